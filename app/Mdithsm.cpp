@@ -1,0 +1,206 @@
+#include "app/Mdithsm.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSessionManager>
+#include <QSvgRenderer>
+
+#include "app/AssociaFile.h"
+#include "model/DesignState.h"
+#include "platform/Program.h"
+
+namespace bw {
+
+namespace {
+
+// The frame's client area with its background drawing centred on a soft
+// gradient, scaled with the window.
+class AreaFigli : public QMdiArea {
+public:
+    explicit AreaFigli(QWidget* parent)
+        : QMdiArea(parent), sfondo_(QStringLiteral(":/background.svg"))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(viewport());
+        const QRect r = viewport()->rect();
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(0x3a, 0x4a, 0x5c));
+        g.setColorAt(1, QColor(0x1e, 0x27, 0x31));
+        painter.fillRect(r, g);
+        if (!sfondo_.isValid())
+            return;
+        QSizeF size = sfondo_.defaultSize();
+        size.scale(r.width() * 0.6, r.height() * 0.6, Qt::KeepAspectRatio);
+        const QRectF target(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2,
+                            size.width(), size.height());
+        painter.setRenderHint(QPainter::Antialiasing);
+        sfondo_.render(&painter, target);
+    }
+
+private:
+    QSvgRenderer sfondo_;
+};
+
+}  // namespace
+
+Mdithsm::Mdithsm(Program& p) : p_(p)
+{
+    setObjectName(QStringLiteral("mdithsm"));
+    setWindowTitle(QStringLiteral("Basswright"));
+    mdi_ = new AreaFigli(this);
+    setCentralWidget(mdi_);
+    p_.windows.setMdiArea(mdi_);
+    p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
+
+    // Designer captions; the string table replaces all but the fixed ones.
+    mdimnufile = new QMenu(QStringLiteral("&File"), this);
+    mnuuscita = mdimnufile->addAction(QStringLiteral("&Exit"));
+    mnuparametri = new QMenu(QStringLiteral("&Project"), this);
+    mnuapriprogetto = mnuparametri->addAction(QStringLiteral("&Open"));
+    mnuthisma = mnuparametri->addAction(QStringLiteral("New Project with Imported &Impedance"));
+    mnuinsmanuale = mnuparametri->addAction(QStringLiteral("New Project with Entered &Parameters"));
+    mnuimpostazioni = new QMenu(QStringLiteral("&Settings"), this);
+    mnuopzioni = mnuimpostazioni->addAction(QStringLiteral("&Option Project"));
+    mnucalcola = new QMenu(QStringLiteral("&Utility"), this);
+    mnudelay = mnucalcola->addAction(QStringLiteral("&Phase Offset"));
+    munindu = mnucalcola->addAction(QStringLiteral("&Inductance and Resistance Calculator"));
+    mnucapa = mnucalcola->addAction(QStringLiteral("&Capacitance Calculator"));
+    mnucalcolatrice = mnucalcola->addAction(QStringLiteral("&Calculator"));
+    mnuinfo = new QMenu(QStringLiteral("&?"), this);
+    mnuguida = mnuinfo->addAction(QStringLiteral("&Help"));
+    mnuinformazioni = mnuinfo->addAction(QStringLiteral("&About Basswright"));
+    menuPropri_ = {mdimnufile, mnuparametri, mnuimpostazioni, mnucalcola, mnuinfo};
+    MostraMenu();
+
+    connect(mnuuscita, &QAction::triggered, this, [this] { mnuuscita_Click(); });
+    connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
+
+    // The desktop session ending asks the frame like its close box does.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
+        bool cancel = false;
+        MDIForm_QueryUnload(cancel, UnloadMode::AppWindows);
+        if (cancel)
+            m.cancel();
+    });
+}
+
+Mdithsm::~Mdithsm()
+{
+    p_.windows.setOnChildrenChanged({});
+    p_.windows.setMdiArea(nullptr);
+}
+
+void Mdithsm::CaricaDidascalieMenu()
+{
+    const StringTable& str = p_.str;
+    mnuuscita->setText(QString::fromStdString(str(404)));
+    mnuparametri->setTitle(QString::fromStdString(str(405)));
+    mnuapriprogetto->setText(QString::fromStdString(str(406)));
+    mnuthisma->setText(QString::fromStdString(str(407)));
+    mnuinsmanuale->setText(QString::fromStdString(str(408)));
+    mnuimpostazioni->setTitle(QString::fromStdString(str(409)));
+    mnuopzioni->setText(QString::fromStdString(str(410)));
+    mnudelay->setText(QString::fromStdString(str(411)));
+    munindu->setText(QString::fromStdString(str(412)));
+    mnucapa->setText(QString::fromStdString(str(413)));
+    mnucalcolatrice->setText(QString::fromStdString(str(414)));
+    mnuguida->setText(QString::fromStdString(str(415)));
+    mnuinformazioni->setText(QString::fromStdString(str(416)));
+}
+
+bool Mdithsm::MDIForm_Load()
+{
+    DesignState& s = p_.stato;
+    CaricaDidascalieMenu();
+    s.ProgettoAperto = false;
+    s.AriaCambiata = false;
+    s.Collegamento = "biamp";
+    s.Rs = 0.1;
+    s.SpessoreLegno = 18;
+    // The graph flags are cleared before the command-line project opens, so
+    // that a graph window the opening creates keeps its flag.
+    AzzeraFlagGrafici(s);
+    if (!p_.commandLine.empty() && apriProgettoDaRigaDiComando)
+        apriProgettoDaRigaDiComando(p_.commandLine);
+
+    // 1024 pixels at 15 twips per pixel; the message is Italian in every language.
+    if (p_.screen.workAreaWidthTwips() < 15360.0) {
+        p_.msg.show("La risoluzione dello schermo deve essere impostata ad almeno 1024 x 768 Pixel",
+                    "Impostazione Schermo", Icon::Critical, Buttons::OK);
+        return false;
+    }
+    RegistraTipoFile(p_.registry);
+    return true;
+}
+
+void Mdithsm::MDIForm_QueryUnload(bool& cancel, UnloadMode)
+{
+    if (p_.stato.Modificato) {
+        const StringTable& str = p_.str;
+        p_.msg.show(str(163) + "\n\n" + str(164), str(165), Icon::Information, Buttons::OK);
+        cancel = true;
+    }
+}
+
+void Mdithsm::MDIForm_Unload(bool&)
+{
+    for (const char* name : {"frmcalcolatrice", "frmopzioni"})
+        if (Form* f = p_.windows.findByName(name))
+            f->Unload();
+}
+
+bool Mdithsm::chiudiFigli()
+{
+    for (Form* f : p_.windows.children())
+        if (!p_.windows.unload(*f, UnloadMode::MdiForm))
+            return false;
+    return true;
+}
+
+void Mdithsm::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel, UnloadMode::ControlMenu);
+    if (cancel || !chiudiFigli()) {
+        event->ignore();
+        return;
+    }
+    MDIForm_Unload(cancel);
+    event->accept();
+}
+
+void Mdithsm::mnuuscita_Click()
+{
+    close();
+}
+
+void Mdithsm::mnuguida_Click()
+{
+    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+}
+
+void Mdithsm::MostraMenu()
+{
+    QList<QMenu*> menus = menuPropri_;
+    if (QMdiSubWindow* sub = mdi_->currentSubWindow()) {
+        if (auto* f = qobject_cast<Form*>(sub->widget()); f && !f->menus().isEmpty() &&
+                                                         p_.windows.isLoaded(*f))
+            menus = f->menus();
+    }
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QMenu* m : menus)
+        bar->addMenu(m);
+}
+
+}  // namespace bw

@@ -1,0 +1,72 @@
+#pragma once
+// The main frame: the window the program starts with, holding the design
+// sheet, the graph windows and the phase-offset tool as child windows.
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "platform/Form.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace bw {
+
+struct Program;
+
+class Mdithsm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Mdithsm(Program& p);
+    ~Mdithsm() override;
+
+    // Start-up. False when the program must end at once (a screen too
+    // narrow): the caller then ends without any closing step.
+    bool MDIForm_Load();
+    void MDIForm_QueryUnload(bool& cancel, UnloadMode mode);
+    void MDIForm_Unload(bool& cancel);
+
+    // Menu commands of the frame itself.
+    void mnuuscita_Click();
+    void mnuguida_Click();
+
+    // Opens the project named on the command line without a dialog.
+    std::function<void(const std::string&)> apriProgettoDaRigaDiComando;
+
+    QMdiArea* mdiArea() const { return mdi_; }
+    // Puts the current child's menus on the menu bar, or the frame's own.
+    void MostraMenu();
+
+    // Menus, in menu-bar order.
+    QMenu* mdimnufile = nullptr;
+    QAction* mnuuscita = nullptr;
+    QMenu* mnuparametri = nullptr;
+    QAction* mnuapriprogetto = nullptr;
+    QAction* mnuthisma = nullptr;
+    QAction* mnuinsmanuale = nullptr;
+    QMenu* mnuimpostazioni = nullptr;
+    QAction* mnuopzioni = nullptr;
+    QMenu* mnucalcola = nullptr;
+    QAction* mnudelay = nullptr;
+    QAction* munindu = nullptr;
+    QAction* mnucapa = nullptr;
+    QAction* mnucalcolatrice = nullptr;
+    QMenu* mnuinfo = nullptr;
+    QAction* mnuguida = nullptr;
+    QAction* mnuinformazioni = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CaricaDidascalieMenu();
+    bool chiudiFigli();
+
+    Program& p_;
+    QMdiArea* mdi_ = nullptr;
+    QList<QMenu*> menuPropri_;
+};
+
+}  // namespace bw

@@ -1,0 +1,62 @@
+// Basswright: the whole command line is the path of a project to open.
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include "app/Mdithsm.h"
+#include "platform/Program.h"
+#include "platform/QtMessageService.h"
+#include "platform/Services.h"
+#include "platform/StringTables.h"
+
+namespace {
+
+std::string RigaDiComando(const QStringList& args)
+{
+    // The arguments after the program's name, joined back as one text.
+    return args.mid(1).join(QLatin1Char(' ')).toStdString();
+}
+
+QIcon IconaProgramma()
+{
+    QSvgRenderer svg(QStringLiteral(":/icon.svg"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter painter(&pm);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Basswright"));
+    QApplication::setWindowIcon(IconaProgramma());
+
+    bw::QtMessageService messages;
+    bw::QtScreenService screen;
+    bw::IniRegistry registry(bw::IniRegistry::defaultPath());
+    bw::DesktopHelpService help;
+    bw::SystemClock clock;
+    bw::Program program(messages, bw::CaricaTabella(bw::LinguaDiSistema()), screen, registry,
+                        help, clock, QCoreApplication::applicationDirPath().toStdString(),
+                        RigaDiComando(QCoreApplication::arguments()));
+
+    bw::Mdithsm frame(program);
+    if (!frame.MDIForm_Load())
+        return 0;
+    frame.resize(1200, 800);
+    frame.show();
+    return QApplication::exec();
+}

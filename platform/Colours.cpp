@@ -1,0 +1,17 @@
+#include "platform/Colours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace bw {
+
+QColor ColoreVb(std::uint32_t bgr)
+{
+    if (bgr == 0x80000005u)
+        return QGuiApplication::palette().color(QPalette::Base);
+    if (bgr == 0x80000008u)
+        return QGuiApplication::palette().color(QPalette::Text);
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+}  // namespace bw

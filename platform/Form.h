@@ -1,0 +1,132 @@
+#pragma once
+// A window of the program and the registry that keeps each window at most
+// once. The first touch of a window (or of any of its controls) creates it
+// and runs its Load; a child window of the main frame is shown when it loads,
+// a separate window only when it is shown; hiding keeps it loaded; closing
+// runs QueryUnload (which may refuse) and Unload, then destroys it.
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace bw {
+
+class WindowRegistry;
+
+// Why a window is being closed: the user's close box, the program's code,
+// the desktop session ending, or the main frame closing its children.
+enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, MdiForm = 4 };
+
+enum class FormKind { MdiChild, TopLevel };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(WindowRegistry& registry, std::string name, FormKind kind);
+    ~Form() override;
+
+    const std::string& formName() const { return name_; }
+    FormKind kind() const { return kind_; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
+    virtual void Form_Unload(bool& /*cancel*/) {}
+
+    // The window's own menu bar; while a child window with menus is the
+    // frame's current child, its menus replace the frame's.
+    QMenu* addMenu(const QString& caption);
+    const QList<QMenu*>& menus() const { return menus_; }
+
+    void Show();
+    void Hide();
+    // Closes the window by code; false when its QueryUnload or Unload refused.
+    bool Unload();
+
+    // What stands on the screen: the MDI sub-window of a child, or the form.
+    QWidget* container();
+    // Position and size in twips (the sub-window's inside the frame).
+    void setGeometryTwips(int left, int top, int width, int height);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class WindowRegistry;
+    WindowRegistry& registry_;
+    std::string name_;
+    FormKind kind_;
+    QList<QMenu*> menus_;
+    QPointer<QMdiSubWindow> sub_;
+    bool unloading_ = false;
+};
+
+class WindowRegistry {
+public:
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+    ~WindowRegistry();
+
+    // The window of type F, created with `make` and loaded on first touch.
+    template <class F, class Make>
+    F& get(Make&& make)
+    {
+        if (F* f = find<F>())
+            return *f;
+        F* f = make();
+        adopt(std::type_index(typeid(F)), f);
+        load(*f);
+        return *f;
+    }
+
+    template <class F>
+    F* find() const
+    {
+        const auto it = forms_.find(std::type_index(typeid(F)));
+        return it == forms_.end() ? nullptr : static_cast<F*>(it->second.data());
+    }
+
+    Form* findByName(const std::string& name) const;
+    bool isLoaded(const Form& f) const;
+    bool isLoaded(const std::string& name) const;
+    // Closes a window; closing one that is not loaded does nothing and
+    // answers true.
+    bool unload(Form& f, UnloadMode mode);
+
+    // The loaded windows by name, in the order they were created.
+    std::vector<std::string> loadedNames() const;
+    // The loaded child windows of the main frame, in creation order.
+    std::vector<Form*> children() const;
+    int loadCount(const std::string& name) const;
+
+    // The frame's client area that holds the child windows.
+    void setMdiArea(QMdiArea* area) { mdi_ = area; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    // Told whenever a child window comes or goes, so the frame can swap menus.
+    void setOnChildrenChanged(std::function<void()> f) { onChildrenChanged_ = std::move(f); }
+    void childrenChanged();
+
+private:
+    void adopt(std::type_index key, Form* f);
+    void load(Form& f);
+    void forget(Form& f);
+
+    std::map<std::type_index, QPointer<Form>> forms_;
+    std::vector<QPointer<Form>> order_;
+    std::map<std::string, int> loads_;
+    QMdiArea* mdi_ = nullptr;
+    std::function<void()> onChildrenChanged_;
+};
+
+}  // namespace bw

@@ -1,0 +1,37 @@
+#pragma once
+// Everything one run of the program shares: the design, the string table,
+// the desktop services and the windows. main() builds one with the real
+// services; each test builds a fresh one with doubles.
+
+#include <string>
+
+#include "model/DesignState.h"
+#include "model/Messaggi.h"
+#include "platform/Form.h"
+#include "platform/Services.h"
+
+namespace bw {
+
+struct Program {
+    Program(MessageService& msg, StringTable str, ScreenService& screen,
+            RegistryService& registry, HelpService& help, Clock& clock,
+            std::string programFolder, std::string commandLine)
+        : msg(msg), str(std::move(str)), screen(screen), registry(registry), help(help),
+          clock(clock), programFolder(std::move(programFolder)),
+          commandLine(std::move(commandLine))
+    {
+    }
+
+    DesignState stato;
+    MessageService& msg;
+    StringTable str;
+    ScreenService& screen;
+    RegistryService& registry;
+    HelpService& help;
+    Clock& clock;
+    std::string programFolder;  // the executable's folder, unless a test points elsewhere
+    std::string commandLine;    // the whole command line: a project path, or empty
+    WindowRegistry windows;     // declared last: its windows go first
+};
+
+}  // namespace bw

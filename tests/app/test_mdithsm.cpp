@@ -1,0 +1,241 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/AssociaFile.h"
+#include "app/Mdithsm.h"
+#include "tests/support/Scripted.h"
+
+namespace bw {
+namespace {
+
+using test::Fixture;
+
+QStringList barTitles(QMainWindow& w)
+{
+    QStringList out;
+    for (QAction* a : w.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+QStringList itemTexts(QMenu* m)
+{
+    QStringList out;
+    for (QAction* a : m->actions())
+        out << a->text();
+    return out;
+}
+
+void flush()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const std::vector<std::pair<std::string, std::string>> kRegistration = {
+    {"HKEY_CLASSES_ROOT\\BasswrightTrial", "BasswrightTrial"},
+    {"HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial"},
+    {"HKEY_CLASSES_ROOT\\BasswrightTrial\\shell\\open\\command",
+     "C:\\Programmi\\BasswrightTrial\\BasswrightTrial.exe %1"},
+};
+
+TEST(MainFrame, StartsWithItsMenusInEitherLanguage)
+{
+    struct Case {
+        Lingua lingua;
+        QStringList bar, project, utility;
+    };
+    const Case cases[] = {
+        {Lingua::Inglese,
+         {"&File", "&Project", "&Settings", "&Utility", "&?"},
+         {"&Open", "New Project with Imported &Impedance", "New Project with Entered &Parameters"},
+         {"&Phase Offset", "&Inductance and Resistance Calculator", "&Capacitance Calculator",
+          "&Calculator"}},
+        {Lingua::Italiano,
+         {"&File", "&Progetto", "&Impostazioni", "&Utility", "&?"},
+         {"&Apri", "Nuovo Progetto con &Impedenza importata", "Nuovo Progetto con &Parametri immessi"},
+         {"&Sfasamento", "Calcola &Induttanza e Resistenza", "Calcola &Capacità", "&Calcolatrice"}},
+    };
+    for (const Case& c : cases) {
+        Fixture fx(c.lingua);
+        Mdithsm frame(fx.p());
+        ASSERT_TRUE(frame.MDIForm_Load());
+        EXPECT_EQ(barTitles(frame), c.bar);
+        EXPECT_EQ(itemTexts(frame.mnuparametri), c.project);
+        EXPECT_EQ(itemTexts(frame.mnucalcola), c.utility);
+        EXPECT_EQ(frame.windowTitle(), "Basswright");
+        EXPECT_EQ(fx.msg.shown(), 0u);
+    }
+}
+
+TEST(MainFrame, LoadPreparesTheStateClearsGraphFlagsBeforeTheCommandLineOpenAndRegisters)
+{
+    Fixture fx(Lingua::Inglese, "/home/builder/Progetti/sub 12.pro");
+    DesignState& s = fx.p().stato;
+    s.ProgettoAperto = s.AriaCambiata = true;
+    s.GraficoCassaAperto = s.FaseAperto = s.SplAperto = s.SplMaxAperto = s.EscursioneAperto =
+        s.VelocitaAperto = true;
+    Mdithsm frame(fx.p());
+    std::string opened;
+    frame.apriProgettoDaRigaDiComando = [&](const std::string& path) {
+        opened = path;
+        EXPECT_FALSE(s.ProgettoAperto);
+        EXPECT_FALSE(s.AriaCambiata);
+        EXPECT_EQ(s.Collegamento, "biamp");
+        EXPECT_FALSE(s.FaseAperto);         // cleared before the open ...
+        s.GraficoCassaAperto = true;        // ... so a graph it opens keeps its flag
+        EXPECT_TRUE(fx.registry.writes.empty());  // registration comes last
+    };
+    ASSERT_TRUE(frame.MDIForm_Load());
+    EXPECT_EQ(opened, "/home/builder/Progetti/sub 12.pro");
+    EXPECT_TRUE(s.GraficoCassaAperto);
+    EXPECT_FALSE(s.SplAperto || s.SplMaxAperto || s.EscursioneAperto || s.VelocitaAperto);
+    EXPECT_EQ(s.Rs, 0.1);
+    EXPECT_EQ(s.SpessoreLegno, 18);
+    EXPECT_EQ(fx.registry.writes, kRegistration);
+}
+
+TEST(MainFrame, AnEmptyCommandLineOpensNothing)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    bool opened = false;
+    frame.apriProgettoDaRigaDiComando = [&](const std::string&) { opened = true; };
+    ASSERT_TRUE(frame.MDIForm_Load());
+    EXPECT_FALSE(opened);
+}
+
+TEST(MainFrame, ScreenCheckAtTheThreshold)
+{
+    {
+        Fixture fx;
+        fx.screen.width = 15360;
+        Mdithsm frame(fx.p());
+        EXPECT_TRUE(frame.MDIForm_Load());
+    }
+    Fixture fx(Lingua::Inglese, "/tmp/p.pro");
+    fx.screen.width = 15359;
+    fx.msg.expect("La risoluzione dello schermo deve essere impostata ad almeno 1024 x 768 Pixel",
+                  "Impostazione Schermo", Icon::Critical, Buttons::OK);
+    Mdithsm frame(fx.p());
+    bool opened = false;
+    frame.apriProgettoDaRigaDiComando = [&](const std::string&) { opened = true; };
+    EXPECT_FALSE(frame.MDIForm_Load());
+    EXPECT_TRUE(opened);                      // the project was already open
+    EXPECT_TRUE(fx.registry.writes.empty());  // and nothing was registered
+}
+
+TEST(MainFrame, RegistrationIsIdenticalAtEveryStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.ini"));
+    QByteArray first;
+    for (int run = 0; run < 2; ++run) {
+        IniRegistry ini(path);
+        RegistraTipoFile(ini);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        if (run == 0)
+            first = bytes;
+        else
+            EXPECT_EQ(bytes, first);
+    }
+    EXPECT_TRUE(first.contains("BasswrightTrial.exe %1"));
+}
+
+// A child window with a menu bar, and the two separate windows the frame
+// closes when it goes.
+class Scheda : public Form {
+public:
+    Scheda(WindowRegistry& r, std::vector<std::string>& log)
+        : Form(r, "frmscheda", FormKind::MdiChild), log_(log)
+    {
+        addMenu(QStringLiteral("&Scheda"));
+    }
+    void Form_Unload(bool&) override { log_.push_back("scheda"); }
+    std::vector<std::string>& log_;
+};
+class Calcolatrice : public Form {
+public:
+    Calcolatrice(WindowRegistry& r, std::vector<std::string>& log, const char* name)
+        : Form(r, name, FormKind::TopLevel), log_(log)
+    {
+    }
+    void Form_Unload(bool&) override { log_.push_back(formName()); }
+    std::vector<std::string>& log_;
+};
+class Opzioni : public Calcolatrice {
+    using Calcolatrice::Calcolatrice;
+};
+class About : public Calcolatrice {
+    using Calcolatrice::Calcolatrice;
+};
+
+TEST(MainFrame, AChildsMenusReplaceTheFramesWhileItIsCurrent)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    ASSERT_TRUE(frame.MDIForm_Load());
+    std::vector<std::string> log;
+    Scheda& scheda = fx.p().windows.get<Scheda>([&] { return new Scheda(fx.p().windows, log); });
+    frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(scheda.container()));
+    frame.MostraMenu();
+    EXPECT_EQ(barTitles(frame), QStringList{"&Scheda"});
+    scheda.Unload();
+    EXPECT_EQ(barTitles(frame).size(), 5);
+    flush();
+}
+
+TEST(MainFrame, ClosingIsRefusedWhileModifiedWhateverAsksForIt)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    ASSERT_TRUE(frame.MDIForm_Load());
+    frame.show();
+    fx.p().stato.Modificato = true;
+    const std::string text = "This Project has not yet been closed.\n\nClose the Project";
+    fx.msg.expect(text, "Active Project", Icon::Information)
+        .expect(text, "Active Project", Icon::Information)
+        .expect(text, "Active Project", Icon::Information);
+    EXPECT_FALSE(frame.close());  // the close box
+    frame.mnuuscita_Click();      // Exit
+    EXPECT_TRUE(frame.isVisible());
+    bool cancel = false;          // the desktop session ending
+    frame.MDIForm_QueryUnload(cancel, UnloadMode::AppWindows);
+    EXPECT_TRUE(cancel);
+}
+
+TEST(MainFrame, ClosingClosesChildrenThenCalculatorAndOptionsButLeavesOthers)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    ASSERT_TRUE(frame.MDIForm_Load());
+    frame.show();
+    WindowRegistry& w = fx.p().windows;
+    std::vector<std::string> log;
+    w.get<Scheda>([&] { return new Scheda(w, log); });
+    w.get<About>([&] { return new About(w, log, "frmAbout"); }).Show();
+    w.get<Opzioni>([&] { return new Opzioni(w, log, "frmopzioni"); }).Show();
+    w.get<Calcolatrice>([&] { return new Calcolatrice(w, log, "frmcalcolatrice"); }).Show();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(log, (std::vector<std::string>{"scheda", "frmcalcolatrice", "frmopzioni"}));
+    EXPECT_EQ(w.loadedNames(), std::vector<std::string>{"frmAbout"});
+    flush();
+}
+
+TEST(MainFrame, HelpShowsTheProgramsHelpFileWithoutAMessage)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    frame.mnuguida_Click();
+    EXPECT_EQ(fx.help.shown, std::vector<std::string>{"/opt/basswright/guida.hlp"});
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,48 @@
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/Colours.h"
+#include "platform/Services.h"
+
+namespace bw {
+namespace {
+
+TEST(Colours, BlueIsTheHighestByte)
+{
+    EXPECT_EQ(ColoreVb(0x0000FF), QColor(255, 0, 0));      // red overlay
+    EXPECT_EQ(ColoreVb(0xFF0000), QColor(0, 0, 255));      // blue overlay
+    EXPECT_EQ(ColoreVb(0x0080FF), QColor(255, 128, 0));    // filter orange
+    EXPECT_EQ(ColoreVb(0xC0FFFF), QColor(255, 255, 192));  // light yellow fields
+    EXPECT_EQ(Twips(15360), 1024);
+}
+
+TEST(IniRegistry, WritesDefaultValuesUnderTheirKeys)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.ini"));
+    IniRegistry reg(path);
+    reg.setDefaultValue("HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial");
+    reg.setDefaultValue("HKEY_CLASSES_ROOT\\BasswrightTrial\\shell\\open\\command", "x %1");
+    QSettings ini(path, QSettings::IniFormat);
+    EXPECT_EQ(ini.value("HKEY_CLASSES_ROOT/.pro/Default").toString(), "BasswrightTrial");
+    EXPECT_EQ(ini.value("HKEY_CLASSES_ROOT/BasswrightTrial/shell/open/command/Default").toString(),
+              "x %1");
+}
+
+TEST(IniRegistry, AnUnwritableFileIsIgnored)
+{
+    IniRegistry reg(QStringLiteral("/proc/no-such-place/registry.ini"));
+    reg.setDefaultValue("HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial");  // must not throw or end
+}
+
+TEST(PercorsoNelProgramma, TurnsBackslashTailsIntoPaths)
+{
+    EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "\\guida.hlp"), "/opt/bw/guida.hlp");
+    EXPECT_EQ(PercorsoNelProgramma("/opt/bw/", "\\Project"), "/opt/bw/Project");
+    EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "Sequenza1.ovl"), "/opt/bw/Sequenza1.ovl");
+}
+
+}  // namespace
+}  // namespace bw

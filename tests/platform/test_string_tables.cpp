@@ -1,0 +1,76 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "platform/StringTables.h"
+
+namespace bw {
+namespace {
+
+std::set<int> ids(const StringTable& t)
+{
+    std::set<int> out;
+    for (const auto& [id, text] : t.all())
+        out.insert(id);
+    return out;
+}
+
+TEST(StringTable, ParsesIdsTextsAndEscapes)
+{
+    StringTable t;
+    EXPECT_EQ(t.parse("# comment\n108\tError\r\n183\tThe data can not be stored. \n"
+                      "467\t\\\\Project\n500\ttwo\\nlines\nbad line\nx1\tno id\n"),
+              4u);
+    EXPECT_EQ(t(108), "Error");
+    EXPECT_EQ(t(183), "The data can not be stored. ");  // trailing blank kept
+    EXPECT_EQ(t(467), "\\Project");
+    EXPECT_EQ(t(500), "two\nlines");
+    EXPECT_EQ(t(999), "");
+}
+
+TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
+{
+    const StringTable en = CaricaTabella(Lingua::Inglese);
+    const StringTable it = CaricaTabella(Lingua::Italiano);
+    ASSERT_GT(en.all().size(), 300u);
+    EXPECT_EQ(ids(en), ids(it));
+    for (const auto& [id, text] : en.all()) {
+        EXPECT_GE(id, 101);
+        EXPECT_LE(id, 510);
+        EXPECT_FALSE(text.empty()) << id;
+    }
+    EXPECT_EQ(en(404), "&Exit");
+    EXPECT_EQ(it(108), "Errore");
+}
+
+// Every text the program looks up (written str(N) in the sources) exists in
+// both tables.
+TEST(StringTable, EveryIdTheProgramUsesExists)
+{
+    const StringTable en = CaricaTabella(Lingua::Inglese);
+    const StringTable it = CaricaTabella(Lingua::Italiano);
+    const QRegularExpression lookup(QStringLiteral("\\bstr\\(\\s*(\\d+)\\s*\\)"));
+    int found = 0;
+    for (const char* folder : {"model", "sheet", "app", "graphs", "tools", "printing", "platform"}) {
+        QDirIterator files(QStringLiteral(BW_SOURCE_DIR "/") + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = lookup.globalMatch(text); m.hasNext();) {
+                const int id = m.next().captured(1).toInt();
+                ++found;
+                EXPECT_TRUE(en.has(id)) << f.fileName().toStdString() << ": English lacks " << id;
+                EXPECT_TRUE(it.has(id)) << f.fileName().toStdString() << ": Italian lacks " << id;
+            }
+        }
+    }
+    EXPECT_GT(found, 10);
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,147 @@
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "platform/Form.h"
+
+namespace bw {
+namespace {
+
+// A window that records what the registry makes it do.
+class Finestra : public Form {
+public:
+    Finestra(WindowRegistry& r, std::vector<std::string>& log, std::string name, FormKind kind)
+        : Form(r, std::move(name), kind), log_(log)
+    {
+    }
+    void Form_Load() override
+    {
+        log_.push_back(formName() + ".Load");
+        if (onLoad)
+            onLoad();
+    }
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override
+    {
+        log_.push_back(formName() + ".QueryUnload" + std::to_string(int(mode)));
+        cancel = refuse;
+    }
+    void Form_Unload(bool&) override { log_.push_back(formName() + ".Unload"); }
+
+    std::function<void()> onLoad;
+    bool refuse = false;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Figlia : public Finestra {
+    using Finestra::Finestra;
+};
+class Separata : public Finestra {
+    using Finestra::Finestra;
+};
+
+struct RegistryTest : ::testing::Test {
+    QMdiArea area;
+    WindowRegistry reg;
+    std::vector<std::string> log;
+
+    RegistryTest() { reg.setMdiArea(&area); }
+
+    Figlia& figlia()
+    {
+        return reg.get<Figlia>([&] { return new Figlia(reg, log, "frmfiglia", FormKind::MdiChild); });
+    }
+    Separata& separata()
+    {
+        return reg.get<Separata>(
+            [&] { return new Separata(reg, log, "frmseparata", FormKind::TopLevel); });
+    }
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(RegistryTest, FirstTouchCreatesAndLoadsOnceAndATouchDuringLoadGetsTheSameWindow)
+{
+    Figlia* seenDuringLoad = nullptr;
+    Figlia& f = reg.get<Figlia>([&] {
+        auto* w = new Figlia(reg, log, "frmfiglia", FormKind::MdiChild);
+        w->onLoad = [&] { seenDuringLoad = &figlia(); };
+        return w;
+    });
+    EXPECT_EQ(seenDuringLoad, &f);
+    EXPECT_EQ(&figlia(), &f);
+    EXPECT_EQ(reg.loadCount("frmfiglia"), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Load"}));
+}
+
+TEST_F(RegistryTest, ChildShowsWhenLoadedSeparateOnlyWhenShown)
+{
+    Figlia& f = figlia();
+    Separata& s = separata();
+    EXPECT_TRUE(f.container()->isVisibleTo(&area));
+    EXPECT_NE(f.container(), static_cast<QWidget*>(&f));  // it sits in a sub-window
+    EXPECT_FALSE(s.isVisible());
+    s.Show();
+    EXPECT_TRUE(s.isVisible());
+    s.Hide();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(reg.isLoaded("frmseparata"));  // hiding keeps it loaded
+    EXPECT_EQ(reg.loadedNames(), (std::vector<std::string>{"frmfiglia", "frmseparata"}));
+    EXPECT_EQ(reg.children(), (std::vector<Form*>{&f}));
+}
+
+TEST_F(RegistryTest, CloseRunsQueryUnloadThenUnloadAndTheNextTouchLoadsAgain)
+{
+    Figlia& f = figlia();
+    EXPECT_TRUE(f.Unload());
+    EXPECT_FALSE(reg.isLoaded("frmfiglia"));
+    flush();
+    figlia();
+    EXPECT_EQ(reg.loadCount("frmfiglia"), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Load", "frmfiglia.QueryUnload1",
+                                             "frmfiglia.Unload", "frmfiglia.Load"}));
+}
+
+TEST_F(RegistryTest, QueryUnloadMayRefuseAndTheCloseBoxIsToldApartFromCode)
+{
+    Separata& s = separata();
+    s.Show();
+    s.refuse = true;
+    EXPECT_FALSE(s.close());  // the user's close box
+    EXPECT_FALSE(s.Unload());  // the program's code
+    EXPECT_TRUE(reg.isLoaded("frmseparata"));
+    EXPECT_TRUE(s.isVisible());
+    s.refuse = false;
+    EXPECT_TRUE(s.close());
+    EXPECT_FALSE(reg.isLoaded("frmseparata"));
+    EXPECT_EQ(log, (std::vector<std::string>{"frmseparata.Load", "frmseparata.QueryUnload0",
+                                             "frmseparata.QueryUnload1", "frmseparata.QueryUnload0",
+                                             "frmseparata.Unload"}));
+}
+
+TEST_F(RegistryTest, ClosingAWindowThatIsNotLoadedDoesNothing)
+{
+    Figlia& f = figlia();
+    ASSERT_TRUE(f.Unload());
+    EXPECT_TRUE(f.Unload());
+    EXPECT_EQ(log.size(), 3u);  // Load, QueryUnload, Unload: nothing more
+    flush();
+}
+
+TEST_F(RegistryTest, TheSubWindowCloseBoxGoesThroughQueryUnload)
+{
+    Figlia& f = figlia();
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.container());
+    ASSERT_NE(sub, nullptr);
+    f.refuse = true;
+    sub->close();
+    EXPECT_TRUE(reg.isLoaded("frmfiglia"));
+    f.refuse = false;
+    sub->close();
+    EXPECT_FALSE(reg.isLoaded("frmfiglia"));
+    flush();
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,96 @@
+#include "tests/support/Scripted.h"
+
+#include <gtest/gtest.h>
+
+namespace bw::test {
+
+namespace {
+
+const char* iconName(Icon i)
+{
+    switch (i) {
+    case Icon::None: return "none";
+    case Icon::Critical: return "critical";
+    case Icon::Question: return "question";
+    case Icon::Exclamation: return "exclamation";
+    case Icon::Information: return "information";
+    }
+    return "?";
+}
+
+}  // namespace
+
+ScriptedMessages::~ScriptedMessages()
+{
+    verify();
+}
+
+ScriptedMessages& ScriptedMessages::expect(std::string text, std::string title, Icon icon,
+                                           Buttons buttons, Answer answer)
+{
+    expected_.push_back({false, std::move(text), std::move(title), icon, buttons, answer, {}});
+    return *this;
+}
+
+ScriptedMessages& ScriptedMessages::expectInput(std::string prompt, std::string title,
+                                                std::optional<std::string> reply)
+{
+    Box b;
+    b.isInput = true;
+    b.text = std::move(prompt);
+    b.title = std::move(title);
+    b.reply = std::move(reply);
+    expected_.push_back(std::move(b));
+    return *this;
+}
+
+Answer ScriptedMessages::show(const std::string& text, const std::string& title, Icon icon,
+                              Buttons buttons)
+{
+    ++shown_;
+    const Answer fallback = buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+    if (expected_.empty() || expected_.front().isInput) {
+        ADD_FAILURE() << "unexpected message box: title \"" << title << "\", text \"" << text
+                      << "\", icon " << iconName(icon);
+        return fallback;
+    }
+    const Box box = expected_.front();
+    expected_.pop_front();
+    EXPECT_EQ(box.text, text) << "message box text";
+    EXPECT_EQ(box.title, title) << "message box title";
+    EXPECT_EQ(iconName(box.icon), std::string(iconName(icon))) << "message box icon";
+    EXPECT_EQ(int(box.buttons), int(buttons)) << "message box buttons";
+    return box.answer;
+}
+
+std::optional<std::string> ScriptedMessages::input(const std::string& prompt,
+                                                   const std::string& title, const std::string&)
+{
+    ++shown_;
+    if (expected_.empty() || !expected_.front().isInput) {
+        ADD_FAILURE() << "unexpected input box: title \"" << title << "\", prompt \"" << prompt
+                      << "\"";
+        return std::nullopt;
+    }
+    const Box box = expected_.front();
+    expected_.pop_front();
+    EXPECT_EQ(box.text, prompt);
+    EXPECT_EQ(box.title, title);
+    return box.reply;
+}
+
+void ScriptedMessages::verify()
+{
+    for (const Box& b : expected_)
+        ADD_FAILURE() << "expected " << (b.isInput ? "input" : "message") << " box never came: \""
+                      << b.title << "\" / \"" << b.text << "\"";
+    expected_.clear();
+}
+
+Fixture::Fixture(Lingua lingua, std::string commandLine)
+    : program(std::make_unique<Program>(msg, CaricaTabella(lingua), screen, registry, help, clock,
+                                        "/opt/basswright", std::move(commandLine)))
+{
+}
+
+}  // namespace bw::test

@@ -1,0 +1,91 @@
+#pragma once
+// Test doubles for the desktop services: a scripted message service that
+// expects an exact sequence of boxes and fails the test on any other, and
+// plain fakes for the screen, the registry, the help viewer and the clock.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Messaggi.h"
+#include "platform/Program.h"
+#include "platform/Services.h"
+#include "platform/StringTables.h"
+
+namespace bw::test {
+
+class ScriptedMessages : public MessageService {
+public:
+    ~ScriptedMessages() override;
+
+    // Expects a box with exactly this text, title, icon and buttons; answers it.
+    ScriptedMessages& expect(std::string text, std::string title, Icon icon,
+                             Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
+    // Expects an input box with this prompt and title; nullopt cancels it.
+    ScriptedMessages& expectInput(std::string prompt, std::string title,
+                                  std::optional<std::string> reply);
+
+    Answer show(const std::string& text, const std::string& title, Icon icon,
+                Buttons buttons) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& initial) override;
+
+    // Fails the test for every expected box that never came, then forgets them.
+    void verify();
+    std::size_t shown() const { return shown_; }
+
+private:
+    struct Box {
+        bool isInput = false;
+        std::string text, title;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::OK;
+        Answer answer = Answer::OK;
+        std::optional<std::string> reply;
+    };
+    std::deque<Box> expected_;
+    std::size_t shown_ = 0;
+};
+
+class FakeScreen : public ScreenService {
+public:
+    double width = 1920 * 15;
+    double workAreaWidthTwips() const override { return width; }
+};
+
+class FakeRegistry : public RegistryService {
+public:
+    std::vector<std::pair<std::string, std::string>> writes;
+    void setDefaultValue(const std::string& key, const std::string& value) override
+    {
+        writes.emplace_back(key, value);
+    }
+};
+
+class FakeHelp : public HelpService {
+public:
+    std::vector<std::string> shown;
+    void showHelpFile(const std::string& path) override { shown.push_back(path); }
+};
+
+class FakeClock : public Clock {
+public:
+    QDate date{2026, 12, 12};
+    QDate today() const override { return date; }
+};
+
+// A fresh program for one test: its own design, string table and doubles.
+struct Fixture {
+    explicit Fixture(Lingua lingua = Lingua::Inglese, std::string commandLine = {});
+    ScriptedMessages msg;
+    FakeScreen screen;
+    FakeRegistry registry;
+    FakeHelp help;
+    FakeClock clock;
+    std::unique_ptr<Program> program;
+    Program& p() { return *program; }
+};
+
+}  // namespace bw::test
