@@ -1,12 +1,14 @@
 #include "model/DesignState.h"
 
+#include "model/Finestre.h"
+
 namespace bw {
 
-void SegnaModificato(DesignState& s)
+void SegnaModificato(Modello& m)
 {
-    s.Modificato = true;
-    if (s.sheet)
-        s.sheet->AbilitaSalvaProgetto();
+    m.s.Modificato = true;
+    if (m.finestre.Caricata("frmthsm"))
+        m.sheet().SetEnabled("mnusalvadir", true);
 }
 
 void AzzeraFlagGrafici(DesignState& s)

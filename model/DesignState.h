@@ -13,7 +13,7 @@
 
 namespace bw {
 
-class Sheet;
+struct Modello;
 
 // A curve array: lower bound 0, empty until first dimensioned. A curve of N
 // points fills indexes 0 .. N-1 and keeps one spare element (0) at index N.
@@ -146,22 +146,11 @@ struct DesignState {
     bool SplMaxAperto = false;
     bool EscursioneAperto = false;
     bool VelocitaAperto = false;
-
-    // The design sheet, while it is loaded (set and cleared by the sheet
-    // itself). The model reaches the sheet only through this narrow door.
-    Sheet* sheet = nullptr;
-};
-
-// What the model needs of the design sheet to mark the design modified.
-class Sheet {
-public:
-    virtual ~Sheet() = default;
-    virtual void AbilitaSalvaProgetto() = 0;  // enables the Save Project menu
 };
 
 // Marks the design as modified since it was last saved and enables the
 // sheet's Save Project menu when the sheet is loaded.
-void SegnaModificato(DesignState& s);
+void SegnaModificato(Modello& m);
 
 // Clears the six graph-window-open flags.
 void AzzeraFlagGrafici(DesignState& s);

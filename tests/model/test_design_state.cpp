@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/DesignState.h"
+#include "model/Finestre.h"
 #include "model/Messaggi.h"
+#include "tests/support/FakeFinestre.h"
 
 namespace bw {
 namespace {
-
-struct FakeSheet : Sheet {
-    int saveEnabled = 0;
-    void AbilitaSalvaProgetto() override { ++saveEnabled; }
-};
 
 TEST(DesignState, AFreshStateIsAllZeroEmptyAndFalse)
 {
@@ -21,20 +18,34 @@ TEST(DesignState, AFreshStateIsAllZeroEmptyAndFalse)
     EXPECT_TRUE(s.CassaX.empty());
     EXPECT_EQ(UBound(s.CassaX), -1);
     EXPECT_EQ(UBound(CurvaVuotaUnElemento()), 0);
-    EXPECT_EQ(s.sheet, nullptr);
 }
 
 TEST(DesignState, SegnaModificatoEnablesSaveOnlyWhileTheSheetIsLoaded)
 {
     DesignState s;
-    SegnaModificato(s);  // no sheet: only the flag
+    StringTable str;
+    test::FakeFinestre w;
+    struct : MessageService {
+        Answer show(const std::string&, const std::string&, Icon, Buttons) override
+        {
+            ADD_FAILURE() << "no message expected";
+            return Answer::OK;
+        }
+        std::optional<std::string> input(const std::string&, const std::string&,
+                                         const std::string&) override
+        {
+            return std::nullopt;
+        }
+    } msg;
+    Modello m{s, msg, str, w};
+    SegnaModificato(m);  // no sheet: only the flag, and the sheet is not created
     EXPECT_TRUE(s.Modificato);
-    FakeSheet sheet;
-    s.sheet = &sheet;
+    EXPECT_FALSE(w.Caricata("frmthsm"));
+    w["frmthsm"].c["mnusalvadir"].enabled = false;
     s.Modificato = false;
-    SegnaModificato(s);
+    SegnaModificato(m);
     EXPECT_TRUE(s.Modificato);
-    EXPECT_EQ(sheet.saveEnabled, 1);
+    EXPECT_TRUE(w["frmthsm"].c["mnusalvadir"].enabled);
 }
 
 TEST(DesignState, AzzeraFlagGraficiClearsTheSixGraphFlagsOnly)

@@ -57,7 +57,7 @@ TEST(FormattaNumero, DisplayTexts)
         EXPECT_EQ(FormattaNumero(c.input), c.expected) << "input " << c.input;
 }
 
-TEST(FormattaNumero, MendExponentForm)
+TEST(FormattaNumero, ExponentFormWhereTheCutWouldLoseTheMagnitude)
 {
     // Where the 7-character cut would lose the magnitude or show only zeros.
     const std::vector<CasoNumero> cases = {
@@ -349,7 +349,7 @@ TEST(FormattaNumero, ValReadsBackWithinTheTruncation)
             EXPECT_LE(text.size(), 7u);
             bound = (x > 0 ? 1e-5 : 1e-4) * std::fmax(1.0, ax);
         } else {
-            // Mend: exponent form, at most 10 characters, 5 significant
+            // Exponent form, at most 10 characters, 5 significant
             // digits for positives and 4 for negatives (2-digit exponents).
             ASSERT_TRUE(hasExp) << x;
             EXPECT_LE(text.size(), 10u);

@@ -1,0 +1,61 @@
+#pragma once
+// What the model's procedures reach of the windows: the controls of a window
+// by name, and the few window operations the box design needs. The real
+// windows implement these; tests use a plain map and a recorder
+// (tests/support/FakeFinestre.h).
+
+#include <cstdint>
+#include <string>
+
+#include "model/DesignState.h"
+#include "model/Messaggi.h"
+
+namespace bw {
+
+// The controls of one window by their names ("txtfs", "imgforma(0)",
+// "lbl1(3)"). Writing a text runs that field's Change rule at once, nested,
+// before the writing code goes on; writing the text a field already holds
+// runs nothing. Visible is the control's own property, not whether it is on
+// the screen (a field on a hidden page is still visible). Colours are
+// 0x00BBGGRR values.
+class Controlli {
+public:
+    virtual ~Controlli() = default;
+    virtual std::string Text(const std::string& nome) = 0;
+    virtual void SetText(const std::string& nome, const std::string& testo) = 0;
+    virtual bool Visible(const std::string& nome) = 0;
+    virtual void SetVisible(const std::string& nome, bool visibile) = 0;
+    virtual bool Enabled(const std::string& nome) = 0;
+    virtual void SetEnabled(const std::string& nome, bool abilitato) = 0;
+    virtual std::string Caption(const std::string& nome) = 0;
+    virtual void SetCaption(const std::string& nome, const std::string& testo) = 0;
+    virtual std::uint32_t ForeColor(const std::string& nome) = 0;
+    virtual void SetForeColor(const std::string& nome, std::uint32_t colore) = 0;
+    virtual std::uint32_t BackColor(const std::string& nome) = 0;
+    virtual void SetBackColor(const std::string& nome, std::uint32_t colore) = 0;
+};
+
+// The program's windows as the model sees them. Touching a window's controls
+// creates and loads it when it is not loaded.
+class Finestre {
+public:
+    virtual ~Finestre() = default;
+    virtual Controlli& Finestra(const std::string& nome) = 0;
+    virtual bool Caricata(const std::string& nome) = 0;
+    // Redraws the box-response graph from the state: grid, box response and
+    // the overlays shown; brings the box window in front of the sheet.
+    virtual void RidisegnaGraficoCassa() = 0;
+};
+
+// Everything a model procedure works on: the design, the messages and their
+// texts, and the windows.
+struct Modello {
+    DesignState& s;
+    MessageService& msg;
+    const StringTable& str;
+    Finestre& finestre;
+
+    Controlli& sheet() { return finestre.Finestra("frmthsm"); }
+};
+
+}  // namespace bw

@@ -1,0 +1,76 @@
+#pragma once
+// Plain doubles of the windows for model tests: each window a map of
+// controls, Change rules that tests attach by control name, and a record of
+// what the model did to the windows. No Qt.
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Finestre.h"
+
+namespace bw::test {
+
+struct Controllo {
+    std::string text, caption;
+    bool visible = true, enabled = true;
+    std::uint32_t fore = 0x80000008u, back = 0x80000005u;
+};
+
+class ControlliMappa : public Controlli {
+public:
+    std::map<std::string, Controllo> c;
+    // Change rules by control name, run at once when a write changes the text.
+    std::map<std::string, std::function<void()>> onChange;
+    std::vector<std::string> writes;  // "name=text", in order
+
+    std::string Text(const std::string& n) override { return c[n].text; }
+    void SetText(const std::string& n, const std::string& t) override
+    {
+        writes.push_back(n + "=" + t);
+        if (c[n].text == t)
+            return;
+        c[n].text = t;
+        if (auto it = onChange.find(n); it != onChange.end() && it->second)
+            it->second();
+    }
+    bool Visible(const std::string& n) override { return c[n].visible; }
+    void SetVisible(const std::string& n, bool v) override { c[n].visible = v; }
+    bool Enabled(const std::string& n) override { return c[n].enabled; }
+    void SetEnabled(const std::string& n, bool v) override { c[n].enabled = v; }
+    std::string Caption(const std::string& n) override { return c[n].caption; }
+    void SetCaption(const std::string& n, const std::string& t) override { c[n].caption = t; }
+    std::uint32_t ForeColor(const std::string& n) override { return c[n].fore; }
+    void SetForeColor(const std::string& n, std::uint32_t v) override { c[n].fore = v; }
+    std::uint32_t BackColor(const std::string& n) override { return c[n].back; }
+    void SetBackColor(const std::string& n, std::uint32_t v) override { c[n].back = v; }
+};
+
+class FakeFinestre : public Finestre {
+public:
+    std::map<std::string, ControlliMappa> windows;
+    std::set<std::string> loaded;
+    std::vector<std::string> events;  // "load frmgrafcassa", "redraw box graph"
+
+    Controlli& Finestra(const std::string& nome) override
+    {
+        if (loaded.insert(nome).second)
+            events.push_back("load " + nome);
+        return windows[nome];
+    }
+    bool Caricata(const std::string& nome) override { return loaded.count(nome) != 0; }
+    void RidisegnaGraficoCassa() override
+    {
+        Finestra("frmgrafcassa");
+        events.push_back("redraw box graph");
+    }
+    ControlliMappa& operator[](const std::string& nome)
+    {
+        loaded.insert(nome);
+        return windows[nome];
+    }
+};
+
+}  // namespace bw::test
