@@ -1,6 +1,15 @@
 #include "platform/Form.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QtDebug>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -197,6 +206,192 @@ void WindowRegistry::childrenChanged()
 {
     if (onChildrenChanged_)
         onChildrenChanged_();
+}
+
+}  // namespace bw
+
+// --- Controls by name ----------------------------------------------------
+
+namespace bw {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Colours live in dynamic properties so that a read gives back exactly the
+// value written, system colours included.
+constexpr const char* kFore = "bwForeColor";
+constexpr const char* kBack = "bwBackColor";
+
+void applicaColori(QWidget* w)
+{
+    QPalette pal = w->palette();
+    const QVariant fore = w->property(kFore);
+    const QVariant back = w->property(kBack);
+    if (fore.isValid()) {
+        const QColor c = ColoreVb(fore.toUInt());
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::ButtonText, c);
+    }
+    if (back.isValid()) {
+        const QColor c = ColoreVb(back.toUInt());
+        pal.setColor(QPalette::Base, c);
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Button, c);
+    }
+    w->setPalette(pal);
+    if (back.isValid() && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w))
+        w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QObject* Form::Controllo(const std::string& nome) const
+{
+    QObject* o = findChild<QObject*>(q(nome));
+    if (!o)
+        qWarning("%s has no control named %s", name_.c_str(), nome.c_str());
+    return o;
+}
+
+std::string Form::Text(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        return e->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(o))
+        return c->currentText().toStdString();
+    if (auto* t = qobject_cast<QTextEdit*>(o))
+        return t->toPlainText().toStdString();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+        return t->toPlainText().toStdString();
+    return Caption(nome);
+}
+
+void Form::SetText(const std::string& nome, const std::string& testo)
+{
+    QObject* o = Controllo(nome);
+    const QString t = q(testo);
+    if (auto* e = qobject_cast<QLineEdit*>(o)) {
+        if (e->text() != t)
+            e->setText(t);
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        if (c->currentText() != t)
+            c->setEditText(t);
+    } else if (auto* te = qobject_cast<QTextEdit*>(o)) {
+        if (te->toPlainText() != t)
+            te->setPlainText(t);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(o)) {
+        if (pe->toPlainText() != t)
+            pe->setPlainText(t);
+    } else if (o) {
+        SetCaption(nome, testo);
+    }
+}
+
+bool Form::Visible(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return !w->isHidden();
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->isVisible();
+    return false;
+}
+
+void Form::SetVisible(const std::string& nome, bool visibile)
+{
+    QObject* o = Controllo(nome);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(visibile);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setVisible(visibile);
+}
+
+bool Form::Enabled(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return !w->testAttribute(Qt::WA_ForceDisabled);  // set only by its own setEnabled(false)
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->isEnabled();
+    return false;
+}
+
+void Form::SetEnabled(const std::string& nome, bool abilitato)
+{
+    QObject* o = Controllo(nome);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(abilitato);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(abilitato);
+}
+
+std::string Form::Caption(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return l->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        return b->text().toStdString();
+    if (auto* g = qobject_cast<QGroupBox*>(o))
+        return g->title().toStdString();
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->text().toStdString();
+    if (auto* m = qobject_cast<QMenu*>(o))
+        return m->title().toStdString();
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return w->windowTitle().toStdString();
+    return {};
+}
+
+void Form::SetCaption(const std::string& nome, const std::string& testo)
+{
+    QObject* o = Controllo(nome);
+    const QString t = q(testo);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(t);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(t);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(t);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setWindowTitle(t);
+}
+
+std::uint32_t Form::ForeColor(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    const QVariant v = o ? o->property(kFore) : QVariant();
+    return v.isValid() ? v.toUInt() : 0x80000008u;
+}
+
+void Form::SetForeColor(const std::string& nome, std::uint32_t colore)
+{
+    if (auto* w = qobject_cast<QWidget*>(Controllo(nome))) {
+        w->setProperty(kFore, colore);
+        applicaColori(w);
+    }
+}
+
+std::uint32_t Form::BackColor(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    const QVariant v = o ? o->property(kBack) : QVariant();
+    return v.isValid() ? v.toUInt() : 0x80000005u;
+}
+
+void Form::SetBackColor(const std::string& nome, std::uint32_t colore)
+{
+    if (auto* w = qobject_cast<QWidget*>(Controllo(nome))) {
+        w->setProperty(kBack, colore);
+        applicaColori(w);
+    }
 }
 
 }  // namespace bw

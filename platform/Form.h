@@ -14,6 +14,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "model/Finestre.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -28,7 +30,9 @@ enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, MdiForm = 4 }
 
 enum class FormKind { MdiChild, TopLevel };
 
-class Form : public QWidget {
+// A window's controls are reachable by name (their object names) through
+// Controlli, so the model and other windows can read and write them.
+class Form : public QWidget, public Controlli {
     Q_OBJECT
 public:
     Form(WindowRegistry& registry, std::string name, FormKind kind);
@@ -56,6 +60,24 @@ public:
     QWidget* container();
     // Position and size in twips (the sub-window's inside the frame).
     void setGeometryTwips(int left, int top, int width, int height);
+
+    // Controls by name: line edits, combos, labels, buttons, frames, menu
+    // commands. Visible and Enabled are the control's own properties.
+    std::string Text(const std::string& nome) override;
+    void SetText(const std::string& nome, const std::string& testo) override;
+    bool Visible(const std::string& nome) override;
+    void SetVisible(const std::string& nome, bool visibile) override;
+    bool Enabled(const std::string& nome) override;
+    void SetEnabled(const std::string& nome, bool abilitato) override;
+    std::string Caption(const std::string& nome) override;
+    void SetCaption(const std::string& nome, const std::string& testo) override;
+    std::uint32_t ForeColor(const std::string& nome) override;
+    void SetForeColor(const std::string& nome, std::uint32_t colore) override;
+    std::uint32_t BackColor(const std::string& nome) override;
+    void SetBackColor(const std::string& nome, std::uint32_t colore) override;
+
+    // The control of that name, or null (with a warning) when there is none.
+    QObject* Controllo(const std::string& nome) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,8 @@
 
 #include "model/DesignState.h"
 #include "model/Messaggi.h"
+#include "model/Finestre.h"
+#include "platform/FinestreRegistro.h"
 #include "platform/Form.h"
 #include "platform/Services.h"
 
@@ -18,9 +20,12 @@ struct Program {
             std::string programFolder, std::string commandLine)
         : msg(msg), str(std::move(str)), screen(screen), registry(registry), help(help),
           clock(clock), programFolder(std::move(programFolder)),
-          commandLine(std::move(commandLine))
+          commandLine(std::move(commandLine)), finestre(windows)
     {
     }
+
+    // What the model's procedures work on in this run.
+    Modello modello() { return Modello{stato, msg, str, finestre}; }
 
     DesignState stato;
     MessageService& msg;
@@ -31,6 +36,7 @@ struct Program {
     Clock& clock;
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
+    FinestreRegistro finestre;  // the windows by name, for the model
     WindowRegistry windows;     // declared last: its windows go first
 };
 

@@ -145,3 +145,62 @@ TEST_F(RegistryTest, TheSubWindowCloseBoxGoesThroughQueryUnload)
 
 }  // namespace
 }  // namespace bw
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace bw {
+namespace {
+
+// A window with a page holding a field and a label, and a menu command.
+class Pagina : public Form {
+public:
+    explicit Pagina(WindowRegistry& r) : Form(r, "frmpagina", FormKind::TopLevel)
+    {
+        auto* page = new QWidget(this);
+        page->setObjectName("fragenerale");
+        auto* field = new QLineEdit(page);
+        field->setObjectName("txtfs");
+        auto* label = new QLabel(QStringLiteral("Fs"), page);
+        label->setObjectName("lblfs");
+        addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Save"))->setObjectName("mnusalvadir");
+        QObject::connect(field, &QLineEdit::textChanged, [this] { ++changes; });
+    }
+    int changes = 0;
+};
+
+TEST(FormControls, TextsVisibilityEnablingAndColoursByName)
+{
+    WindowRegistry reg;
+    Pagina& f = reg.get<Pagina>([&] { return new Pagina(reg); });
+    f.SetText("txtfs", "25.3");
+    f.SetText("txtfs", "25.3");  // the same text runs nothing
+    EXPECT_EQ(f.Text("txtfs"), "25.3");
+    EXPECT_EQ(f.changes, 1);
+    f.SetCaption("lblfs", "Fs Hz");
+    EXPECT_EQ(f.Text("lblfs"), "Fs Hz");
+
+    // Visible and Enabled are the control's own: a field on a hidden,
+    // disabled page still counts as visible and enabled.
+    f.SetVisible("fragenerale", false);
+    f.SetEnabled("fragenerale", false);
+    EXPECT_TRUE(f.Visible("txtfs"));
+    EXPECT_TRUE(f.Enabled("txtfs"));
+    f.SetVisible("txtfs", false);
+    EXPECT_FALSE(f.Visible("txtfs"));
+
+    f.SetEnabled("mnusalvadir", false);
+    EXPECT_FALSE(f.Enabled("mnusalvadir"));
+
+    EXPECT_EQ(f.BackColor("txtfs"), 0x80000005u);
+    f.SetBackColor("txtfs", 0xE0E0E0);
+    f.SetForeColor("txtfs", 255);
+    EXPECT_EQ(f.BackColor("txtfs"), 0xE0E0E0u);
+    EXPECT_EQ(f.ForeColor("txtfs"), 255u);
+    auto* field = f.findChild<QLineEdit*>("txtfs");
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,43 @@
+#include "platform/FinestreRegistro.h"
+
+#include <QtDebug>
+
+namespace bw {
+
+namespace {
+
+// What a window nobody registered answers: nothing, and nothing happens.
+class ControlliAssenti : public Controlli {
+public:
+    std::string Text(const std::string&) override { return {}; }
+    void SetText(const std::string&, const std::string&) override {}
+    bool Visible(const std::string&) override { return false; }
+    void SetVisible(const std::string&, bool) override {}
+    bool Enabled(const std::string&) override { return false; }
+    void SetEnabled(const std::string&, bool) override {}
+    std::string Caption(const std::string&) override { return {}; }
+    void SetCaption(const std::string&, const std::string&) override {}
+    std::uint32_t ForeColor(const std::string&) override { return 0; }
+    void SetForeColor(const std::string&, std::uint32_t) override {}
+    std::uint32_t BackColor(const std::string&) override { return 0; }
+    void SetBackColor(const std::string&, std::uint32_t) override {}
+};
+
+}  // namespace
+
+Controlli& FinestreRegistro::Finestra(const std::string& nome)
+{
+    if (auto it = fabbriche_.find(nome); it != fabbriche_.end())
+        return it->second();
+    qWarning("no window named %s", nome.c_str());
+    static ControlliAssenti assenti;
+    return assenti;
+}
+
+void FinestreRegistro::RidisegnaGraficoCassa()
+{
+    if (ridisegnaGraficoCassa)
+        ridisegnaGraficoCassa();
+}
+
+}  // namespace bw

@@ -1,0 +1,33 @@
+#pragma once
+// The windows by name for the model: each name has a factory that touches
+// (and so creates and loads) its window in the registry.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "model/Finestre.h"
+#include "platform/Form.h"
+
+namespace bw {
+
+class FinestreRegistro : public Finestre {
+public:
+    using Fabbrica = std::function<Form&()>;
+
+    explicit FinestreRegistro(WindowRegistry& windows) : windows_(windows) {}
+
+    void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+    // Set by the graph windows: redraws the box-response graph.
+    std::function<void()> ridisegnaGraficoCassa;
+
+    Controlli& Finestra(const std::string& nome) override;
+    bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }
+    void RidisegnaGraficoCassa() override;
+
+private:
+    WindowRegistry& windows_;
+    std::map<std::string, Fabbrica> fabbriche_;
+};
+
+}  // namespace bw
