@@ -42,6 +42,15 @@ public:
     virtual ~Finestre() = default;
     virtual Controlli& Finestra(const std::string& nome) = 0;
     virtual bool Caricata(const std::string& nome) = 0;
+    // Shows the window (loading it first when needed), modeless.
+    virtual void Show(const std::string& nome) = 0;
+    // Hides a loaded window; it stays loaded.
+    virtual void Hide(const std::string& nome) = 0;
+    // Closes the window by code; a window that is not loaded is left alone.
+    virtual void Unload(const std::string& nome) = 0;
+    // Brings the window to the front (davanti) or sends it to the back of
+    // the main frame's windows; touching it loads it.
+    virtual void ZOrder(const std::string& nome, bool davanti) = 0;
     // Redraws the box-response graph from the state: grid, box response and
     // the overlays shown; brings the box window in front of the sheet.
     virtual void RidisegnaGraficoCassa() = 0;

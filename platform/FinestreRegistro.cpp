@@ -25,13 +25,48 @@ public:
 
 }  // namespace
 
-Controlli& FinestreRegistro::Finestra(const std::string& nome)
+Form* FinestreRegistro::forma(const std::string& nome)
 {
     if (auto it = fabbriche_.find(nome); it != fabbriche_.end())
-        return it->second();
+        return &it->second();
     qWarning("no window named %s", nome.c_str());
+    return nullptr;
+}
+
+Controlli& FinestreRegistro::Finestra(const std::string& nome)
+{
+    if (Form* f = forma(nome))
+        return *f;
     static ControlliAssenti assenti;
     return assenti;
+}
+
+void FinestreRegistro::Show(const std::string& nome)
+{
+    if (Form* f = forma(nome))
+        f->Show();
+}
+
+void FinestreRegistro::Hide(const std::string& nome)
+{
+    if (Form* f = windows_.findByName(nome))
+        f->Hide();
+}
+
+void FinestreRegistro::Unload(const std::string& nome)
+{
+    if (Form* f = windows_.findByName(nome))
+        f->Unload();
+}
+
+void FinestreRegistro::ZOrder(const std::string& nome, bool davanti)
+{
+    if (Form* f = forma(nome)) {
+        if (davanti)
+            f->container()->raise();
+        else
+            f->container()->lower();
+    }
 }
 
 void FinestreRegistro::RidisegnaGraficoCassa()

@@ -23,9 +23,15 @@ public:
 
     Controlli& Finestra(const std::string& nome) override;
     bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }
+    void Show(const std::string& nome) override;
+    void Hide(const std::string& nome) override;
+    void Unload(const std::string& nome) override;
+    void ZOrder(const std::string& nome, bool davanti) override;
     void RidisegnaGraficoCassa() override;
 
 private:
+    Form* forma(const std::string& nome);
+
     WindowRegistry& windows_;
     std::map<std::string, Fabbrica> fabbriche_;
 };

@@ -89,3 +89,49 @@ TEST(Messages, ALogarithmOfZeroShowsMessage191WithTheErrorTitle)
 
 }  // namespace
 }  // namespace bw
+
+#include "model/InsiemeGrafici.h"
+
+namespace bw {
+namespace {
+
+struct NoMessages : MessageService {
+    Answer show(const std::string& t, const std::string&, Icon, Buttons) override
+    {
+        ADD_FAILURE() << "unexpected message " << t;
+        return Answer::OK;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&,
+                                     const std::string&) override
+    {
+        return std::nullopt;
+    }
+};
+
+TEST(GraphSet, ShowHideAndUnloadFollowTheOpenFlags)
+{
+    DesignState s;
+    StringTable str;
+    NoMessages msg;
+    test::FakeFinestre w;
+    Modello m{s, msg, str, w};
+
+    MostraGrafici(m);  // no flag set: nothing opens
+    NascondiGrafici(m);
+    EXPECT_TRUE(w.events.empty());
+
+    s.GraficoCassaAperto = s.SplAperto = s.VelocitaAperto = true;
+    w.loaded = {"frmgrafcassa", "frmspl", "frmairspeed"};
+    NascondiGrafici(m);
+    MostraGrafici(m);
+    EXPECT_EQ(w.events, (std::vector<std::string>{
+                            "hide frmgrafcassa", "hide frmspl", "hide frmairspeed",
+                            "show frmgrafcassa", "show frmspl", "show frmairspeed"}));
+    w.events.clear();
+    ScaricaGrafici(m);  // only the loaded secondary windows close; the box stays
+    EXPECT_EQ(w.events, (std::vector<std::string>{"unload frmspl", "unload frmairspeed"}));
+    EXPECT_TRUE(w.Caricata("frmgrafcassa"));
+}
+
+}  // namespace
+}  // namespace bw

@@ -61,6 +61,22 @@ public:
         return windows[nome];
     }
     bool Caricata(const std::string& nome) override { return loaded.count(nome) != 0; }
+    void Show(const std::string& nome) override
+    {
+        Finestra(nome);
+        events.push_back("show " + nome);
+    }
+    void Hide(const std::string& nome) override { events.push_back("hide " + nome); }
+    void Unload(const std::string& nome) override
+    {
+        if (loaded.erase(nome))
+            events.push_back("unload " + nome);
+    }
+    void ZOrder(const std::string& nome, bool davanti) override
+    {
+        Finestra(nome);
+        events.push_back((davanti ? "front " : "back ") + nome);
+    }
     void RidisegnaGraficoCassa() override
     {
         Finestra("frmgrafcassa");
