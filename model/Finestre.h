@@ -12,6 +12,9 @@
 
 namespace bw {
 
+// Horizontal alignment of a label's caption or a field's text.
+enum class Allineamento { Sinistra, Destra, Centro };
+
 // The controls of one window by their names ("txtfs", "imgforma(0)",
 // "lbl1(3)"). Writing a text runs that field's Change rule at once, nested,
 // before the writing code goes on; writing the text a field already holds
@@ -33,6 +36,18 @@ public:
     virtual void SetForeColor(const std::string& nome, std::uint32_t colore) = 0;
     virtual std::uint32_t BackColor(const std::string& nome) = 0;
     virtual void SetBackColor(const std::string& nome, std::uint32_t colore) = 0;
+    // Caption alignment of a label (the port's "Side b" / "Cm" label switches
+    // sides). A window without such labels keeps the default: left.
+    virtual Allineamento Alignment(const std::string& nome)
+    {
+        (void)nome;
+        return Allineamento::Sinistra;
+    }
+    virtual void SetAlignment(const std::string& nome, Allineamento a)
+    {
+        (void)nome;
+        (void)a;
+    }
 };
 
 // The program's windows as the model sees them. Touching a window's controls

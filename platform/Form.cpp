@@ -394,4 +394,46 @@ void Form::SetBackColor(const std::string& nome, std::uint32_t colore)
     }
 }
 
+namespace {
+
+Qt::Alignment orizzontale(Allineamento a)
+{
+    switch (a) {
+    case Allineamento::Destra: return Qt::AlignRight;
+    case Allineamento::Centro: return Qt::AlignHCenter;
+    case Allineamento::Sinistra: break;
+    }
+    return Qt::AlignLeft;
+}
+
+Allineamento daQt(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight)
+        return Allineamento::Destra;
+    if (a & Qt::AlignHCenter)
+        return Allineamento::Centro;
+    return Allineamento::Sinistra;
+}
+
+}  // namespace
+
+Allineamento Form::Alignment(const std::string& nome)
+{
+    QObject* o = Controllo(nome);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return daQt(l->alignment());
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        return daQt(e->alignment());
+    return Allineamento::Sinistra;
+}
+
+void Form::SetAlignment(const std::string& nome, Allineamento a)
+{
+    QObject* o = Controllo(nome);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
+    else if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->setAlignment((e->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
+}
+
 }  // namespace bw

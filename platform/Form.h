@@ -75,6 +75,9 @@ public:
     void SetForeColor(const std::string& nome, std::uint32_t colore) override;
     std::uint32_t BackColor(const std::string& nome) override;
     void SetBackColor(const std::string& nome, std::uint32_t colore) override;
+    // Horizontal alignment of a label's caption or a line edit's text.
+    Allineamento Alignment(const std::string& nome) override;
+    void SetAlignment(const std::string& nome, Allineamento a) override;
 
     // The control of that name, or null (with a warning) when there is none.
     QObject* Controllo(const std::string& nome) const;

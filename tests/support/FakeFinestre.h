@@ -17,6 +17,7 @@ struct Controllo {
     std::string text, caption;
     bool visible = true, enabled = true;
     std::uint32_t fore = 0x80000008u, back = 0x80000005u;
+    Allineamento align = Allineamento::Sinistra;
 };
 
 class ControlliMappa : public Controlli {
@@ -46,6 +47,8 @@ public:
     void SetForeColor(const std::string& n, std::uint32_t v) override { c[n].fore = v; }
     std::uint32_t BackColor(const std::string& n) override { return c[n].back; }
     void SetBackColor(const std::string& n, std::uint32_t v) override { c[n].back = v; }
+    Allineamento Alignment(const std::string& n) override { return c[n].align; }
+    void SetAlignment(const std::string& n, Allineamento a) override { c[n].align = a; }
 };
 
 class FakeFinestre : public Finestre {

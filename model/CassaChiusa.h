@@ -1,0 +1,37 @@
+#pragma once
+// The closed (sealed) box: from the driver's Thiele-Small parameters and the
+// chosen alignment Qtc, its net and apparent volume, resonance Fc, -3 dB
+// frequency and response on the box-response grid.
+//
+// Each procedure returns false when it could not compute (a message was then
+// shown and nothing changed) and true otherwise.
+
+namespace bw {
+
+struct Modello;
+
+// First design from the alignment in the sheet's Qtc combo: volumes, Fc,
+// -3 dB, pole frequency, response and graph, the box fields and the inner
+// dimensions. An alignment no closed box can give (Qtc at or below
+// Qts / sqrt(1.15)) is refused with a message naming the lowest Qtc.
+bool ProgettaCassaChiusa(Modello& m);
+
+// An opened project: the net volume stays; Fc, the -3 dB frequency and the
+// response follow from the alignment combo. No field is written.
+bool RicalcolaCassaChiusa(Modello& m);
+
+// After the air or a box option changed: the net volume stays; Fc, the
+// -3 dB frequency and the response are recomputed and the volume and
+// frequency fields refilled. The inner dimensions stay.
+bool AggiornaCassaChiusa(Modello& m);
+
+// A new filling factor (already in CoeffK) for the net volume Vb (m3): the
+// apparent volume, Fc, -3 dB and response follow; the apparent volume shown
+// is worked out from the net volume as displayed.
+bool CambiaKCassaChiusa(Modello& m, double Vb);
+
+// The response of a closed box of total Q `Qtc` and resonance `Fc` into
+// CassaX / CassaY, and the graph height OffsetGrafico. Does not redraw.
+bool RispostaCassaChiusa(Modello& m, double Qtc, double Fc);
+
+}  // namespace bw

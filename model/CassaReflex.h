@@ -1,0 +1,41 @@
+#pragma once
+// The vented (bass-reflex) box: its design from the driver, its fourth-order
+// response with leakage losses QL, and the re-tunings that follow a new net
+// volume, new air or an opened project, the ports staying as built.
+//
+// The procedures return false when they could not compute (a message was
+// then shown and nothing changed) and true otherwise.
+
+namespace bw {
+
+struct Modello;
+
+// First design: net volume VasT * 20 * Qts^3.3, tuning Fs * (VasT / Vb)^0.31,
+// -3 dB Fs * (VasT / Vb)^0.44; the port section is the minimum for the
+// drivers' Xmax and Sd (the default round port of 67 mm when either is
+// missing or gives no positive section); then the response and graph, the
+// box fields, the inner dimensions and the port.
+bool ProgettaCassaReflex(Modello& m);
+
+// The response of a vented box of net volume Vb (m3), tuning Fb, total
+// compliance volume VasT (m3) and driver Fs, Qts, with the box losses QL of
+// the state, into CassaX / CassaY and OffsetGrafico. Does not redraw.
+bool RispostaCassaReflex(Modello& m, double Vb, double Fs, double Qts, double Fb, double VasT);
+
+// After a new net volume (the caller has set VolApparenteReflex): the tuning
+// the ports as built give with it, the pole frequency and the apparent port
+// length. When the length field holds no number the tuning stays and the
+// port is re-sized for it. A rectangular port without side b changes nothing.
+bool FbDaVolumeNetto(Modello& m);
+
+// The box tab after the air (AriaCambiata) or a box option (Cambiato)
+// changed: the shapes shown, the volumes refilled; with new air the ports as
+// built set a new tuning, with an option change the response is redrawn.
+// Leaves both flags to the caller.
+bool AggiornaCassaReflex(Modello& m);
+
+// An opened vented project: the port display as saved, the transducer Fs,
+// then the tuning from the port as loaded (AggiornaCondotto).
+bool ImpostaSezioneCondotto(Modello& m);
+
+}  // namespace bw

@@ -1,0 +1,42 @@
+#pragma once
+// The ports of the vented box: NumCondotti identical ducts, each of section
+// SezioneCondotto, round while the sheet shows the round-port picture
+// imgforma(0) and rectangular otherwise. DimensionaCondotto works forward
+// (length from the tuning), AggiornaCondotto backward (tuning from the
+// length); both use the same compliance, end corrections and split of the
+// acoustic mass, so typing back the length shown returns the same tuning.
+//
+// The procedures return false when they could not compute (a message was
+// then shown and nothing changed) and true otherwise.
+
+#include <string_view>
+
+namespace bw {
+
+struct DesignState;
+struct Modello;
+
+// Length of each port for the tuning Fb, the apparent volume and the section
+// of one port, into the port fields: the diameter (round), or the square of
+// the section when CondottoQuadrato is set (rectangular; otherwise the sides
+// stay); effective and apparent length, or "Troppo corto" in both when the
+// duct would be shorter than the wall is thick; the sections; the minimum
+// section, the one-port section turning red when it is below that minimum.
+// A rectangular port without side b is left as it is. Changes no state.
+bool DimensionaCondotto(Modello& m);
+
+// Smallest section of one port (m2) that keeps the port air speed below
+// 7.5 % of the speed of sound at the drivers' full excursion: Sd (m2, one
+// driver, text) times NumDriver, Xmax (mm, text), at the tuning Fb, shared
+// over NumCondotti ports. 0 when it cannot be computed.
+double SezioneMinimaCondotto(const DesignState& s, std::string_view xmax, std::string_view sd);
+
+// The tuning the port gives with the length the user typed in `txtlungmis`,
+// then the response and graph, the box frequency, the pole frequency and the
+// apparent length. A new tuning has no known -3 dB frequency: F3Reflex
+// becomes 0 and the box graph shows "****". A length field with no number in
+// it ("Troppo corto", empty) sets no tuning: Fb stays and the port is re-sized
+// for it. A port without dimensions keeps Fb too; the response is redrawn.
+bool AggiornaCondotto(Modello& m);
+
+}  // namespace bw
