@@ -75,10 +75,11 @@ bool ProgettaCassaChiusa(Modello& m)
     if (!Positivi(m.s.Qts))
         return !Fallito(m, Esito::Cassa);
     // Net volume that gives the total Q Qtc: VasT / (1.15 (Qtc / Qts)^2 - 1).
-    // At or below Qtc = Qts / sqrt(1.15) no box, however large, is enough.
+    // At or below Qtc = Qts / sqrt(1.15) no box, however large, is enough
+    // (and a Qtc of 0 or less is no alignment at all).
     const double q = Qtc / m.s.Qts;
     const double divisore = FattoreChiusa * (q * q) - 1;
-    if (!(divisore > 0)) {
+    if (!(Qtc > 0) || !(divisore > 0)) {
         m.msg.show(str(283) + FormattaNumero(m.s.Qts / std::sqrt(FattoreChiusa)), str(108),
                    Icon::Critical);
         return false;
