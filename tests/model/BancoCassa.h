@@ -105,9 +105,15 @@ inline std::string Istantanea(Banco& b)
     std::ostringstream o;
     o.precision(17);
     for (auto& [nome, finestra] : b.w.windows)
-        for (auto& [controllo, c] : finestra.c)
+        for (auto& [controllo, c] : finestra.c) {
+            // A control only read reads as one never touched.
+            const Controllo nuovo;
+            if (c.text.empty() && c.caption.empty() && c.visible && c.enabled && c.fore == nuovo.fore &&
+                c.back == nuovo.back && c.align == nuovo.align)
+                continue;
             o << nome << '.' << controllo << '|' << c.text << '|' << c.caption << '|' << c.visible
               << c.enabled << '|' << c.fore << '|' << c.back << '|' << int(c.align) << '\n';
+        }
     const DesignState& s = b.s;
     for (double v : {s.Qtc, s.VbChiusa, s.VolApparenteChiusa, s.Fc, s.F3Chiusa, s.Fb, s.F3Reflex,
                      s.VbReflex, s.VolApparenteReflex, s.SezioneCondotto, s.LarghezzaCassa,
