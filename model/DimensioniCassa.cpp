@@ -74,7 +74,12 @@ double VerificaAngoloTrapezio(Modello& m, double area, double larghezza, double 
     const double radice = std::sqrt(delta);
     const double p1 = (radice + larghezza) / (2 * t);
     const double p2 = (larghezza - radice) / (2 * t);
-    return p2 < p1 ? p2 : p1;
+    const double profondita = p2 < p1 ? p2 : p1;
+    if (!interno::Positivi(profondita)) {  // sizes beyond the range of a double
+        m.msg.show(str(284), str(108), Icon::Critical);
+        return -1;
+    }
+    return profondita;
 }
 
 }  // namespace bw

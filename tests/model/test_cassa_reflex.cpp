@@ -312,6 +312,42 @@ TEST(CassaReflex, NewAirWithNoLengthToTuneByKeepsTheTuningAndResizesThePort)
     EXPECT_TRUE(b.ridisegnato());
 }
 
+TEST(CassaReflex, ReTuningsThatCannotBeComputedChangeNothing)
+{
+    struct Caso {
+        const char* nome;
+        bool (*procedura)(Modello&);
+        void (*prepara)(Banco&);
+    };
+    const Caso casi[] = {
+        {"update, no net volume", &AggiornaCassaReflex,
+         [](Banco& b) {
+             b.s.VbReflex = 0;
+             b.s.Cambiato = true;
+         }},
+        {"update, new air, diameter 0", &AggiornaCassaReflex,
+         [](Banco& b) {
+             b.foglio().c["cmbDoa"].text = "0";
+             b.s.AriaCambiata = true;
+         }},
+        {"update, losses 0", &AggiornaCassaReflex,
+         [](Banco& b) {
+             b.s.QL = 0;
+             b.s.Cambiato = true;
+         }},
+        {"new volume 0", &FbDaVolumeNetto, [](Banco& b) { b.s.VolApparenteReflex = 0; }},
+        {"new volume, no port", &FbDaVolumeNetto, [](Banco& b) { b.s.NumCondotti = 0; }},
+    };
+    for (const auto& c : casi) {
+        Banco b = Progettata();
+        c.prepara(b);
+        const std::string prima = Istantanea(b);
+        EXPECT_FALSE(c.procedura(b.m)) << c.nome;
+        EXPECT_EQ(b.msg.mostrati.size(), 1u) << c.nome;
+        EXPECT_EQ(Istantanea(b), prima) << c.nome;
+    }
+}
+
 TEST(CassaReflex, OpenedProjectTakesItsTuningFromThePortAsSaved)
 {
     Banco b;

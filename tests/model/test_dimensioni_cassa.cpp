@@ -158,7 +158,7 @@ TEST(DimensioniCassa, TrapezoidDepthFromTheFrontWidthSectionAndTilt)
 
     // No tilt, or no box: no division by zero, a message and -1.
     for (const auto& [area, larghezza, gradi] :
-         {std::tuple{A, W, 0.0}, std::tuple{A, W, -10.0}, std::tuple{0.0, W, 15.0}, std::tuple{A, 0.0, 15.0}}) {
+         {std::tuple{A, W, 0.0}, std::tuple{A, W, -10.0}, std::tuple{0.0, W, 15.0}, std::tuple{A, 0.0, 15.0}, std::tuple{1e300, 1e300, 15.0}}) {
         Banco z;
         EXPECT_EQ(VerificaAngoloTrapezio(z.m, area, larghezza, gradi), -1);
         ASSERT_EQ(z.msg.mostrati.size(), 1u);
