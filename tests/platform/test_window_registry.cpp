@@ -200,6 +200,15 @@ TEST(FormControls, TextsVisibilityEnablingAndColoursByName)
     EXPECT_EQ(f.ForeColor("txtfs"), 255u);
     auto* field = f.findChild<QLineEdit*>("txtfs");
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    // A label's caption changes sides and keeps its vertical placement.
+    auto* label = f.findChild<QLabel*>("lblfs");
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    f.SetAlignment("lblfs", Allineamento::Destra);
+    EXPECT_EQ(f.Alignment("lblfs"), Allineamento::Destra);
+    EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    f.SetAlignment("lblfs", Allineamento::Sinistra);
+    EXPECT_EQ(f.Alignment("lblfs"), Allineamento::Sinistra);
 }
 
 }  // namespace
