@@ -28,6 +28,10 @@ public:
     void Unload(const std::string& nome) override;
     void ZOrder(const std::string& nome, bool davanti) override;
     void RidisegnaGraficoCassa() override;
+    Immagine& Picture(const std::string& finestra, const std::string& nome) override;
+    Etichette& Labels(const std::string& finestra, const std::string& nome) override;
+    // Whether a window of that name can be created.
+    bool registrata(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
 
 private:
     Form* forma(const std::string& nome);
