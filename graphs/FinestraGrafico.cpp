@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -121,8 +122,15 @@ void FinestraGrafico::PortaDavanti()
 void FinestraGrafico::Colloca()
 {
     QWidget* w = container();
-    w->resize(w->sizeHint());
-    w->move(Twips(d_.left), Twips(d_.top));
+    const QPoint posto(Twips(d_.left), Twips(d_.top));
+    QSize misura = w->sizeHint();
+    // In a frame smaller than the layout the window takes the room left
+    // from its place, and its graph shrinks with it.
+    if (QMdiArea* area = p_.windows.mdiArea(); area && area->isVisible())
+        misura = misura.boundedTo(area->viewport()->size() - QSize(posto.x(), posto.y()))
+                     .expandedTo(w->minimumSizeHint());
+    w->resize(misura);
+    w->move(posto);
 }
 
 void FinestraGrafico::Intitola()

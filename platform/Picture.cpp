@@ -178,6 +178,9 @@ AsseFrequenze::AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza
 {
     grafico_.installEventFilter(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QFont piccolo = font();
+    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.9);
+    setFont(piccolo);
 }
 
 QSize AsseFrequenze::sizeHint() const
@@ -206,11 +209,17 @@ void AsseFrequenze::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF fm(font());
+    double fine = -1e9;  // right end of the last label drawn
     for (const EtichettaFrequenza& e : etichette_) {
         const double larga = fm.horizontalAdvance(e.testo);
         double x = xDi(e.hz) - larga / 2;
         x = std::clamp(x, 0.0, std::max(0.0, width() - larga));
+        // On a narrow graph a label that would run into the one before it
+        // is left out rather than printed over it.
+        if (x < fine + 4)
+            continue;
         p.drawText(QPointF(x, 2 + fm.ascent()), e.testo);
+        fine = x + larga;
     }
 }
 
