@@ -120,7 +120,17 @@ PictureBox::PictureBox(const QString& nome, Scala scala, QSize design, QWidget* 
     setObjectName(nome);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    img_->cambiata = [this] { update(); };
+    img_->cambiata = [this] { ridipingi(); };
+}
+
+void PictureBox::ridipingi()
+{
+    // A graph is drawn line by line; one repaint request covers them all
+    // until the picture is painted.
+    if (!daRidipingere_) {
+        daRidipingere_ = true;
+        update();
+    }
 }
 
 PictureBox::~PictureBox()
@@ -134,7 +144,7 @@ Etichette& PictureBox::aggiungiEtichette(const QString& nome)
 {
     nomeEtichette_ = nome;
     lbl_ = std::make_unique<Etichette>(*img_);
-    lbl_->cambiata = [this] { update(); };
+    lbl_->cambiata = [this] { ridipingi(); };
     return *lbl_;
 }
 
@@ -158,6 +168,7 @@ QRectF PictureBox::areaScala() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    daRidipingere_ = false;
     QPainter p(this);
     p.fillRect(rect(), lbl_ ? palette().color(QPalette::Window) : QColor(Qt::white));
     if (bordo_) {

@@ -62,11 +62,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ridipingi();
+
     std::unique_ptr<Immagine> img_;
     std::unique_ptr<Etichette> lbl_;
     QString nomeEtichette_;
     QSize design_;
     bool bordo_ = true;
+    bool daRidipingere_ = false;
 };
 
 // A row of frequency labels under a picture, following its x mapping.
