@@ -30,8 +30,6 @@ public:
     void RidisegnaGraficoCassa() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
-    // Whether a window of that name can be created.
-    bool registrata(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
 
 private:
     Form* forma(const std::string& nome);

@@ -369,7 +369,7 @@ TEST_F(Ridisegno, SplAndPhaseRedrawTheirOwnGraphOnly)
     curva(s.FaseBluX, s.FaseBluY, 5, -90);
     s.OffsetGraficoSpl = 92;
     s.MostraSplRosso = true;
-    s.MostraCassaBlu = true;  // the box graph's flags play no part
+    s.MostraCassaBlu = true;  // the box graph's flags do not matter here
     s.MostraFaseBlu = true;
 
     RidisegnaGraficoFase(m);
