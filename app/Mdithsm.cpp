@@ -96,6 +96,9 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
 
 Mdithsm::~Mdithsm()
 {
+    // Child windows closing with the frame must not swap menus that are
+    // already gone.
+    disconnect(mdi_, nullptr, this, nullptr);
     p_.windows.setOnChildrenChanged({});
     p_.windows.setMdiArea(nullptr);
 }
@@ -191,16 +194,18 @@ void Mdithsm::mnuguida_Click()
 
 void Mdithsm::MostraMenu()
 {
-    QList<QMenu*> menus = menuPropri_;
+    QList<QAction*> voci;
+    for (QMenu* m : menuPropri_)
+        voci.append(m->menuAction());
     if (QMdiSubWindow* sub = mdi_->currentSubWindow()) {
-        if (auto* f = qobject_cast<Form*>(sub->widget()); f && !f->menus().isEmpty() &&
+        if (auto* f = qobject_cast<Form*>(sub->widget()); f && !f->menuBarActions().isEmpty() &&
                                                          p_.windows.isLoaded(*f))
-            menus = f->menus();
+            voci = f->menuBarActions();
     }
     QMenuBar* bar = menuBar();
     bar->clear();
-    for (QMenu* m : menus)
-        bar->addMenu(m);
+    for (QAction* a : voci)
+        bar->addAction(a);
 }
 
 }  // namespace bw

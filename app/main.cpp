@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "app/Mdithsm.h"
+#include "graphs/FinestreGrafici.h"
 #include "platform/Program.h"
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
@@ -52,6 +53,8 @@ int main(int argc, char* argv[])
     bw::Program program(messages, bw::CaricaTabella(bw::LinguaDiSistema()), screen, registry,
                         help, clock, QCoreApplication::applicationDirPath().toStdString(),
                         RigaDiComando(QCoreApplication::arguments()));
+
+    bw::RegistraFinestreGrafici(program);
 
     bw::Mdithsm frame(program);
     if (!frame.MDIForm_Load())

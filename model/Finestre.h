@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/DesignState.h"
+#include "model/Immagine.h"
 #include "model/Messaggi.h"
 
 namespace bw {
@@ -69,6 +70,12 @@ public:
     // Redraws the box-response graph from the state: grid, box response and
     // the overlays shown; brings the box window in front of the sheet.
     virtual void RidisegnaGraficoCassa() = 0;
+    // A window's picture (a graph, or the label strip beside it) by name;
+    // touching it loads the window. What is drawn stays until the picture
+    // is cleared or the window closes.
+    virtual Immagine& Picture(const std::string& finestra, const std::string& nome) = 0;
+    // A window's label array by name (`lbl1`), in its label strip.
+    virtual Etichette& Labels(const std::string& finestra, const std::string& nome) = 0;
 };
 
 // Everything a model procedure works on: the design, the messages and their

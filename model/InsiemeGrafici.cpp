@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "model/DisegnoGrafici.h"
 #include "model/Finestre.h"
 
 namespace bw {
@@ -20,7 +21,70 @@ std::array<std::pair<const char*, bool>, 6> aperti(const DesignState& s)
              {"frmairspeed", s.VelocitaAperto}}};
 }
 
+// The graph window in front of the main frame's windows, the design sheet
+// behind them all. A sheet that is not loaded is left alone rather than
+// created just to be sent back.
+void InPrimoPiano(Modello& m, const char* finestra)
+{
+    m.finestre.ZOrder(finestra, true);
+    if (m.finestre.Caricata("frmthsm"))
+        m.finestre.ZOrder("frmthsm", false);
+}
+
 }  // namespace
+
+void RidisegnaGraficoCassa(Modello& m)
+{
+    const DesignState& s = m.s;
+    // Touching the picture loads the window when it is closed; its Load
+    // draws the graph once, and this redraw draws it again from a clean
+    // picture.
+    Immagine& pic = m.finestre.Picture("frmgrafcassa", "pctgraf");
+    Immagine& striscia = m.finestre.Picture("frmgrafcassa", "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels("frmgrafcassa", "lbl1");
+    const int H = s.OffsetGrafico;
+    pic.SetScaleHeight(H);
+    striscia.SetScaleHeight(H);
+    pic.Cls();
+    DisegnaGrigliaCassa(H, lbl1, pic);
+    DisegnaCurva2(s.CassaX, s.CassaY, H, pic, ColoreNero);
+    if (s.MostraCassaRosso)
+        DisegnaCurva(s.CassaRossoX, s.CassaRossoY, H, pic, ColoreRosso);
+    if (s.MostraCassaBlu)
+        DisegnaCurva(s.CassaBluX, s.CassaBluY, H, pic, ColoreBlu);
+    InPrimoPiano(m, "frmgrafcassa");
+}
+
+void RidisegnaGraficoSpl(Modello& m)
+{
+    const DesignState& s = m.s;
+    Immagine& pic = m.finestre.Picture("frmspl", "pctgrafspl");
+    Immagine& striscia = m.finestre.Picture("frmspl", "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels("frmspl", "lbl1");
+    const int H = s.OffsetGraficoSpl;
+    pic.Cls();
+    DisegnaGrigliaSpl(H, lbl1, pic, striscia);
+    DisegnaCurva2(s.SplX, s.SplY, H, pic, ColoreNero);
+    if (s.MostraSplRosso)
+        DisegnaCurva(s.SplRossoX, s.SplRossoY, H, pic, ColoreRosso);
+    if (s.MostraSplBlu)
+        DisegnaCurva(s.SplBluX, s.SplBluY, H, pic, ColoreBlu);
+}
+
+void RidisegnaGraficoFase(Modello& m)
+{
+    const DesignState& s = m.s;
+    // A phase p in degrees stands at y = 180 - p on a picture 360 high.
+    constexpr int H = 180;
+    Immagine& pic = m.finestre.Picture("frmFase", "pctgrafFase");
+    pic.Cls();
+    DisegnaGrigliaFase(pic);
+    DisegnaCurva2(s.FaseX, s.FaseY, H, pic, ColoreNero);
+    if (s.MostraFaseRosso)
+        DisegnaCurva(s.FaseRossoX, s.FaseRossoY, H, pic, ColoreRosso);
+    if (s.MostraFaseBlu)
+        DisegnaCurva(s.FaseBluX, s.FaseBluY, H, pic, ColoreBlu);
+}
 
 void ScaricaGrafici(Modello& m)
 {

@@ -1,11 +1,23 @@
 #pragma once
-// The six graph windows as one set, through their open flags: the design
-// sheet shows them while its box tab is selected and hides them otherwise;
-// an option change that makes the secondary curves stale closes those.
+// Whole-graph redraws from the design state, and the six graph windows as
+// one set, through their open flags: the design sheet shows them while its
+// box tab is selected and hides them otherwise; an option change that makes
+// the secondary curves stale closes those.
 
 namespace bw {
 
 struct Modello;
+
+// The box response: clears the picture, sets the graph's height from
+// OffsetGrafico on the picture and its label strip (so that a taller peak
+// after a re-design is not cut off), draws the grid, the response in black
+// and the red and blue overlays that are shown; then brings the box window
+// in front and sends the design sheet behind it.
+void RidisegnaGraficoCassa(Modello& m);
+// The SPL at 1 W / 1 m with its shown overlays, at OffsetGraficoSpl.
+void RidisegnaGraficoSpl(Modello& m);
+// The phase with its shown overlays, on the fixed height 180.
+void RidisegnaGraficoFase(Modello& m);
 
 // Closes the phase, SPL, maximum-SPL, excursion and air-velocity windows;
 // the box-response window stays.

@@ -1,6 +1,9 @@
 #include "platform/FinestreRegistro.h"
 
 #include <QtDebug>
+#include <vector>
+
+#include "platform/Picture.h"
 
 namespace bw {
 
@@ -67,6 +70,35 @@ void FinestreRegistro::ZOrder(const std::string& nome, bool davanti)
         else
             f->container()->lower();
     }
+}
+
+Immagine& FinestreRegistro::Picture(const std::string& finestra, const std::string& nome)
+{
+    if (Form* f = forma(finestra))
+        if (auto* pic = f->findChild<PictureBox*>(QString::fromStdString(nome)))
+            return pic->immagine();
+    qWarning("%s has no picture named %s", finestra.c_str(), nome.c_str());
+    // Drawing on a picture that does not exist goes nowhere.
+    static Immagine nessuna;
+    nessuna.Cls();
+    return nessuna;
+}
+
+Etichette& FinestreRegistro::Labels(const std::string& finestra, const std::string& nome)
+{
+    if (Form* f = forma(finestra))
+        for (PictureBox* pic : f->findChildren<PictureBox*>())
+            if (pic->etichette() && pic->nomeEtichette() == QString::fromStdString(nome))
+                return *pic->etichette();
+    qWarning("%s has no labels named %s", finestra.c_str(), nome.c_str());
+    static Immagine striscia;
+    static Etichette nessuna(striscia);
+    std::vector<int> caricate;
+    for (const auto& [i, e] : nessuna.membri())
+        caricate.push_back(i);
+    for (int i : caricate)
+        nessuna.Unload(i);
+    return nessuna;
 }
 
 void FinestreRegistro::RidisegnaGraficoCassa()

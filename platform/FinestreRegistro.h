@@ -28,6 +28,8 @@ public:
     void Unload(const std::string& nome) override;
     void ZOrder(const std::string& nome, bool davanti) override;
     void RidisegnaGraficoCassa() override;
+    Immagine& Picture(const std::string& finestra, const std::string& nome) override;
+    Etichette& Labels(const std::string& finestra, const std::string& nome) override;
 
 private:
     Form* forma(const std::string& nome);

@@ -24,13 +24,28 @@ Form::Form(WindowRegistry& registry, std::string name, FormKind kind)
     setObjectName(QString::fromStdString(name_));
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The frame may activate another child while this one is being taken
+    // apart; it must not reach this window's Activate any more.
+    if (sub_)
+        if (QMdiArea* area = sub_->mdiArea())
+            QObject::disconnect(area, nullptr, this, nullptr);
+}
 
 QMenu* Form::addMenu(const QString& caption)
 {
     auto* menu = new QMenu(caption, this);
     menus_.append(menu);
+    barActions_.append(menu->menuAction());
     return menu;
+}
+
+QAction* Form::addMenuCommand(const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    barActions_.append(action);
+    return action;
 }
 
 QWidget* Form::container()

@@ -50,6 +50,10 @@ public:
     // frame's current child, its menus replace the frame's.
     QMenu* addMenu(const QString& caption);
     const QList<QMenu*>& menus() const { return menus_; }
+    // A command standing on the menu bar itself, after what is there so far.
+    QAction* addMenuCommand(const QString& caption);
+    // What the window puts on the menu bar, in order: its menus and commands.
+    const QList<QAction*>& menuBarActions() const { return barActions_; }
 
     void Show();
     void Hide();
@@ -92,6 +96,7 @@ private:
     std::string name_;
     FormKind kind_;
     QList<QMenu*> menus_;
+    QList<QAction*> barActions_;
     QPointer<QMdiSubWindow> sub_;
     bool unloading_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,27 @@ public:
     {
         Finestra("frmgrafcassa");
         events.push_back("redraw box graph");
+    }
+    // Pictures by "window.picture"; they record what is drawn on them. A
+    // window's label array stands in its strip "pctvalori".
+    std::map<std::string, std::unique_ptr<Immagine>> pictures;
+    std::map<std::string, std::unique_ptr<Etichette>> labels;
+
+    Immagine& Picture(const std::string& finestra, const std::string& nome) override
+    {
+        Finestra(finestra);
+        auto& p = pictures[finestra + "." + nome];
+        if (!p)
+            p = std::make_unique<Immagine>(Scala{}, 0xC0C0C0);  // graphs draw grids in light grey
+        return *p;
+    }
+    Etichette& Labels(const std::string& finestra, const std::string& nome) override
+    {
+        Immagine& striscia = Picture(finestra, "pctvalori");
+        auto& l = labels[finestra + "." + nome];
+        if (!l)
+            l = std::make_unique<Etichette>(striscia);
+        return *l;
     }
     ControlliMappa& operator[](const std::string& nome)
     {

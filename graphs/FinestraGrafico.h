@@ -1,0 +1,130 @@
+#pragma once
+// What the seven graph windows have in common: a graph picture with its
+// user scale, the strip of value labels beside it and the frequency labels
+// under it; a menu bar whose captions come from the string table; the
+// commands that open another graph, the calculator, the help and the About
+// box, or close the window; the stacking order when a window opens; and the
+// open flag that lets the design sheet show and hide the graphs together.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "model/DesignState.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+
+class QGridLayout;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace bw {
+
+struct Program;
+
+// The procedures that compute and open the secondary graphs, behind every
+// graph window's Show menu. Whoever provides them fills them in; a menu
+// command whose opener is missing does nothing.
+struct ApritoriGrafici {
+    std::function<void()> MostraGraficoFase;
+    std::function<void()> MostraGraficoSpl;
+    std::function<void()> MostraGraficoSplMax;
+    std::function<void()> MostraGraficoEscursione;
+    std::function<void()> MostraGraficoVelocita;
+};
+
+enum class Comando {
+    Nessuno,  // told by the window's own handlers
+    Fase,
+    Spl,
+    SplMax,
+    Escursione,
+    Velocita,
+    Filtri,
+    Calcolatrice,
+    Guida,
+    About,
+    Chiudi,
+};
+
+struct VoceMenu {
+    const char* nome;
+    int id;  // caption's string id
+    Comando comando;
+};
+
+// A menu of the bar, or a command on the bar itself when it has no entries.
+struct MenuGrafico {
+    const char* nome;
+    const char* fisso;  // a caption the same in every language, or null
+    int id;             // otherwise the caption's string id
+    std::vector<VoceMenu> voci;
+    Comando comando = Comando::Nessuno;
+};
+
+// The table of a graph window: its picture and scale, place, title, open
+// flag, frequency labels and menus.
+struct DescrizioneGrafico {
+    const char* nome;
+    const char* picture;
+    double x0;              // left edge, x = 20 log10 f
+    double larghezzaScala;  // scale width
+    double altezzaScala;    // scale height in the layout
+    int larghezzaTw, altezzaTw;  // picture size, twips
+    int left, top;               // place inside the main frame, twips
+    int titolo;                  // title's string id, or 0 for `titoloFisso`
+    const char* titoloFisso;
+    bool DesignState::*aperto;  // null: the window has no open flag
+    double ultimaFrequenza;     // the last frequency label under the graph, Hz
+    std::vector<MenuGrafico> menu;
+};
+
+class FinestraGrafico : public Form {
+public:
+    FinestraGrafico(Program& p, ApritoriGrafici& apritori, DescrizioneGrafico d);
+
+    // The common Load: in front of the other child windows with the design
+    // sheet behind them all, placed, titled, menus captioned, open flag set.
+    void Form_Load() override;
+    // Clears the open flag.
+    void Form_Unload(bool& cancel) override;
+
+    const DescrizioneGrafico& descrizione() const { return d_; }
+    PictureBox& grafico() { return *grafico_; }
+    // The value-label strip `pctvalori` with the array `lbl1`.
+    PictureBox& striscia() { return *striscia_; }
+    AsseFrequenze& asse() { return *asse_; }
+
+    // Runs a menu command.
+    void Esegui(Comando comando);
+
+protected:
+    // The steps of the Load, for windows whose Load orders them its own way.
+    void PortaDavanti();
+    void Colloca();
+    void Intitola();
+    void CaricaDidascalieMenu();
+    void ImpostaAperto(bool aperto);
+
+    // The column holding the graph, and the panel to its right.
+    QVBoxLayout* colonna() { return colonna_; }
+    QVBoxLayout* pannello() { return pannello_; }
+
+    // Replaces the value strip's labels by a fixed scale (the phase graph).
+    void EtichetteFisse(const std::vector<std::pair<double, QString>>& livelli);
+
+    Program& p_;
+    ApritoriGrafici& apritori_;
+
+private:
+    void CostruisciMenu();
+
+    DescrizioneGrafico d_;
+    PictureBox* grafico_ = nullptr;
+    PictureBox* striscia_ = nullptr;
+    AsseFrequenze* asse_ = nullptr;
+    QVBoxLayout* colonna_ = nullptr;
+    QVBoxLayout* pannello_ = nullptr;
+};
+
+}  // namespace bw

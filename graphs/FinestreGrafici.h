@@ -1,0 +1,56 @@
+#pragma once
+// The seven graph windows and their registration by name.
+
+#include "graphs/FinestraGrafico.h"
+
+namespace bw {
+
+// Impedance of the transducer: no open flag, so the graphs shown and hidden
+// together never include it; opening it leaves the stacking order alone.
+class FrmGrafico : public FinestraGrafico {
+public:
+    FrmGrafico(Program& p, ApritoriGrafici& a);
+    void Form_Load() override;
+};
+
+// Cone excursion.
+class FrmEscursione : public FinestraGrafico {
+public:
+    FrmEscursione(Program& p, ApritoriGrafici& a);
+};
+
+// Maximum SPL at the amplifier's power.
+class FrmSplMax : public FinestraGrafico {
+public:
+    FrmSplMax(Program& p, ApritoriGrafici& a);
+};
+
+// SPL at 1 W / 1 m. Closing it erases its curve and overlays.
+class FrmSpl : public FinestraGrafico {
+public:
+    FrmSpl(Program& p, ApritoriGrafici& a);
+    void Form_Unload(bool& cancel) override;
+};
+
+// Phase, with a fixed scale of -180 to +180 degrees. Closing it erases the
+// phase curve, the shared phase overlays and the shifted phase.
+class FrmFase : public FinestraGrafico {
+public:
+    FrmFase(Program& p, ApritoriGrafici& a);
+    void Form_Unload(bool& cancel) override;
+};
+
+// Port air velocity.
+class FrmAirspeed : public FinestraGrafico {
+public:
+    FrmAirspeed(Program& p, ApritoriGrafici& a);
+};
+
+// Registers the seven graph windows by name, so that the model and the other
+// windows reach them (each created and loaded on first touch), and lets the
+// model redraw the box graph. Returns the openers table the windows' Show
+// menus call, for the code that provides the openers to fill in; it lives as
+// long as the program.
+ApritoriGrafici& RegistraFinestreGrafici(Program& p);
+
+}  // namespace bw

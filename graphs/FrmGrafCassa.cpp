@@ -1,0 +1,215 @@
+#include "graphs/FrmGrafCassa.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/InsiemeGrafici.h"
+#include "model/Numeri.h"
+#include "platform/Program.h"
+
+namespace bw {
+
+namespace {
+
+template <class W>
+W* nominato(W* w, const char* nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
+{
+    return nominato(new QLabel(testo, parent), nome);
+}
+
+QPushButton* pulsante(const char* nome, const QString& testo, QWidget* parent)
+{
+    return nominato(new QPushButton(testo, parent), nome);
+}
+
+// The key of the design sheet's selected tab, read from its tab strip; no
+// key while the sheet is not loaded.
+std::string ChiaveSchedaSelezionata(Program& p)
+{
+    if (!p.finestre.Caricata("frmthsm"))
+        return {};
+    return p.finestre.Finestra("frmthsm").Text("TabStrip1");
+}
+
+}  // namespace
+
+std::string TestoF3dB(const DesignState& s, const std::string& chiaveScheda)
+{
+    if (chiaveScheda == "ref" && s.F3Reflex != 0)
+        return FormattaNumero(s.F3Reflex);
+    if (chiaveScheda == "chi" && s.F3Chiusa != 0)
+        return FormattaNumero(s.F3Chiusa);
+    return "****";
+}
+
+FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
+    : FinestraGrafico(p, a, {"frmgrafcassa",
+                             "pctgraf",
+                             20,
+                             53.96,
+                             100,
+                             8850,
+                             6015,
+                             5000,
+                             2900,
+                             268,
+                             nullptr,
+                             &DesignState::GraficoCassaAperto,
+                             5000,
+                             {{"mnufilegrafico",
+                               "&File",
+                               0,
+                               {{"mnuimportatracciato", 445, Comando::Nessuno},
+                                {"mnusalvatracciatorosso", 435, Comando::Nessuno},
+                                {"mnusalvatracciatoblu", 436, Comando::Nessuno},
+                                {"mnuimportaOverlay", 437, Comando::Nessuno},
+                                {"mnugrafstampa", 446, Comando::Nessuno},
+                                {"mnuchiudigraf", 447, Comando::Chiudi}}},
+                              {"mnuvisualizza",
+                               nullptr,
+                               428,
+                               {{"mnufase", 429, Comando::Fase},
+                                {"mnuspl", 430, Comando::Spl},
+                                {"mnusplmax", 433, Comando::SplMax},
+                                {"mnuescursione", 431, Comando::Escursione},
+                                {"mnuairspeed", 432, Comando::Velocita}}},
+                              {"mnufiltri", nullptr, 448, {}, Comando::Filtri},
+                              {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice},
+                              {"mnuinfo2",
+                               "&?",
+                               0,
+                               {{"mnuguida", 415, Comando::Guida},
+                                {"mnuinformazioni", 416, Comando::About}}}}})
+{
+    // Above the graph its title, below it the axis title.
+    QLabel* titolo = etichetta("lblnomegraf", QString(), this);
+    titolo->setAlignment(Qt::AlignCenter);
+    QFont grassetto = titolo->font();
+    grassetto.setBold(true);
+    titolo->setFont(grassetto);
+    colonna()->insertWidget(0, titolo);
+    QLabel* frequenza = etichetta("lblfrequenza", QString(), this);
+    frequenza->setAlignment(Qt::AlignCenter);
+    colonna()->addWidget(frequenza);
+
+    // Legend of the curves the graph can show, each in its own colour.
+    auto* legenda = nominato(new QGroupBox(this), "fraleggenda");
+    auto* l = new QVBoxLayout(legenda);
+    l->addWidget(etichetta("lblcassa", QString(), legenda));
+    l->addWidget(etichetta("lblfiltro", QString(), legenda));
+    l->addWidget(etichetta("lblimport", QString(), legenda));
+    l->addWidget(etichetta("lblsomma", QString(), legenda));
+    pannello()->addWidget(legenda);
+    SetForeColor("lblfiltro", 0x0080FF);
+    SetForeColor("lblimport", 0x00FF00);
+    SetForeColor("lblsomma", 0xFF00FF);
+
+    // The box's -3 dB frequency.
+    auto* f3 = new QHBoxLayout;
+    f3->addWidget(new QLabel(QStringLiteral("-3dB @"), this));
+    auto* txtF3dB = nominato(new QLineEdit(this), "txtF3dB");
+    txtF3dB->setReadOnly(true);
+    txtF3dB->setAlignment(Qt::AlignRight);
+    txtF3dB->setMaximumWidth(80);
+    f3->addWidget(txtF3dB);
+    f3->addWidget(new QLabel(QStringLiteral("Hz"), this));
+    pannello()->addLayout(f3);
+
+    // Show or hide the stored red and blue overlays.
+    chkonoff1 = nominato(new QCheckBox(this), "chkonoff1");
+    chkonoff2 = nominato(new QCheckBox(this), "chkonoff2");
+    chkonoff1->hide();
+    chkonoff2->hide();
+    auto* overlay = new QHBoxLayout;
+    overlay->addWidget(chkonoff1);
+    overlay->addWidget(chkonoff2);
+    overlay->addStretch();
+    pannello()->addLayout(overlay);
+
+    pannello()->addWidget(pulsante("cmdsomma", QString(), this));
+    pannello()->addWidget(pulsante("cmdcancella", QString(), this));
+
+    // Calibration of a measured response laid over the graph.
+    auto* calibra = nominato(new QGroupBox(this), "frmdbcal");
+    auto* g = new QGridLayout(calibra);
+    g->addWidget(etichetta("Label1", QString(), calibra), 0, 0, 1, 3);
+    auto* txtdbcal = nominato(new QLineEdit(QStringLiteral("0"), calibra), "txtdbcal");
+    txtdbcal->setAlignment(Qt::AlignRight);
+    g->addWidget(txtdbcal, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("dB"), calibra), 1, 2);
+    g->addWidget(pulsante("cmdpiu", QStringLiteral("+"), calibra), 2, 0);
+    g->addWidget(pulsante("cmdmeno", QStringLiteral("-"), calibra), 2, 1);
+    auto* applica = pulsante("cmdcalibra", QString(), calibra);
+    g->addWidget(applica, 3, 0, 1, 3);
+    setTabOrder(txtdbcal, applica);
+    pannello()->addWidget(calibra);
+    pannello()->addStretch();
+}
+
+void FrmGrafCassa::Form_Load()
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    PortaDavanti();
+    Colloca();
+    Intitola();
+    SetCaption("lblnomegraf", str(269));
+    SetCaption("cmdsomma", str(270));
+    SetCaption("cmdcancella", str(271));
+    SetCaption("fraleggenda", str(272));
+    SetCaption("lblcassa", str(273));
+    SetCaption("lblfiltro", str(274));
+    SetCaption("lblimport", str(275));
+    SetCaption("lblsomma", str(276));
+    SetCaption("Label1", str(277));
+    SetCaption("cmdcalibra", str(278));
+    SetCaption("lblfrequenza", str(254));
+    CaricaDidascalieMenu();
+
+    // The graph's height, on the graph and on its value strip alike.
+    grafico().immagine().SetScaleHeight(s.OffsetGrafico);
+    striscia().immagine().SetScaleHeight(s.OffsetGrafico);
+
+    // The overlays stored before the window was last closed come back.
+    SetVisible("chkonoff1", s.CassaRossoPresente);
+    SetVisible("chkonoff2", s.CassaBluPresente);
+    if (s.MostraCassaRosso)
+        chkonoff1->setChecked(true);
+    SetEnabled("mnusalvatracciatorosso", s.MostraCassaRosso);
+    if (s.MostraCassaBlu)
+        chkonoff2->setChecked(true);
+    SetEnabled("mnusalvatracciatoblu", s.MostraCassaBlu);
+
+    // Nothing to sum, delete or calibrate until a response is imported.
+    for (const char* nome : {"cmdsomma", "cmdcancella", "cmdpiu", "cmdmeno", "txtdbcal", "cmdcalibra"})
+        SetEnabled(nome, false);
+
+    ImpostaAperto(true);
+    Modello m = p_.modello();
+    RidisegnaGraficoCassa(m);
+}
+
+void FrmGrafCassa::Form_Activate()
+{
+    SetText("txtF3dB", TestoF3dB(p_.stato, ChiaveSchedaSelezionata(p_)));
+}
+
+void FrmGrafCassa::Form_Unload(bool& cancel)
+{
+    p_.finestre.Unload("frmfiltri");
+    FinestraGrafico::Form_Unload(cancel);
+}
+
+}  // namespace bw

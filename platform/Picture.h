@@ -1,0 +1,94 @@
+#pragma once
+// The picture box of the windows: a white surface with a user scale that
+// keeps what the model draws on it (model/Immagine.h) and paints it scaled
+// to its current size, so a graph stays crisp at any window size and screen
+// density. A picture can also carry a label array (the value labels of the
+// strip beside a graph), painted at their places in its scale.
+//
+// The painting functions take any QPainter, so the same drawing goes to a
+// window, an image or a printed page.
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/Immagine.h"
+
+class QPainter;
+
+namespace bw {
+
+// Paints the picture's segments into `area` (logical coordinates of the
+// painter), on a white ground. Grid lines (isolated horizontal or vertical
+// segments) land on whole device pixels and stay sharp; connected curves
+// are antialiased. `spessore` is the pen width in device pixels; 0 takes one
+// logical pixel of the device.
+void DipingiImmagine(QPainter& p, const Immagine& img, const QRectF& area, double spessore = 0);
+// Paints the visible labels of an array into `area`, the rectangle that the
+// strip's scale covers: each label right-aligned in the strip and centred
+// on its Top, kept inside the strip.
+void DipingiEtichette(QPainter& p, const Etichette& lbl, const QRectF& area);
+
+// The frequency labels under a graph: each text stands under its frequency
+// as the picture's x scale (x = 20 log10 f) places it.
+struct EtichettaFrequenza {
+    double hz;
+    QString testo;
+};
+
+class PictureBox : public QWidget {
+public:
+    // `design` is the picture's size in the window's layout, in pixels.
+    PictureBox(const QString& nome, Scala scala, QSize design, QWidget* parent,
+               std::uint32_t foreColor = 0xC0C0C0);
+    ~PictureBox() override;
+
+    Immagine& immagine() { return *img_; }
+    const Immagine& immagine() const { return *img_; }
+    // Makes this picture a label strip holding the label array `nome`.
+    Etichette& aggiungiEtichette(const QString& nome);
+    Etichette* etichette() { return lbl_.get(); }
+    const QString& nomeEtichette() const { return nomeEtichette_; }
+
+    // The rectangle the user scale covers, inside the border.
+    QRectF areaScala() const;
+    void setBordo(bool bordo);
+
+    QSize sizeHint() const override { return design_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ridipingi();
+
+    std::unique_ptr<Immagine> img_;
+    std::unique_ptr<Etichette> lbl_;
+    QString nomeEtichette_;
+    QSize design_;
+    bool bordo_ = true;
+    bool daRidipingere_ = false;
+};
+
+// A row of frequency labels under a picture, following its x mapping.
+class AsseFrequenze : public QWidget {
+public:
+    AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where a frequency stands along this widget, in its own pixels.
+    double xDi(double hz) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PictureBox& grafico_;
+    std::vector<EtichettaFrequenza> etichette_;
+};
+
+}  // namespace bw

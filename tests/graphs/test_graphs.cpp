@@ -1,0 +1,435 @@
+// The graph windows: the box-response window's Load and Activate, the seven
+// windows as a family (menus, commands, closing, stacking), the set shown
+// and hidden together, resizing, and a picture of the box graph for eyes.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "app/Mdithsm.h"
+#include "graphs/FinestreGrafici.h"
+#include "graphs/FrmGrafCassa.h"
+#include "model/DisegnoGrafici.h"
+#include "model/InsiemeGrafici.h"
+#include "platform/Colours.h"
+#include "tests/support/RispostaChiusa.h"
+#include "tests/support/Scripted.h"
+
+namespace bw {
+namespace {
+
+using test::Fixture;
+
+// Stand-ins for the windows the graph windows reach: the design sheet with
+// its tab strip, the filter tool and the calculator.
+class Scheda : public Form {
+public:
+    explicit Scheda(WindowRegistry& r) : Form(r, "frmthsm", FormKind::MdiChild)
+    {
+        (new QLineEdit(this))->setObjectName("TabStrip1");
+    }
+};
+class Filtri : public Form {
+public:
+    explicit Filtri(WindowRegistry& r) : Form(r, "frmfiltri", FormKind::TopLevel) {}
+};
+class Calcolatrice : public Form {
+public:
+    explicit Calcolatrice(WindowRegistry& r) : Form(r, "frmcalcolatrice", FormKind::TopLevel) {}
+};
+
+void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+struct Grafici : ::testing::Test {
+    Fixture fx;
+    Program& p = fx.p();
+    DesignState& s = p.stato;
+    Mdithsm frame{p};
+    ApritoriGrafici& apritori = RegistraFinestreGrafici(p);
+
+    Grafici()
+    {
+        frame.resize(1400, 900);
+        frame.show();
+        p.finestre.registra("frmthsm", [this]() -> Form& {
+            return p.windows.get<Scheda>([this] { return new Scheda(p.windows); });
+        });
+        p.finestre.registra("frmfiltri", [this]() -> Form& {
+            return p.windows.get<Filtri>([this] { return new Filtri(p.windows); });
+        });
+        p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
+            return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
+        });
+        test::RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
+        s.OffsetGrafico = test::AltezzaGrafico(s.CassaY);
+    }
+    ~Grafici() override { flush(); }
+
+    template <class F = Form>
+    F& finestra(const char* nome)
+    {
+        return dynamic_cast<F&>(*p.windows.findByName(nome));
+    }
+    Form& tocca(const char* nome) { return dynamic_cast<Form&>(p.finestre.Finestra(nome)); }
+    QAction* azione(Form& f, const char* nome) { return f.findChild<QAction*>(nome); }
+    std::vector<std::string> pila()
+    {
+        std::vector<std::string> out;
+        for (QMdiSubWindow* w : frame.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+            out.push_back(qobject_cast<Form*>(w->widget())->formName());
+        return out;
+    }
+};
+
+TEST_F(Grafici, TheBoxWindowLoadsFromTheStateAndDrawsTheResponse)
+{
+    s.CassaRossoPresente = s.MostraCassaRosso = true;
+    s.CassaBluPresente = true;  // stored, not shown
+    test::RispostaChiusa(s.CassaRossoX, s.CassaRossoY, 60, 0.5);
+    test::RispostaChiusa(s.CassaBluX, s.CassaBluY, 35, 1.1);
+    tocca("frmthsm");
+
+    p.finestre.RidisegnaGraficoCassa();  // what every box design calls
+    auto& w = finestra<FrmGrafCassa>("frmgrafcassa");
+    EXPECT_TRUE(s.GraficoCassaAperto);
+    EXPECT_EQ(w.windowTitle(), "Transfer Function");
+    EXPECT_EQ(w.Caption("lblnomegraf"), "Frequency - dB");
+    EXPECT_EQ(w.Caption("cmdsomma"), "&Add Graphics");
+    EXPECT_EQ(w.Caption("fraleggenda"), "Caption");
+    EXPECT_EQ(w.Caption("lblsomma"), "Sum");
+    EXPECT_EQ(w.Caption("cmdcalibra"), "&Apply");
+    EXPECT_EQ(w.Caption("lblfrequenza"), "Frequency Hz");
+    EXPECT_EQ(w.ForeColor("lblimport"), 0x00FF00u);
+
+    // Overlay controls restored from the flags; nothing to sum or calibrate.
+    EXPECT_TRUE(w.Visible("chkonoff1"));
+    EXPECT_TRUE(w.chkonoff1->isChecked());
+    EXPECT_TRUE(w.Visible("chkonoff2"));
+    EXPECT_FALSE(w.chkonoff2->isChecked());
+    EXPECT_TRUE(w.Enabled("mnusalvatracciatorosso"));
+    EXPECT_FALSE(w.Enabled("mnusalvatracciatoblu"));
+    for (const char* c : {"cmdsomma", "cmdcancella", "cmdpiu", "cmdmeno", "txtdbcal", "cmdcalibra"})
+        EXPECT_FALSE(w.Enabled(c)) << c;
+    EXPECT_TRUE(w.Enabled("mnuimportaOverlay"));
+    EXPECT_EQ(w.Text("txtdbcal"), "0");
+
+    // The graph: height from the design, the response and the red overlay.
+    const Immagine& pic = p.finestre.Picture("frmgrafcassa", "pctgraf");
+    EXPECT_EQ(pic.ScaleHeight(), 65);
+    EXPECT_EQ(pic.ScaleLeft(), 20);
+    EXPECT_DOUBLE_EQ(pic.ScaleWidth(), 53.96);
+    EXPECT_EQ(p.finestre.Picture("frmgrafcassa", "pctvalori").ScaleHeight(), 65);
+    int neri = 0, rossi = 0, blu = 0;
+    for (const Segmento& seg : pic.segmenti()) {
+        neri += seg.colore == ColoreNero;
+        rossi += seg.colore == ColoreRosso;
+        blu += seg.colore == ColoreBlu;
+    }
+    EXPECT_EQ(neri, 6825);
+    EXPECT_EQ(rossi, 6825);
+    EXPECT_EQ(blu, 0);
+    EXPECT_EQ(p.finestre.Labels("frmgrafcassa", "lbl1").Caption(1), "-30");
+
+    // In front of the other child windows, the sheet behind them all, at its
+    // place in the frame.
+    EXPECT_EQ(pila().front(), "frmthsm");
+    EXPECT_EQ(pila().back(), "frmgrafcassa");
+    EXPECT_EQ(w.container()->pos(), QPoint(Twips(5000), Twips(2900)));
+}
+
+TEST_F(Grafici, ActivateShowsTheMinus3dBOfTheSelectedBoxType)
+{
+    struct Caso {
+        const char* tab;
+        double f3Reflex, f3Chiusa;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"ref", 28.4567, 0, "28.4567"},
+        {"ref", 0, 31.2, "****"},  // vented tab, no vented -3 dB
+        {"chi", 28.4, 31.25, "31.25"},
+        {"chi", 28.4, 0, "****"},
+        {"gen", 28.4, 31.2, "****"},
+    };
+    for (const Caso& c : casi) {
+        s.F3Reflex = c.f3Reflex;
+        s.F3Chiusa = c.f3Chiusa;
+        EXPECT_EQ(TestoF3dB(s, c.tab), c.testo) << c.tab;
+    }
+
+    // Through the window: the sheet's tab is read when the window becomes
+    // the active child.
+    s.F3Reflex = 0;
+    s.F3Chiusa = 41.0;
+    tocca("frmthsm").SetText("TabStrip1", "chi");
+    p.finestre.RidisegnaGraficoCassa();
+    auto& w = finestra<FrmGrafCassa>("frmgrafcassa");
+    frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tocca("frmthsm").container()));
+    frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.container()));
+    EXPECT_EQ(w.Text("txtF3dB"), "41");
+    tocca("frmthsm").SetText("TabStrip1", "ref");
+    w.Form_Activate();
+    EXPECT_EQ(w.Text("txtF3dB"), "****");
+}
+
+TEST_F(Grafici, MenusOfTheSevenWindowsInEitherLanguage)
+{
+    struct Caso {
+        const char* finestra;
+        QStringList barra, file, mostra;
+        QString titolo;
+    };
+    auto testi = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << a->text();
+        return out;
+    };
+    const QStringList tutti = {"&Phase Response", "&Spl Response @ 1W/1m", "Spl &Max Response",
+                               "Cone &Excursion", "Port &Air Velocity"};
+    auto senza = [&](int i) {
+        QStringList l = tutti;
+        l.removeAt(i);
+        return l;
+    };
+    const QStringList barra = {"&File", "&Show", "&Calculator", "&?"};
+    const Caso casi[] = {
+        {"frmgrafcassa",
+         {"&File", "&Show", "Insert &Filters", "&Calculator", "&?"},
+         {"Import &Overlay", "Save &Red Overlay", "Save &Blue Overlay", "&Import Frequency Response",
+          "&Print  Transfer Function", "&Close Transfer Function"},
+         tutti,
+         "Transfer Function"},
+        {"frmgrafico", {"&File", "&?"}, {"&Print Inpedance", "&Close"}, {}, " Impedance Transducer"},
+        {"frmescursione", barra, {"&Close Cone Excursion"}, senza(3), "Cone Excursion"},
+        {"frmsplMax", barra, {"&Close SplMax"}, senza(2), "SplMax"},
+        {"frmspl",
+         barra,
+         {"Import Spl &Overlay", "Save &Red Overlay", "Save &Blue Overlay",
+          "&Import Frequency Response", "&Close Spl"},
+         senza(1),
+         "Spl @ 1W/1m"},
+        {"frmFase",
+         barra,
+         {"Import Phase &Overlay", "Save &Red Overlay", "Save &Blue Overlay", "&Close Phase"},
+         senza(0),
+         "Frequency - Phase"},
+        {"frmairspeed", barra, {"&Close Port Air Velocity"}, senza(4), "Port Air Velocity"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        Form& f = tocca(c.finestra);
+        EXPECT_EQ(f.windowTitle(), c.titolo);
+        QStringList bar;
+        for (QAction* a : f.menuBarActions())
+            bar << a->text();
+        EXPECT_EQ(bar, c.barra);
+        EXPECT_EQ(testi(f.menus().front()), c.file);
+        if (!c.mostra.isEmpty()) {
+            EXPECT_EQ(testi(f.menus()[1]), c.mostra);
+        }
+        EXPECT_EQ(testi(f.menus().back()), (QStringList{"&Help", "&About Basswright"}));
+        // While the window is the active child its menus are the frame's.
+        frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.container()));
+        EXPECT_EQ(frame.menuBar()->actions(), f.menuBarActions());
+    }
+
+    // Italian: everything but "&File", "&?" and the two SPL titles.
+    Fixture it(Lingua::Italiano);
+    Mdithsm cornice(it.p());
+    RegistraFinestreGrafici(it.p());
+    Form& cassa = dynamic_cast<Form&>(it.p().finestre.Finestra("frmgrafcassa"));
+    EXPECT_EQ(cassa.windowTitle(), "Funzione di trasferimento");
+    EXPECT_EQ(cassa.menus().front()->title(), "&File");
+    EXPECT_EQ(cassa.Caption("mnuchiudigraf"), "&Chiudi Funzione di trasferimento");
+    EXPECT_EQ(cassa.Caption("mnufiltri"), "Inserisci &Filtri");
+    EXPECT_EQ(cassa.Caption("cmdsomma"), "&Somma grafici");
+    EXPECT_EQ(dynamic_cast<Form&>(it.p().finestre.Finestra("frmspl")).windowTitle(), "Spl @ 1W/1m");
+    EXPECT_EQ(dynamic_cast<Form&>(it.p().finestre.Finestra("frmairspeed")).Caption("mnuvisualizza"),
+              "&Visualizza");
+    flush();
+}
+
+TEST_F(Grafici, MenuCommandsOpenGraphsToolsHelpAndClose)
+{
+    std::vector<std::string> aperti;
+    apritori.MostraGraficoSpl = [&] { aperti.push_back("spl"); };
+    apritori.MostraGraficoVelocita = [&] { aperti.push_back("velocita"); };
+    Form& fase = tocca("frmFase");
+    azione(fase, "mnuspl")->trigger();
+    azione(fase, "mnuairspeed")->trigger();
+    azione(fase, "mnuescursione")->trigger();  // no opener yet: nothing happens
+    EXPECT_EQ(aperti, (std::vector<std::string>{"spl", "velocita"}));
+
+    azione(fase, "mnuguida")->trigger();
+    EXPECT_EQ(fx.help.shown, (std::vector<std::string>{"/opt/basswright/guida.hlp"}));
+    azione(fase, "mnucalcolatrice")->trigger();
+    EXPECT_TRUE(tocca("frmcalcolatrice").isVisible());
+    azione(fase, "mnuinformazioni")->trigger();  // no About box registered: nothing breaks
+
+    azione(fase, "mnuchiudifase")->trigger();
+    EXPECT_FALSE(p.windows.isLoaded("frmFase"));
+    EXPECT_FALSE(s.FaseAperto);
+}
+
+TEST_F(Grafici, ClosingClearsWhatEachWindowOwns)
+{
+    // SPL: curve and overlays erased, their flags cleared.
+    tocca("frmspl");
+    s.SplX = s.SplY = s.SplRossoX = s.SplBluY = Curva(10, 1.0);
+    s.SplRossoPresente = s.MostraSplRosso = s.SplBluPresente = s.MostraSplBlu = true;
+    EXPECT_TRUE(s.SplAperto);
+    finestra("frmspl").Unload();
+    EXPECT_TRUE(s.SplX.empty() && s.SplY.empty() && s.SplRossoX.empty() && s.SplBluY.empty());
+    EXPECT_FALSE(s.SplRossoPresente || s.MostraSplRosso || s.SplBluPresente || s.MostraSplBlu);
+    EXPECT_FALSE(s.SplAperto);
+
+    // Phase: also the shared overlays and the shifted phase.
+    tocca("frmFase");
+    s.FaseX = s.FaseBluX = s.FaseSpostata = Curva(10, 1.0);
+    s.FaseRossoPresente = s.MostraFaseBlu = true;
+    finestra("frmFase").Unload();
+    EXPECT_TRUE(s.FaseX.empty() && s.FaseBluX.empty() && s.FaseSpostata.empty());
+    EXPECT_FALSE(s.FaseRossoPresente || s.MostraFaseBlu || s.FaseAperto);
+
+    // Box response: keeps its curve and overlays, closes the filter tool.
+    s.CassaRossoX = Curva(10, 1.0);
+    s.MostraCassaRosso = true;
+    p.finestre.RidisegnaGraficoCassa();
+    tocca("frmfiltri").Show();
+    finestra("frmgrafcassa").Unload();
+    EXPECT_FALSE(s.GraficoCassaAperto);
+    EXPECT_FALSE(p.windows.isLoaded("frmfiltri"));
+    EXPECT_EQ(s.CassaX.size(), 6828u);
+    EXPECT_EQ(s.CassaRossoX.size(), 10u);
+    EXPECT_TRUE(s.MostraCassaRosso);
+
+    // Excursion, maximum SPL, air velocity: only their flags.
+    for (const char* nome : {"frmescursione", "frmsplMax", "frmairspeed"}) {
+        tocca(nome);
+        finestra(nome).Unload();
+    }
+    EXPECT_FALSE(s.EscursioneAperto || s.SplMaxAperto || s.VelocitaAperto);
+}
+
+TEST_F(Grafici, StackingWhenAWindowOpens)
+{
+    tocca("frmgrafcassa");
+    tocca("frmthsm");  // the sheet now on top
+    tocca("frmgrafico");
+    // The impedance window leaves the order alone: the sheet stays above
+    // the box graph.
+    std::vector<std::string> senzaImpedenza;
+    for (const std::string& n : pila())
+        if (n != "frmgrafico")
+            senzaImpedenza.push_back(n);
+    EXPECT_EQ(senzaImpedenza, (std::vector<std::string>{"frmgrafcassa", "frmthsm"}));
+    EXPECT_EQ(finestra("frmgrafico").container()->pos(), QPoint(Twips(300), Twips(1500)));
+
+    // Any other graph sends the sheet behind every child window.
+    tocca("frmescursione");
+    EXPECT_EQ(pila().front(), "frmthsm");
+    EXPECT_EQ(pila().back(), "frmescursione");
+    tocca("frmairspeed");
+    EXPECT_EQ(finestra("frmairspeed").container()->pos(),
+              finestra("frmescursione").container()->pos());  // they open at the same place
+}
+
+TEST_F(Grafici, TheSetOfGraphWindowsFollowsTheOpenFlags)
+{
+    Modello m = p.modello();
+    MostraGrafici(m);  // no flag: nothing opens
+    EXPECT_TRUE(p.windows.loadedNames().empty());
+
+    const char* sei[] = {"frmgrafcassa", "frmFase", "frmspl", "frmsplMax", "frmescursione", "frmairspeed"};
+    for (const char* n : sei)
+        tocca(n);
+    EXPECT_TRUE(s.GraficoCassaAperto && s.FaseAperto && s.SplAperto && s.SplMaxAperto &&
+                s.EscursioneAperto && s.VelocitaAperto);
+    tocca("frmgrafico");
+
+    NascondiGrafici(m);
+    for (const char* n : sei)
+        EXPECT_FALSE(finestra(n).container()->isVisible()) << n;
+    EXPECT_TRUE(finestra("frmgrafico").container()->isVisible());  // no flag, not touched
+    EXPECT_TRUE(s.FaseAperto && s.VelocitaAperto);                 // hidden windows keep them
+    MostraGrafici(m);
+    for (const char* n : sei)
+        EXPECT_TRUE(finestra(n).container()->isVisible()) << n;
+
+    ScaricaGrafici(m);
+    EXPECT_EQ(p.windows.loadedNames(), (std::vector<std::string>{"frmgrafcassa", "frmgrafico"}));
+    EXPECT_TRUE(s.GraficoCassaAperto);
+    EXPECT_FALSE(s.FaseAperto || s.SplAperto || s.SplMaxAperto || s.EscursioneAperto ||
+                 s.VelocitaAperto);
+    NascondiGrafici(m);
+    MostraGrafici(m);
+    EXPECT_EQ(p.windows.loadedNames().size(), 2u);
+}
+
+TEST_F(Grafici, ABoxWindowOpenedBeforeAnyDesignShowsAnEmptyGrid)
+{
+    s.CassaX.clear();
+    s.CassaY.clear();
+    s.OffsetGrafico = 0;
+    p.finestre.RidisegnaGraficoCassa();
+    const Immagine& pic = p.finestre.Picture("frmgrafcassa", "pctgraf");
+    EXPECT_GT(pic.ScaleHeight(), 0);  // a zero height is not taken
+    for (const Segmento& seg : pic.segmenti())
+        EXPECT_EQ(seg.colore, 0xC0C0C0u);
+    finestra("frmgrafcassa").grab();  // and it paints
+}
+
+TEST_F(Grafici, ResizingCarriesThePictureAndTheFrequencyLabels)
+{
+    p.finestre.RidisegnaGraficoCassa();
+    auto& w = finestra<FrmGrafCassa>("frmgrafcassa");
+    w.container()->resize(900, 600);
+    QCoreApplication::processEvents();
+    const QRect prima = w.grafico().geometry();
+    const double unoK = w.asse().xDi(1000) - w.asse().xDi(10);
+    w.container()->resize(1300, 850);
+    QCoreApplication::processEvents();
+    const QRect dopo = w.grafico().geometry();
+    EXPECT_GT(dopo.width(), prima.width());
+    EXPECT_GT(dopo.height(), prima.height());
+    // 10 Hz to 1 kHz is 40 / 53.96 of the picture's width at either size.
+    EXPECT_NEAR(unoK, (prima.width() - 2) * 40 / 53.96, 0.01);
+    EXPECT_NEAR(w.asse().xDi(1000) - w.asse().xDi(10), (dopo.width() - 2) * 40 / 53.96, 0.01);
+    // The value strip stands level with the graph.
+    EXPECT_EQ(w.striscia().geometry().top(), dopo.top());
+    EXPECT_EQ(w.striscia().geometry().height(), dopo.height());
+}
+
+// Not a comparison: writes the box graph of a fixed design where a person
+// can look at it (build/box-graph.png, build/box-window.png).
+TEST_F(Grafici, ForEyesTheBoxGraphAsAPicture)
+{
+    test::RispostaChiusa(s.CassaRossoX, s.CassaRossoY, 35, 1.0);
+    test::RispostaChiusa(s.CassaBluX, s.CassaBluY, 60, 0.5);
+    s.MostraCassaRosso = s.MostraCassaBlu = true;
+    p.finestre.RidisegnaGraficoCassa();
+    auto& w = finestra<FrmGrafCassa>("frmgrafcassa");
+    w.container()->resize(1000, 620);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/box-window.png")));
+
+    QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    DipingiImmagine(painter, w.grafico().immagine(), QRectF(60, 10, 1130, 760));
+    painter.setPen(Qt::black);
+    DipingiEtichette(painter, *w.striscia().etichette(), QRectF(0, 10, 56, 760));
+    painter.end();
+    EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-graph.png")));
+}
+
+}  // namespace
+}  // namespace bw
