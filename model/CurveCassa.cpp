@@ -80,13 +80,9 @@ struct Reflex {
     }
 };
 
-// Level (dB SPL at 1 m, half space) of one watt of acoustic power:
-// 10 log10(rho c / (2 pi p0^2)).
-EsitoCurva LivelloDiUnWattAcustico(const Aria& aria, double& livello)
-{
-    return Decibel(aria.densita * aria.velSuono / (DuePi * PressioneRiferimento * PressioneRiferimento),
-                   livello);
-}
+// Level (dB SPL at 1 m, half space) of one watt of acoustic power, taken as
+// the round 112 dB (10 log10(rho c / (2 pi p0^2)) is 112.1 dB in room air).
+constexpr double LivelloUnWattAcustico = 112;
 
 // A graph height from a curve's largest value: that value rounded (a half
 // to the even neighbour) plus `margine`. A value no graph could hold is no
@@ -323,14 +319,12 @@ EsitoCurva CalcolaEscursioneReflex(const Aria& aria, const DatiEscursioneReflex&
     const double k = (2 - 1 / (d.QL * d.QL)) * r.h2;
     // The SPL at 1 m for the power P of one driver, and the level of one
     // acoustic watt: their difference is the radiated power in dB re 1 W.
-    double L1 = 0, LP = 0, Lw = 0;
+    double L1 = 0, LP = 0;
     if (const EsitoCurva e = LivelloUnWatt(aria, d.Fs, d.V, d.Qes, L1); e != EsitoCurva::Ok)
         return e;
     if (const EsitoCurva e = Decibel(d.P, LP); e != EsitoCurva::Ok)
         return e;
-    if (const EsitoCurva e = LivelloDiUnWattAcustico(aria, Lw); e != EsitoCurva::Ok)
-        return e;
-    const double Lrif = L1 + LP - Lw;
+    const double Lrif = L1 + LP - LivelloUnWattAcustico;
     const double Fs4 = d.Fs * d.Fs * d.Fs * d.Fs;
     // Half-space power of a cone of unit volume displacement, peak: 4 pi^3 rho / c.
     const double radiazione = 4 * PiGreco * PiGreco * PiGreco * rho / vs;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <complex>
 #include <functional>
 #include <set>
@@ -337,6 +338,10 @@ TEST_F(CurveCassa, VentedBoxExcursionIsTheConeExcursionOfTheCircuit)
     const Woofer w = Woofer::DaTS(30, 0.06, 0.4, 2.8, 0.05, 6, Rho25, C25);
     const auto f = Frequenze(PuntiEscursione, 10);
     Immagine& pic = Pic("frmescursione", "pctgrafex");
+    // The curve takes one acoustic watt as 112 dB at 1 m; the circuit radiates
+    // into the real air, where a watt is 10 log10(rho c / (2 pi p0^2)).
+    const double wattVero = 10 * std::log10(Rho25 * C25 / (2 * std::numbers::pi * 4e-10));
+    const double scala = std::pow(10.0, (wattVero - 112) / 20);
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.QL);
         s.NumDriver = k.driver;
@@ -350,21 +355,22 @@ TEST_F(CurveCassa, VentedBoxExcursionIsTheConeExcursionOfTheCircuit)
         EXPECT_NEAR(Neri(pic).front().x1, 20 * std::log10(10.7324), 1e-9);
         std::size_t minimo = 0;  // the dip between 20 and 60 Hz
         for (std::size_t i = 0; i < y.size(); ++i) {
-            ASSERT_NEAR(y[i], std::min(c.Escursione(f[i]), 20.0), 1e-6 * y[i]) << f[i];
+            ASSERT_NEAR(y[i], std::min(scala * c.Escursione(f[i]), 20.0), 1e-6 * y[i]) << f[i];
             if (f[i] > 20 && f[i] < 60 && (minimo == 0 || y[i] < y[minimo]))
                 minimo = i;
         }
         EXPECT_NEAR(f[minimo], 32, 1);
     }
-    // The example driver alone at 100 W: 16.85 mm at 10.73 Hz, 1.85 mm at
-    // 31.97 Hz.
+    // The example driver alone at 100 W in the start-up air: 17.09 mm at
+    // 10.73 Hz, 1.879 mm at 31.97 Hz.
     s.NumDriver = 1;
     s.QL = 7;
     CurvaCalcolata c;
     DatiEscursioneReflex d{0.06, 1, 0.35, 0.05, 32, 30, 0.05, 100, 7, 0.4};
-    ASSERT_EQ(CalcolaEscursioneReflex(Aria25, d, c), EsitoCurva::Ok);
-    EXPECT_NEAR(c.y[0], 16.846, 0.001);
-    EXPECT_NEAR(c.y[29], 1.8514, 0.0001);
+    ASSERT_EQ(CalcolaEscursioneReflex(Aria{1.1854132477839954, 346.0310925914028}, d, c),
+              EsitoCurva::Ok);
+    EXPECT_NEAR(c.y[0], 17.09, 0.005);
+    EXPECT_NEAR(c.y[29], 1.879, 0.0005);
 }
 
 // --- Port air velocity -----------------------------------------------------------
