@@ -5,6 +5,7 @@
 // (tests/support/FakeFinestre.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/DesignState.h"
@@ -51,6 +52,21 @@ public:
     }
 };
 
+// What a Save dialog is asked for: the file types offered ("Response
+// (*.trc)|*.trc": pairs of a description and a pattern joined by "|"), the
+// type chosen first (1 = the first), the extension added to a name typed
+// without one, the name proposed, whether to ask before replacing an existing
+// file, and the folder to start in, a tail of the program's folder written
+// with "\" separators ("\Response").
+struct DialogoFile {
+    std::string filtro;
+    int indiceFiltro = 1;
+    std::string estensione;
+    std::string nomeFile;
+    bool chiediSovrascrittura = true;
+    std::string cartella;
+};
+
 // The program's windows as the model sees them. Touching a window's controls
 // creates and loads it when it is not loaded.
 class Finestre {
@@ -76,6 +92,18 @@ public:
     virtual Immagine& Picture(const std::string& finestra, const std::string& nome) = 0;
     // A window's label array by name (`lbl1`), in its label strip.
     virtual Etichette& Labels(const std::string& finestra, const std::string& nome) = 0;
+    // Shows the Save dialog of a window's common dialog (`dialogo`, for
+    // example "CommonDialog1"), modal; touching it loads the window. The
+    // chosen path, or nothing when the user cancelled. A window without such
+    // a dialog behaves as if the user cancelled.
+    virtual std::optional<std::string> MostraSalva(const std::string& finestra,
+                                                   const std::string& dialogo, const DialogoFile& d)
+    {
+        (void)finestra;
+        (void)dialogo;
+        (void)d;
+        return std::nullopt;
+    }
 };
 
 // Everything a model procedure works on: the design, the messages and their
