@@ -38,6 +38,10 @@ struct EtichettaFrequenza {
 };
 
 class PictureBox : public QWidget {
+    // Windows find their pictures by type (findChildren<PictureBox*>), which
+    // needs the class's own meta-object: without it every QWidget would pass
+    // for a picture box.
+    Q_OBJECT
 public:
     // `design` is the picture's size in the window's layout, in pixels.
     PictureBox(const QString& nome, Scala scala, QSize design, QWidget* parent,
@@ -74,6 +78,7 @@ private:
 
 // A row of frequency labels under a picture, following its x mapping.
 class AsseFrequenze : public QWidget {
+    Q_OBJECT
 public:
     AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette, QWidget* parent);
 

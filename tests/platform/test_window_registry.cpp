@@ -150,6 +150,9 @@ TEST_F(RegistryTest, TheSubWindowCloseBoxGoesThroughQueryUnload)
 #include <QLineEdit>
 #include <QMenu>
 
+#include "platform/FinestreRegistro.h"
+#include "platform/Picture.h"
+
 namespace bw {
 namespace {
 
@@ -209,6 +212,38 @@ TEST(FormControls, TextsVisibilityEnablingAndColoursByName)
     EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     f.SetAlignment("lblfs", Allineamento::Sinistra);
     EXPECT_EQ(f.Alignment("lblfs"), Allineamento::Sinistra);
+}
+
+// A graph window in miniature: a title, a plain container and the value
+// strip with its label array, as the graph windows lay them out.
+class ConStriscia : public Form {
+public:
+    explicit ConStriscia(WindowRegistry& r) : Form(r, "frmconstriscia", FormKind::TopLevel)
+    {
+        (new QLabel(QStringLiteral("Frequency - dB"), this))->setObjectName("lblnomegraf");
+        auto* area = new QWidget(this);
+        striscia = new PictureBox(QStringLiteral("pctvalori"), Scala{0, 0, 660, 65}, QSize(44, 400),
+                                  area);
+        striscia->aggiungiEtichette(QStringLiteral("lbl1"));
+    }
+    PictureBox* striscia = nullptr;
+};
+
+TEST(FinestreRegistro, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
+{
+    WindowRegistry reg;
+    FinestreRegistro finestre(reg);
+    finestre.registra("frmconstriscia", [&]() -> Form& {
+        return reg.get<ConStriscia>([&] { return new ConStriscia(reg); });
+    });
+    auto& f = dynamic_cast<ConStriscia&>(finestre.Finestra("frmconstriscia"));
+    // The lookups go by type: a label or a plain widget is never taken for
+    // a picture box (reading one as a picture box reads past its end).
+    EXPECT_EQ(f.findChildren<PictureBox*>(), QList<PictureBox*>{f.striscia});
+    QLabel etichetta;
+    EXPECT_EQ(qobject_cast<PictureBox*>(&etichetta), nullptr);
+    EXPECT_EQ(&finestre.Labels("frmconstriscia", "lbl1"), f.striscia->etichette());
+    EXPECT_EQ(&finestre.Picture("frmconstriscia", "pctvalori"), &f.striscia->immagine());
 }
 
 }  // namespace
