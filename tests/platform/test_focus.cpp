@@ -184,6 +184,18 @@ TEST_F(Focus, AnotherWindowBecomingActiveIsNoLeave)
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_EQ(current(), f.txtrvc);
     EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
+
+    // Qt hands the focus back to another control than the one that had it:
+    // still no move, and the focus goes back where it was.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f.txtfs->QWidget::setFocus();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(current(), f.txtrvc);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
 }
 
 // Reset, the Undo commands and closing move the focus without validation:
