@@ -18,6 +18,19 @@ void FocusController::add(Control* c)
     order_.push_back(c);
 }
 
+void FocusController::setOrder(const std::vector<Control*>& first)
+{
+    std::vector<Control*> order;
+    for (Control* c : first)
+        if (std::find(order_.begin(), order_.end(), c) != order_.end() &&
+            std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    for (Control* c : order_)
+        if (std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    order_ = std::move(order);
+}
+
 void FocusController::remove(Control* c)
 {
     std::erase(order_, c);

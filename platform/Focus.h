@@ -64,6 +64,9 @@ public:
 
     // Registered by each Control as it is created (that is the tab order).
     void add(Control* c);
+    // Puts these controls first in the tab order, in this order; the others
+    // follow in the order they were created.
+    void setOrder(const std::vector<Control*>& first);
     void remove(Control* c);
     const std::vector<Control*>& controls() const { return order_; }
     // The control a widget belongs to (the widget itself or a part of it).

@@ -243,6 +243,44 @@ TEST_F(Controls, UserClickOnATabMovesTheFocusThenSelects)
     EXPECT_FALSE(f.txtrvc->isVisible());
 }
 
+// Mouse handlers run after the focus came; Enter and Space click a focused
+// button, Enter in a single-line field reaches KeyPress and moves nothing.
+TEST_F(Controls, MouseHandlersAndKeysOnButtonsAndFields)
+{
+    f.mostra();
+    f.txtrvc->setContextMenuPolicy(Qt::NoContextMenu);
+    f.txtrvc->MouseDown = [&](int button, int shift, double x, double y) {
+        log.push_back("down " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                      std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    f.txtrvc->DblClick = [&] { log.push_back("dblclick"); };
+    f.txtfs->KeyDown = [&](int& code, int shift) {
+        log.push_back("keydown " + std::to_string(code) + " " + std::to_string(shift));
+    };
+    f.txtfs->KeyPress = [&](int& k) { log.push_back("key " + std::to_string(k)); };
+    f.parti(f.txtfs);
+    QTest::keyClick(f.txtfs, Qt::Key_Return);
+    QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.txtfs, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(log, (Log{"keydown 13 0", "key 13", "keydown 17 2", "keydown 86 2", "key 22",
+                        "keydown 16 1", "keydown 37 1"}));
+    EXPECT_EQ(f.focus().current(), f.txtfs);
+
+    log.clear();
+    QTest::mouseClick(f.txtrvc, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 5));
+    QTest::mouseClick(f.txtrvc, Qt::LeftButton, {}, QPoint(7, 5));  // a double click is a
+    QTest::mouseDClick(f.txtrvc, Qt::LeftButton, {}, QPoint(7, 5)); // click, then the double
+    EXPECT_EQ(log, (Log{"validate txtfs", "lost txtfs", "got txtrvc", "down 2 1 7,5", "down 1 0 7,5",
+                        "dblclick"}));
+
+    log.clear();
+    f.cmdcalcola->SetFocus();
+    QTest::keyClick(f.cmdcalcola, Qt::Key_Return);
+    QTest::keyClick(f.cmdcalcola, Qt::Key_Space);
+    EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got cmdcalcola", "click cmdcalcola",
+                        "click cmdcalcola"}));
+}
+
 TEST_F(Controls, CheckAndOptionButtonsClickWhenTheirValueChanges)
 {
     auto* chk = new CheckBox(f, "chkrosso", f.fragenerale, "Red");
