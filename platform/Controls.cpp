@@ -518,9 +518,7 @@ void Combo::wheelEvent(QWheelEvent* e)
 
 void Combo::typeChar(QChar c)
 {
-    lineEdit()->insert(QString(c));
-    if (Change)
-        Change();
+    lineEdit()->insert(QString(c));  // an edit: runs Change through textEdited
 }
 
 // --- TabStrip ------------------------------------------------------------

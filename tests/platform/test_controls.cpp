@@ -51,9 +51,21 @@ TEST_F(Controls, ChangeRunsNestedOnCodeWritesAndTypingButNotForTheSameText)
     f.cmbql->SetFocus();
     f.cmbql->SetSelStart(2);
     QTest::keyClick(f.cmbql, Qt::Key_5);
+    // A key that KeyPress turns into another is typed as that one.
+    auto comma = [](int& k) {
+        if (k == ',')
+            k = '.';
+    };
+    f.cmbql->KeyPress = comma;
+    QTest::keyClick(f.cmbql, Qt::Key_Comma);
+    f.txtfs->KeyPress = comma;
+    f.txtfs->SetFocus();
+    f.txtfs->SetSelStart(3);
+    QTest::keyClick(f.txtfs, Qt::Key_Comma);
     std::erase_if(log, [](const std::string& s) { return s.rfind("change", 0) != 0; });
-    EXPECT_EQ(log, (Log{"change txtfs 261", "change cmbql 125"}));
-    EXPECT_EQ(f.Text("cmbql"), "125");
+    EXPECT_EQ(log, (Log{"change txtfs 261", "change cmbql 125", "change cmbql 125.",
+                        "change txtfs 261."}));
+    EXPECT_EQ(f.Text("cmbql"), "125.");
 }
 
 // Click comes only from choosing an item of the list; Change only from
