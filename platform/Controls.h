@@ -126,6 +126,9 @@ public:
     // widget that receives its keys, what entry does, and the key routing
     // (true when the key is used up and Qt must not apply it).
     virtual bool takesFocus() const { return false; }
+    // Whether a press at this point (in the control's pixels) moves the
+    // focus here: anywhere, but on a tab strip only on a tab.
+    virtual bool takesFocusAt(QPoint) const { return takesFocus(); }
     virtual QWidget& keyWidget() { return self_; }
     virtual void entered() {}
     virtual bool routeKey(QKeyEvent* e);
@@ -285,6 +288,7 @@ public:
     std::function<void()> Click;
 
     bool takesFocus() const override { return true; }
+    bool takesFocusAt(QPoint p) const override { return tabAt(p) >= 0; }
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

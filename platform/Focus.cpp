@@ -189,17 +189,17 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
         if (!c->widget().isEnabled())
             return false;
         form_.runtime().setActiveForm(&form_);
+        auto* w = qobject_cast<QWidget*>(watched);
+        const QPoint p = w ? w->mapTo(&c->widget(), m->position().toPoint())
+                           : m->position().toPoint();
         // The press is where the focus moves; a refusal swallows it, so the
         // button is not clicked, the tab not changed, the caret not placed.
-        if (c->takesFocus() && c != current_ && !moveTo(c))
+        if (c != current_ && c->takesFocusAt(p) && !moveTo(c))
             return true;
         if (type == QEvent::MouseButtonDblClick) {
             if (c->DblClick)
                 c->DblClick();
         } else if (c->MouseDown) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            const QPointF p = w ? QPointF(w->mapTo(&c->widget(), m->position().toPoint()))
-                                : m->position();
             c->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers()), p.x(), p.y());
         }
         return false;

@@ -227,6 +227,15 @@ TEST(FocusInAChildWindow, ClicksValidateAndSwitchingChildWindowsIsNoLeave)
     EXPECT_EQ(f.log, (Log{"validate txtfs"}));
     EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
 
+    // A click on a page or beside the tabs is no move: nothing runs, the
+    // keys still go to the field.
+    f.log.clear();
+    QTest::mouseClick(f.fragenerale, Qt::LeftButton, {}, QPoint(300, 250));
+    QTest::mouseClick(f.TabStrip1, Qt::LeftButton, {}, QPoint(590, 15));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.log.empty()) << f.log.front();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
+
     f.log.clear();
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
     QCoreApplication::processEvents();
