@@ -171,6 +171,25 @@ TEST_F(Focus, AMessageBoxDuringValidationIsNoLeave)
     EXPECT_EQ(closer.closed, 2);
     EXPECT_EQ(log, (Log{"validate txtfs", "validate txtfs", "lost txtfs", "got cmdcalcola",
                         "click cmdcalcola"}));
+
+    // A leave rule that refuses with a box and takes the focus back: the
+    // box comes once, the focus is back in the field.
+    f.txtrvc->LostFocus = [&] {
+        log.push_back("lost txtrvc");
+        if (f.txtrvc->Text() == "0") {
+            msg.show("Please enter a non zero value", "Error", Icon::Critical, Buttons::OK);
+            f.txtrvc->SetFocus();
+        }
+    };
+    f.txtrvc->SetText("0");
+    f.parti(f.txtrvc);
+    QTest::keyClick(f.txtrvc, Qt::Key_Tab);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closer.closed, 3);
+    EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got txtrvc"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
 }
 
 // Another window becoming active and then this one again is no move.
