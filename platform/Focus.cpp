@@ -88,7 +88,10 @@ bool FocusController::moveTo(Control* target)
         return true;
     }
     const bool leaving = from && entered_ && quiet_ == 0;
-    if (leaving && target->CausesValidation && from->Validate) {
+    // A field that can no longer take the focus (its page was hidden, it
+    // was disabled) is not validated: nobody could correct it, and a
+    // refusal would trap the focus in a field out of reach.
+    if (leaving && target->CausesValidation && from->Validate && canTakeFocus(from)) {
         bool cancel = false;
         validating_ = from;
         redirect_ = nullptr;

@@ -14,7 +14,8 @@
 //      its GotFocus handler runs.
 //
 // Validate of the control being left runs only when the control reached has
-// CausesValidation set (the default). Within a WithoutValidation scope (Reset,
+// CausesValidation set (the default), and only while the control left can
+// still take the focus (a field whose page was hidden cannot trap it). Within a WithoutValidation scope (Reset,
 // the Undo commands, closing) moves skip Validate and LostFocus.
 //
 // Focus changes Qt makes by itself because a message box, a popup or another

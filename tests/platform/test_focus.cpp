@@ -296,6 +296,13 @@ TEST_F(Focus, MovesWithoutValidation)
     log.clear();
     QTest::mouseClick(f.cmdcalcola, Qt::LeftButton);
     EXPECT_EQ(log, (Log{"lost txtbl", "got cmdcalcola", "click cmdcalcola"}));
+
+    // A field whose page a command hid cannot keep the focus: it is not
+    // validated when the focus goes to the page shown instead.
+    f.parti(f.txtfs);
+    f.fragenerale->SetVisible(false);
+    f.txtbl->SetFocus();
+    EXPECT_EQ(log, (Log{"lost txtfs", "got txtbl"}));
 }
 
 // Tab and Shift+Tab go through the controls in the order the window made
