@@ -87,6 +87,12 @@ int TrimmedLength(const QString& t)
 
 }  // namespace
 
+int ShiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (m & Qt::AltModifier ? vbAltMask : 0);
+}
+
 Control* AsControl(QObject* o)
 {
     return dynamic_cast<Control*>(o);
@@ -184,11 +190,7 @@ bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
     if (KeyDown) {
         if (int code = KeyCodeOf(e)) {
             const int asked = code;
-            KeyDown(code, [m = e->modifiers()] {
-                return (m & Qt::ShiftModifier ? vbShiftMask : 0) |
-                       (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-                       (m & Qt::AltModifier ? vbAltMask : 0);
-            }());
+            KeyDown(code, ShiftOf(e->modifiers()));
             if (code == 0 && asked != 0)
                 return true;
         }

@@ -3,17 +3,19 @@
 //
 // HOW A WINDOW USES THEM
 //
-//   class frmthsm : public Form {
-//       TextBox* txtfs = new TextBox(*this, "txtfs", page);     // parent widget
-//       Combo* cmbql = new Combo(*this, "cmbql", frame, {"5", "7", "10"});
-//       CommandButton* cmdcalcola = new CommandButton(*this, "cmdcalcola", page, "&Compute");
-//       ...
-//       frmthsm(...) {
-//           txtfs->KeyPress = [this](int& k) { txtfs_KeyPress(k); };
-//           txtfs->Validate = [this](bool& cancel) { txtfs_Validate(cancel); };
-//           cmbql->Click = [this] { cmbql_Click(); };
-//       }
-//   };
+//   frmthsm::frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild)
+//   {
+//       TabStrip1 = new TabStrip(*this, "TabStrip1", this);   // parent widget
+//       TabStrip1->Add(1, "gen", str(400));
+//       fragenerale = new Frame(*this, "fragenerale", this, str(342));
+//       txtfs = new TextBox(*this, "txtfs", frathsm);
+//       cmbql = new Combo(*this, "cmbql", fraql, {"5", "7", "10", "15", "20"});
+//       cmdcalcola = new CommandButton(*this, "cmdcalcola", frathsm, str(343));
+//       TabStrip1->Click = [this] { TabStrip1_Click(); };
+//       txtfs->KeyPress = [this](int& KeyAscii) { txtfs_KeyPress(KeyAscii); };
+//       txtfs->Validate = [this](bool& Cancel) { txtfs_Validate(Cancel); };
+//       cmbql->Click = [this] { cmbql_Click(); };
+//   }
 //
 // - Create the controls in tab order: the order of creation is the window's
 //   tab order. Each gets its object name, so Form's Controlli (Text, SetText,
@@ -63,6 +65,7 @@ class FocusController;
 // Mouse buttons and shift states as handlers receive them.
 enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+int ShiftOf(Qt::KeyboardModifiers m);
 
 // What every control has. A control is a Qt widget too (the classes below
 // derive from both); Control gives it its window, name and common behaviour.

@@ -143,12 +143,6 @@ void FocusController::tab(bool forward)
 
 namespace {
 
-int ShiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (m & Qt::AltModifier ? vbAltMask : 0);
-}
-
 int ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
