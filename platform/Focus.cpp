@@ -88,6 +88,7 @@ bool FocusController::moveTo(Control* target)
         return true;
     }
     const bool leaving = from && entered_ && quiet_ == 0;
+    QPointer<QWidget> alive(&target->widget());
     // A field that can no longer take the focus (its page was hidden, it
     // was disabled) is not validated: nobody could correct it, and a
     // refusal would trap the focus in a field out of reach.
@@ -99,10 +100,12 @@ bool FocusController::moveTo(Control* target)
         validating_ = nullptr;
         Control* redirect = redirect_;
         redirect_ = nullptr;
-        if (current_ != from)  // the control went away meanwhile
+        if (current_ != from || !alive)  // a control went away meanwhile
             return false;
-        if (!cancel && redirect)
+        if (!cancel && redirect) {
             target = redirect;
+            alive = &target->widget();
+        }
         if (cancel || target == from || !canTakeFocus(target)) {
             giveQtFocus(from);
             return false;
@@ -115,8 +118,8 @@ bool FocusController::moveTo(Control* target)
     if (leaving && from->LostFocus)
         from->LostFocus();
     // LostFocus may have taken the focus back; then the target never got it.
-    if (current_ != target || entered_)
-        return current_ == target;
+    if (!alive || current_ != target || entered_)
+        return alive && current_ == target;
     entered_ = true;
     target->entered();
     if (target->GotFocus)
