@@ -494,17 +494,10 @@ bool Combo::routeKey(QKeyEvent* e)
         return true;
     if (!locked_)
         return false;
-    // A locked combo keeps its item: no list keys.
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_F4: return true;
-    case Qt::Key_Home:
-    case Qt::Key_End: return (e->modifiers() & Qt::ControlModifier) != 0;
-    default: return false;
-    }
+    // A locked combo keeps its item: no keys that step through the list
+    // (its list does not open either, see showPopup).
+    const int k = e->key();
+    return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
 }
 
 void Combo::showPopup()

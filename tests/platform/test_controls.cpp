@@ -278,6 +278,19 @@ TEST_F(Controls, MouseHandlersAndKeysOnButtonsAndFields)
                         "keydown 16 1", "keydown 37 1"}));
     EXPECT_EQ(f.focus().current(), f.txtfs);
 
+    // KeyDown may swallow a key by clearing its code.
+    f.txtfs->KeyDown = [](int& code, int) {
+        if (code == 46)
+            code = 0;
+    };
+    f.txtfs->SetText("abc");
+    f.txtfs->SetSelStart(0);
+    QTest::keyClick(f.txtfs, Qt::Key_Delete);
+    EXPECT_EQ(f.txtfs->Text(), "abc");
+    QTest::keyClick(f.txtfs, Qt::Key_Right);
+    QTest::keyClick(f.txtfs, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtfs->Text(), "bc");
+
     log.clear();
     QTest::mouseClick(f.txtrvc, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 5));
     QTest::mouseClick(f.txtrvc, Qt::LeftButton, {}, QPoint(7, 5));  // a double click is a
