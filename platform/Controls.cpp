@@ -89,8 +89,8 @@ int TrimmedLength(const QString& t)
 
 int ShiftOf(Qt::KeyboardModifiers m)
 {
-    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (m & Qt::AltModifier ? vbAltMask : 0);
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) |
+           (m & Qt::AltModifier ? AltKey : 0);
 }
 
 Control* AsControl(QObject* o)

@@ -63,8 +63,8 @@ class Form;
 class FocusController;
 
 // Mouse buttons and shift states as handlers receive them.
-enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+enum MouseButton { MouseLeft = 1, MouseRight = 2, MouseMiddle = 4 };
+enum ShiftMask { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 int ShiftOf(Qt::KeyboardModifiers m);
 
 // What every control has. A control is a Qt widget too (the classes below
@@ -120,7 +120,7 @@ public:
     // types that character instead. Tab never reaches them: it moves the focus.
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;
-    // Mouse: button (vbLeftButton ...), shift (vbShiftMask ...), position in
+    // Mouse: button (MouseLeft ...), shift (ShiftKey ...), position in
     // pixels of the control. Runs after the focus moved here.
     std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
     std::function<void()> DblClick;
