@@ -45,9 +45,8 @@ Form::~Form()
 {
     // The frame may activate another child while this one is being taken
     // apart; it must not reach this window's Activate any more.
-    if (sub_)
-        if (QMdiArea* area = sub_->mdiArea())
-            QObject::disconnect(area, nullptr, this, nullptr);
+    if (area_)
+        QObject::disconnect(area_, nullptr, this, nullptr);
 }
 
 QMenu* Form::addMenu(const QString& caption)
@@ -138,6 +137,7 @@ void WindowRegistry::adopt(std::type_index key, Form* f)
         QMdiSubWindow* sub = mdi_->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         f->sub_ = sub;
+        f->area_ = mdi_;
         QObject::connect(mdi_, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* w) {
             if (w && w == f->sub_)
                 f->Form_Activate();

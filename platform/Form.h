@@ -112,6 +112,10 @@ private:
     QList<QMenu*> menus_;
     QList<QAction*> barActions_;
     QPointer<QMdiSubWindow> sub_;
+    // The frame's client area this child stands in, kept apart from sub_:
+    // while the sub-window is being destroyed it can no longer be asked, and
+    // the area itself may be half destroyed (only its QObject is used then).
+    QPointer<QObject> area_;
     bool unloading_ = false;
     FocusController* focus_;
 };
