@@ -12,6 +12,7 @@
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
 #include "platform/StringTables.h"
+#include "sheet/Frmthsm.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
                         RigaDiComando(QCoreApplication::arguments()));
 
     bw::RegistraFinestreGrafici(program);
+    bw::RegistraFoglio(program);
 
     bw::Mdithsm frame(program);
     if (!frame.MDIForm_Load())
