@@ -648,6 +648,33 @@ void Frmthsm::SelezionaScheda(const std::string& chiave)
         }
 }
 
+std::vector<std::string> Frmthsm::Schede()
+{
+    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
+    std::vector<std::string> out;
+    for (int i = 0; i < tab->count(); ++i)
+        out.push_back(tab->tabText(i).toStdString());
+    return out;
+}
+
+void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
+{
+    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
+    const int i = tab->insertTab(3, QString::fromStdString(p_.str(chiave == "chi" ? 210 : 211)));
+    tab->setTabData(i, QString::fromStdString(chiave));
+    SelezionaScheda(i + 1);
+}
+
+void Frmthsm::RimuoviSchedaCassa()
+{
+    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
+    for (int i = tab->count() - 1; i >= 0; --i) {
+        const QString k = tab->tabData(i).toString();
+        if (k == QLatin1String("chi") || k == QLatin1String("ref"))
+            tab->removeTab(i);
+    }
+}
+
 void Frmthsm::Focus(const std::string& nome)
 {
     if (auto* w = qobject_cast<QWidget*>(Controllo(nome)))

@@ -6,6 +6,7 @@
 // rest of the program reaches them by ("txtfs", "cmbDoa", "imgforma(0)").
 
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -49,6 +50,13 @@ public:
     // handler runs before this returns.
     void SelezionaScheda(int indice);
     void SelezionaScheda(const std::string& chiave);
+    // The captions of the tabs, in order.
+    std::vector<std::string> Schede();
+    // The box tab: inserted at index 4 (before Settings) with the key "chi"
+    // (closed box) or "ref" (vented box) and selected; removed again when the
+    // design is dropped.
+    void AggiungiSchedaCassa(const std::string& chiave);
+    void RimuoviSchedaCassa();
     // Gives a control the focus by name.
     void Focus(const std::string& nome);
 
