@@ -558,9 +558,9 @@ void Frmthsm::CostruisciImpostazioni()
 {
     QGroupBox* fra = riquadro(this, "fraimpo");
     auto* v = new QVBoxLayout(fra);
-    v->setContentsMargins(6, 10, 6, 8);
+    v->setContentsMargins(4, 10, 4, 8);
     QGridLayout* g = griglia(fra);
-    g->setHorizontalSpacing(4);
+    g->setHorizontalSpacing(3);
     g->setVerticalSpacing(12);
     riga(g, 0, 0, didascalia(fra, "lbltemperatura"), campo(fra, "txttemperatura"), unita(fra, nullptr, q("°C")));
     riga(g, 1, 0, didascalia(fra, "lblpressione"), campo(fra, "txtpressione"), unita(fra, nullptr, q("Pa")));
@@ -572,7 +572,7 @@ void Frmthsm::CostruisciImpostazioni()
     h->addWidget(pulsante(fra, "cmddefault", q("&Default")));
     v->addLayout(h);
     for (const char* n : {"txttemperatura", "txtpressione", "txtvelocita"})
-        findChild<QLineEdit*>(q(n))->setFixedWidth(64);
+        findChild<QLineEdit*>(q(n))->setFixedWidth(58);
     SetBackColor("txtvelocita", Grigio);
     SetLocked("txtvelocita", true);
     findChild<QWidget*>(q("txtvelocita"))->setFocusPolicy(Qt::ClickFocus);

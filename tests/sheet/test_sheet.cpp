@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -355,6 +356,10 @@ TEST(NuovoProgetto, EachModeOnAFreshSheet)
         }
         // The sheet's menus stand on the frame's menu bar.
         EXPECT_EQ(a.frame.mdiArea()->currentSubWindow(), f.container());
+        QStringList barra;
+        for (QAction* x : a.frame.menuBar()->actions())
+            barra << x->text();
+        EXPECT_EQ(barra, QStringList({"&File", "&Edit", "&Calculator", "&?"}));
         EXPECT_EQ(a.fx.msg.shown(), 0u);
     }
 }
