@@ -49,6 +49,21 @@ public:
         (void)nome;
         (void)a;
     }
+    // A locked field or combo refuses typing but keeps its text and colour
+    // and still takes the focus. Controls that cannot be locked answer false.
+    virtual bool Locked(const std::string& nome)
+    {
+        (void)nome;
+        return false;
+    }
+    virtual void SetLocked(const std::string& nome, bool bloccato)
+    {
+        (void)nome;
+        (void)bloccato;
+    }
+    // Gives the control the focus as a user's move would: the field being
+    // left validates first and may keep it.
+    virtual void SetFocus(const std::string& nome) { (void)nome; }
 };
 
 // The program's windows as the model sees them. Touching a window's controls

@@ -15,13 +15,30 @@
 #include <QMenu>
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 
 namespace bw {
 
 Form::Form(WindowRegistry& registry, std::string name, FormKind kind)
-    : registry_(registry), name_(std::move(name)), kind_(kind)
+    : registry_(registry), name_(std::move(name)), kind_(kind), focus_(new FocusController(*this))
 {
     setObjectName(QString::fromStdString(name_));
+}
+
+Runtime& Form::runtime()
+{
+    return registry_.runtime();
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab on the window's controls never get here: the focus
+    // controller takes them first. What does get here is Qt moving the focus
+    // on its own (a focused control hidden or disabled); a window made of
+    // controls keeps its logical focus and ignores it.
+    if (focus_->controls().empty())
+        return QWidget::focusNextPrevChild(next);
+    return true;
 }
 
 Form::~Form()
@@ -273,6 +290,8 @@ QObject* Form::Controllo(const std::string& nome) const
 std::string Form::Text(const std::string& nome)
 {
     QObject* o = Controllo(nome);
+    if (Control* c = AsControl(o))
+        return c->Text();
     if (auto* e = qobject_cast<QLineEdit*>(o))
         return e->text().toStdString();
     if (auto* c = qobject_cast<QComboBox*>(o))
@@ -287,6 +306,10 @@ std::string Form::Text(const std::string& nome)
 void Form::SetText(const std::string& nome, const std::string& testo)
 {
     QObject* o = Controllo(nome);
+    if (Control* c = AsControl(o)) {
+        c->SetText(testo);
+        return;
+    }
     const QString t = q(testo);
     if (auto* e = qobject_cast<QLineEdit*>(o)) {
         if (e->text() != t)
@@ -407,6 +430,24 @@ void Form::SetBackColor(const std::string& nome, std::uint32_t colore)
         w->setProperty(kBack, colore);
         applicaColori(w);
     }
+}
+
+bool Form::Locked(const std::string& nome)
+{
+    Control* c = AsControl(Controllo(nome));
+    return c && c->Locked();
+}
+
+void Form::SetLocked(const std::string& nome, bool bloccato)
+{
+    if (Control* c = AsControl(Controllo(nome)))
+        c->SetLocked(bloccato);
+}
+
+void Form::SetFocus(const std::string& nome)
+{
+    if (Control* c = AsControl(Controllo(nome)))
+        c->SetFocus();
 }
 
 namespace {

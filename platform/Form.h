@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "model/Finestre.h"
+#include "platform/Focus.h"
+#include "platform/Runtime.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -83,12 +85,24 @@ public:
     Allineamento Alignment(const std::string& nome) override;
     void SetAlignment(const std::string& nome, Allineamento a) override;
 
+    bool Locked(const std::string& nome) override;
+    void SetLocked(const std::string& nome, bool bloccato) override;
+    void SetFocus(const std::string& nome) override;
+
     // The control of that name, or null (with a warning) when there is none.
     QObject* Controllo(const std::string& nome) const;
+
+    // The window's focus (Focus.h) and the run's queued keys (Runtime.h).
+    FocusController& focus() { return *focus_; }
+    Runtime& runtime();
+    void SendKeys(const std::string& keys) { runtime().SendKeys(keys); }
+    // The window is being closed: its controls run no more focus handlers.
+    bool unloading() const { return unloading_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class WindowRegistry;
@@ -99,6 +113,7 @@ private:
     QList<QAction*> barActions_;
     QPointer<QMdiSubWindow> sub_;
     bool unloading_ = false;
+    FocusController* focus_;
 };
 
 class WindowRegistry {
@@ -147,6 +162,9 @@ public:
     void setOnChildrenChanged(std::function<void()> f) { onChildrenChanged_ = std::move(f); }
     void childrenChanged();
 
+    // Queued keys and open boxes of this run.
+    Runtime& runtime() { return runtime_; }
+
 private:
     void adopt(std::type_index key, Form* f);
     void load(Form& f);
@@ -157,6 +175,7 @@ private:
     std::map<std::string, int> loads_;
     QMdiArea* mdi_ = nullptr;
     std::function<void()> onChildrenChanged_;
+    Runtime runtime_;
 };
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include "model/Finestre.h"
 #include "platform/FinestreRegistro.h"
 #include "platform/Form.h"
+#include "platform/Runtime.h"
 #include "platform/Services.h"
 
 namespace bw {
@@ -18,9 +19,9 @@ struct Program {
     Program(MessageService& msg, StringTable str, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock,
             std::string programFolder, std::string commandLine)
-        : msg(msg), str(std::move(str)), screen(screen), registry(registry), help(help),
+        : msg(boxes_), str(std::move(str)), screen(screen), registry(registry), help(help),
           clock(clock), programFolder(std::move(programFolder)),
-          commandLine(std::move(commandLine)), finestre(windows)
+          commandLine(std::move(commandLine)), finestre(windows), boxes_(msg, windows)
     {
     }
 
@@ -28,6 +29,8 @@ struct Program {
     Modello modello() { return Modello{stato, msg, str, finestre}; }
 
     DesignState stato;
+    // The message boxes: the service given, marked open in the runtime while
+    // each box is up (see Runtime.h).
     MessageService& msg;
     StringTable str;
     ScreenService& screen;
@@ -37,6 +40,11 @@ struct Program {
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model
+
+private:
+    BoxTrackingMessages boxes_;
+
+public:
     WindowRegistry windows;     // declared last: its windows go first
 };
 

@@ -16,7 +16,7 @@ namespace bw::test {
 
 struct Controllo {
     std::string text, caption;
-    bool visible = true, enabled = true;
+    bool visible = true, enabled = true, locked = false;
     std::uint32_t fore = 0x80000008u, back = 0x80000005u;
     Allineamento align = Allineamento::Sinistra;
 };
@@ -50,6 +50,10 @@ public:
     void SetBackColor(const std::string& n, std::uint32_t v) override { c[n].back = v; }
     Allineamento Alignment(const std::string& n) override { return c[n].align; }
     void SetAlignment(const std::string& n, Allineamento a) override { c[n].align = a; }
+    bool Locked(const std::string& n) override { return c[n].locked; }
+    void SetLocked(const std::string& n, bool v) override { c[n].locked = v; }
+    std::string focused;  // the control last given the focus
+    void SetFocus(const std::string& n) override { focused = n; }
 };
 
 class FakeFinestre : public Finestre {

@@ -1,0 +1,214 @@
+#include "platform/Focus.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QtDebug>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace bw {
+
+FocusController::FocusController(Form& form) : QObject(&form), form_(form) {}
+
+void FocusController::add(Control* c)
+{
+    order_.push_back(c);
+}
+
+void FocusController::remove(Control* c)
+{
+    std::erase(order_, c);
+    if (current_ == c) {
+        current_ = nullptr;
+        entered_ = false;
+    }
+    if (validating_ == c)
+        validating_ = nullptr;
+    if (redirect_ == c)
+        redirect_ = nullptr;
+}
+
+Control* FocusController::controlOf(QObject* o) const
+{
+    for (; o && o != &form_; o = o->parent())
+        if (Control* c = AsControl(o); c && &c->form() == &form_)
+            return c;
+    return nullptr;
+}
+
+bool FocusController::canTakeFocus(const Control* c) const
+{
+    if (!c || !c->takesFocus())
+        return false;
+    const QWidget& w = c->widget();
+    return w.isVisibleTo(&form_) && w.isEnabledTo(&form_);
+}
+
+void FocusController::giveQtFocus(Control* c)
+{
+    movingQt_ = true;
+    c->keyWidget().setFocus(Qt::OtherFocusReason);
+    movingQt_ = false;
+}
+
+bool FocusController::moveTo(Control* target)
+{
+    if (!target || form_.unloading())
+        return false;
+    if (!canTakeFocus(target)) {
+        qWarning("%s: %s cannot take the focus", form_.formName().c_str(),
+                 target->Name().c_str());
+        return false;
+    }
+    // A focus move made by the Validate handler of the control being left
+    // decides where that leave goes.
+    if (validating_) {
+        redirect_ = target;
+        return true;
+    }
+    Control* from = current_;
+    if (target == from) {
+        giveQtFocus(target);
+        return true;
+    }
+    const bool leaving = from && entered_ && quiet_ == 0;
+    if (leaving && target->CausesValidation && from->Validate) {
+        bool cancel = false;
+        validating_ = from;
+        redirect_ = nullptr;
+        from->Validate(cancel);
+        validating_ = nullptr;
+        Control* redirect = redirect_;
+        redirect_ = nullptr;
+        if (current_ != from)  // the control went away meanwhile
+            return false;
+        if (!cancel && redirect)
+            target = redirect;
+        if (cancel || target == from || !canTakeFocus(target)) {
+            giveQtFocus(from);
+            return false;
+        }
+    }
+    current_ = target;
+    entered_ = false;
+    form_.runtime().setActiveForm(&form_);
+    giveQtFocus(target);
+    if (leaving && from->LostFocus)
+        from->LostFocus();
+    // LostFocus may have taken the focus back; then the target never got it.
+    if (current_ != target || entered_)
+        return current_ == target;
+    entered_ = true;
+    target->entered();
+    if (target->GotFocus)
+        target->GotFocus();
+    return current_ == target;
+}
+
+void FocusController::tab(bool forward)
+{
+    const int n = static_cast<int>(order_.size());
+    if (n == 0)
+        return;
+    const auto it = std::find(order_.begin(), order_.end(), current_);
+    const int start = it == order_.end() ? (forward ? -1 : n) : int(it - order_.begin());
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((start + (forward ? step : -step)) % n + n) % n;
+        Control* c = order_[i];
+        if (c->TabStop && canTakeFocus(c)) {
+            moveTo(c);
+            return;
+        }
+    }
+}
+
+namespace {
+
+int ShiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (m & Qt::AltModifier ? vbAltMask : 0);
+}
+
+int ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool FocusController::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick && type != QEvent::FocusIn)
+        return false;
+    if (form_.unloading())
+        return false;
+    Control* c = controlOf(watched);
+    if (!c)
+        return false;
+
+    switch (type) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        form_.runtime().setActiveForm(&form_);
+        const bool tabKey = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tabKey && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!current_)
+                moveTo(c);
+            tab(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        return c->routeKey(k);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (!c->widget().isEnabled())
+            return false;
+        form_.runtime().setActiveForm(&form_);
+        // The press is where the focus moves; a refusal swallows it, so the
+        // button is not clicked, the tab not changed, the caret not placed.
+        if (c->takesFocus() && c != current_ && !moveTo(c))
+            return true;
+        if (type == QEvent::MouseButtonDblClick) {
+            if (c->DblClick)
+                c->DblClick();
+        } else if (c->MouseDown) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            const QPointF p = w ? QPointF(w->mapTo(&c->widget(), m->position().toPoint()))
+                                : m->position();
+            c->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers()), p.x(), p.y());
+        }
+        return false;
+    }
+    case QEvent::FocusIn: {
+        // Focus Qt gives back when a box, a popup or another window goes away
+        // (or our own move) is no move; anything else that reached a control
+        // without us is taken as the user's move and goes through validation.
+        if (movingQt_ || c == current_)
+            return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        const bool activation = why == Qt::ActiveWindowFocusReason ||
+                                why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
+        if (activation && current_)
+            return false;
+        if (!moveTo(c) && current_ && canTakeFocus(current_))
+            giveQtFocus(current_);
+        return false;
+    }
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace bw

@@ -1,0 +1,96 @@
+#pragma once
+// What one run shares below the windows: the queued keystrokes and whether a
+// message box is open.
+//
+// Queued keystrokes: a handler queues keys with SendKeys ("{TAB}",
+// "{BACKSPACE}", ".", ...); they are delivered after the handler has returned
+// to the event loop, in order, each as a real key press to the control that
+// has the focus in the window last used at that moment, so they run that
+// control's key handlers like typed keys. Delivery waits while a message box
+// (or any modal dialog) is open and goes on when it closes.
+//
+// Message boxes: every box shown through the program's message service is
+// counted as open (BoxTrackingMessages wraps the service for that), so the
+// focus moves a box causes are never taken for a field being left and queued
+// keys wait for it.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <string>
+
+#include "model/Messaggi.h"
+
+namespace bw {
+
+class Form;
+class WindowRegistry;
+
+class Runtime : public QObject {
+    Q_OBJECT
+public:
+    Runtime() = default;
+
+    // Queues keys in the old key-string form: plain characters stand for
+    // themselves; {TAB}, {BACKSPACE} (or {BS}, {BKSP}), {ENTER} (or ~),
+    // {ESC}, {DELETE} (or {DEL}) name keys. Unknown names are skipped.
+    void SendKeys(const std::string& keys);
+    // Delivers every queued key now (keys queued by their handlers too),
+    // unless a box is open. Tests call it where the event loop would run.
+    void flush();
+    std::size_t pendingKeys() const { return keys_.size(); }
+
+    // A message box or a modal dialog is open.
+    bool boxOpen() const;
+    // Marks a box as open for its lifetime.
+    class BoxScope {
+    public:
+        explicit BoxScope(Runtime& r);
+        ~BoxScope();
+        BoxScope(const BoxScope&) = delete;
+        BoxScope& operator=(const BoxScope&) = delete;
+
+    private:
+        Runtime& r_;
+    };
+
+    // The window whose focused control receives queued keys: the last one
+    // where the focus moved or the user typed or clicked.
+    void setActiveForm(Form* f) { active_ = f; }
+    Form* activeForm() const { return active_.data(); }
+
+private:
+    struct Key {
+        int qtKey;
+        QString text;
+    };
+    void post();
+    void deliver();
+
+    std::deque<Key> keys_;
+    QPointer<Form> active_;
+    int boxes_ = 0;
+    bool posted_ = false;
+    bool delivering_ = false;
+};
+
+// The program's message service: passes every box to the real one (or to a
+// test's scripted double) and marks it open in the runtime meanwhile.
+class BoxTrackingMessages : public MessageService {
+public:
+    BoxTrackingMessages(MessageService& inner, WindowRegistry& windows)
+        : inner_(inner), windows_(windows)
+    {
+    }
+    Answer show(const std::string& text, const std::string& title, Icon icon,
+                Buttons buttons) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& initial) override;
+
+private:
+    MessageService& inner_;
+    WindowRegistry& windows_;
+};
+
+}  // namespace bw
