@@ -202,8 +202,8 @@ void Mdithsm::mnuinsmanuale_Click()
     Frmthsm& foglio = Foglio(p_);
     foglio.Show();
     Set_Caselle_inserimento();
-    foglio.SelezionaScheda(1);
-    foglio.Focus("txtproduttore");
+    foglio.TabStrip1->Select(1);
+    foglio.SetFocus("txtproduttore");
     foglio.SetEnabled("mnuimporta", false);
     foglio.SetEnabled("mnuimportadati", false);
     p_.stato.ProgettoSuFile = false;
@@ -215,8 +215,8 @@ void Mdithsm::mnuthisma_Click()
     Frmthsm& foglio = Foglio(p_);
     foglio.Show();
     Set_Caselle_importazione();
-    foglio.SelezionaScheda(1);
-    foglio.Focus("txtproduttore");
+    foglio.TabStrip1->Select(1);
+    foglio.SetFocus("txtproduttore");
     // A transducer data file may still be imported before the impedance.
     foglio.SetEnabled("mnuimporta", false);
     p_.stato.ProgettoSuFile = false;

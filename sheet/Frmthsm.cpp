@@ -1,18 +1,11 @@
 #include "sheet/Frmthsm.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "model/Aria.h"
@@ -20,8 +13,6 @@
 #include "model/Numeri.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
-#include "platform/StringTables.h"
-#include "sheet/Figura.h"
 
 namespace bw {
 
@@ -42,92 +33,63 @@ const QString FiguraCassaTrapezoidale = QStringLiteral(":/pictures/cassa_trapezo
 const QString FiguraCondottoTondo = QStringLiteral(":/pictures/condotto_tondo.svg");
 const QString FiguraCondottoRettangolare = QStringLiteral(":/pictures/condotto_rettangolare.svg");
 
-// Widths of the fields and labels inside the pages, in pixels.
+// Width of a field, in pixels.
 constexpr int LarghezzaCampo = 78;
-constexpr int SpazioRighe = 4;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-template <class W>
-W* nominato(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-QLineEdit* campo(QWidget* parent, const char* nome)
-{
-    auto* e = nominato(new QLineEdit(parent), nome);
-    e->setFixedWidth(LarghezzaCampo);
-    return e;
-}
-
-QComboBox* combo(QWidget* parent, const char* nome, const QStringList& voci, const QString& testo)
-{
-    auto* c = nominato(new QComboBox(parent), nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(voci);
-    c->setEditText(testo);
-    c->setFixedWidth(LarghezzaCampo);
-    return c;
-}
-
 // A caption: on the left of its field, aligned to the right.
-QLabel* didascalia(QWidget* parent, const char* nome, const QString& testo = {})
+Label* didascalia(Form& f, QWidget* parent, const char* nome, const char* testo = "")
 {
-    auto* l = new QLabel(testo, parent);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
+    auto* l = new Label(f, nome, parent, testo);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
-// A unit: on the right of its field, aligned to the left.
-QLabel* unita(QWidget* parent, const char* nome, const QString& testo)
+// A unit: on the right of its field, aligned to the left. Units without a
+// name of their own are called after their field ("lblu" and its suffix).
+Label* unita(Form& f, QWidget* parent, const std::string& nome, const char* testo)
 {
-    auto* l = new QLabel(testo, parent);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
+    auto* l = new Label(f, nome, parent, testo);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
-QPushButton* pulsante(QWidget* parent, const char* nome, const QString& testo)
+std::string NomeUnita(const char* campo)
 {
-    auto* b = nominato(new QPushButton(testo, parent), nome);
+    return "lblu" + std::string(campo).substr(3);
+}
+
+CommandButton* pulsante(Form& f, QWidget* parent, const char* nome, const char* testo = "")
+{
+    auto* b = new CommandButton(f, nome, parent, testo);
     b->setAutoDefault(false);
     b->setMinimumWidth(90);
     return b;
 }
 
-QGroupBox* riquadro(QWidget* parent, const char* nome, const QString& titolo = {})
+// A grid of fields: the layout of `w`, or one to nest when `w` is null.
+QGridLayout* griglia(QWidget* w, int spazioRighe)
 {
-    return nominato(new QGroupBox(titolo, parent), nome);
+    auto* g = new QGridLayout(w);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(spazioRighe);
+    return g;
 }
 
 // One row of a grid of fields: caption, field and unit in three columns
 // starting at `colonna`.
-void riga(QGridLayout* g, int r, int colonna, QWidget* cap, QWidget* field, QWidget* unit = nullptr)
+void riga(QGridLayout* g, int r, int colonna, QWidget* cap, QWidget* campo, QWidget* unit = nullptr)
 {
-    if (cap)
-        g->addWidget(cap, r, colonna);
-    g->addWidget(field, r, colonna + 1);
+    g->addWidget(cap, r, colonna);
+    g->addWidget(campo, r, colonna + 1);
     if (unit)
         g->addWidget(unit, r, colonna + 2);
 }
 
-QGridLayout* griglia(QWidget* w)
-{
-    auto* g = new QGridLayout(w);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(SpazioRighe);
-    return g;
-}
-
 // Today's date as "dd/mm/yyyy" with the system's date separator: the one
-// between the day and the month of the system's short date, when it is one
-// of the usual separators, else "/".
+// after the first field of the system's short date, when it is one of the
+// usual separators, else "/".
 QString DataDiOggi(const QDate& oggi)
 {
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -143,18 +105,36 @@ QString DataDiOggi(const QDate& oggi)
 
 }  // namespace
 
+TextBox* Frmthsm::campo(const char* nome, QWidget* parent, bool tabStop)
+{
+    auto* t = new TextBox(*this, nome, parent);
+    t->setFixedWidth(LarghezzaCampo);
+    t->TabStop = tabStop;
+    return t;
+}
+
+Combo* Frmthsm::combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
+                      const char* testo)
+{
+    auto* c = new Combo(*this, nome, parent, voci);
+    c->SetText(testo);
+    c->setFixedWidth(LarghezzaCampo);
+    return c;
+}
+
 Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p_(p)
 {
-    // Client area 12870 x 9750 twips, fixed.
+    // Client area 12870 x 9750 twips, fixed; the tab strip covers it and
+    // the page frames lie on it. The controls are made in tab order.
     setFixedSize(Twips(12870), Twips(9750));
-    auto* tab = nominato(new QTabBar(this), "TabStrip1");
-    tab->setDrawBase(true);
-    tab->setExpanding(false);
-    for (const char* chiave : {"gen", "par", "dim", "imp"}) {
-        const int i = tab->addTab(QString());
-        tab->setTabData(i, QString::fromLatin1(chiave));
-    }
-    tab->setGeometry(0, 0, Twips(12855), Twips(9735));
+    TabStrip1 = new TabStrip(*this, "TabStrip1", this);
+    TabStrip1->setDrawBase(true);
+    TabStrip1->setGeometry(0, 0, Twips(12855), Twips(9735));
+    TabStrip1->Add(1, "gen", "");
+    TabStrip1->Add(2, "par", "");
+    TabStrip1->Add(3, "dim", "");
+    TabStrip1->Add(4, "imp", "");
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
 
     CostruisciMenu();
     CostruisciGenerale();
@@ -162,8 +142,6 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CostruisciDimensioni();
     CostruisciCassa();
     CostruisciImpostazioni();
-    OrdineTabulazione();
-    Collega();
 }
 
 Frmthsm::~Frmthsm() = default;
@@ -190,100 +168,118 @@ void Frmthsm::CostruisciMenu()
 
 void Frmthsm::CostruisciGenerale()
 {
-    QGroupBox* fra = riquadro(this, "fragenerale");
-    auto* v = new QVBoxLayout(fra);
-    v->setSpacing(6);
+    auto* fra = new Frame(*this, "fragenerale", this);
+    auto* spec = new Frame(*this, "fraspecifiche", fra);
 
-    // The identity of the transducer: captions above their fields.
+    // The identity of the transducer, captions above their fields.
+    auto* produttore = new TextBox(*this, "txtproduttore", fra);
+    auto* marca = new TextBox(*this, "txtmarca", fra);
+    auto* modello = new TextBox(*this, "txtmodello", fra);
+    auto* datifor = new TextBox(*this, "txtdatifor", fra);
+    auto* datacreaz = new TextBox(*this, "txtdatacreaz", fra);
+    auto* commento = new TextArea(*this, "txtcommento", fra);
+    commento->setFixedHeight(150);
     auto* id = new QGridLayout;
     id->setHorizontalSpacing(12);
     id->setVerticalSpacing(2);
-    auto sopra = [&](const char* lbl, QWidget* w, int r, int c, int span = 1) {
-        auto* l = new QLabel(fra);
-        l->setObjectName(q(lbl));
-        id->addWidget(l, r, c, 1, span);
+    auto sopra = [&](const char* lbl, QWidget* w, int r, int c, int span) {
+        id->addWidget(new Label(*this, lbl, fra), r, c, 1, span);
         id->addWidget(w, r + 1, c, 1, span);
     };
-    auto* prod = nominato(new QLineEdit(fra), "txtproduttore");
-    sopra("lblprod", prod, 0, 0, 2);
-    sopra("lblmarca", nominato(new QLineEdit(fra), "txtmarca"), 2, 0);
-    sopra("lblmodello", nominato(new QLineEdit(fra), "txtmodello"), 2, 1);
-    sopra("lbldatifor", nominato(new QLineEdit(fra), "txtdatifor"), 4, 0);
-    sopra("lbldatacreaz", nominato(new QLineEdit(fra), "txtdatacreaz"), 4, 1);
-    auto* commento = nominato(new QPlainTextEdit(fra), "txtcommento");
-    commento->setTabChangesFocus(true);
-    commento->setFixedHeight(150);
+    sopra("lblprod", produttore, 0, 0, 2);
+    sopra("lblmarca", marca, 2, 0, 1);
+    sopra("lblmodello", modello, 2, 1, 1);
+    sopra("lbldatifor", datifor, 4, 0, 1);
+    sopra("lbldatacreaz", datacreaz, 4, 1, 1);
     sopra("lblcommento", commento, 6, 0, 2);
-    v->addLayout(id);
-    v->addSpacing(8);
 
     // The specifications in two columns.
-    QGroupBox* spec = riquadro(fra, "fraspecifiche");
-    QGridLayout* g = griglia(spec);
-    g->setVerticalSpacing(16);
+    struct Voce {
+        const char *campo, *didascalia, *unita;
+    };
+    const Voce sinistra[] = {{"txtpotenza", "lblpotenza", "W"},
+                             {"txtimpedenza", "lblimpedenza", "ohm"},
+                             {"txtsensibilita", "lblsensibilita", "dB"},
+                             {"txthg", "lblhg", "mm"}};
+    const Voce destra[] = {{"txtxmax", "lblescursione", "mm"},
+                           {"txtrendimento", "lblrendimento", "%"},
+                           {"txtle", "lblinduttanza", "mH"}};
+    QGridLayout* g = griglia(spec, 16);
     g->setContentsMargins(12, 16, 12, 12);
-    riga(g, 0, 0, didascalia(spec, "lblpotenza"), campo(spec, "txtpotenza"), unita(spec, nullptr, q("W")));
-    riga(g, 1, 0, didascalia(spec, "lblimpedenza"), campo(spec, "txtimpedenza"),
-         unita(spec, nullptr, q("ohm")));
-    riga(g, 2, 0, didascalia(spec, "lblsensibilita"), campo(spec, "txtsensibilita"),
-         unita(spec, nullptr, q("dB")));
-    riga(g, 3, 0, didascalia(spec, "lblhg"), campo(spec, "txthg"), unita(spec, nullptr, q("mm")));
-    riga(g, 0, 4, didascalia(spec, "lblescursione"), campo(spec, "txtxmax"), unita(spec, nullptr, q("mm")));
-    riga(g, 1, 4, didascalia(spec, "lblrendimento"), campo(spec, "txtrendimento"),
-         unita(spec, nullptr, q("%")));
-    riga(g, 2, 4, didascalia(spec, "lblinduttanza"), campo(spec, "txtle"), unita(spec, nullptr, q("mH")));
-    riga(g, 3, 4, didascalia(spec, "lblnumvc"), combo(spec, "cmbnumvc", {q("1"), q("2")}, q("1")));
+    int r = 0;
+    for (const Voce& x : sinistra) {
+        TextBox* t = campo(x.campo, spec);
+        riga(g, r++, 0, didascalia(*this, spec, x.didascalia), t,
+             unita(*this, spec, NomeUnita(x.campo), x.unita));
+    }
+    r = 0;
+    for (const Voce& x : destra) {
+        TextBox* t = campo(x.campo, spec);
+        riga(g, r++, 4, didascalia(*this, spec, x.didascalia), t,
+             unita(*this, spec, NomeUnita(x.campo), x.unita));
+    }
+    riga(g, 3, 4, didascalia(*this, spec, "lblnumvc"), combo("cmbnumvc", spec, {"1", "2"}, "1"));
     g->setColumnMinimumWidth(3, 24);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(4, 1);
     g->setRowStretch(4, 1);
+
+    auto* next = pulsante(*this, fra, "cmdnext");
+    next->Click = [this] { cmdnext_Click(); };
+
+    auto* v = new QVBoxLayout(fra);
+    v->setSpacing(6);
+    v->addLayout(id);
+    v->addSpacing(8);
     v->addWidget(spec, 1);
     v->addSpacing(4);
-
     auto* basso = new QHBoxLayout;
     basso->addStretch();
-    basso->addWidget(pulsante(fra, "cmdnext", QString()));
+    basso->addWidget(next);
     v->addLayout(basso);
 }
 
 void Frmthsm::CostruisciParametri()
 {
-    QGroupBox* fra = riquadro(this, "frathsm");
-    auto* v = new QVBoxLayout(fra);
-    QGridLayout* g = griglia(fra);
-    g->setVerticalSpacing(8);
+    auto* fra = new Frame(*this, "frathsm", this);
+    QGridLayout* g = griglia(nullptr, 8);
 
     struct Voce {
         const char* campo;
         const char* simbolo;
         const char* unita;
+        bool tab;
     };
     // Three columns: the measured and typed values on the left, the
-    // electrical equivalents in the middle, the mechanical and acoustic
-    // ones on the right.
+    // electrical equivalents in the middle, the mechanical and acoustic ones
+    // on the right. Made column by column, which keeps the tab stops in
+    // their order; the derived values are not tab stops.
     const Voce sinistra[] = {
-        {"txtzmax", "Zmax", "Ohm"}, {"txtzmin", "Zmin", "Ohm"}, {"txtfs", "Fs", "Hz"},
-        {"txtfl", "Fl", "Hz"},      {"txtfh", "Fh", "Hz"},      {"txtrvc", "Re", "Ohm"},
-        {"txtqmesin", "Qms", ""},   {"txtbw", "Bw", "Hz"},      {"txtbl", "B l ", "Wb/m - T x m"},
-        {"txtd", "D", "mm"},        {"txtsd", "Sd", "m²"},
+        {"txtzmax", "Zmax", "Ohm", true},  {"txtzmin", "Zmin", "Ohm", false},
+        {"txtfs", "Fs", "Hz", true},       {"txtfl", "Fl", "Hz", false},
+        {"txtfh", "Fh", "Hz", false},      {"txtrvc", "Re", "Ohm", true},
+        {"txtqmesin", "Qms", "", true},    {"txtbw", "Bw", "Hz", false},
+        {"txtbl", "B l ", "Wb/m - T x m", true}, {"txtd", "D", "mm", true},
+        {"txtsd", "Sd", "m²", true},
     };
     const Voce centro[] = {
-        {"txtlces", "Lces", "mH"}, {"txtcmes", "Cmes", "µF"}, {"txtrmes", "Res", "Ohm"},
-        {"txtqmes", "Qms", ""},    {"txtqes", "Qes", ""},     {"txtqts", "Qts", ""},
+        {"txtlces", "Lces", "mH", false}, {"txtcmes", "Cmes", "µF", false},
+        {"txtrmes", "Res", "Ohm", false}, {"txtqmes", "Qms", "", false},
+        {"txtqes", "Qes", "", true},      {"txtqts", "Qts", "", true},
     };
     const Voce destra[] = {
-        {"txtcms", "Cms", "m/N"},     {"txtmms", "Mms", "Kg"},       {"txtrms", "Rms", "N/m x s"},
-        {"txtcas", "Cas", "m^5/N"},   {"txtmas", "Mas", "Kg/m^4"},   {"txtras", "Ras", "N/m^5 x s"},
-        {"txtvas", "Vas", "m³"},
+        {"txtcms", "Cms", "m/N", false},      {"txtmms", "Mms", "Kg", true},
+        {"txtrms", "Rms", "N/m x s", false},  {"txtcas", "Cas", "m^5/N", false},
+        {"txtmas", "Mas", "Kg/m^4", false},   {"txtras", "Ras", "N/m^5 x s", false},
+        {"txtvas", "Vas", "m³", true},
     };
     auto colonna = [&](const auto& voci, int c) {
         int r = 0;
         for (const Voce& x : voci) {
-            const std::string suffisso = std::string(x.campo).substr(3);
-            const std::string lbl = "lbl" + suffisso;
-            const std::string uni = "lblu" + suffisso;
-            riga(g, r++, c, didascalia(fra, lbl.c_str(), q(x.simbolo)), campo(fra, x.campo),
-                 unita(fra, uni.c_str(), q(x.unita)));
+            const std::string lbl = "lbl" + std::string(x.campo).substr(3);
+            TextBox* t = campo(x.campo, fra, x.tab);
+            riga(g, r++, c, didascalia(*this, fra, lbl.c_str(), x.simbolo), t,
+                 unita(*this, fra, NomeUnita(x.campo), x.unita));
         }
     };
     colonna(sinistra, 0);
@@ -295,245 +291,255 @@ void Frmthsm::CostruisciParametri()
     g->setColumnStretch(7, 1);
     g->setColumnStretch(11, 1);
 
+    auto* calcola = pulsante(*this, fra, "cmdcalcola");
+    auto* reset = pulsante(*this, fra, "cmdreset", "&Reset");
+
     // The equivalent circuit in the lower right quarter.
-    auto* circuito = new Figura(q("Image1"), QSize(Twips(7200), Twips(3900)), fra);
-    circuito->setRisorsa(FiguraCircuito);
+    auto* circuito = new Image(*this, "Image1", fra, FiguraCircuito);
+    circuito->setFixedSize(Twips(7200), Twips(4200));
     g->addWidget(circuito, 7, 4, 5, 8, Qt::AlignRight | Qt::AlignBottom);
-    v->addLayout(g);
-    v->addStretch(1);
+    g->setRowStretch(11, 1);  // the picture's extra height, below the last field
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(pulsante(fra, "cmdcalcola", QString()));
-    pulsanti->addWidget(pulsante(fra, "cmdreset", q("&Reset")));
-    pulsanti->addStretch();
-    v->addLayout(pulsanti);
-
-    auto* prg = nominato(new QProgressBar(fra), "prgbar");
+    auto* prg = new QProgressBar(fra);
+    prg->setObjectName(q("prgbar"));
     prg->setRange(0, 100);
     prg->setFixedWidth(Twips(12375));
     prg->setTextVisible(false);
+
+    auto* v = new QVBoxLayout(fra);
+    v->addLayout(g, 1);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(calcola);
+    pulsanti->addWidget(reset);
+    pulsanti->addStretch();
+    v->addLayout(pulsanti);
     v->addWidget(prg);
 
-    // The derived values: grey; Bw read-only; none of them a tab stop.
-    for (const char* n : {"txtbw", "txtzmin", "txtfl", "txtfh", "txtlces", "txtcmes", "txtrmes",
-                          "txtqmes", "txtcms", "txtrms", "txtcas", "txtmas", "txtras"})
-        findChild<QWidget*>(q(n))->setFocusPolicy(Qt::ClickFocus);
+    // The derived values stand grey; the bandwidth is never typed. The
+    // locked ones show their value without selecting it on entry.
     for (const char* n : {"txtbw", "txtqes", "txtqts", "txtmms", "txtvas", "txtzmin", "txtfl", "txtfh",
                           "txtlces", "txtcmes", "txtrmes", "txtqmes", "txtcms", "txtrms", "txtcas",
-                          "txtmas", "txtras"})
+                          "txtmas", "txtras"}) {
         SetBackColor(n, Grigio);
+        findChild<TextBox*>(q(n))->selectOnEntry = SelectOnEntry::UnlessLocked;
+    }
     SetLocked("txtbw", true);
 }
 
 void Frmthsm::CostruisciDimensioni()
 {
-    QGroupBox* fra = riquadro(this, "fradim");
-    auto* h = new QHBoxLayout(fra);
-    auto* v = new QVBoxLayout;
-    QGridLayout* g = griglia(fra);
-    g->setVerticalSpacing(10);
+    auto* fra = new Frame(*this, "fradim", this);
+    QGridLayout* g = griglia(nullptr, 10);
     struct Voce {
-        const char* campo;
-        const char* didascalia;
-        const char* unita;
+        const char *campo, *didascalia, *unita;
     };
     const Voce voci[] = {
-        {"txtforo", "lblforo", "mm"},       {"txtprof", "lblprof", "mm"},
+        {"txtforo", "lblforo", "mm"},         {"txtprof", "lblprof", "mm"},
         {"txtlagmagne", "lbllagmagne", "mm"}, {"txtprofmag", "lblprofmag", "mm"},
-        {"txtesterno", "lblesterno", "mm"}, {"txtspesbordo", "lblspesbordo", "mm"},
-        {"txtdiambob", "lbldiambob", "mm"}, {"txtvolume", "lblvolume", "l"},
+        {"txtesterno", "lblesterno", "mm"},   {"txtspesbordo", "lblspesbordo", "mm"},
+        {"txtdiambob", "lbldiambob", "mm"},   {"txtvolume", "lblvolume", "l"},
     };
     int r = 0;
-    for (const Voce& x : voci)
-        riga(g, r++, 0, didascalia(fra, x.didascalia), campo(fra, x.campo), unita(fra, nullptr, q(x.unita)));
+    for (const Voce& x : voci) {
+        TextBox* t = campo(x.campo, fra);
+        riga(g, r++, 0, didascalia(*this, fra, x.didascalia), t,
+             unita(*this, fra, NomeUnita(x.campo), x.unita));
+    }
     SetBackColor("txtvolume", Grigio);
+    findChild<TextBox*>(q("txtvolume"))->selectOnEntry = SelectOnEntry::Never;
+    auto* next = pulsante(*this, fra, "cmdnext1");
+    next->Click = [this] { cmdnext1_Click(); };
+    // The transducer with its mounting dimensions; a picture box of the tab order.
+    auto* trasd = new Image(*this, "pcttrasd", fra, QString(), true);
+    trasd->setFixedSize(Twips(5700), Twips(5700));
+
+    auto* v = new QVBoxLayout;
     v->addLayout(g);
+    v->addSpacing(10);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    pulsanti->addWidget(pulsante(fra, "cmdnext1", QString()));
-    v->addSpacing(10);
+    pulsanti->addWidget(next);
     v->addLayout(pulsanti);
     v->addStretch(1);
+    auto* h = new QHBoxLayout(fra);
     h->addLayout(v);
     h->addSpacing(16);
-
-    auto* trasd = new Figura(q("pcttrasd"), QSize(Twips(5400), Twips(5400)), fra);
-    trasd->setFocusPolicy(Qt::TabFocus);
     h->addWidget(trasd, 0, Qt::AlignTop);
     h->addStretch(1);
 }
 
 void Frmthsm::CostruisciCassa()
 {
-    QGroupBox* fra = riquadro(this, "frabox");
-    auto* v = new QVBoxLayout(fra);
-    v->setSpacing(6);
-
-    // Top: the alignment (closed) or the losses (vented) on the left, at the
-    // same place; the project data across the right.
-    auto* alto = new QHBoxLayout;
+    auto* fra = new Frame(*this, "frabox", this);
+    // Top left, at the same place, the alignment (closed box) and the losses
+    // (vented box); the project data across the top right; below them the
+    // inner dimensions, then the ports.
     auto* sinistra = new QWidget(fra);
+    auto* tipo = new Frame(*this, "fratiporispo", sinistra, "Tipo risposta o Qtc del sistema");
+    auto* perdite = new Frame(*this, "fraql", sinistra);
+    auto* dati = new Frame(*this, "franumdriver", fra);
+    auto* porte = new Frame(*this, "fravented", fra);
+    auto* misure = new Frame(*this, "framisubox", fra);
+
+    // The controls, in tab order.
+    Combo* alli = combo("cmballi", tipo, {"0.5", "0.707", "1.0", "1.4", "2.0"}, "0.707");
+    Combo* ql = combo("cmbql", perdite, {"5", "7", "10", "15", "20"}, "7");
+    Combo* numdriver = combo("cmbnumdriver", dati, {"1", "2", "3", "4"}, "1");
+    TextBox* volnetto = campo("txtvolnetto", dati);
+    TextBox* ingombro = campo("txtingombro", dati);
+    Combo* k = combo("cmbk", dati, {"1.40(0%)", "1.27(10%)", "1.17(20%)", "1.12(25%)", "1.05(33%)"}, "1.40");
+    TextBox* voloccu = campo("txtvoloccu", dati);
+    TextBox* volappa = campo("txtvolappa", dati);
+    TextBox* fb = campo("txtfb", dati);
+    TextBox* fstrasdu = campo("txtfstrasdu", dati);
+    TextBox* freriso = campo("txtfreriso", dati);
+    Combo* numcond = combo("cmbnumcond", porte, {"1", "2", "3", "4", "5", "6"}, "1");
+    TextBox* lungmis = campo("txtlungmis", porte);
+    Combo* doa = combo("cmbDoa", porte,
+                       {"3.5", "4.5", "5.7", "6.6", "7.5", "9.5", "10.4", "12.1", "13.4", "15.56", "19.2"}, "");
+    TextBox* latob = campo("txtb", porte);
+    TextBox* lungappa = campo("txtlungappa", porte);
+    TextBox* areasez = campo("txtareasez", porte);
+    TextBox* seztot = campo("txtseztot", porte);
+    TextBox* minsv = campo("txtminsv", porte);
+    Combo* forma = combo("cmbforma", misure, {"", ""}, "");
+    Combo* rappo = combo("cmbrappo", misure, {"1.62  1  0.62", "1.25  1  0.8"}, "1.62  1  0.62");
+    Combo* gradi = combo("cmbgradi", misure, {"7.5", "10", "15", "20"}, "15");
+    TextBox* ld = campo("txtld", misure);
+    TextBox* pp = campo("txtp", misure);
+    TextBox* hh = campo("txth", misure);
+    TextBox* ll = campo("txtl", misure);
+    TextBox* boxvolume = campo("txtboxvolume", misure);
+
+    // The alignment or the losses.
+    for (auto [frame, lbl, testo, c, nomeDopo, dopo] :
+         {std::tuple{tipo, "lblalli", "Qtc", alli, "lblnomealli", "allineamento"},
+          std::tuple{perdite, "lblql", "QL", ql, "lblperdita", ""}}) {
+        c->setFixedWidth(60);
+        QGridLayout* g = griglia(frame, 4);
+        g->addWidget(didascalia(*this, frame, lbl, testo), 0, 0);
+        g->addWidget(c, 0, 1);
+        g->addWidget(unita(*this, frame, nomeDopo, dopo), 0, 2);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(1, 1);
+    }
     auto* pila = new QGridLayout(sinistra);
     pila->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* tipo = riquadro(sinistra, "fratiporispo", q("Tipo risposta o Qtc del sistema"));
-    {
-        auto* g = griglia(tipo);
-        g->addWidget(didascalia(tipo, "lblalli", q("Qtc")), 0, 0);
-        g->addWidget(combo(tipo, "cmballi", {q("0.5"), q("0.707"), q("1.0"), q("1.4"), q("2.0")}, q("0.707")),
-                     0, 1);
-        g->addWidget(unita(tipo, "lblnomealli", q("allineamento")), 0, 2);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(1, 1);
-    }
-    QGroupBox* ql = riquadro(sinistra, "fraql");
-    {
-        auto* g = griglia(ql);
-        g->addWidget(didascalia(ql, "lblql", q("QL")), 0, 0);
-        g->addWidget(combo(ql, "cmbql", {q("5"), q("7"), q("10"), q("15"), q("20")}, q("7")), 0, 1);
-        g->addWidget(unita(ql, "lblperdita", QString()), 0, 2);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(1, 1);
-    }
-    for (QComboBox* c : sinistra->findChildren<QComboBox*>())
-        c->setFixedWidth(60);
     pila->addWidget(tipo, 0, 0);
-    pila->addWidget(ql, 0, 0);
+    pila->addWidget(perdite, 0, 0);
     sinistra->setFixedWidth(200);
-    alto->addWidget(sinistra);
 
-    QGroupBox* dati = riquadro(fra, "franumdriver");
+    // The project data: three columns of three rows.
     {
-        QGridLayout* g = griglia(dati);
-        riga(g, 0, 0, didascalia(dati, "lblnumdriver"),
-             combo(dati, "cmbnumdriver", {q("1"), q("2"), q("3"), q("4")}, q("1")));
-        auto* netto = campo(dati, "txtvolnetto");
-        netto->setToolTip(q("Funzione associata al tasto destro del mouse"));
-        netto->setCursor(Qt::PointingHandCursor);
-        riga(g, 1, 0, didascalia(dati, "lblvolnetto"), netto, unita(dati, nullptr, q("l")));
-        riga(g, 2, 0, didascalia(dati, "lblingombro"), campo(dati, "txtingombro"), unita(dati, nullptr, q("l")));
-        riga(g, 0, 3, didascalia(dati, "lblvoloccu"), campo(dati, "txtvoloccu"), unita(dati, nullptr, q("l")));
-        riga(g, 1, 3, didascalia(dati, "lblk", q("Gamma=Cp/Cv")),
-             combo(dati, "cmbk",
-                   {q("1.40(0%)"), q("1.27(10%)"), q("1.17(20%)"), q("1.12(25%)"), q("1.05(33%)")},
-                   q("1.40")));
-        riga(g, 2, 3, didascalia(dati, "lblvolappa"), campo(dati, "txtvolappa"), unita(dati, nullptr, q("l")));
-        riga(g, 0, 6, didascalia(dati, "lblfb"), campo(dati, "txtfb"), unita(dati, nullptr, q("Hz")));
-        riga(g, 1, 6, didascalia(dati, "lblfstrasdu"), campo(dati, "txtfstrasdu"), unita(dati, nullptr, q("Hz")));
-        riga(g, 2, 6, didascalia(dati, "lblfreriso"), campo(dati, "txtfreriso"), unita(dati, nullptr, q("Hz")));
+        QGridLayout* g = griglia(dati, 4);
         g->setHorizontalSpacing(4);
-        for (QLineEdit* e : dati->findChildren<QLineEdit*>())
-            if (!qobject_cast<QComboBox*>(e->parent()))
-                e->setFixedWidth(60);
-        for (QComboBox* c : dati->findChildren<QComboBox*>())
-            c->setFixedWidth(60);
+        for (QWidget* w : std::initializer_list<QWidget*>{numdriver, volnetto, ingombro, k, voloccu, volappa, fb,
+                                                          fstrasdu, freriso})
+            w->setFixedWidth(60);
+        riga(g, 0, 0, didascalia(*this, dati, "lblnumdriver"), numdriver);
+        riga(g, 1, 0, didascalia(*this, dati, "lblvolnetto"), volnetto, unita(*this, dati, NomeUnita("txtvolnetto"), "l"));
+        riga(g, 2, 0, didascalia(*this, dati, "lblingombro"), ingombro, unita(*this, dati, NomeUnita("txtingombro"), "l"));
+        riga(g, 0, 3, didascalia(*this, dati, "lblvoloccu"), voloccu, unita(*this, dati, NomeUnita("txtvoloccu"), "l"));
+        riga(g, 1, 3, didascalia(*this, dati, "lblk", "Gamma=Cp/Cv"), k);
+        riga(g, 2, 3, didascalia(*this, dati, "lblvolappa"), volappa, unita(*this, dati, NomeUnita("txtvolappa"), "l"));
+        riga(g, 0, 6, didascalia(*this, dati, "lblfb"), fb, unita(*this, dati, NomeUnita("txtfb"), "Hz"));
+        riga(g, 1, 6, didascalia(*this, dati, "lblfstrasdu"), fstrasdu, unita(*this, dati, NomeUnita("txtfstrasdu"), "Hz"));
+        riga(g, 2, 6, didascalia(*this, dati, "lblfreriso"), freriso, unita(*this, dati, NomeUnita("txtfreriso"), "Hz"));
         for (int c : {0, 3, 6})
             g->setColumnStretch(c, 1);
     }
-    alto->addWidget(dati, 1);
-    v->addLayout(alto);
+    volnetto->SetToolTip("Funzione associata al tasto destro del mouse");
+    volnetto->setCursor(Qt::PointingHandCursor);
 
     // The inner dimensions: the box picture on the left, the rows beside it.
-    QGroupBox* misure = riquadro(fra, "framisubox");
     {
-        auto* h = new QHBoxLayout(misure);
+        auto* prismatica = new Image(*this, "imgbox(0)", misure, FiguraCassaPrismatica);
+        auto* trapezio = new Image(*this, "imgbox(1)", misure, FiguraCassaTrapezoidale);
+        for (Image* i : {prismatica, trapezio})
+            i->setFixedSize(Twips(3000), Twips(2850));
+        trapezio->SetVisible(false);
         auto* figure = new QGridLayout;
-        const QSize dimFigura(Twips(3000), Twips(2700));
-        auto* prismatica = new Figura(q("imgbox(0)"), dimFigura, misure);
-        prismatica->setRisorsa(FiguraCassaPrismatica);
-        auto* trapezio = new Figura(q("imgbox(1)"), dimFigura, misure);
-        trapezio->setRisorsa(FiguraCassaTrapezoidale);
-        trapezio->hide();
         figure->addWidget(prismatica, 0, 0);
         figure->addWidget(trapezio, 0, 0);
-        h->addLayout(figure);
-        h->addSpacing(12);
 
-        QGridLayout* g = griglia(misure);
-        g->setVerticalSpacing(2);
+        QGridLayout* g = griglia(nullptr, 2);
         // Shape and ratio share the first row; their lists are wider than a field.
-        auto* forma = combo(misure, "cmbforma", {QString(), QString()}, QString());
         forma->setFixedWidth(LarghezzaCampo + 40);
-        g->addWidget(didascalia(misure, "lblforma"), 0, 0);
-        g->addWidget(forma, 0, 1, 1, 2);
-        auto* rappo = combo(misure, "cmbrappo", {q("1.62  1  0.62"), q("1.25  1  0.8")}, q("1.62  1  0.62"));
         rappo->setFixedWidth(LarghezzaCampo + 40);
-        g->addWidget(didascalia(misure, "lblrappo"), 0, 3);
+        g->addWidget(didascalia(*this, misure, "lblforma"), 0, 0);
+        g->addWidget(forma, 0, 1, 1, 2);
+        g->addWidget(didascalia(*this, misure, "lblrappo"), 0, 3);
         g->addWidget(rappo, 0, 4);
-        struct Voce {
-            const char *campo, *didascalia;
-        };
         int r = 1;
-        for (const Voce& x : {Voce{"txtl", "lblL"}, Voce{"txth", "lblH"}, Voce{"txtp", "lblP"}}) {
-            auto* e = campo(misure, x.campo);
-            e->setToolTip(q("Doppio click per modificare"));
-            e->setCursor(Qt::PointingHandCursor);
-            riga(g, r++, 0, didascalia(misure, x.didascalia), e, unita(misure, nullptr, q("Cm")));
+        for (auto [t, lbl] : {std::pair{ll, "lblL"}, std::pair{hh, "lblH"}, std::pair{pp, "lblP"}}) {
+            t->SetToolTip("Doppio click per modificare");
+            t->setCursor(Qt::PointingHandCursor);
+            riga(g, r++, 0, didascalia(*this, misure, lbl), t, unita(*this, misure, NomeUnita(t->Name().c_str()), "Cm"));
         }
-        riga(g, r++, 0, didascalia(misure, "lblLD"), campo(misure, "txtld"), unita(misure, nullptr, q("Cm")));
-        riga(g, r++, 0, didascalia(misure, "lblgradi"),
-             combo(misure, "cmbgradi", {q("7.5"), q("10"), q("15"), q("20")}, q("15")),
-             unita(misure, "lbldeg", QString()));
-        riga(g, r++, 0, didascalia(misure, "lblboxvolume"), campo(misure, "txtboxvolume"),
-             unita(misure, nullptr, q("l")));
+        riga(g, r++, 0, didascalia(*this, misure, "lblLD"), ld, unita(*this, misure, NomeUnita("txtld"), "Cm"));
+        riga(g, r++, 0, didascalia(*this, misure, "lblgradi"), gradi, unita(*this, misure, "lbldeg", ""));
+        riga(g, r++, 0, didascalia(*this, misure, "lblboxvolume"), boxvolume,
+             unita(*this, misure, NomeUnita("txtboxvolume"), "l"));
         g->setColumnMinimumWidth(2, 40);
         g->setColumnStretch(5, 1);
+
+        auto* h = new QHBoxLayout(misure);
+        h->addLayout(figure);
+        h->addSpacing(12);
         h->addLayout(g, 1);
     }
-    v->addWidget(misure);
 
-    // The ports: their rows, and the shape picture at the right.
-    QGroupBox* porte = riquadro(fra, "fravented");
+    // The ports: their rows, and the shape picture at the right under its caption.
     {
-        auto* h = new QHBoxLayout(porte);
-        QGridLayout* g = griglia(porte);
-        g->setVerticalSpacing(2);
-        riga(g, 0, 0, didascalia(porte, "lblnumcond"),
-             combo(porte, "cmbnumcond", {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")}, q("1")));
-        riga(g, 1, 0, didascalia(porte, "lbllungeff"), campo(porte, "txtlungmis"), unita(porte, nullptr, q("Cm")));
-        riga(g, 2, 0, didascalia(porte, "lbllungapp"), campo(porte, "txtlungappa"),
-             unita(porte, nullptr, q("Cm")));
-        // Diameter or side a, then "Cm" (round) or side b with its own field.
-        riga(g, 3, 0, didascalia(porte, "lblDoL"),
-             combo(porte, "cmbDoa",
-                   {q("3.5"), q("4.5"), q("5.7"), q("6.6"), q("7.5"), q("9.5"), q("10.4"), q("12.1"),
-                    q("13.4"), q("15.56"), q("19.2")},
-                   QString()),
-             unita(porte, "lblUoX", QString()));
-        auto* b = campo(porte, "txtb");
-        b->hide();
-        g->addWidget(b, 3, 3);
-        auto* unib = unita(porte, "lblunib", q("Cm"));
-        unib->hide();
+        QGridLayout* g = griglia(nullptr, 2);
+        riga(g, 0, 0, didascalia(*this, porte, "lblnumcond"), numcond);
+        riga(g, 1, 0, didascalia(*this, porte, "lbllungeff"), lungmis, unita(*this, porte, NomeUnita("txtlungmis"), "Cm"));
+        riga(g, 2, 0, didascalia(*this, porte, "lbllungapp"), lungappa,
+             unita(*this, porte, NomeUnita("txtlungappa"), "Cm"));
+        // The diameter or side a, then "Cm" (round port) or side b with its field.
+        riga(g, 3, 0, didascalia(*this, porte, "lblDoL"), doa, unita(*this, porte, "lblUoX", ""));
+        g->addWidget(latob, 3, 3);
+        auto* unib = unita(*this, porte, "lblunib", "Cm");
         g->addWidget(unib, 3, 4);
-        riga(g, 4, 0, didascalia(porte, "lblareas"), campo(porte, "txtareasez"), unita(porte, nullptr, q("Cm²")));
-        riga(g, 5, 0, didascalia(porte, "lblareatot"), campo(porte, "txtseztot"), unita(porte, nullptr, q("Cm²")));
-        riga(g, 6, 0, didascalia(porte, "lblminsv"), campo(porte, "txtminsv"), unita(porte, nullptr, q("Cm²")));
+        latob->SetVisible(false);
+        unib->SetVisible(false);
+        riga(g, 4, 0, didascalia(*this, porte, "lblareas"), areasez, unita(*this, porte, NomeUnita("txtareasez"), "Cm²"));
+        riga(g, 5, 0, didascalia(*this, porte, "lblareatot"), seztot, unita(*this, porte, NomeUnita("txtseztot"), "Cm²"));
+        riga(g, 6, 0, didascalia(*this, porte, "lblminsv"), minsv, unita(*this, porte, NomeUnita("txtminsv"), "Cm²"));
         g->setColumnMinimumWidth(2, 50);
         g->setColumnMinimumWidth(4, 24);
-        h->addLayout(g);
-        h->addStretch(1);
 
-        auto* forma = new QVBoxLayout;
-        auto* lblsez = new QLabel(porte);
-        lblsez->setObjectName(q("lblsezcond"));
-        lblsez->setAlignment(Qt::AlignHCenter);
-        forma->addWidget(lblsez);
+        auto* sez = new Label(*this, "lblsezcond", porte);
+        sez->setAlignment(Qt::AlignHCenter);
+        auto* tondo = new Image(*this, "imgforma(0)", porte, FiguraCondottoTondo);
+        auto* rettangolo = new Image(*this, "imgforma(1)", porte, FiguraCondottoRettangolare);
+        for (Image* i : {tondo, rettangolo}) {
+            i->setFixedSize(37, 37);
+            i->setCursor(Qt::PointingHandCursor);
+        }
+        rettangolo->SetVisible(false);
         auto* figure = new QGridLayout;
-        const QSize dimFigura(37, 37);
-        auto* tondo = new Figura(q("imgforma(0)"), dimFigura, porte);
-        tondo->setRisorsa(FiguraCondottoTondo);
-        tondo->setCursor(Qt::PointingHandCursor);
-        auto* rettangolo = new Figura(q("imgforma(1)"), dimFigura, porte);
-        rettangolo->setRisorsa(FiguraCondottoRettangolare);
-        rettangolo->setCursor(Qt::PointingHandCursor);
-        rettangolo->hide();
         figure->addWidget(tondo, 0, 0, Qt::AlignHCenter);
         figure->addWidget(rettangolo, 0, 0, Qt::AlignHCenter);
-        forma->addLayout(figure);
-        forma->addStretch(1);
-        h->addLayout(forma);
+        auto* sezione = new QVBoxLayout;
+        sezione->addWidget(sez);
+        sezione->addLayout(figure);
+        sezione->addStretch(1);
+
+        auto* h = new QHBoxLayout(porte);
+        h->addLayout(g);
+        h->addStretch(1);
+        h->addLayout(sezione);
         h->addSpacing(40);
     }
+
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(sinistra);
+    alto->addWidget(dati, 1);
+    auto* v = new QVBoxLayout(fra);
+    v->setSpacing(6);
+    v->addLayout(alto);
+    v->addWidget(misure);
     v->addWidget(porte);
     v->addStretch(1);
 
@@ -556,141 +562,37 @@ void Frmthsm::CostruisciCassa()
 
 void Frmthsm::CostruisciImpostazioni()
 {
-    QGroupBox* fra = riquadro(this, "fraimpo");
+    auto* fra = new Frame(*this, "fraimpo", this);
+    txttemperatura = campo("txttemperatura", fra);
+    txtpressione = campo("txtpressione", fra);
+    auto* predefinita = pulsante(*this, fra, "cmddefault", "&Default");
+    TextBox* velocita = campo("txtvelocita", fra, false);
+    for (TextBox* t : {txttemperatura, txtpressione, velocita})
+        t->setFixedWidth(58);
+    SetBackColor("txtvelocita", Grigio);
+    SetLocked("txtvelocita", true);
+
+    txttemperatura->Change = [this] { txttemperatura_Change(); };
+    txtpressione->Change = [this] { txtpressione_Change(); };
+    txttemperatura->LostFocus = [this] { txttemperatura_LostFocus(); };
+    txtpressione->LostFocus = [this] { txtpressione_LostFocus(); };
+    predefinita->Click = [this] { cmddefault_Click(); };
+
+    QGridLayout* g = griglia(nullptr, 12);
+    g->setHorizontalSpacing(3);
+    riga(g, 0, 0, didascalia(*this, fra, "lbltemperatura"), txttemperatura,
+         unita(*this, fra, NomeUnita("txttemperatura"), "°C"));
+    riga(g, 1, 0, didascalia(*this, fra, "lblpressione"), txtpressione,
+         unita(*this, fra, NomeUnita("txtpressione"), "Pa"));
+    riga(g, 2, 0, didascalia(*this, fra, "lblvelocita"), velocita, unita(*this, fra, NomeUnita("txtvelocita"), "m/s"));
     auto* v = new QVBoxLayout(fra);
     v->setContentsMargins(4, 10, 4, 8);
-    QGridLayout* g = griglia(fra);
-    g->setHorizontalSpacing(3);
-    g->setVerticalSpacing(12);
-    riga(g, 0, 0, didascalia(fra, "lbltemperatura"), campo(fra, "txttemperatura"), unita(fra, nullptr, q("°C")));
-    riga(g, 1, 0, didascalia(fra, "lblpressione"), campo(fra, "txtpressione"), unita(fra, nullptr, q("Pa")));
-    riga(g, 2, 0, didascalia(fra, "lblvelocita"), campo(fra, "txtvelocita"), unita(fra, nullptr, q("m/s")));
     v->addLayout(g);
     v->addStretch(1);
     auto* h = new QHBoxLayout;
     h->addStretch();
-    h->addWidget(pulsante(fra, "cmddefault", q("&Default")));
+    h->addWidget(predefinita);
     v->addLayout(h);
-    for (const char* n : {"txttemperatura", "txtpressione", "txtvelocita"})
-        findChild<QLineEdit*>(q(n))->setFixedWidth(58);
-    SetBackColor("txtvelocita", Grigio);
-    SetLocked("txtvelocita", true);
-    findChild<QWidget*>(q("txtvelocita"))->setFocusPolicy(Qt::ClickFocus);
-}
-
-void Frmthsm::OrdineTabulazione()
-{
-    // The page tabs first, then the pages in order, each in its tab order.
-    const char* ordine[] = {
-        "TabStrip1",
-        "txtproduttore", "txtmarca", "txtmodello", "txtdatifor", "txtdatacreaz", "txtcommento",
-        "txtpotenza", "txtimpedenza", "txtsensibilita", "txthg", "txtxmax", "txtrendimento", "txtle",
-        "cmbnumvc", "cmdnext",
-        "txtzmax", "txtfs", "txtrvc", "txtqmesin", "txtbl", "txtd", "txtsd", "txtqes", "txtqts",
-        "txtmms", "txtvas", "cmdcalcola", "cmdreset",
-        "txtforo", "txtprof", "txtlagmagne", "txtprofmag", "txtesterno", "txtspesbordo", "txtdiambob",
-        "txtvolume", "cmdnext1", "pcttrasd",
-        "cmballi", "cmbql", "cmbnumdriver", "txtvolnetto", "txtingombro", "cmbk", "txtvoloccu",
-        "txtvolappa", "txtfb", "txtfstrasdu", "txtfreriso", "cmbnumcond", "txtlungmis", "cmbDoa", "txtb",
-        "txtlungappa", "txtareasez", "txtseztot", "txtminsv", "cmbforma", "cmbrappo", "cmbgradi", "txtld",
-        "txtp", "txth", "txtl", "txtboxvolume",
-        "txttemperatura", "txtpressione", "cmddefault",
-    };
-    QWidget* prima = nullptr;
-    for (const char* nome : ordine) {
-        auto* w = findChild<QWidget*>(q(nome));
-        if (prima && w)
-            setTabOrder(prima, w);
-        prima = w;
-    }
-}
-
-void Frmthsm::Collega()
-{
-    auto clic = [this](const char* nome, void (Frmthsm::*h)()) {
-        connect(findChild<QPushButton*>(q(nome)), &QPushButton::clicked, this, [this, h] { (this->*h)(); });
-    };
-    clic("cmdnext", &Frmthsm::cmdnext_Click);
-    clic("cmdnext1", &Frmthsm::cmdnext1_Click);
-    clic("cmddefault", &Frmthsm::cmddefault_Click);
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    connect(tab, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
-    connect(findChild<QLineEdit*>(q("txttemperatura")), &QLineEdit::textChanged, this,
-            [this] { txttemperatura_Change(); });
-    connect(findChild<QLineEdit*>(q("txtpressione")), &QLineEdit::textChanged, this,
-            [this] { txtpressione_Change(); });
-}
-
-// --- Tabs, focus, locks ------------------------------------------------------
-
-std::string Frmthsm::ChiaveSelezionata()
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    return tab->tabData(tab->currentIndex()).toString().toStdString();
-}
-
-void Frmthsm::SelezionaScheda(int indice)
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    if (tab->currentIndex() == indice - 1)
-        TabStrip1_Click();
-    else
-        tab->setCurrentIndex(indice - 1);
-}
-
-void Frmthsm::SelezionaScheda(const std::string& chiave)
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    for (int i = 0; i < tab->count(); ++i)
-        if (tab->tabData(i).toString().toStdString() == chiave) {
-            SelezionaScheda(i + 1);
-            return;
-        }
-}
-
-std::vector<std::string> Frmthsm::Schede()
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    std::vector<std::string> out;
-    for (int i = 0; i < tab->count(); ++i)
-        out.push_back(tab->tabText(i).toStdString());
-    return out;
-}
-
-void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    const int i = tab->insertTab(3, QString::fromStdString(p_.str(chiave == "chi" ? 210 : 211)));
-    tab->setTabData(i, QString::fromStdString(chiave));
-    SelezionaScheda(i + 1);
-}
-
-void Frmthsm::RimuoviSchedaCassa()
-{
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    for (int i = tab->count() - 1; i >= 0; --i) {
-        const QString k = tab->tabData(i).toString();
-        if (k == QLatin1String("chi") || k == QLatin1String("ref"))
-            tab->removeTab(i);
-    }
-}
-
-void Frmthsm::Focus(const std::string& nome)
-{
-    if (auto* w = qobject_cast<QWidget*>(Controllo(nome)))
-        w->setFocus(Qt::OtherFocusReason);
-}
-
-bool Frmthsm::Locked(const std::string& nome)
-{
-    auto* e = qobject_cast<QLineEdit*>(Controllo(nome));
-    return e && e->isReadOnly();
-}
-
-void Frmthsm::SetLocked(const std::string& nome, bool bloccato)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(Controllo(nome)))
-        e->setReadOnly(bloccato);
 }
 
 // --- Load and captions ------------------------------------------------------
@@ -734,7 +636,7 @@ void Frmthsm::Form_Load()
     for (const Pagina& pg : {Pagina{"frathsm", 12615, 9135}, Pagina{"fradim", 9615, 6230},
                              Pagina{"fragenerale", 9135, 8775}, Pagina{"frabox", 12615, 9150},
                              Pagina{"fraimpo", 3615, 3135}})
-        findChild<QGroupBox*>(q(pg.frame))
+        findChild<Frame*>(q(pg.frame))
             ->setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
     // 9.
     SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
@@ -762,49 +664,44 @@ void Frmthsm::CaricaDidascalie()
     for (const char* n : {"frabox", "frathsm", "fradim", "fragenerale"})
         c(n, 342);
     c("cmdcalcola", 343);
-    const char* generale[] = {"lblprod", "lblmarca", "lblmodello", "lbldatifor", "lbldatacreaz",
-                              "lblcommento", "fraspecifiche", "lblpotenza", "lblimpedenza",
-                              "lblsensibilita", "lblhg", "lblescursione", "lblrendimento",
-                              "lblinduttanza", "lblnumvc", "cmdnext"};
     int id = 344;
-    for (const char* n : generale)
+    for (const char* n : {"lblprod", "lblmarca", "lblmodello", "lbldatifor", "lbldatacreaz", "lblcommento",
+                          "fraspecifiche", "lblpotenza", "lblimpedenza", "lblsensibilita", "lblhg",
+                          "lblescursione", "lblrendimento", "lblinduttanza", "lblnumvc", "cmdnext"})
         c(n, id++);
     c("fraql", 360);
     c("lblperdita", 361);
     c("framisubox", 362);
     c("lblforma", 363);
-    auto* forma = findChild<QComboBox*>(q("cmbforma"));
-    forma->setEditText(QString::fromStdString(str(504)));
-    forma->setItemText(0, QString::fromStdString(str(504)));
-    forma->setItemText(1, QString::fromStdString(str(503)));
-    const char* cassa[] = {"lblrappo", "lblL",       "lblH",      "lblP",       "lblLD",
-                           "lblgradi", "lbldeg",     "lblboxvolume", "fravented", "lblnumcond",
-                           "lblsezcond", "lbllungeff", "lbllungapp", "lblDoL"};
+    auto* forma = findChild<Combo*>(q("cmbforma"));
+    forma->SetText(str(504));
+    forma->SetList(0, str(504));
+    forma->SetList(1, str(503));
     id = 364;
-    for (const char* n : cassa)
+    for (const char* n : {"lblrappo", "lblL", "lblH", "lblP", "lblLD", "lblgradi", "lbldeg", "lblboxvolume",
+                          "fravented", "lblnumcond", "lblsezcond", "lbllungeff", "lbllungapp", "lblDoL"})
         c(n, id++);
     c("lblUoX", 200);
     id = 380;
-    for (const char* n : {"lblareas", "lblareatot", "lblminsv", "franumdriver", "lblnumdriver",
-                          "lblvolnetto", "lblingombro", "lblvoloccu", "lblvolappa", "lblfb",
-                          "lblfstrasdu", "lblfreriso", "lblforo", "lblprof", "lbllagmagne",
-                          "lblprofmag", "lblesterno", "lblspesbordo", "lbldiambob", "lblvolume"})
+    for (const char* n : {"lblareas", "lblareatot", "lblminsv", "franumdriver", "lblnumdriver", "lblvolnetto",
+                          "lblingombro", "lblvoloccu", "lblvolappa", "lblfb", "lblfstrasdu", "lblfreriso",
+                          "lblforo", "lblprof", "lbllagmagne", "lblprofmag", "lblesterno", "lblspesbordo",
+                          "lbldiambob", "lblvolume"})
         c(n, id++);
     c("cmdnext1", 359);
-    // The transducer drawing with its labels in the user's language.
-    findChild<Figura*>(q("pcttrasd"))
-        ->setRisorsa(str(400) == "Generale" ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
-    auto* tab = findChild<QTabBar*>(q("TabStrip1"));
-    for (int i = 0; i < 4; ++i)
-        tab->setTabText(i, QString::fromStdString(str(400 + i)));
+    // The transducer drawing, its labels in the language of the string table.
+    const bool italiano = str(400) == "Generale";
+    findChild<Image*>(q("pcttrasd"))->SetPicture(italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
+    for (int i = 1; i <= 4; ++i)
+        TabStrip1->SetCaption(i, str(399 + i));
 }
 
 void Frmthsm::CaricaDidascalieMenu()
 {
     const StringTable& str = p_.str;
     int id = 417;
-    for (const char* n : {"mnuimportadati", "mnuimporta", "mnusalvadir", "mnusalva", "mnustampa",
-                          "mnugrafico", "mnuesci", "mnumodifica", "mnuannullasequenza", "mnuannulla"})
+    for (const char* n : {"mnuimportadati", "mnuimporta", "mnusalvadir", "mnusalva", "mnustampa", "mnugrafico",
+                          "mnuesci", "mnumodifica", "mnuannullasequenza", "mnuannulla"})
         SetCaption(n, str(id++));
     SetCaption("mnucalcolatrice", str(414));
     SetCaption("mnuguida", str(415));
@@ -815,12 +712,12 @@ void Frmthsm::CaricaDidascalieMenu()
 
 void Frmthsm::cmdnext_Click()
 {
-    SelezionaScheda(2);
+    TabStrip1->Select(2);
 }
 
 void Frmthsm::cmdnext1_Click()
 {
-    SelezionaScheda(2);
+    TabStrip1->Select(2);
 }
 
 void Frmthsm::MostraPagina(const char* frame)
@@ -835,20 +732,20 @@ void Frmthsm::MostraPagina(const char* frame)
 void Frmthsm::TabStrip1_Click()
 {
     Modello m = p_.modello();
-    const std::string chiave = ChiaveSelezionata();
+    const std::string chiave = TabStrip1->SelectedKey();
     if (chiave == "gen") {
         MostraPagina("fragenerale");
-        Focus("txtproduttore");
+        SetFocus("txtproduttore");
         SetEnabled("mnusalvadir", false);
         NascondiGrafici(m);
     } else if (chiave == "par") {
         MostraPagina("frathsm");
-        Focus(Locked("txtzmax") ? "txtfs" : "txtzmax");
+        SetFocus(Locked("txtzmax") ? "txtfs" : "txtzmax");
         SetEnabled("mnusalvadir", false);
         NascondiGrafici(m);
     } else if (chiave == "dim") {
         MostraPagina("fradim");
-        Focus("txtforo");
+        SetFocus("txtforo");
         SetLocked("txtvolume", true);
         SetEnabled("mnusalvadir", false);
         NascondiGrafici(m);
@@ -857,14 +754,16 @@ void Frmthsm::TabStrip1_Click()
             SetVisible(n, false);
             SetEnabled(n, false);
         }
-        // Writing the fields runs their Change rules: the air follows the
-        // field formula from here on.
-        SetText("txttemperatura", FormattaNumero(p_.stato.TempAria));
-        SetText("txtpressione", FormattaNumero(p_.stato.PressioneAtm));
-        SetText("txtvelocita", FormattaNumero(p_.stato.VelSuono));
+        // Writing the fields runs their Change rules: from here on the air
+        // follows the fields' formula, and the speed of sound written last
+        // is the one they computed.
+        const DesignState& s = p_.stato;
+        SetText("txttemperatura", FormattaNumero(s.TempAria));
+        SetText("txtpressione", FormattaNumero(s.PressioneAtm));
+        SetText("txtvelocita", FormattaNumero(s.VelSuono));
         SetVisible("fraimpo", true);
         SetEnabled("fraimpo", true);
-        Focus("txttemperatura");
+        SetFocus("txttemperatura");
         SetEnabled("mnusalvadir", false);
         TemperaturaPrecedente = Text("txttemperatura");
         PressionePrecedente = Text("txtpressione");
@@ -896,15 +795,29 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
     // The port shape of a vented box.
     if (reflex) {
         const bool tondo = Visible("imgforma(0)");
-        SetVisible("imgforma(0)", tondo);
         SetVisible("imgforma(1)", !tondo);
         SetVisible("txtb", !tondo);
         SetVisible("lblunib", !tondo);
+        if (!tondo)
+            SetVisible("imgforma(0)", false);
         SetCaption("lblUoX", tondo ? std::string("Cm") : str(200));
         SetAlignment("lblUoX", tondo ? Allineamento::Sinistra : Allineamento::Destra);
     }
     SetVisible("fratiporispo", !reflex);
     SetVisible("fraql", reflex);
+}
+
+void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
+{
+    TabStrip1->Add(4, chiave, p_.str(chiave == "chi" ? 210 : 211));
+    TabStrip1->Select(chiave);
+}
+
+void Frmthsm::RimuoviSchedaCassa()
+{
+    for (const char* chiave : {"chi", "ref"})
+        while (TabStrip1->IndexOf(chiave) != 0)
+            TabStrip1->Remove(chiave);
 }
 
 // --- Air ------------------------------------------------------------------------
@@ -921,22 +834,18 @@ void Frmthsm::txtpressione_Change()
     PressioneCambiata(m, Text("txtpressione"));
 }
 
-bool Frmthsm::txttemperatura_LostFocus()
+void Frmthsm::txttemperatura_LostFocus()
 {
     Modello m = p_.modello();
-    if (TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente))
-        return true;
-    Focus("txttemperatura");
-    return false;
+    if (!TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente))
+        txttemperatura->SetFocus();
 }
 
-bool Frmthsm::txtpressione_LostFocus()
+void Frmthsm::txtpressione_LostFocus()
 {
     Modello m = p_.modello();
-    if (PressioneLasciata(m, Text("txtpressione"), PressionePrecedente))
-        return true;
-    Focus("txtpressione");
-    return false;
+    if (!PressioneLasciata(m, Text("txtpressione"), PressionePrecedente))
+        txtpressione->SetFocus();
 }
 
 void Frmthsm::cmddefault_Click()

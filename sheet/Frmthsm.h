@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
-
-class QGroupBox;
 
 namespace bw {
 
@@ -33,9 +32,9 @@ public:
     // Settings page: the air.
     void txttemperatura_Change();
     void txtpressione_Change();
-    // False when the text is refused and the focus must stay in the field.
-    bool txttemperatura_LostFocus();
-    bool txtpressione_LostFocus();
+    // Leaving the fields: a refused text takes the focus back.
+    void txttemperatura_LostFocus();
+    void txtpressione_LostFocus();
     void cmddefault_Click();
 
     // The temperature and pressure texts against which leaving those fields
@@ -44,26 +43,16 @@ public:
     std::string TemperaturaPrecedente;
     std::string PressionePrecedente;
 
-    // The key of the selected tab ("gen", "par", "dim", "imp", "chi", "ref").
-    std::string ChiaveSelezionata();
-    // Selects a tab by its index (1 = the first) or by its key; the tab
-    // handler runs before this returns.
-    void SelezionaScheda(int indice);
-    void SelezionaScheda(const std::string& chiave);
-    // The captions of the tabs, in order.
-    std::vector<std::string> Schede();
     // The box tab: inserted at index 4 (before Settings) with the key "chi"
-    // (closed box) or "ref" (vented box) and selected; removed again when the
-    // design is dropped.
+    // (closed box, caption 210) or "ref" (vented box, caption 211) and
+    // selected; removed again when the design is dropped.
     void AggiungiSchedaCassa(const std::string& chiave);
     void RimuoviSchedaCassa();
-    // Gives a control the focus by name.
-    void Focus(const std::string& nome);
 
-    // Locking: a locked field refuses typing only; it keeps its text and
-    // colour and still takes the focus.
-    bool Locked(const std::string& nome);
-    void SetLocked(const std::string& nome, bool bloccato);
+    // The controls other code works with directly.
+    TabStrip* TabStrip1 = nullptr;
+    TextBox* txttemperatura = nullptr;
+    TextBox* txtpressione = nullptr;
 
 private:
     void CaricaDidascalie();
@@ -75,13 +64,15 @@ private:
     void CostruisciDimensioni();
     void CostruisciCassa();
     void CostruisciImpostazioni();
-    void OrdineTabulazione();
-    void Collega();
 
     // The box tab's page display: frames, box shape and port shape by key.
     void MostraPaginaCassa(const std::string& chiave);
     // Shows one page frame (visible and enabled) and hides the others.
     void MostraPagina(const char* frame);
+
+    TextBox* campo(const char* nome, QWidget* parent, bool tabStop = true);
+    Combo* combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
+                 const char* testo);
 
     Program& p_;
 };

@@ -51,8 +51,8 @@ struct Ambiente {
     // The control that holds the focus inside the sheet.
     std::string focus()
     {
-        QWidget* w = foglio().focusWidget();
-        return w ? w->objectName().toStdString() : std::string();
+        Control* c = foglio().focus().current();
+        return c ? c->Name() : std::string();
     }
     std::vector<std::string> pagineVisibili()
     {
@@ -94,7 +94,11 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         const DesignState& s = a.s;
 
         // Four tabs, no box tab yet.
-        EXPECT_EQ(f.Schede(), c.schede);
+        std::vector<std::string> schede;
+        for (int i = 1; i <= f.TabStrip1->Count(); ++i)
+            schede.push_back(f.TabStrip1->Caption(i));
+        EXPECT_EQ(schede, c.schede);
+        EXPECT_EQ(f.Text("TabStrip1"), "gen");
         EXPECT_EQ(f.windowTitle().toStdString(), c.titolo);
         EXPECT_EQ(f.Caption("cmdcalcola"), c.calcola);
         EXPECT_EQ(f.Caption("cmdnext"), c.avanti);
@@ -188,8 +192,8 @@ TEST_F(Foglio_, EachPageShowsItsFrameFocusesItsFirstFieldAndDisablesSave)
     for (const Caso& c : casi) {
         foglio().SetEnabled("mnusalvadir", true);
         grafico.Show();
-        foglio().SelezionaScheda(std::string(c.chiave));
-        EXPECT_EQ(foglio().ChiaveSelezionata(), c.chiave);
+        foglio().TabStrip1->Select(std::string(c.chiave));
+        EXPECT_EQ(foglio().TabStrip1->SelectedKey(), c.chiave);
         EXPECT_EQ(a.pagineVisibili(), std::vector<std::string>{c.pagina});
         EXPECT_EQ(a.focus(), c.focus) << c.chiave;
         EXPECT_FALSE(foglio().Enabled("mnusalvadir")) << c.chiave;
@@ -200,24 +204,24 @@ TEST_F(Foglio_, EachPageShowsItsFrameFocusesItsFirstFieldAndDisablesSave)
 
     // With Zmax locked (entered parameters) the Parameters page starts at Fs.
     foglio().SetLocked("txtzmax", true);
-    foglio().SelezionaScheda(std::string("par"));
+    foglio().TabStrip1->Select(std::string("par"));
     EXPECT_EQ(a.focus(), "txtfs");
 }
 
 TEST_F(Foglio_, BothNextButtonsLeadToTheParameters)
 {
     for (const char* bottone : {"cmdnext", "cmdnext1"}) {
-        foglio().SelezionaScheda(std::string(bottone == std::string("cmdnext") ? "gen" : "dim"));
+        foglio().TabStrip1->Select(std::string(bottone == std::string("cmdnext") ? "gen" : "dim"));
         foglio().SetEnabled(bottone, true);
         foglio().findChild<QAbstractButton*>(bottone)->click();
-        EXPECT_EQ(foglio().ChiaveSelezionata(), "par") << bottone;
+        EXPECT_EQ(foglio().TabStrip1->SelectedKey(), "par") << bottone;
         EXPECT_EQ(a.pagineVisibili(), std::vector<std::string>{"frathsm"}) << bottone;
     }
 }
 
 TEST_F(Foglio_, FirstSettingsPageShowsTheAirOfTheFieldFormula)
 {
-    foglio().SelezionaScheda(std::string("imp"));
+    foglio().TabStrip1->Select(std::string("imp"));
     EXPECT_EQ(foglio().Text("txttemperatura"), "25");
     EXPECT_EQ(foglio().Text("txtpressione"), "101325");
     EXPECT_EQ(foglio().Text("txtvelocita"), "346.253");  // not Load's 346.031
@@ -231,7 +235,7 @@ TEST_F(Foglio_, FirstSettingsPageShowsTheAirOfTheFieldFormula)
 
 TEST_F(Foglio_, TypingAnAirAndDefaultOnTheWindow)
 {
-    foglio().SelezionaScheda(std::string("imp"));
+    foglio().TabStrip1->Select(std::string("imp"));
     // Default over the standard texts: nothing changed.
     s.AriaCambiata = true;
     foglio().findChild<QAbstractButton*>("cmddefault")->click();
@@ -260,24 +264,38 @@ TEST_F(Foglio_, TypingAnAirAndDefaultOnTheWindow)
 
 TEST_F(Foglio_, LeavingAnAirFieldWithNoValueKeepsTheFocusThere)
 {
-    foglio().SelezionaScheda(std::string("imp"));
-    for (const char* campo : {"txttemperatura", "txtpressione"}) {
-        for (const char* testo : {"0", ""}) {
-            a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
-            foglio().SetText(campo, testo);
-            const bool esce = std::string(campo) == "txttemperatura" ? foglio().txttemperatura_LostFocus()
-                                                                      : foglio().txtpressione_LostFocus();
-            EXPECT_FALSE(esce) << campo << " '" << testo << "'";
-            EXPECT_EQ(a.focus(), campo);
-            a.fx.msg.verify();
-        }
-        foglio().SetText(campo, std::string(campo) == "txttemperatura" ? "25" : "101325");
+    foglio().TabStrip1->Select(std::string("imp"));
+    struct Caso {
+        const char *campo, *altro, *testo, *buono;
+    };
+    const Caso casi[] = {
+        {"txttemperatura", "txtpressione", "0", "25"},
+        {"txttemperatura", "txtpressione", "", "25"},
+        {"txtpressione", "txttemperatura", "0", "101325"},
+        {"txtpressione", "txttemperatura", "", "101325"},
+        {"txtpressione", "txttemperatura", "0.0", "101325"},
+    };
+    for (const Caso& c : casi) {
+        foglio().SetFocus(c.campo);
+        ASSERT_EQ(a.focus(), c.campo);
+        foglio().SetText(c.campo, c.testo);
+        a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
+        foglio().SetFocus(c.altro);
+        a.fx.msg.verify();
+        EXPECT_EQ(a.focus(), c.campo) << c.campo << " '" << c.testo << "'";
+        foglio().SetText(c.campo, c.buono);
     }
     EXPECT_FALSE(s.AriaCambiata);
+    EXPECT_FALSE(s.Modificato);
+
+    // A new pressure, left by a move to the Default button.
+    foglio().SetFocus("txtpressione");
     foglio().SetText("txtpressione", "95000");
-    EXPECT_TRUE(foglio().txtpressione_LostFocus());
+    foglio().SetFocus("cmddefault");
+    EXPECT_EQ(a.focus(), "cmddefault");
     EXPECT_TRUE(s.AriaCambiata);
     EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(foglio().Enabled("mnusalvadir"));
 }
 
 // --- New projects ---------------------------------------------------------------
@@ -342,7 +360,7 @@ TEST(NuovoProgetto, EachModeOnAFreshSheet)
         Frmthsm& f = a.foglio();
         EXPECT_TRUE(f.container()->isVisible());
         EXPECT_EQ(Mostra(Leggi(f)), Mostra(*c.caselle));
-        EXPECT_EQ(f.ChiaveSelezionata(), "gen");
+        EXPECT_EQ(f.TabStrip1->SelectedKey(), "gen");
         EXPECT_EQ(a.pagineVisibili(), std::vector<std::string>{"fragenerale"});
         EXPECT_EQ(a.focus(), "txtproduttore");
         EXPECT_FALSE(f.Enabled("mnuimporta"));
@@ -369,7 +387,7 @@ TEST_F(Foglio_, TheSecondCommandOnAnOpenSheetOnlyAppliesItsSteps)
     frame.mnuinsmanuale_Click();
     foglio().SetText("txtproduttore", "Fabbrica");
     foglio().SetText("txtfs", "28");
-    foglio().SelezionaScheda(std::string("dim"));
+    foglio().TabStrip1->Select(std::string("dim"));
     frame.mnuthisma_Click();
 
     EXPECT_EQ(p.windows.loadCount("frmthsm"), 1);  // not loaded again
@@ -382,7 +400,7 @@ TEST_F(Foglio_, TheSecondCommandOnAnOpenSheetOnlyAppliesItsSteps)
     for (int i : {6, 7, 9, 16})
         atteso[i] = {true, W};
     EXPECT_EQ(Mostra(Leggi(foglio())), Mostra(atteso));
-    EXPECT_EQ(foglio().ChiaveSelezionata(), "gen");
+    EXPECT_EQ(foglio().TabStrip1->SelectedKey(), "gen");
     EXPECT_EQ(a.focus(), "txtproduttore");
     EXPECT_TRUE(s.ProgettoDaImpedenza);
     // Import Data was disabled by the first command and stays so.
@@ -402,13 +420,15 @@ TEST_F(Foglio_, PicturesOfEachPage)
     frame.mnuinsmanuale_Click();
     Frmthsm& f = foglio();
     for (const char* chiave : {"gen", "par", "dim", "imp"}) {
-        f.SelezionaScheda(std::string(chiave));
+        f.TabStrip1->Select(std::string(chiave));
         QCoreApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-%1.png").arg(chiave)));
     }
     // The box page as each box type shows it.
     for (const char* chiave : {"chi", "ref"}) {
         f.AggiungiSchedaCassa(chiave);
+        EXPECT_EQ(f.TabStrip1->Caption(4), chiave == std::string("chi") ? "Closed Box" : "Vented Box");
+        EXPECT_EQ(f.TabStrip1->Key(5), "imp");
         QCoreApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-%1.png").arg(chiave)));
         f.RimuoviSchedaCassa();
