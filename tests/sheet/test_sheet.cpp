@@ -208,6 +208,44 @@ TEST_F(Foglio_, EachPageShowsItsFrameFocusesItsFirstFieldAndDisablesSave)
     EXPECT_EQ(a.focus(), "txtfs");
 }
 
+TEST_F(Foglio_, TabWalksEachPageInItsOrder)
+{
+    struct Caso {
+        const char* chiave;
+        std::vector<std::string> ordine;
+    };
+    const Caso casi[] = {
+        {"gen", {"TabStrip1", "txtproduttore", "txtmarca", "txtmodello", "txtdatifor", "txtdatacreaz",
+                 "txtcommento", "txtpotenza", "txtimpedenza", "txtsensibilita", "txthg", "txtxmax",
+                 "txtrendimento", "txtle", "cmbnumvc", "cmdnext"}},
+        {"par", {"TabStrip1", "txtzmax", "txtfs", "txtrvc", "txtqmesin", "txtbl", "txtd", "txtsd", "txtqes",
+                 "txtqts", "txtmms", "txtvas", "cmdcalcola", "cmdreset"}},
+        {"dim", {"TabStrip1", "txtforo", "txtprof", "txtlagmagne", "txtprofmag", "txtesterno", "txtspesbordo",
+                 "txtdiambob", "txtvolume", "cmdnext1", "pcttrasd"}},
+        {"ref", {"TabStrip1", "cmbql", "cmbnumdriver", "txtvolnetto", "txtingombro", "cmbk", "txtvoloccu",
+                 "txtvolappa", "txtfb", "txtfstrasdu", "txtfreriso", "cmbnumcond", "txtlungmis", "cmbDoa",
+                 "txtlungappa", "txtareasez", "txtseztot", "txtminsv", "cmbforma", "cmbrappo", "txtp", "txth",
+                 "txtl", "txtboxvolume"}},
+        {"imp", {"TabStrip1", "txttemperatura", "txtpressione", "cmddefault"}},
+    };
+    for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1"})
+        foglio().SetEnabled(n, true);
+    for (const Caso& c : casi) {
+        if (std::string(c.chiave) == "ref")
+            foglio().AggiungiSchedaCassa("ref");
+        else
+            foglio().TabStrip1->Select(std::string(c.chiave));
+        foglio().SetFocus("TabStrip1");
+        std::vector<std::string> giro;
+        for (std::size_t i = 0; i < c.ordine.size(); ++i) {
+            giro.push_back(a.focus());
+            foglio().focus().tab(true);
+        }
+        EXPECT_EQ(giro, c.ordine) << c.chiave;
+        EXPECT_EQ(a.focus(), "TabStrip1") << c.chiave;  // round again
+    }
+}
+
 TEST_F(Foglio_, BothNextButtonsLeadToTheParameters)
 {
     for (const char* bottone : {"cmdnext", "cmdnext1"}) {
