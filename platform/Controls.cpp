@@ -391,6 +391,32 @@ void Combo::SetText(const std::string& t)
         Change();
 }
 
+int Combo::SelStart() const
+{
+    const QLineEdit* e = lineEdit();
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void Combo::SetSelStart(int s)
+{
+    lineEdit()->setCursorPosition(std::clamp(s, 0, int(currentText().size())));
+}
+
+int Combo::SelLength() const
+{
+    return int(lineEdit()->selectedText().size());
+}
+
+void Combo::SetSelLength(int n)
+{
+    const int start = SelStart();
+    n = std::clamp(n, 0, int(currentText().size()) - start);
+    if (n == 0)
+        lineEdit()->setCursorPosition(start);
+    else
+        lineEdit()->setSelection(start, n);
+}
+
 void Combo::SetLocked(bool l)
 {
     locked_ = l;

@@ -220,6 +220,12 @@ public:
     bool Locked() const override { return locked_; }
     void SetLocked(bool l) override;
 
+    // Selection in the edit text, as on a text box.
+    int SelStart() const;
+    void SetSelStart(int s);
+    int SelLength() const;
+    void SetSelLength(int n);
+
     void AddItem(const std::string& item);
     void RemoveItem(int index);
     void Clear();

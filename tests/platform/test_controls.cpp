@@ -1,0 +1,289 @@
+// Text boxes, combos, the tab strip and the small controls as window code
+// uses them, driven by real key and mouse events.
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "tests/platform/Prova.h"
+
+namespace bw::test {
+namespace {
+
+struct Controls : ::testing::Test {
+    WindowRegistry reg;
+    Prova& f = reg.get<Prova>([this] { return new Prova(reg); });
+    Log& log = f.log;
+};
+
+// A text written by code runs Change at once, nested, before the writing
+// code goes on; the same text runs nothing; typing runs it too.
+TEST_F(Controls, ChangeRunsNestedOnCodeWritesAndTypingButNotForTheSameText)
+{
+    f.txtfs->Change = [&] {
+        log.push_back("change txtfs " + f.txtfs->Text());
+        f.txtrvc->SetText("8");  // a rule writing another field
+    };
+    f.txtrvc->Change = [&] { log.push_back("change txtrvc " + f.txtrvc->Text()); };
+    f.txtcommento->Change = [&] { log.push_back("change txtcommento"); };
+    f.cmbql->Change = [&] { log.push_back("change cmbql " + f.cmbql->Text()); };
+
+    f.txtfs->SetText("25");
+    log.push_back("after");
+    EXPECT_EQ(log, (Log{"change txtfs 25", "change txtrvc 8", "after"}));
+
+    log.clear();
+    f.txtfs->SetText("25");
+    f.SetText("txtfs", "25");
+    f.SetText("txtrvc", "8");
+    f.SetText("cmbql", "");
+    f.SetText("txtcommento", "");
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    f.SetText("txtfs", "26");   // through the window, by name
+    f.SetText("cmbql", "12");
+    f.SetText("txtcommento", "a\nb");
+    EXPECT_EQ(log, (Log{"change txtfs 26", "change cmbql 12", "change txtcommento"}));
+
+    f.parti(f.txtfs);
+    f.txtfs->SetSelStart(2);
+    QTest::keyClick(f.txtfs, Qt::Key_1);
+    f.cmbql->SetFocus();
+    f.cmbql->SetSelStart(2);
+    QTest::keyClick(f.cmbql, Qt::Key_5);
+    std::erase_if(log, [](const std::string& s) { return s.rfind("change", 0) != 0; });
+    EXPECT_EQ(log, (Log{"change txtfs 261", "change cmbql 125"}));
+    EXPECT_EQ(f.Text("cmbql"), "125");
+}
+
+// Click comes only from choosing an item of the list; Change only from
+// typing and code. Enter, the completer and the wheel change nothing.
+TEST_F(Controls, ComboClickOnlyFromAListChoiceChangeOnlyFromTypingAndCode)
+{
+    f.mostra();  // Qt completes typed text only in a focused combo of an active window
+    f.cmbql->Click = [&] { log.push_back("click " + f.cmbql->Text()); };
+    f.cmbql->Change = [&] { log.push_back("change " + f.cmbql->Text()); };
+    f.cmbql->KeyPress = [&](int& k) { log.push_back("key " + std::to_string(k)); };
+    f.cmbql->SetText("7");
+    ASSERT_EQ(f.cmbql->ListIndex(), 1);
+    f.parti(f.cmbql);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::string text;
+        Log log;
+    };
+    auto wheel = [&](int dy) {
+        QWheelEvent ev(QPointF(5, 5), f.cmbql->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, dy),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.cmbql, &ev);
+    };
+    const Case cases[] = {
+        {"arrow down", [&] { QTest::keyClick(f.cmbql, Qt::Key_Down); }, "10", {"click 10"}},
+        {"arrow up", [&] { QTest::keyClick(f.cmbql, Qt::Key_Up); }, "7", {"click 7"}},
+        {"wheel", [&] { wheel(-120); wheel(120); }, "7", {}},
+        {"code text of an item", [&] { f.cmbql->SetText("5"); }, "5", {"change 5"}},
+        {"typing, no completion from the item 10",
+         [&] {
+             f.cmbql->lineEdit()->selectAll();
+             QTest::keyClick(f.cmbql, Qt::Key_1);
+         },
+         "1", {"key 49", "change 1"}},
+        {"Enter on a typed text that is no item", [&] { QTest::keyClick(f.cmbql, Qt::Key_Return); },
+         "1", {"key 13"}},
+        {"Enter on the text of an item",
+         [&] {
+             f.cmbql->SetText("10");
+             QTest::keyClick(f.cmbql, Qt::Key_Return);
+         },
+         "10", {"change 10", "key 13"}},
+        {"list index by code", [&] { f.cmbql->SetListIndex(0); }, "5", {"click 5"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.act();
+        EXPECT_EQ(f.cmbql->Text(), c.text) << c.what;
+        EXPECT_EQ(log, c.log) << c.what;
+        EXPECT_EQ(f.cmbql->ListCount(), 3) << c.what << ": nothing inserted";
+    }
+}
+
+TEST_F(Controls, ComboChoiceFromItsOpenList)
+{
+    f.mostra();
+    f.cmbql->Click = [&] { log.push_back("click " + f.cmbql->Text()); };
+    f.cmbql->Change = [&] { log.push_back("change " + f.cmbql->Text()); };
+    f.cmbql->SetText("5");
+    f.parti(f.cmbql);
+    f.cmbql->showPopup();
+    QAbstractItemView* list = f.cmbql->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect item = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(f.cmbql->Text(), "10");
+    EXPECT_EQ(f.cmbql->ListIndex(), 2);
+    EXPECT_EQ(log, (Log{"click 10"}));
+}
+
+// A locked field refuses typing but keeps its text and colour, takes the
+// focus and runs its key and focus handlers; a locked combo refuses list
+// choices, typing and the wheel.
+TEST_F(Controls, LockedFieldsAndCombos)
+{
+    f.txtrvc->SetText("6.2");
+    f.txtrvc->SetBackColor(0xE0E0E0);
+    f.txtrvc->SetLocked(true);
+    f.SetLocked("cmbql", true);
+    EXPECT_TRUE(f.Locked("txtrvc"));
+    EXPECT_TRUE(f.cmbql->Locked());
+    EXPECT_FALSE(f.Locked("cmdcalcola"));
+    f.txtrvc->KeyPress = [&](int& k) { log.push_back("key " + std::to_string(k)); };
+    f.cmbql->Click = [&] { log.push_back("click"); };
+    f.cmbql->Change = [&] { log.push_back("change"); };
+    f.cmbql->SetText("7");  // code still writes
+    f.parti(f.txtfs);
+
+    QTest::keyClick(f.txtfs, Qt::Key_Tab);
+    QTest::keyClicks(f.txtrvc, "9");
+    QTest::keyClick(f.txtrvc, Qt::Key_Backspace);
+    QTest::keyClick(f.txtrvc, Qt::Key_Tab);
+    EXPECT_EQ(log, (Log{"validate txtfs", "lost txtfs", "got txtrvc", "key 57", "key 8",
+                        "validate txtrvc", "lost txtrvc", "got cmbql"}));
+    EXPECT_EQ(f.txtrvc->Text(), "6.2");
+    EXPECT_EQ(f.txtrvc->BackColor(), 0xE0E0E0u);
+    EXPECT_EQ(f.txtrvc->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+    f.txtrvc->SetText("6.3");
+    EXPECT_EQ(f.txtrvc->Text(), "6.3");
+
+    log.clear();
+    QTest::keyClick(f.cmbql, Qt::Key_Down);
+    QTest::keyClick(f.cmbql, Qt::Key_Up);
+    QTest::keyClick(f.cmbql, Qt::Key_F4);
+    QTest::keyClicks(f.cmbql, "3");
+    QWheelEvent ev(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.cmbql, &ev);
+    f.cmbql->showPopup();
+    EXPECT_FALSE(f.cmbql->view()->isVisible());
+    EXPECT_EQ(f.cmbql->Text(), "7");
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    f.cmbql->SetLocked(false);
+    QTest::keyClick(f.cmbql, Qt::Key_Down);
+    EXPECT_EQ(log, (Log{"click"}));
+}
+
+// Tabs by key and 1-based index. Adding and removing raise nothing;
+// selecting by code runs Click at once, also for the tab already selected.
+TEST_F(Controls, TabStripKeysIndexesAndSelectionByCode)
+{
+    TabStrip& t = *f.TabStrip1;
+    EXPECT_EQ(t.SelectedKey(), "gen");
+    EXPECT_TRUE(log.empty());  // before the first selection the pages stand as designed
+    EXPECT_TRUE(f.fragenerale->Visible());
+    EXPECT_TRUE(f.frathsm->Visible());
+
+    t.Add(3, "dim", "Dimensions");
+    t.Add(4, "imp", "Settings");
+    t.Add(4, "ref", "Vented Box");  // the box tab goes before Settings
+    EXPECT_EQ(t.Count(), 5);
+    EXPECT_EQ(t.IndexOf("imp"), 5);
+    EXPECT_EQ(t.Key(4), "ref");
+    EXPECT_EQ(t.Caption(4), "Vented Box");
+    EXPECT_EQ(t.IndexOf("chi"), 0);
+
+    t.Select(4);
+    t.Select("ref");  // the tab already selected: Click again
+    log.push_back("after");
+    EXPECT_EQ(log, (Log{"tab ref", "tab ref", "after"}));
+    EXPECT_EQ(f.Text("TabStrip1"), "ref");
+    EXPECT_EQ(t.SelectedIndex(), 4);
+
+    log.clear();
+    t.Add(1, "new", "New");  // before the selected tab
+    EXPECT_EQ(t.SelectedKey(), "ref");
+    t.Remove("ref");  // the selected tab itself
+    t.Remove(1);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(t.Count(), 4);
+    EXPECT_EQ(t.IndexOf("imp"), 4);
+
+    f.SetText("TabStrip1", "par");  // by key, through the window
+    EXPECT_EQ(log, (Log{"tab par"}));
+
+    // A strip emptied and filled again raises nothing either.
+    log.clear();
+    while (t.Count() > 0)
+        t.Remove(1);
+    t.Add(1, "gen", "General");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(t.SelectedKey(), "gen");
+}
+
+// A user's click on a tab is a focus move to the strip, then the tab's
+// Click; a handler that shows a page and sets the focus works from there.
+TEST_F(Controls, UserClickOnATabMovesTheFocusThenSelects)
+{
+    f.mostra();
+    TabStrip& t = *f.TabStrip1;
+    t.Click = [&] {
+        log.push_back("tab " + t.SelectedKey());
+        const bool par = t.SelectedKey() == "par";
+        f.frathsm->SetVisible(par);
+        f.fragenerale->SetVisible(!par);
+        (par ? f.txtbl : f.txtfs)->SetFocus();
+    };
+    f.parti(f.txtrvc);
+    QTest::mouseClick(&t, Qt::LeftButton, {}, t.tabRect(1).center());
+    EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got TabStrip1", "tab par",
+                        "validate TabStrip1", "lost TabStrip1", "got txtbl"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtbl);
+    EXPECT_TRUE(f.txtrvc->Visible());  // its own property, on a hidden page
+    EXPECT_FALSE(f.txtrvc->isVisible());
+}
+
+TEST_F(Controls, CheckAndOptionButtonsClickWhenTheirValueChanges)
+{
+    auto* chk = new CheckBox(f, "chkrosso", f.fragenerale, "Red");
+    chk->setGeometry(300, 20, 100, 24);
+    f.mostra();
+    auto* opt1 = new OptionButton(f, "optbiamp", f.fragenerale, "Biamp");
+    auto* opt2 = new OptionButton(f, "optserie", f.fragenerale, "Series");
+    chk->Click = [&] { log.push_back("chk " + std::to_string(chk->Value())); };
+    opt1->Click = [&] { log.push_back("opt1"); };
+    opt2->Click = [&] { log.push_back("opt2"); };
+    chk->SetValue(1);
+    chk->SetValue(1);  // the tick it has: nothing
+    opt1->SetValue(true);
+    opt2->SetValue(true);  // the other one leaves without a Click
+    QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(6, 12));  // on its box
+    EXPECT_EQ(log, (Log{"chk 1", "opt1", "opt2", "validate TabStrip1", "lost TabStrip1", "chk 0"}));
+    EXPECT_FALSE(opt1->Value());
+}
+
+// An image shows its drawing scaled into its rectangle and answers a click.
+TEST_F(Controls, ImageShowsItsDrawingAndAnswersAClick)
+{
+    auto* img = new Image(f, "imgforma(0)", f.fragenerale, QStringLiteral(":/icon.svg"));
+    img->setGeometry(300, 20, 120, 60);
+    int clicks = 0;
+    img->Click = [&] { ++clicks; };
+    QImage shot(img->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    img->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    int inked = 0, outside = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != qRgb(255, 255, 255))
+                (x >= 30 && x < 90 ? inked : outside)++;
+    EXPECT_GT(inked, 100);  // a square drawing, centred: 60 x 60 in the middle
+    EXPECT_EQ(outside, 0);
+    QTest::mouseClick(img, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(f.focus().canTakeFocus(img));  // an image takes no focus
+    EXPECT_TRUE(f.Visible("imgforma(0)"));
+}
+
+}  // namespace
+}  // namespace bw::test
