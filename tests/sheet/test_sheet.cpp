@@ -451,25 +451,30 @@ TEST_F(Foglio_, TheSecondCommandOnAnOpenSheetOnlyAppliesItsSteps)
     EXPECT_EQ(p.windows.loadCount("frmthsm"), 1);
 }
 
-// Pictures of the pages in English for eyes (build/sheet-<page>.png). The
-// test only checks that they are written.
-TEST_F(Foglio_, PicturesOfEachPage)
+// Pictures of the pages for eyes (build/sheet-<page>.png in English,
+// build/sheet-it-<page>.png in Italian). The test only checks that they are
+// written.
+TEST(FoglioPerGliOcchi, PicturesOfEachPage)
 {
-    frame.mnuinsmanuale_Click();
-    Frmthsm& f = foglio();
-    for (const char* chiave : {"gen", "par", "dim", "imp"}) {
-        f.TabStrip1->Select(std::string(chiave));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-%1.png").arg(chiave)));
-    }
-    // The box page as each box type shows it.
-    for (const char* chiave : {"chi", "ref"}) {
-        f.AggiungiSchedaCassa(chiave);
-        EXPECT_EQ(f.TabStrip1->Caption(4), chiave == std::string("chi") ? "Closed Box" : "Vented Box");
-        EXPECT_EQ(f.TabStrip1->Key(5), "imp");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-%1.png").arg(chiave)));
-        f.RimuoviSchedaCassa();
+    for (Lingua lingua : {Lingua::Inglese, Lingua::Italiano}) {
+        Ambiente a(lingua);
+        const QString prefisso = lingua == Lingua::Inglese ? QStringLiteral("sheet-") : QStringLiteral("sheet-it-");
+        a.frame.mnuinsmanuale_Click();
+        Frmthsm& f = a.foglio();
+        for (const char* chiave : {"gen", "par", "dim", "imp"}) {
+            f.TabStrip1->Select(std::string(chiave));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/%1%2.png").arg(prefisso, chiave)));
+        }
+        // The box page as each box type shows it.
+        for (const char* chiave : {"chi", "ref"}) {
+            f.AggiungiSchedaCassa(chiave);
+            EXPECT_EQ(f.TabStrip1->Caption(4), a.p.str(chiave == std::string("chi") ? 210 : 211));
+            EXPECT_EQ(f.TabStrip1->Key(5), "imp");
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/%1%2.png").arg(prefisso, chiave)));
+            f.RimuoviSchedaCassa();
+        }
     }
 }
 
