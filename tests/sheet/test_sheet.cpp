@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/Mdithsm.h"
@@ -326,6 +327,17 @@ TEST_F(Foglio_, LeavingAnAirFieldWithNoValueKeepsTheFocusThere)
     EXPECT_FALSE(s.AriaCambiata);
     EXPECT_FALSE(s.Modificato);
 
+    // A click on another tab with a refused temperature: one message, the
+    // focus back in the field and the Settings page still selected.
+    foglio().SetFocus("txttemperatura");
+    foglio().SetText("txttemperatura", "0");
+    a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
+    QTest::mouseClick(foglio().TabStrip1, Qt::LeftButton, {}, foglio().TabStrip1->tabRect(0).center());
+    a.fx.msg.verify();
+    EXPECT_EQ(foglio().TabStrip1->SelectedKey(), "imp");
+    EXPECT_EQ(a.focus(), "txttemperatura");
+    foglio().SetText("txttemperatura", "25");
+
     // A new pressure, left by a move to the Default button.
     foglio().SetFocus("txtpressione");
     foglio().SetText("txtpressione", "95000");
@@ -335,6 +347,7 @@ TEST_F(Foglio_, LeavingAnAirFieldWithNoValueKeepsTheFocusThere)
     EXPECT_TRUE(s.Modificato);
     EXPECT_TRUE(foglio().Enabled("mnusalvadir"));
 }
+
 
 // --- New projects ---------------------------------------------------------------
 
