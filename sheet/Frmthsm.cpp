@@ -625,7 +625,14 @@ void Frmthsm::Form_Load()
     SetVisible("prgbar", false);
     SetEnabled("mnusalvadir", false);
     SetEnabled("mnustampa", false);
-    // 7. At the top left corner of the main frame.
+    // 7. At the top left corner of the main frame, with a fixed border: the
+    // pages are laid out for this size only.
+    if (QWidget* w = container(); w != this) {
+        w->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        w->adjustSize();
+        w->setFixedSize(w->size());
+    }
     container()->move(0, 0);
     SetEnabled("mnugrafico", false);
     // 8. The page frames, one on top of the other.

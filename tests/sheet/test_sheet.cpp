@@ -161,6 +161,11 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
 
         // The window and its page frames, as laid out in twips.
         EXPECT_EQ(f.size(), QSize(858, 650));
+        EXPECT_FALSE(f.container()->windowFlags() & Qt::WindowMaximizeButtonHint);
+        // The transducer drawing in the user's language, the circuit in any.
+        EXPECT_EQ(f.findChild<Image*>("pcttrasd")->Picture(),
+                  c.lingua == Lingua::Italiano ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
+        EXPECT_EQ(f.findChild<Image*>("Image1")->Picture(), ":/pictures/circuito_equivalente.svg");
         EXPECT_EQ(f.container()->pos(), QPoint(0, 0));
         struct Pagina {
             const char* nome;
@@ -487,6 +492,11 @@ TEST(FoglioPerGliOcchi, PicturesOfEachPage)
             QCoreApplication::processEvents();
             EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/%1%2.png").arg(prefisso, chiave)));
             f.RimuoviSchedaCassa();
+        }
+        if (lingua == Lingua::Inglese) {
+            f.TabStrip1->Select(1);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(a.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-in-frame.png")));
         }
     }
 }
