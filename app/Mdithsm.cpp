@@ -61,6 +61,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
+    // The design sheet, reached by name by the model and the other windows.
+    RegistraFoglio(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.

@@ -12,7 +12,6 @@
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
 #include "platform/StringTables.h"
-#include "sheet/Frmthsm.h"
 
 namespace {
 
@@ -56,7 +55,6 @@ int main(int argc, char* argv[])
                         RigaDiComando(QCoreApplication::arguments()));
 
     bw::RegistraFinestreGrafici(program);
-    bw::RegistraFoglio(program);
 
     bw::Mdithsm frame(program);
     if (!frame.MDIForm_Load())

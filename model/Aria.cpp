@@ -68,15 +68,15 @@ void AriaStandard(DesignState& s)
     s.VelSuono = std::sqrt(141938.43890834998 / DensitaStandard);
 }
 
-bool TestoVuoto(std::string_view testo)
+bool SenzaValore(std::string_view testo)
 {
-    return testo.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return testo.find_first_of("0123456789") == std::string_view::npos;
 }
 
 void TemperaturaCambiata(Modello& m, std::string_view testo)
 {
     // A blank field is no temperature: the design must not take it for 0 degrees C.
-    if (TestoVuoto(testo))
+    if (SenzaValore(testo))
         return;
     const double t = Val(testo);
     if (t < -273.0)
@@ -96,7 +96,7 @@ void PressioneCambiata(Modello& m, std::string_view testo)
 
 bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento)
 {
-    if (testo == "0" || TestoVuoto(testo)) {
+    if (testo == "0" || SenzaValore(testo)) {
         Rifiuta(m);
         return false;
     }

@@ -41,13 +41,13 @@ void AriaIniziale(DesignState& s);
 // speed of sound from it.
 void AriaStandard(DesignState& s);
 
-// True when a field's text holds nothing but blanks: for the air fields such
-// a text is no value at all, never a 0.
-bool TestoVuoto(std::string_view testo);
+// True when a field's text holds no digit at all (empty, blanks, a lone
+// "."): for the temperature such a text is no value, never 0 degrees C.
+bool SenzaValore(std::string_view testo);
 
 // The Change rules of the Settings page, run on every change of the field's
-// text. A temperature below -273 degrees C, a pressure of 0 and an empty
-// text of either are ignored: the state keeps the previous air. Otherwise
+// text. A temperature below -273 degrees C or without a value, and a
+// pressure that reads 0, are ignored: the state keeps the previous air. Otherwise
 // the state takes the value, the density and the speed of sound follow,
 // the speed of sound is written into "txtvelocita" and, when "txtcas" holds
 // an acoustic compliance, the Vas it gives in this air into "txtvas" (the
@@ -57,9 +57,9 @@ void PressioneCambiata(Modello& m, std::string_view testo);
 
 // The leave rules. A refused text shows message 125 and answers false: the
 // caller puts the focus back into the field. The temperature refuses the
-// text "0" and an empty text; the pressure refuses every text that reads as
-// 0, empty included (the Change rule ignores those, so the field would show
-// a pressure the design does not use). An accepted text that differs from
+// text "0" and a text without a value; the pressure refuses every text that
+// reads as 0, empty included (the Change rule ignores those, so the field
+// would show a pressure the design does not use). An accepted text that differs from
 // the reference (the text shown when the Settings page was selected or
 // before the last Default) sets AriaCambiata and marks the project modified.
 bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento);

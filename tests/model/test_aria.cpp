@@ -77,6 +77,8 @@ TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
         {"txttemperatura", "-273.5", false, 25, 101325},
         {"txttemperatura", "", false, 25, 101325},     // blank: not 0 degrees C
         {"txttemperatura", "  ", false, 25, 101325},
+        {"txttemperatura", ".", false, 25, 101325},     // the first key of ".5"
+        {"txttemperatura", ".5", true, 0.5, 101325},
         {"txtpressione", "90000", true, 25, 90000},
         {"txtpressione", "0", false, 25, 101325},
         {"txtpressione", "0.0", false, 25, 101325},
@@ -136,6 +138,7 @@ TEST(Aria, LeavingRefusesNoValueAndMarksAChangedAir)
         {true, "20", false, true},
         {true, "0", true, false},
         {true, "", true, false},
+        {true, ".", true, false},
         {true, "0.0", false, true},  // 0 degrees C written otherwise is a temperature
         {false, "101325", false, false},
         {false, "90000", false, true},

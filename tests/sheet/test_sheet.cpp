@@ -39,7 +39,6 @@ struct Ambiente {
     Mdithsm frame;
     explicit Ambiente(Lingua lingua = Lingua::Inglese) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
     {
-        RegistraFoglio(p);
         p.finestre.registra("frmgrafcassa", [this]() -> Form& {
             return p.windows.get<GraficoFinto>([this] { return new GraficoFinto(p.windows); });
         });
