@@ -125,6 +125,9 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
                               "mnuguida", "mnuinformazioni"})
             EXPECT_TRUE(f.Enabled(n)) << n;
         EXPECT_FALSE(f.Visible("prgbar"));
+        // No tab handler has run yet: the pages stand as designed, all visible.
+        for (const char* n : {"fragenerale", "frathsm", "fradim", "frabox", "fraimpo"})
+            EXPECT_TRUE(f.Visible(n)) << n;
 
         EXPECT_EQ(f.Text("txtingombro"), "0");
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^12[/.-]12[/.-]2026$"))
