@@ -321,7 +321,7 @@ void Frmthsm::CostruisciParametri()
                           "txtlces", "txtcmes", "txtrmes", "txtqmes", "txtcms", "txtrms", "txtcas",
                           "txtmas", "txtras"}) {
         SetBackColor(n, Grigio);
-        findChild<TextBox*>(q(n))->selectOnEntry = SelectOnEntry::UnlessLocked;
+        controllo<TextBox>(n).selectOnEntry = SelectOnEntry::UnlessLocked;
     }
     SetLocked("txtbw", true);
 }
@@ -346,7 +346,7 @@ void Frmthsm::CostruisciDimensioni()
              unita(*this, fra, NomeUnita(x.campo), x.unita));
     }
     SetBackColor("txtvolume", Grigio);
-    findChild<TextBox*>(q("txtvolume"))->selectOnEntry = SelectOnEntry::Never;
+    controllo<TextBox>("txtvolume").selectOnEntry = SelectOnEntry::Never;
     auto* next = pulsante(*this, fra, "cmdnext1");
     next->Click = [this] { cmdnext1_Click(); };
     // The transducer with its mounting dimensions; a picture box of the tab order.
@@ -643,8 +643,7 @@ void Frmthsm::Form_Load()
     for (const Pagina& pg : {Pagina{"frathsm", 12615, 9135}, Pagina{"fradim", 9615, 6230},
                              Pagina{"fragenerale", 9135, 8775}, Pagina{"frabox", 12615, 9150},
                              Pagina{"fraimpo", 3615, 3135}})
-        findChild<Frame*>(q(pg.frame))
-            ->setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
+        controllo<Frame>(pg.frame).setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
     // 9.
     SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
     if (Text("txtingombro").empty())
@@ -680,7 +679,7 @@ void Frmthsm::CaricaDidascalie()
     c("lblperdita", 361);
     c("framisubox", 362);
     c("lblforma", 363);
-    auto* forma = findChild<Combo*>(q("cmbforma"));
+    Combo* forma = &controllo<Combo>("cmbforma");
     forma->SetText(str(504));
     forma->SetList(0, str(504));
     forma->SetList(1, str(503));
@@ -698,7 +697,7 @@ void Frmthsm::CaricaDidascalie()
     c("cmdnext1", 359);
     // The transducer drawing, its labels in the language of the string table.
     const bool italiano = str(400) == "Generale";
-    findChild<Image*>(q("pcttrasd"))->SetPicture(italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
+    controllo<Image>("pcttrasd").SetPicture(italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
     for (int i = 1; i <= 4; ++i)
         TabStrip1->SetCaption(i, str(399 + i));
 }

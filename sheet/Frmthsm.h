@@ -70,6 +70,12 @@ private:
     // Shows one page frame (visible and enabled) and hides the others.
     void MostraPagina(const char* frame);
 
+    // A control of this window by name and kind.
+    template <class T>
+    T& controllo(const char* nome) const
+    {
+        return dynamic_cast<T&>(*Controllo(nome));
+    }
     TextBox* campo(const char* nome, QWidget* parent, bool tabStop = true);
     Combo* combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
                  const char* testo);

@@ -165,9 +165,9 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         EXPECT_EQ(f.size(), QSize(858, 650));
         EXPECT_FALSE(f.container()->windowFlags() & Qt::WindowMaximizeButtonHint);
         // The transducer drawing in the user's language, the circuit in any.
-        EXPECT_EQ(f.findChild<Image*>("pcttrasd")->Picture(),
+        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("pcttrasd")).Picture(),
                   c.lingua == Lingua::Italiano ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
-        EXPECT_EQ(f.findChild<Image*>("Image1")->Picture(), ":/pictures/circuito_equivalente.svg");
+        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(), ":/pictures/circuito_equivalente.svg");
         EXPECT_EQ(f.container()->pos(), QPoint(0, 0));
         struct Pagina {
             const char* nome;
