@@ -387,7 +387,8 @@ void Frmthsm::CostruisciCassa()
     Combo* numdriver = combo("cmbnumdriver", dati, {"1", "2", "3", "4"}, "1");
     TextBox* volnetto = campo("txtvolnetto", dati);
     TextBox* ingombro = campo("txtingombro", dati);
-    Combo* k = combo("cmbk", dati, {"1.40(0%)", "1.27(10%)", "1.17(20%)", "1.12(25%)", "1.05(33%)"}, "1.40");
+    Combo* k =
+        combo("cmbk", dati, {"1.40(0%)", "1.27(10%)", "1.17(20%)", "1.12(25%)", "1.05(33%)"}, "1.40");
     TextBox* voloccu = campo("txtvoloccu", dati);
     TextBox* volappa = campo("txtvolappa", dati);
     TextBox* fb = campo("txtfb", dati);
@@ -396,7 +397,8 @@ void Frmthsm::CostruisciCassa()
     Combo* numcond = combo("cmbnumcond", porte, {"1", "2", "3", "4", "5", "6"}, "1");
     TextBox* lungmis = campo("txtlungmis", porte);
     Combo* doa = combo("cmbDoa", porte,
-                       {"3.5", "4.5", "5.7", "6.6", "7.5", "9.5", "10.4", "12.1", "13.4", "15.56", "19.2"}, "");
+                       {"3.5", "4.5", "5.7", "6.6", "7.5", "9.5", "10.4", "12.1", "13.4", "15.56", "19.2"},
+                       "");
     TextBox* latob = campo("txtb", porte);
     TextBox* lungappa = campo("txtlungappa", porte);
     TextBox* areasez = campo("txtareasez", porte);
@@ -410,6 +412,14 @@ void Frmthsm::CostruisciCassa()
     TextBox* hh = campo("txth", misure);
     TextBox* ll = campo("txtl", misure);
     TextBox* boxvolume = campo("txtboxvolume", misure);
+
+    // A row of a grid: caption, field and its unit (named after the field),
+    // in the field's frame.
+    auto fila = [this](QGridLayout* g, int r, int c, const char* lbl, TextBox* t, const char* u) {
+        QWidget* frame = t->parentWidget();
+        riga(g, r, c, didascalia(*this, frame, lbl), t,
+             unita(*this, frame, NomeUnita(t->Name().c_str()), u));
+    };
 
     // The alignment or the losses.
     for (auto [frame, lbl, testo, c, nomeDopo, dopo] :
@@ -433,18 +443,18 @@ void Frmthsm::CostruisciCassa()
     {
         QGridLayout* g = griglia(dati, 4);
         g->setHorizontalSpacing(4);
-        for (QWidget* w : std::initializer_list<QWidget*>{numdriver, volnetto, ingombro, k, voloccu, volappa, fb,
-                                                          fstrasdu, freriso})
+        for (QWidget* w : std::initializer_list<QWidget*>{numdriver, volnetto, ingombro, k, voloccu,
+                                                          volappa, fb, fstrasdu, freriso})
             w->setFixedWidth(60);
         riga(g, 0, 0, didascalia(*this, dati, "lblnumdriver"), numdriver);
-        riga(g, 1, 0, didascalia(*this, dati, "lblvolnetto"), volnetto, unita(*this, dati, NomeUnita("txtvolnetto"), "l"));
-        riga(g, 2, 0, didascalia(*this, dati, "lblingombro"), ingombro, unita(*this, dati, NomeUnita("txtingombro"), "l"));
-        riga(g, 0, 3, didascalia(*this, dati, "lblvoloccu"), voloccu, unita(*this, dati, NomeUnita("txtvoloccu"), "l"));
+        fila(g, 1, 0, "lblvolnetto", volnetto, "l");
+        fila(g, 2, 0, "lblingombro", ingombro, "l");
+        fila(g, 0, 3, "lblvoloccu", voloccu, "l");
         riga(g, 1, 3, didascalia(*this, dati, "lblk", "Gamma=Cp/Cv"), k);
-        riga(g, 2, 3, didascalia(*this, dati, "lblvolappa"), volappa, unita(*this, dati, NomeUnita("txtvolappa"), "l"));
-        riga(g, 0, 6, didascalia(*this, dati, "lblfb"), fb, unita(*this, dati, NomeUnita("txtfb"), "Hz"));
-        riga(g, 1, 6, didascalia(*this, dati, "lblfstrasdu"), fstrasdu, unita(*this, dati, NomeUnita("txtfstrasdu"), "Hz"));
-        riga(g, 2, 6, didascalia(*this, dati, "lblfreriso"), freriso, unita(*this, dati, NomeUnita("txtfreriso"), "Hz"));
+        fila(g, 2, 3, "lblvolappa", volappa, "l");
+        fila(g, 0, 6, "lblfb", fb, "Hz");
+        fila(g, 1, 6, "lblfstrasdu", fstrasdu, "Hz");
+        fila(g, 2, 6, "lblfreriso", freriso, "Hz");
         for (int c : {0, 3, 6})
             g->setColumnStretch(c, 1);
     }
@@ -474,12 +484,11 @@ void Frmthsm::CostruisciCassa()
         for (auto [t, lbl] : {std::pair{ll, "lblL"}, std::pair{hh, "lblH"}, std::pair{pp, "lblP"}}) {
             t->SetToolTip("Doppio click per modificare");
             t->setCursor(Qt::PointingHandCursor);
-            riga(g, r++, 0, didascalia(*this, misure, lbl), t, unita(*this, misure, NomeUnita(t->Name().c_str()), "Cm"));
+            fila(g, r++, 0, lbl, t, "Cm");
         }
-        riga(g, r++, 0, didascalia(*this, misure, "lblLD"), ld, unita(*this, misure, NomeUnita("txtld"), "Cm"));
+        fila(g, r++, 0, "lblLD", ld, "Cm");
         riga(g, r++, 0, didascalia(*this, misure, "lblgradi"), gradi, unita(*this, misure, "lbldeg", ""));
-        riga(g, r++, 0, didascalia(*this, misure, "lblboxvolume"), boxvolume,
-             unita(*this, misure, NomeUnita("txtboxvolume"), "l"));
+        fila(g, r++, 0, "lblboxvolume", boxvolume, "l");
         g->setColumnMinimumWidth(2, 40);
         g->setColumnStretch(5, 1);
 
@@ -493,9 +502,8 @@ void Frmthsm::CostruisciCassa()
     {
         QGridLayout* g = griglia(nullptr, 2);
         riga(g, 0, 0, didascalia(*this, porte, "lblnumcond"), numcond);
-        riga(g, 1, 0, didascalia(*this, porte, "lbllungeff"), lungmis, unita(*this, porte, NomeUnita("txtlungmis"), "Cm"));
-        riga(g, 2, 0, didascalia(*this, porte, "lbllungapp"), lungappa,
-             unita(*this, porte, NomeUnita("txtlungappa"), "Cm"));
+        fila(g, 1, 0, "lbllungeff", lungmis, "Cm");
+        fila(g, 2, 0, "lbllungapp", lungappa, "Cm");
         // The diameter or side a, then "Cm" (round port) or side b with its field.
         riga(g, 3, 0, didascalia(*this, porte, "lblDoL"), doa, unita(*this, porte, "lblUoX", ""));
         g->addWidget(latob, 3, 3);
@@ -503,9 +511,9 @@ void Frmthsm::CostruisciCassa()
         g->addWidget(unib, 3, 4);
         latob->SetVisible(false);
         unib->SetVisible(false);
-        riga(g, 4, 0, didascalia(*this, porte, "lblareas"), areasez, unita(*this, porte, NomeUnita("txtareasez"), "Cm²"));
-        riga(g, 5, 0, didascalia(*this, porte, "lblareatot"), seztot, unita(*this, porte, NomeUnita("txtseztot"), "Cm²"));
-        riga(g, 6, 0, didascalia(*this, porte, "lblminsv"), minsv, unita(*this, porte, NomeUnita("txtminsv"), "Cm²"));
+        fila(g, 4, 0, "lblareas", areasez, "Cm²");
+        fila(g, 5, 0, "lblareatot", seztot, "Cm²");
+        fila(g, 6, 0, "lblminsv", minsv, "Cm²");
         g->setColumnMinimumWidth(2, 50);
         g->setColumnMinimumWidth(4, 24);
 
@@ -584,7 +592,8 @@ void Frmthsm::CostruisciImpostazioni()
          unita(*this, fra, NomeUnita("txttemperatura"), "°C"));
     riga(g, 1, 0, didascalia(*this, fra, "lblpressione"), txtpressione,
          unita(*this, fra, NomeUnita("txtpressione"), "Pa"));
-    riga(g, 2, 0, didascalia(*this, fra, "lblvelocita"), velocita, unita(*this, fra, NomeUnita("txtvelocita"), "m/s"));
+    riga(g, 2, 0, didascalia(*this, fra, "lblvelocita"), velocita,
+         unita(*this, fra, NomeUnita("txtvelocita"), "m/s"));
     auto* v = new QVBoxLayout(fra);
     v->setContentsMargins(4, 10, 4, 8);
     v->addLayout(g);
@@ -643,7 +652,8 @@ void Frmthsm::Form_Load()
     for (const Pagina& pg : {Pagina{"frathsm", 12615, 9135}, Pagina{"fradim", 9615, 6230},
                              Pagina{"fragenerale", 9135, 8775}, Pagina{"frabox", 12615, 9150},
                              Pagina{"fraimpo", 3615, 3135}})
-        controllo<Frame>(pg.frame).setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
+        controllo<Frame>(pg.frame).setGeometry(Twips(120), Twips(480), Twips(pg.larghezza),
+                                               Twips(pg.altezza));
     // 9.
     SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
     if (Text("txtingombro").empty())
