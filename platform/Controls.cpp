@@ -110,6 +110,11 @@ Control::~Control()
 
 void Control::watch(QWidget& part)
 {
+    // Qt gives the focus on a click before anyone sees the press, and
+    // nobody could refuse it then; so no part of a control takes the focus
+    // by click or wheel: the focus controller moves it when it sees the press.
+    if (part.focusPolicy() != Qt::NoFocus)
+        part.setFocusPolicy(Qt::TabFocus);
     if (focus_)
         part.installEventFilter(focus_);
 }
@@ -210,7 +215,7 @@ bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
 TextBox::TextBox(Form& form, const std::string& name, QWidget* parent)
     : QLineEdit(parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (Change)
             Change();
@@ -278,7 +283,7 @@ void TextBox::typeChar(QChar c)
 TextArea::TextArea(Form& form, const std::string& name, QWidget* parent)
     : QPlainTextEdit(parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setTabChangesFocus(true);
     watch(*viewport());
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -357,7 +362,7 @@ Combo::Combo(Form& form, const std::string& name, QWidget* parent,
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     watch(*lineEdit());
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
@@ -523,7 +528,7 @@ void Combo::typeChar(QChar c)
 TabStrip::TabStrip(Form& form, const std::string& name, QWidget* parent)
     : QTabBar(parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setExpanding(false);
     connect(this, &QTabBar::currentChanged, this, [this] {
         if (!quiet_ && Click)
@@ -632,7 +637,7 @@ CommandButton::CommandButton(Form& form, const std::string& name, QWidget* paren
                              const std::string& caption)
     : QPushButton(q(caption), parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (Click)
             Click();
@@ -664,7 +669,7 @@ CheckBox::CheckBox(Form& form, const std::string& name, QWidget* parent,
                    const std::string& caption)
     : QCheckBox(q(caption), parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::toggled, this, [this] {
         if (Click)
             Click();
@@ -675,7 +680,7 @@ OptionButton::OptionButton(Form& form, const std::string& name, QWidget* parent,
                            const std::string& caption)
     : QRadioButton(q(caption), parent), Control(form, *this, name)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on && Click)
             Click();
@@ -688,7 +693,7 @@ Image::Image(Form& form, const std::string& name, QWidget* parent, const QString
              bool focusable)
     : QWidget(parent), Control(form, *this, name), focusable_(focusable)
 {
-    setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
     SetPicture(svg);
 }
 

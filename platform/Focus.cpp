@@ -200,8 +200,16 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         const bool activation = why == Qt::ActiveWindowFocusReason ||
                                 why == Qt::PopupFocusReason || why == Qt::MenuBarFocusReason;
-        if (activation && current_)
+        if (activation && current_) {
+            // Qt put the focus back somewhere else: it goes where it was.
+            if (canTakeFocus(current_)) {
+                giveQtFocus(current_);
+            } else {
+                WithoutValidation quiet(*this);
+                moveTo(c);
+            }
             return false;
+        }
         if (!moveTo(c) && current_ && canTakeFocus(current_))
             giveQtFocus(current_);
         return false;

@@ -92,12 +92,12 @@ TEST_F(Controls, ComboClickOnlyFromAListChoiceChangeOnlyFromTypingAndCode)
          "1", {"key 49", "change 1"}},
         {"Enter on a typed text that is no item", [&] { QTest::keyClick(f.cmbql, Qt::Key_Return); },
          "1", {"key 13"}},
-        {"Enter on the text of an item",
+        {"Enter on a typed text that is another item",
          [&] {
-             f.cmbql->SetText("10");
+             QTest::keyClick(f.cmbql, Qt::Key_0);
              QTest::keyClick(f.cmbql, Qt::Key_Return);
          },
-         "10", {"change 10", "key 13"}},
+         "10", {"key 48", "change 10", "key 13"}},
         {"list index by code", [&] { f.cmbql->SetListIndex(0); }, "5", {"click 5"}},
     };
     for (const Case& c : cases) {
