@@ -90,7 +90,10 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.titolo);
         Ambiente a(c.lingua);
-        Frmthsm& f = a.foglio();
+        // Touched by name, as the model reaches it: created and loaded once.
+        auto& f = dynamic_cast<Frmthsm&>(a.p.finestre.Finestra("frmthsm"));
+        EXPECT_EQ(&f, &a.foglio());
+        EXPECT_EQ(a.p.windows.loadCount("frmthsm"), 1);
         const DesignState& s = a.s;
 
         // Four tabs, no box tab yet.
