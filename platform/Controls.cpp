@@ -87,6 +87,12 @@ int TrimmedLength(const QString& t)
 
 }  // namespace
 
+int ShiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) |
+           (m & Qt::AltModifier ? AltKey : 0);
+}
+
 Control* AsControl(QObject* o)
 {
     return dynamic_cast<Control*>(o);
@@ -184,11 +190,7 @@ bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
     if (KeyDown) {
         if (int code = KeyCodeOf(e)) {
             const int asked = code;
-            KeyDown(code, [m = e->modifiers()] {
-                return (m & Qt::ShiftModifier ? vbShiftMask : 0) |
-                       (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-                       (m & Qt::AltModifier ? vbAltMask : 0);
-            }());
+            KeyDown(code, ShiftOf(e->modifiers()));
             if (code == 0 && asked != 0)
                 return true;
         }
@@ -492,17 +494,10 @@ bool Combo::routeKey(QKeyEvent* e)
         return true;
     if (!locked_)
         return false;
-    // A locked combo keeps its item: no list keys.
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_F4: return true;
-    case Qt::Key_Home:
-    case Qt::Key_End: return (e->modifiers() & Qt::ControlModifier) != 0;
-    default: return false;
-    }
+    // A locked combo keeps its item: no keys that step through the list
+    // (its list does not open either, see showPopup).
+    const int k = e->key();
+    return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
 }
 
 void Combo::showPopup()
@@ -518,9 +513,7 @@ void Combo::wheelEvent(QWheelEvent* e)
 
 void Combo::typeChar(QChar c)
 {
-    lineEdit()->insert(QString(c));
-    if (Change)
-        Change();
+    lineEdit()->insert(QString(c));  // an edit: runs Change through textEdited
 }
 
 // --- TabStrip ------------------------------------------------------------

@@ -3,17 +3,19 @@
 //
 // HOW A WINDOW USES THEM
 //
-//   class frmthsm : public Form {
-//       TextBox* txtfs = new TextBox(*this, "txtfs", page);     // parent widget
-//       Combo* cmbql = new Combo(*this, "cmbql", frame, {"5", "7", "10"});
-//       CommandButton* cmdcalcola = new CommandButton(*this, "cmdcalcola", page, "&Compute");
-//       ...
-//       frmthsm(...) {
-//           txtfs->KeyPress = [this](int& k) { txtfs_KeyPress(k); };
-//           txtfs->Validate = [this](bool& cancel) { txtfs_Validate(cancel); };
-//           cmbql->Click = [this] { cmbql_Click(); };
-//       }
-//   };
+//   frmthsm::frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild)
+//   {
+//       TabStrip1 = new TabStrip(*this, "TabStrip1", this);   // parent widget
+//       TabStrip1->Add(1, "gen", str(400));
+//       fragenerale = new Frame(*this, "fragenerale", this, str(342));
+//       txtfs = new TextBox(*this, "txtfs", frathsm);
+//       cmbql = new Combo(*this, "cmbql", fraql, {"5", "7", "10", "15", "20"});
+//       cmdcalcola = new CommandButton(*this, "cmdcalcola", frathsm, str(343));
+//       TabStrip1->Click = [this] { TabStrip1_Click(); };
+//       txtfs->KeyPress = [this](int& KeyAscii) { txtfs_KeyPress(KeyAscii); };
+//       txtfs->Validate = [this](bool& Cancel) { txtfs_Validate(Cancel); };
+//       cmbql->Click = [this] { cmbql_Click(); };
+//   }
 //
 // - Create the controls in tab order: the order of creation is the window's
 //   tab order. Each gets its object name, so Form's Controlli (Text, SetText,
@@ -61,8 +63,9 @@ class Form;
 class FocusController;
 
 // Mouse buttons and shift states as handlers receive them.
-enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+enum MouseButton { MouseLeft = 1, MouseRight = 2, MouseMiddle = 4 };
+enum ShiftMask { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+int ShiftOf(Qt::KeyboardModifiers m);
 
 // What every control has. A control is a Qt widget too (the classes below
 // derive from both); Control gives it its window, name and common behaviour.
@@ -117,7 +120,7 @@ public:
     // types that character instead. Tab never reaches them: it moves the focus.
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;
-    // Mouse: button (vbLeftButton ...), shift (vbShiftMask ...), position in
+    // Mouse: button (MouseLeft ...), shift (ShiftKey ...), position in
     // pixels of the control. Runs after the focus moved here.
     std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
     std::function<void()> DblClick;
@@ -126,6 +129,9 @@ public:
     // widget that receives its keys, what entry does, and the key routing
     // (true when the key is used up and Qt must not apply it).
     virtual bool takesFocus() const { return false; }
+    // Whether a press at this point (in the control's pixels) moves the
+    // focus here: anywhere, but on a tab strip only on a tab.
+    virtual bool takesFocusAt(QPoint) const { return takesFocus(); }
     virtual QWidget& keyWidget() { return self_; }
     virtual void entered() {}
     virtual bool routeKey(QKeyEvent* e);
@@ -285,6 +291,7 @@ public:
     std::function<void()> Click;
 
     bool takesFocus() const override { return true; }
+    bool takesFocusAt(QPoint p) const override { return tabAt(p) >= 0; }
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

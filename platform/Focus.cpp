@@ -18,6 +18,19 @@ void FocusController::add(Control* c)
     order_.push_back(c);
 }
 
+void FocusController::setOrder(const std::vector<Control*>& first)
+{
+    std::vector<Control*> order;
+    for (Control* c : first)
+        if (std::find(order_.begin(), order_.end(), c) != order_.end() &&
+            std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    for (Control* c : order_)
+        if (std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    order_ = std::move(order);
+}
+
 void FocusController::remove(Control* c)
 {
     std::erase(order_, c);
@@ -75,7 +88,11 @@ bool FocusController::moveTo(Control* target)
         return true;
     }
     const bool leaving = from && entered_ && quiet_ == 0;
-    if (leaving && target->CausesValidation && from->Validate) {
+    QPointer<QWidget> alive(&target->widget());
+    // A field that can no longer take the focus (its page was hidden, it
+    // was disabled) is not validated: nobody could correct it, and a
+    // refusal would trap the focus in a field out of reach.
+    if (leaving && target->CausesValidation && from->Validate && canTakeFocus(from)) {
         bool cancel = false;
         validating_ = from;
         redirect_ = nullptr;
@@ -83,10 +100,12 @@ bool FocusController::moveTo(Control* target)
         validating_ = nullptr;
         Control* redirect = redirect_;
         redirect_ = nullptr;
-        if (current_ != from)  // the control went away meanwhile
+        if (current_ != from || !alive)  // a control went away meanwhile
             return false;
-        if (!cancel && redirect)
+        if (!cancel && redirect) {
             target = redirect;
+            alive = &target->widget();
+        }
         if (cancel || target == from || !canTakeFocus(target)) {
             giveQtFocus(from);
             return false;
@@ -99,8 +118,8 @@ bool FocusController::moveTo(Control* target)
     if (leaving && from->LostFocus)
         from->LostFocus();
     // LostFocus may have taken the focus back; then the target never got it.
-    if (current_ != target || entered_)
-        return current_ == target;
+    if (!alive || current_ != target || entered_)
+        return alive && current_ == target;
     entered_ = true;
     target->entered();
     if (target->GotFocus)
@@ -127,18 +146,12 @@ void FocusController::tab(bool forward)
 
 namespace {
 
-int ShiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (m & Qt::AltModifier ? vbAltMask : 0);
-}
-
 int ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
+    case Qt::LeftButton: return MouseLeft;
+    case Qt::RightButton: return MouseRight;
+    case Qt::MiddleButton: return MouseMiddle;
     default: return 0;
     }
 }
@@ -176,17 +189,17 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
         if (!c->widget().isEnabled())
             return false;
         form_.runtime().setActiveForm(&form_);
+        auto* w = qobject_cast<QWidget*>(watched);
+        const QPoint p = w ? w->mapTo(&c->widget(), m->position().toPoint())
+                           : m->position().toPoint();
         // The press is where the focus moves; a refusal swallows it, so the
         // button is not clicked, the tab not changed, the caret not placed.
-        if (c->takesFocus() && c != current_ && !moveTo(c))
+        if (c != current_ && c->takesFocusAt(p) && !moveTo(c))
             return true;
         if (type == QEvent::MouseButtonDblClick) {
             if (c->DblClick)
                 c->DblClick();
         } else if (c->MouseDown) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            const QPointF p = w ? QPointF(w->mapTo(&c->widget(), m->position().toPoint()))
-                                : m->position();
             c->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers()), p.x(), p.y());
         }
         return false;

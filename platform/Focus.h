@@ -14,7 +14,8 @@
 //      its GotFocus handler runs.
 //
 // Validate of the control being left runs only when the control reached has
-// CausesValidation set (the default). Within a WithoutValidation scope (Reset,
+// CausesValidation set (the default), and only while the control left can
+// still take the focus (a field whose page was hidden cannot trap it). Within a WithoutValidation scope (Reset,
 // the Undo commands, closing) moves skip Validate and LostFocus.
 //
 // Focus changes Qt makes by itself because a message box, a popup or another
@@ -64,6 +65,9 @@ public:
 
     // Registered by each Control as it is created (that is the tab order).
     void add(Control* c);
+    // Puts these controls first in the tab order, in this order; the others
+    // follow in the order they were created.
+    void setOrder(const std::vector<Control*>& first);
     void remove(Control* c);
     const std::vector<Control*>& controls() const { return order_; }
     // The control a widget belongs to (the widget itself or a part of it).

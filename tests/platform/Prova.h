@@ -19,7 +19,8 @@ using Log = std::vector<std::string>;
 
 class Prova : public Form {
 public:
-    explicit Prova(WindowRegistry& r) : Form(r, "frmprova", FormKind::TopLevel)
+    explicit Prova(WindowRegistry& r, FormKind kind = FormKind::TopLevel)
+        : Form(r, "frmprova", kind)
     {
         resize(600, 400);
         TabStrip1 = new TabStrip(*this, "TabStrip1", this);

@@ -51,9 +51,21 @@ TEST_F(Controls, ChangeRunsNestedOnCodeWritesAndTypingButNotForTheSameText)
     f.cmbql->SetFocus();
     f.cmbql->SetSelStart(2);
     QTest::keyClick(f.cmbql, Qt::Key_5);
+    // A key that KeyPress turns into another is typed as that one.
+    auto comma = [](int& k) {
+        if (k == ',')
+            k = '.';
+    };
+    f.cmbql->KeyPress = comma;
+    QTest::keyClick(f.cmbql, Qt::Key_Comma);
+    f.txtfs->KeyPress = comma;
+    f.txtfs->SetFocus();
+    f.txtfs->SetSelStart(3);
+    QTest::keyClick(f.txtfs, Qt::Key_Comma);
     std::erase_if(log, [](const std::string& s) { return s.rfind("change", 0) != 0; });
-    EXPECT_EQ(log, (Log{"change txtfs 261", "change cmbql 125"}));
-    EXPECT_EQ(f.Text("cmbql"), "125");
+    EXPECT_EQ(log, (Log{"change txtfs 261", "change cmbql 125", "change cmbql 125.",
+                        "change txtfs 261."}));
+    EXPECT_EQ(f.Text("cmbql"), "125.");
 }
 
 // Click comes only from choosing an item of the list; Change only from
@@ -241,6 +253,57 @@ TEST_F(Controls, UserClickOnATabMovesTheFocusThenSelects)
     EXPECT_EQ(QApplication::focusWidget(), f.txtbl);
     EXPECT_TRUE(f.txtrvc->Visible());  // its own property, on a hidden page
     EXPECT_FALSE(f.txtrvc->isVisible());
+}
+
+// Mouse handlers run after the focus came; Enter and Space click a focused
+// button, Enter in a single-line field reaches KeyPress and moves nothing.
+TEST_F(Controls, MouseHandlersAndKeysOnButtonsAndFields)
+{
+    f.mostra();
+    f.txtrvc->setContextMenuPolicy(Qt::NoContextMenu);
+    f.txtrvc->MouseDown = [&](int button, int shift, double x, double y) {
+        log.push_back("down " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                      std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    f.txtrvc->DblClick = [&] { log.push_back("dblclick"); };
+    f.txtfs->KeyDown = [&](int& code, int shift) {
+        log.push_back("keydown " + std::to_string(code) + " " + std::to_string(shift));
+    };
+    f.txtfs->KeyPress = [&](int& k) { log.push_back("key " + std::to_string(k)); };
+    f.parti(f.txtfs);
+    QTest::keyClick(f.txtfs, Qt::Key_Return);
+    QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.txtfs, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(log, (Log{"keydown 13 0", "key 13", "keydown 17 2", "keydown 86 2", "key 22",
+                        "keydown 16 1", "keydown 37 1"}));
+    EXPECT_EQ(f.focus().current(), f.txtfs);
+
+    // KeyDown may swallow a key by clearing its code.
+    f.txtfs->KeyDown = [](int& code, int) {
+        if (code == 46)
+            code = 0;
+    };
+    f.txtfs->SetText("abc");
+    f.txtfs->SetSelStart(0);
+    QTest::keyClick(f.txtfs, Qt::Key_Delete);
+    EXPECT_EQ(f.txtfs->Text(), "abc");
+    QTest::keyClick(f.txtfs, Qt::Key_Right);
+    QTest::keyClick(f.txtfs, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtfs->Text(), "bc");
+
+    log.clear();
+    QTest::mouseClick(f.txtrvc, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 5));
+    QTest::mouseClick(f.txtrvc, Qt::LeftButton, {}, QPoint(7, 5));  // a double click is a
+    QTest::mouseDClick(f.txtrvc, Qt::LeftButton, {}, QPoint(7, 5)); // click, then the double
+    EXPECT_EQ(log, (Log{"validate txtfs", "lost txtfs", "got txtrvc", "down 2 1 7,5", "down 1 0 7,5",
+                        "dblclick"}));
+
+    log.clear();
+    f.cmdcalcola->SetFocus();
+    QTest::keyClick(f.cmdcalcola, Qt::Key_Return);
+    QTest::keyClick(f.cmdcalcola, Qt::Key_Space);
+    EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got cmdcalcola", "click cmdcalcola",
+                        "click cmdcalcola"}));
 }
 
 TEST_F(Controls, CheckAndOptionButtonsClickWhenTheirValueChanges)

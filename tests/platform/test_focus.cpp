@@ -2,6 +2,9 @@
 // keeps the focus whatever tried to move it, leave rules taking the focus
 // back, message boxes that are no leave, tab order, entry selection, and
 // keys delivered after the handler to the field focused then.
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -168,6 +171,25 @@ TEST_F(Focus, AMessageBoxDuringValidationIsNoLeave)
     EXPECT_EQ(closer.closed, 2);
     EXPECT_EQ(log, (Log{"validate txtfs", "validate txtfs", "lost txtfs", "got cmdcalcola",
                         "click cmdcalcola"}));
+
+    // A leave rule that refuses with a box and takes the focus back: the
+    // box comes once, the focus is back in the field.
+    f.txtrvc->LostFocus = [&] {
+        log.push_back("lost txtrvc");
+        if (f.txtrvc->Text() == "0") {
+            msg.show("Please enter a non zero value", "Error", Icon::Critical, Buttons::OK);
+            f.txtrvc->SetFocus();
+        }
+    };
+    f.txtrvc->SetText("0");
+    f.parti(f.txtrvc);
+    QTest::keyClick(f.txtrvc, Qt::Key_Tab);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closer.closed, 3);
+    EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got txtrvc"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
 }
 
 // Another window becoming active and then this one again is no move.
@@ -198,6 +220,62 @@ TEST_F(Focus, AnotherWindowBecomingActiveIsNoLeave)
     EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
 }
 
+// The design sheet is a child window of the main frame: the same rules hold
+// there, and switching between child windows is no leave.
+TEST(FocusInAChildWindow, ClicksValidateAndSwitchingChildWindowsIsNoLeave)
+{
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    frame.resize(1000, 700);
+    WindowRegistry reg;
+    reg.setMdiArea(area);
+    Prova& f = reg.get<Prova>([&] { return new Prova(reg, FormKind::MdiChild); });
+    auto* other = new QLineEdit;
+    area->addSubWindow(other)->show();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    f.Show();
+    QCoreApplication::processEvents();
+    f.parti(f.txtfs);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
+
+    f.refuse.insert("txtfs");
+    QTest::mouseClick(f.cmdcalcola, Qt::LeftButton);
+    EXPECT_EQ(f.log, (Log{"validate txtfs"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
+
+    // A click on a page or beside the tabs is no move: nothing runs, the
+    // keys still go to the field.
+    f.log.clear();
+    QTest::mouseClick(f.fragenerale, Qt::LeftButton, {}, QPoint(300, 250));
+    QTest::mouseClick(f.TabStrip1, Qt::LeftButton, {}, QPoint(590, 15));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.log.empty()) << f.log.front();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
+
+    f.log.clear();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.container()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.log.empty()) << f.log.front();
+    EXPECT_EQ(f.focus().current(), f.txtfs);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtfs);
+
+    // A click on a field of the sheet while another child is active.
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+    QCoreApplication::processEvents();
+    f.refuse.clear();
+    QTest::mouseClick(f.txtrvc, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.log, (Log{"validate txtfs", "lost txtfs", "got txtrvc"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
+    EXPECT_EQ(area->activeSubWindow(), f.container());
+}
+
 // Reset, the Undo commands and closing move the focus without validation:
 // no Validate, no LostFocus. A button that does not cause validation lets
 // the field go without Validate (its LostFocus still runs).
@@ -218,6 +296,13 @@ TEST_F(Focus, MovesWithoutValidation)
     log.clear();
     QTest::mouseClick(f.cmdcalcola, Qt::LeftButton);
     EXPECT_EQ(log, (Log{"lost txtbl", "got cmdcalcola", "click cmdcalcola"}));
+
+    // A field whose page a command hid cannot keep the focus: it is not
+    // validated when the focus goes to the page shown instead.
+    f.parti(f.txtfs);
+    f.fragenerale->SetVisible(false);
+    f.txtbl->SetFocus();
+    EXPECT_EQ(log, (Log{"lost txtfs", "got txtbl"}));
 }
 
 // Tab and Shift+Tab go through the controls in the order the window made
@@ -262,6 +347,16 @@ TEST_F(Focus, TabOrder)
         }
         EXPECT_EQ(path, c.path) << c.what;
     }
+    // A window may set the order itself; what it leaves out follows.
+    f.frathsm->SetVisible(true);
+    f.fragenerale->SetEnabled(true);
+    f.focus().setOrder({f.txtbl, f.TabStrip1});
+    std::vector<std::string> names;
+    for (Control* c : f.focus().controls())
+        names.push_back(c->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"txtbl", "TabStrip1", "fragenerale", "txtfs",
+                                                "txtrvc", "cmbql", "txtcommento", "cmdcalcola",
+                                                "frathsm"}));
     // Nothing is focused by code when it cannot take the focus.
     f.txtbl->SetVisible(false);
     EXPECT_FALSE(f.txtbl->SetFocus());
