@@ -169,7 +169,7 @@ void Frmthsm::CostruisciMenu()
 void Frmthsm::CostruisciGenerale()
 {
     auto* fra = new Frame(*this, "fragenerale", this);
-    auto* spec = new Frame(*this, "fraspecifiche", fra);
+    auto* specifiche = new Frame(*this, "fraspecifiche", fra);
 
     // The identity of the transducer, captions above their fields.
     auto* produttore = new TextBox(*this, "txtproduttore", fra);
@@ -204,21 +204,21 @@ void Frmthsm::CostruisciGenerale()
     const Voce destra[] = {{"txtxmax", "lblescursione", "mm"},
                            {"txtrendimento", "lblrendimento", "%"},
                            {"txtle", "lblinduttanza", "mH"}};
-    QGridLayout* g = griglia(spec, 16);
+    QGridLayout* g = griglia(specifiche, 16);
     g->setContentsMargins(12, 16, 12, 12);
     int r = 0;
     for (const Voce& x : sinistra) {
-        TextBox* t = campo(x.campo, spec);
-        riga(g, r++, 0, didascalia(*this, spec, x.didascalia), t,
-             unita(*this, spec, NomeUnita(x.campo), x.unita));
+        TextBox* t = campo(x.campo, specifiche);
+        riga(g, r++, 0, didascalia(*this, specifiche, x.didascalia), t,
+             unita(*this, specifiche, NomeUnita(x.campo), x.unita));
     }
     r = 0;
     for (const Voce& x : destra) {
-        TextBox* t = campo(x.campo, spec);
-        riga(g, r++, 4, didascalia(*this, spec, x.didascalia), t,
-             unita(*this, spec, NomeUnita(x.campo), x.unita));
+        TextBox* t = campo(x.campo, specifiche);
+        riga(g, r++, 4, didascalia(*this, specifiche, x.didascalia), t,
+             unita(*this, specifiche, NomeUnita(x.campo), x.unita));
     }
-    riga(g, 3, 4, didascalia(*this, spec, "lblnumvc"), combo("cmbnumvc", spec, {"1", "2"}, "1"));
+    riga(g, 3, 4, didascalia(*this, specifiche, "lblnumvc"), combo("cmbnumvc", specifiche, {"1", "2"}, "1"));
     g->setColumnMinimumWidth(3, 24);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(4, 1);
@@ -231,7 +231,7 @@ void Frmthsm::CostruisciGenerale()
     v->setSpacing(6);
     v->addLayout(id);
     v->addSpacing(8);
-    v->addWidget(spec, 1);
+    v->addWidget(specifiche, 1);
     v->addSpacing(4);
     auto* basso = new QHBoxLayout;
     basso->addStretch();
