@@ -13,6 +13,7 @@
 #include "app/AssociaFile.h"
 #include "model/DesignState.h"
 #include "platform/Program.h"
+#include "sheet/Frmthsm.h"
 
 namespace bw {
 
@@ -60,6 +61,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
+    // The design sheet, reached by name by the model and the other windows.
+    RegistraFoglio(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.
@@ -84,6 +87,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
 
     connect(mnuuscita, &QAction::triggered, this, [this] { mnuuscita_Click(); });
     connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
+    connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
+    connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
 
     // The desktop session ending asks the frame like its close box does.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
@@ -190,6 +195,72 @@ void Mdithsm::mnuuscita_Click()
 void Mdithsm::mnuguida_Click()
 {
     p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+}
+
+void Mdithsm::mnuinsmanuale_Click()
+{
+    // A sheet already open is not loaded again: it keeps its fields and
+    // only the steps below apply to it.
+    Frmthsm& foglio = Foglio(p_);
+    foglio.Show();
+    Set_Caselle_inserimento();
+    foglio.TabStrip1->Select(1);
+    foglio.SetFocus("txtproduttore");
+    foglio.SetEnabled("mnuimporta", false);
+    foglio.SetEnabled("mnuimportadati", false);
+    p_.stato.ProgettoSuFile = false;
+    p_.stato.ProgettoDaImpedenza = false;
+}
+
+void Mdithsm::mnuthisma_Click()
+{
+    Frmthsm& foglio = Foglio(p_);
+    foglio.Show();
+    Set_Caselle_importazione();
+    foglio.TabStrip1->Select(1);
+    foglio.SetFocus("txtproduttore");
+    // A transducer data file may still be imported before the impedance.
+    foglio.SetEnabled("mnuimporta", false);
+    p_.stato.ProgettoSuFile = false;
+    p_.stato.ProgettoDaImpedenza = true;
+}
+
+void Mdithsm::Set_Caselle_inserimento()
+{
+    // Qes, Qts, Mms and Vas are typed; the rest of the derived values and
+    // the impedance peak and bandwidth are computed.
+    constexpr std::uint32_t Grigio = 0x00E0E0E0;
+    constexpr std::uint32_t Finestra = 0x80000005u;  // the system's window background
+    struct Casella {
+        const char* nome;
+        bool bloccata;
+        std::uint32_t colore;  // 0: left as it is
+    };
+    const Casella caselle[] = {
+        {"txtzmax", true, Grigio},    {"txtlces", true, 0},      {"txtcmes", true, 0},
+        {"txtrmes", true, 0},         {"txtqmes", true, 0},      {"txtzmin", true, 0},
+        {"txtqes", false, Finestra},  {"txtqts", false, Finestra}, {"txtcms", true, 0},
+        {"txtmms", false, Finestra},  {"txtrms", true, 0},       {"txtlungappa", true, 0},
+        {"txtareasez", true, 0},      {"txtcas", true, 0},       {"txtmas", true, 0},
+        {"txtras", true, 0},          {"txtvas", false, Finestra}, {"txtfl", true, 0},
+        {"txtfh", true, 0},           {"txtbw", true, Grigio},
+    };
+    Frmthsm& foglio = Foglio(p_);
+    for (const Casella& c : caselle) {
+        foglio.SetLocked(c.nome, c.bloccata);
+        if (c.colore)
+            foglio.SetBackColor(c.nome, c.colore);
+    }
+}
+
+void Mdithsm::Set_Caselle_importazione()
+{
+    // Every derived value comes from the measured impedance curve.
+    Frmthsm& foglio = Foglio(p_);
+    for (const char* nome : {"txtlces", "txtcmes", "txtrmes", "txtqmes", "txtzmin", "txtqes", "txtqts",
+                             "txtcms", "txtmms", "txtrms", "txtlungappa", "txtareasez", "txtcas",
+                             "txtmas", "txtras", "txtvas", "txtfl", "txtfh"})
+        foglio.SetLocked(nome, true);
 }
 
 void Mdithsm::MostraMenu()

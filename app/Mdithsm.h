@@ -31,6 +31,15 @@ public:
     // Menu commands of the frame itself.
     void mnuuscita_Click();
     void mnuguida_Click();
+    // New Project with Entered Parameters and with Imported Impedance: the
+    // design sheet on its General page, its parameter fields set up for the
+    // kind of project.
+    void mnuinsmanuale_Click();
+    void mnuthisma_Click();
+    // Which of the sheet's parameter fields accept typing, and their colour,
+    // for a project with entered parameters or with an imported impedance.
+    void Set_Caselle_inserimento();
+    void Set_Caselle_importazione();
 
     // Opens the project named on the command line without a dialog.
     std::function<void(const std::string&)> apriProgettoDaRigaDiComando;

@@ -1,0 +1,92 @@
+#pragma once
+// The design sheet: the window that holds the one open project. Its pages
+// (General, Parameters, Dimensions, the box once designed, Settings) are
+// frames lying on top of one another over the tab strip; selecting a tab
+// shows one frame and hides the others. The controls carry the names the
+// rest of the program reaches them by ("txtfs", "cmbDoa", "imgforma(0)").
+
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace bw {
+
+struct Program;
+
+class Frmthsm : public Form {
+    Q_OBJECT
+public:
+    explicit Frmthsm(Program& p);
+    ~Frmthsm() override;
+
+    void Form_Load() override;
+
+    // The two Next buttons: both lead to the Parameters page.
+    void cmdnext_Click();
+    void cmdnext1_Click();
+    // Runs whenever a tab becomes selected, by the user or by code.
+    void TabStrip1_Click();
+
+    // Settings page: the air.
+    void txttemperatura_Change();
+    void txtpressione_Change();
+    // Leaving the fields: a refused text takes the focus back.
+    void txttemperatura_LostFocus();
+    void txtpressione_LostFocus();
+    void cmddefault_Click();
+
+    // The temperature and pressure texts against which leaving those fields
+    // decides whether the air changed: the texts shown when the Settings
+    // page was last selected, or before the last Default.
+    std::string TemperaturaPrecedente;
+    std::string PressionePrecedente;
+
+    // The box tab: inserted at index 4 (before Settings) with the key "chi"
+    // (closed box, caption 210) or "ref" (vented box, caption 211) and
+    // selected; removed again when the design is dropped.
+    void AggiungiSchedaCassa(const std::string& chiave);
+    void RimuoviSchedaCassa();
+
+    // The controls other code works with directly.
+    TabStrip* TabStrip1 = nullptr;
+    TextBox* txttemperatura = nullptr;
+    TextBox* txtpressione = nullptr;
+
+private:
+    void CaricaDidascalie();
+    void CaricaDidascalieMenu();
+
+    void CostruisciMenu();
+    void CostruisciGenerale();
+    void CostruisciParametri();
+    void CostruisciDimensioni();
+    void CostruisciCassa();
+    void CostruisciImpostazioni();
+
+    // The box tab's page display: frames, box shape and port shape by key.
+    void MostraPaginaCassa(const std::string& chiave);
+    // Shows one page frame (visible and enabled) and hides the others.
+    void MostraPagina(const char* frame);
+
+    // A control of this window by name and kind.
+    template <class T>
+    T& controllo(const char* nome) const
+    {
+        return dynamic_cast<T&>(*Controllo(nome));
+    }
+    TextBox* campo(const char* nome, QWidget* parent, bool tabStop = true);
+    Combo* combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
+                 const char* testo);
+
+    Program& p_;
+};
+
+// Registers the sheet under "frmthsm" so that the model and the other
+// windows reach it by name; touching it creates and loads it.
+void RegistraFoglio(Program& p);
+// The sheet, created and loaded on first touch.
+Frmthsm& Foglio(Program& p);
+
+}  // namespace bw

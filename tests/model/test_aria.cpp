@@ -1,0 +1,206 @@
+// Air conditions: density and speed of sound against handbook values, the
+// temperature and pressure Change and leave rules, and the Default button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/Aria.h"
+#include "model/Numeri.h"
+#include "tests/model/BancoCassa.h"
+
+namespace bw {
+namespace {
+
+using test::Banco;
+
+// A sheet whose Settings page shows t and P0 with their references, and
+// whose temperature and pressure fields run the air Change rules.
+struct Impostazioni : Banco {
+    std::string rifT = "25", rifP = "101325";
+    Impostazioni()
+    {
+        auto& f = foglio();
+        f.c["txttemperatura"].text = "25";
+        f.c["txtpressione"].text = "101325";
+        f.onChange["txttemperatura"] = [this] { TemperaturaCambiata(m, testo("txttemperatura")); };
+        f.onChange["txtpressione"] = [this] { PressioneCambiata(m, testo("txtpressione")); };
+        AriaIniziale(s);
+    }
+    void scrivi(const char* campo, const char* t) { foglio().SetText(campo, t); }
+};
+
+TEST(Aria, DensityAndSpeedOfSoundMatchHandbookAir)
+{
+    // Dry air at sea-level pressure, from the specific gas constant 287.05
+    // J/(kg K) and the handbook speeds of sound.
+    struct Caso {
+        double t, P0, rho, c;
+    };
+    const Caso casi[] = {
+        {0, 101325, 101325 / (287.05 * 273.15), 331.3},
+        {20, 101325, 101325 / (287.05 * 293.15), 343.2},
+        {25, 101325, 101325 / (287.05 * 298.15), 346.3},
+        {20, 90000, 90000 / (287.05 * 293.15), 343.2},  // the speed does not depend on pressure
+    };
+    for (const Caso& c : casi) {
+        const double rho = DensitaDellAria(c.t, c.P0);
+        EXPECT_NEAR(rho, c.rho, c.rho * 2e-4) << c.t << " C " << c.P0 << " Pa";
+        EXPECT_NEAR(VelocitaDelSuono(c.P0, rho), c.c, 0.2) << c.t << " C " << c.P0 << " Pa";
+    }
+    // The three sets of standard air the program knows.
+    DesignState s;
+    AriaIniziale(s);
+    EXPECT_EQ(s.TempAria, 25);
+    EXPECT_EQ(s.PressioneAtm, 101325);
+    EXPECT_NEAR(s.DensitaAria, 1.1854132477839954, 1e-15);
+    EXPECT_NEAR(s.VelSuono, 346.0310925914028, 1e-12);
+    AriaStandard(s);
+    EXPECT_EQ(s.DensitaAria, 1.18389083932371);
+    EXPECT_NEAR(s.VelSuono, 346.2535080618967, 1e-12);
+    EXPECT_NEAR(DensitaDellAria(25, 101325), 1.1838908393237058, 1e-15);
+    EXPECT_NEAR(VelocitaDelSuono(101325, DensitaDellAria(25, 101325)), 346.2535080618973, 1e-12);
+}
+
+TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
+{
+    struct Caso {
+        const char* campo;
+        const char* testo;
+        bool preso;  // the state takes the value
+        double t, P0;
+    };
+    const Caso casi[] = {
+        {"txttemperatura", "2", true, 2, 101325},
+        {"txttemperatura", "20", true, 20, 101325},
+        {"txttemperatura", "0", true, 0, 101325},      // 0 degrees C is air
+        {"txttemperatura", "-273", true, -273, 101325},
+        {"txttemperatura", "-273.5", false, 25, 101325},
+        {"txttemperatura", "", false, 25, 101325},     // blank: not 0 degrees C
+        {"txttemperatura", "  ", false, 25, 101325},
+        {"txttemperatura", ".", false, 25, 101325},     // the first key of ".5"
+        {"txttemperatura", ".5", true, 0.5, 101325},
+        {"txtpressione", "90000", true, 25, 90000},
+        {"txtpressione", "0", false, 25, 101325},
+        {"txtpressione", "0.0", false, 25, 101325},
+        {"txtpressione", "", false, 25, 101325},
+    };
+    for (const Caso& c : casi) {
+        Impostazioni b;
+        b.s.DensitaAria = DensitaDellAria(25, 101325);
+        b.s.VelSuono = VelocitaDelSuono(101325, b.s.DensitaAria);
+        b.foglio().c["txtvelocita"].text = "346.253";
+        const double rho0 = b.s.DensitaAria;
+        b.scrivi(c.campo, c.testo);
+        EXPECT_EQ(b.s.TempAria, c.t) << c.campo << " '" << c.testo << "'";
+        EXPECT_EQ(b.s.PressioneAtm, c.P0) << c.campo << " '" << c.testo << "'";
+        if (c.preso) {
+            const double rho = c.P0 / (287.05 * (c.t + 273.15));
+            EXPECT_NEAR(b.s.DensitaAria, rho, rho * 2e-4) << c.testo;
+            EXPECT_EQ(b.testo("txtvelocita"), FormattaNumero(b.s.VelSuono)) << c.testo;
+        } else {
+            EXPECT_EQ(b.s.DensitaAria, rho0) << c.testo;
+            EXPECT_EQ(b.testo("txtvelocita"), "346.253") << c.testo;
+        }
+        EXPECT_FALSE(b.s.AriaCambiata);  // only leaving the field tells
+        EXPECT_TRUE(b.msg.mostrati.empty());
+    }
+}
+
+TEST(Aria, ANewAirRewritesTheVasShownFromTheComplianceButNotTheDesign)
+{
+    Impostazioni b;
+    b.s.Vas = 0.05;
+    b.foglio().c["txtcas"].text = "0.00015";
+    b.foglio().c["txtvas"].text = "0.05";
+    b.scrivi("txttemperatura", "20");
+    // Vas = Cas rho c^2 = Cas gamma P0: in an ideal gas the temperature
+    // cancels out, so 0.00015 * 1.400823478 * 101325 at any temperature.
+    EXPECT_NEAR(Val(b.testo("txtvas")), 0.00015 * 1.400823478 * 101325, 1e-4);
+    EXPECT_EQ(b.s.Vas, 0.05);
+    b.scrivi("txtpressione", "90000");
+    EXPECT_NEAR(Val(b.testo("txtvas")), 0.00015 * 1.400823478 * 90000, 1e-4);
+
+    Impostazioni vuota;  // no compliance yet: Vas is left alone
+    vuota.foglio().c["txtvas"].text = "0.04";
+    vuota.scrivi("txttemperatura", "20");
+    EXPECT_EQ(vuota.testo("txtvas"), "0.04");
+}
+
+TEST(Aria, LeavingRefusesNoValueAndMarksAChangedAir)
+{
+    struct Caso {
+        bool temperatura;
+        const char* testo;
+        bool rifiutato, cambiata;
+    };
+    const Caso casi[] = {
+        {true, "25", false, false},
+        {true, "20", false, true},
+        {true, "0", true, false},
+        {true, "", true, false},
+        {true, ".", true, false},
+        {true, "0.0", false, true},  // 0 degrees C written otherwise is a temperature
+        {false, "101325", false, false},
+        {false, "90000", false, true},
+        {false, "0", true, false},
+        {false, "0.0", true, false},
+        {false, "", true, false},
+    };
+    for (const Caso& c : casi) {
+        Impostazioni b;
+        b.foglio().c["mnusalvadir"].enabled = false;
+        const bool esce = c.temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT)
+                                        : PressioneLasciata(b.m, c.testo, b.rifP);
+        EXPECT_EQ(esce, !c.rifiutato) << c.testo;
+        if (c.rifiutato) {
+            ASSERT_EQ(b.msg.mostrati.size(), 1u) << c.testo;
+            EXPECT_EQ(b.msg.mostrati[0].testo, "Please enter a non zero value");
+            EXPECT_EQ(b.msg.mostrati[0].titolo, "Error");
+            EXPECT_EQ(b.msg.mostrati[0].icona, Icon::Critical);
+        } else {
+            EXPECT_TRUE(b.msg.mostrati.empty()) << c.testo;
+        }
+        EXPECT_EQ(b.s.AriaCambiata, c.cambiata) << c.testo;
+        EXPECT_EQ(b.s.Modificato, c.cambiata) << c.testo;
+        EXPECT_EQ(b.foglio().c["mnusalvadir"].enabled, c.cambiata) << c.testo;
+    }
+}
+
+TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
+{
+    Impostazioni b;
+    b.s.AriaCambiata = true;
+    b.foglio().writes.clear();
+    AriaPredefinita(b.m, b.rifT, b.rifP);
+    EXPECT_EQ(b.s.DensitaAria, 1.18389083932371);  // the constant: no Change rule ran
+    EXPECT_NEAR(b.s.VelSuono, 346.2535080618967, 1e-12);
+    EXPECT_EQ(b.testo("txtvelocita"), "346.253");
+    EXPECT_FALSE(b.s.AriaCambiata);
+    EXPECT_FALSE(b.s.Modificato);
+    EXPECT_EQ(b.rifT, "25");
+    EXPECT_EQ(b.rifP, "101325");
+}
+
+TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
+{
+    Impostazioni b;
+    b.scrivi("txttemperatura", "30");
+    AriaPredefinita(b.m, b.rifT, b.rifP);
+    EXPECT_EQ(b.testo("txttemperatura"), "25");
+    EXPECT_EQ(b.s.TempAria, 25);
+    // The field's rule ran on "25": the field formula's density, not the constant.
+    EXPECT_NEAR(b.s.DensitaAria, 1.1838908393237058, 1e-15);
+    EXPECT_TRUE(b.s.AriaCambiata);
+    EXPECT_TRUE(b.s.Modificato);  // the changed air must not be lost on exit
+    EXPECT_EQ(b.rifT, "30");
+
+    // The reference now holds 30: leaving the field with 30 again is no change.
+    b.s.AriaCambiata = b.s.Modificato = false;
+    b.scrivi("txttemperatura", "30");
+    EXPECT_TRUE(TemperaturaLasciata(b.m, "30", b.rifT));
+    EXPECT_FALSE(b.s.AriaCambiata);
+    EXPECT_FALSE(b.s.Modificato);
+}
+
+}  // namespace
+}  // namespace bw
