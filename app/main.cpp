@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     bw::IniRegistry registry(bw::IniRegistry::defaultPath());
     bw::DesktopHelpService help;
     bw::SystemClock clock;
-    bw::Program program(messages, bw::CaricaTabella(bw::LinguaDiSistema()), screen, registry,
+    bw::Program program(messages, bw::LinguaDiSistema(), screen, registry,
                         help, clock, QCoreApplication::applicationDirPath().toStdString(),
                         RigaDiComando(QCoreApplication::arguments()));
 

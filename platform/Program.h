@@ -12,14 +12,15 @@
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/StringTables.h"
 
 namespace bw {
 
 struct Program {
-    Program(MessageService& msg, StringTable str, ScreenService& screen,
+    Program(MessageService& msg, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock,
             std::string programFolder, std::string commandLine)
-        : msg(boxes_), str(std::move(str)), screen(screen), registry(registry), help(help),
+        : msg(boxes_), lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
           clock(clock), programFolder(std::move(programFolder)),
           commandLine(std::move(commandLine)), finestre(windows), boxes_(msg, windows)
     {
@@ -32,6 +33,9 @@ struct Program {
     // The message boxes: the service given, marked open in the runtime while
     // each box is up (see Runtime.h).
     MessageService& msg;
+    // The language of the user interface: its string table and the pictures
+    // whose labels are in that language.
+    Lingua lingua;
     StringTable str;
     ScreenService& screen;
     RegistryService& registry;

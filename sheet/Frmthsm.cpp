@@ -706,8 +706,8 @@ void Frmthsm::CaricaDidascalie()
         c(n, id++);
     c("cmdnext1", 359);
     // The transducer drawing, its labels in the language of the string table.
-    const bool italiano = str(400) == "Generale";
-    controllo<Image>("pcttrasd").SetPicture(italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
+    controllo<Image>("pcttrasd").SetPicture(p_.lingua == Lingua::Italiano ? FiguraTrasduttoreIt
+                                                                           : FiguraTrasduttoreEn);
     for (int i = 1; i <= 4; ++i)
         TabStrip1->SetCaption(i, str(399 + i));
 }

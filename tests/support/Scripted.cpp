@@ -88,7 +88,7 @@ void ScriptedMessages::verify()
 }
 
 Fixture::Fixture(Lingua lingua, std::string commandLine)
-    : program(std::make_unique<Program>(msg, CaricaTabella(lingua), screen, registry, help, clock,
+    : program(std::make_unique<Program>(msg, lingua, screen, registry, help, clock,
                                         "/opt/basswright", std::move(commandLine)))
 {
 }
