@@ -193,7 +193,7 @@ void Frmthsm::CostruisciGenerale()
     sopra("lbldatacreaz", datacreaz, 4, 1, 1);
     sopra("lblcommento", commento, 6, 0, 2);
 
-    // The specifications in two columns.
+    // The driver's ratings in two columns.
     struct Voce {
         const char *campo, *didascalia, *unita;
     };
