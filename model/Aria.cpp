@@ -27,6 +27,15 @@ void RicalcolaAria(Modello& m)
         f.SetText("txtvas", FormattaNumero(Val(cas) * s.DensitaAria * s.VelSuono * s.VelSuono));
 }
 
+// Whether air of t degrees C and P0 Pa has a density and a speed of sound
+// that are numbers: an absurd text ("1e308") would overflow them, and an
+// infinite speed of sound must not reach the state, a field or a curve.
+bool AriaCalcolabile(double t, double P0)
+{
+    const double rho = DensitaDellAria(t, P0);
+    return std::isfinite(rho) && std::isfinite(VelocitaDelSuono(P0, rho));
+}
+
 void Rifiuta(Modello& m)
 {
     m.msg.show(m.str(125), m.str(108), Icon::Critical, Buttons::OK);
@@ -79,7 +88,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
     if (SenzaValore(testo))
         return;
     const double t = Val(testo);
-    if (t < -273.0)
+    if (t < -273.0 || !AriaCalcolabile(t, m.s.PressioneAtm))
         return;
     m.s.TempAria = t;
     RicalcolaAria(m);
@@ -88,7 +97,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
 void PressioneCambiata(Modello& m, std::string_view testo)
 {
     const double P0 = Val(testo);
-    if (P0 == 0)
+    if (P0 == 0 || !AriaCalcolabile(m.s.TempAria, P0))
         return;
     m.s.PressioneAtm = P0;
     RicalcolaAria(m);

@@ -46,8 +46,9 @@ void AriaStandard(DesignState& s);
 bool SenzaValore(std::string_view testo);
 
 // The Change rules of the Settings page, run on every change of the field's
-// text. A temperature below -273 degrees C or without a value, and a
-// pressure that reads 0, are ignored: the state keeps the previous air. Otherwise
+// text. A temperature below -273 degrees C or without a value, a pressure
+// that reads 0, and a value so large that the density or the speed of sound
+// would overflow are ignored: the state keeps the previous air. Otherwise
 // the state takes the value, the density and the speed of sound follow,
 // the speed of sound is written into "txtvelocita" and, when "txtcas" holds
 // an acoustic compliance, the Vas it gives in this air into "txtvas" (the
