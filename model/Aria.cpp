@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/CalcoliCassa.h"
 #include "model/DesignState.h"
 #include "model/Finestre.h"
 #include "model/Numeri.h"
@@ -58,7 +59,7 @@ double DensitaDellAria(double t, double P0)
 
 double VelocitaDelSuono(double P0, double rho)
 {
-    return std::sqrt(GammaAria * P0 / rho);
+    return std::sqrt(Gamma * P0 / rho);
 }
 
 void AriaIniziale(DesignState& s)
@@ -74,7 +75,7 @@ void AriaStandard(DesignState& s)
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;
     s.DensitaAria = DensitaStandard;
-    s.VelSuono = std::sqrt(141938.43890834998 / DensitaStandard);
+    s.VelSuono = VelocitaDelSuono(PressioneStandard, DensitaStandard);
 }
 
 bool SenzaValore(std::string_view testo)

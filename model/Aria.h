@@ -16,11 +16,10 @@ namespace bw {
 struct DesignState;
 struct Modello;
 
-// Molar mass of dry air (kg/kmol), universal gas constant (J/(kmol K)) and
-// the adiabatic exponent of air.
+// Molar mass of dry air (kg/kmol) and universal gas constant (J/(kmol K));
+// the adiabatic exponent of air is the box formulas' Gamma (CalcoliCassa.h).
 inline constexpr double MassaMolareAria = 28.9644;
 inline constexpr double CostanteGas = 8314.472;
-inline constexpr double GammaAria = 1.400823478;
 
 // Standard conditions the sheet starts from and Default returns to.
 inline constexpr double TemperaturaStandard = 25;     // degrees C
