@@ -77,24 +77,22 @@ bool Altezza(double massimo, int margine, int& H)
 }
 
 // Shows the message of a refused curve; true when the curve was refused.
+// The box procedures' messages serve all but the power's.
 bool Rifiutata(Modello& m, EsitoCurva e)
 {
-    const StringTable& str = m.str;
+    using interno::Esito;
     switch (e) {
     case EsitoCurva::Ok:
         return false;
     case EsitoCurva::Potenza:
-        m.msg.show(str(136), str(108), Icon::Critical);
+        m.msg.show(m.str(136), m.str(108), Icon::Critical);
         return true;
     case EsitoCurva::Logaritmo:
-        MessaggioLogaritmo(m.msg, m.str);
-        return true;
+        return interno::Fallito(m, Esito::Logaritmo);
     case EsitoCurva::Valori:
-        m.msg.show(str(284), str(108), Icon::Critical);
-        return true;
+        return interno::Fallito(m, Esito::Cassa);
     case EsitoCurva::Condotto:
-        m.msg.show(str(285), str(108), Icon::Critical);
-        return true;
+        return interno::Fallito(m, Esito::Condotto);
     }
     return true;
 }
