@@ -18,10 +18,10 @@ namespace bw {
 
 namespace {
 
-// Field colours: grey for derived or computed values, yellow for fields
-// with a mouse action (net volume: right button; inner dimensions: double
-// click).
-constexpr std::uint32_t Grigio = 0x00E0E0E0;
+// Field colours: grey for derived or computed values (Frmthsm.h), yellow for
+// fields with a mouse action (net volume: right button; inner dimensions:
+// double click).
+constexpr std::uint32_t Grigio = GrigioCampoDerivato;
 constexpr std::uint32_t Giallo = 0x00C0FFFF;
 
 // The pictures of the sheet, drawn as SVG resources.
