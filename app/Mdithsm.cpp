@@ -12,6 +12,7 @@
 
 #include "app/AssociaFile.h"
 #include "model/DesignState.h"
+#include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -229,8 +230,8 @@ void Mdithsm::Set_Caselle_inserimento()
 {
     // Qes, Qts, Mms and Vas are typed; the rest of the derived values and
     // the impedance peak and bandwidth are computed.
-    constexpr std::uint32_t Grigio = 0x00E0E0E0;
-    constexpr std::uint32_t Finestra = 0x80000005u;  // the system's window background
+    constexpr std::uint32_t Grigio = GrigioCampoDerivato;
+    constexpr std::uint32_t Finestra = ColoreSfondoFinestra;
     struct Casella {
         const char* nome;
         bool bloccata;

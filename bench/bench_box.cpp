@@ -2,37 +2,15 @@
 // Compute and after every change of a box option.
 #include <benchmark/benchmark.h>
 
-#include <optional>
-#include <string>
-
+#include "bench/Modellino.h"
 #include "model/CassaChiusa.h"
 #include "model/CassaReflex.h"
-#include "model/DesignState.h"
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
-#include "tests/support/FakeFinestre.h"
 
 namespace {
 
-struct Silenzio : bw::MessageService {
-    bw::Answer show(const std::string&, const std::string&, bw::Icon, bw::Buttons) override
-    {
-        return bw::Answer::OK;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-};
-
 // A 30 Hz woofer (Vas 50 l, Qts 0.35, Xmax 5 mm, Sd 133 cm2) in the air of
 // a fresh sheet.
-struct Banco {
-    bw::DesignState s;
-    bw::StringTable str;
-    bw::test::FakeFinestre w;
-    Silenzio msg;
-    bw::Modello m{s, msg, str, w};
+struct Banco : bw::bench::Modellino {
     Banco()
     {
         s.PressioneAtm = 101325;

@@ -3,15 +3,9 @@
 // drawn with its grid, as the graph windows ask for them.
 #include <benchmark/benchmark.h>
 
-#include <optional>
-#include <string>
-
+#include "bench/Modellino.h"
 #include "model/CurveCassa.h"
-#include "model/DesignState.h"
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
 #include "model/Tracciato.h"
-#include "tests/support/FakeFinestre.h"
 
 namespace {
 
@@ -121,23 +115,7 @@ BENCHMARK(BM_TestoTracciato)->Unit(benchmark::kMicrosecond);
 
 // --- Every curve of a design, computed and drawn ----------------------------
 
-struct Silenzio : bw::MessageService {
-    bw::Answer show(const std::string&, const std::string&, bw::Icon, bw::Buttons) override
-    {
-        return bw::Answer::OK;
-    }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-};
-
-struct Progetto {
-    bw::DesignState s;
-    bw::StringTable str;
-    bw::test::FakeFinestre w;
-    Silenzio msg;
-    bw::Modello m{s, msg, str, w};
+struct Progetto : bw::bench::Modellino {
     Progetto()
     {
         s.DensitaAria = Aria25.densita;

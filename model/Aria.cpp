@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/CalcoliCassa.h"
 #include "model/DesignState.h"
 #include "model/Finestre.h"
 #include "model/Numeri.h"
@@ -27,6 +28,15 @@ void RicalcolaAria(Modello& m)
         f.SetText("txtvas", FormattaNumero(Val(cas) * s.DensitaAria * s.VelSuono * s.VelSuono));
 }
 
+// Whether air of t degrees C and P0 Pa has a density and a speed of sound
+// that are numbers: an absurd text ("1e308") would overflow them, and an
+// infinite speed of sound must not reach the state, a field or a curve.
+bool AriaCalcolabile(double t, double P0)
+{
+    const double rho = DensitaDellAria(t, P0);
+    return std::isfinite(rho) && std::isfinite(VelocitaDelSuono(P0, rho));
+}
+
 void Rifiuta(Modello& m)
 {
     m.msg.show(m.str(125), m.str(108), Icon::Critical, Buttons::OK);
@@ -49,7 +59,7 @@ double DensitaDellAria(double t, double P0)
 
 double VelocitaDelSuono(double P0, double rho)
 {
-    return std::sqrt(GammaAria * P0 / rho);
+    return std::sqrt(Gamma * P0 / rho);
 }
 
 void AriaIniziale(DesignState& s)
@@ -65,7 +75,7 @@ void AriaStandard(DesignState& s)
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;
     s.DensitaAria = DensitaStandard;
-    s.VelSuono = std::sqrt(141938.43890834998 / DensitaStandard);
+    s.VelSuono = VelocitaDelSuono(PressioneStandard, DensitaStandard);
 }
 
 bool SenzaValore(std::string_view testo)
@@ -79,7 +89,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
     if (SenzaValore(testo))
         return;
     const double t = Val(testo);
-    if (t < -273.0)
+    if (t < -273.0 || !AriaCalcolabile(t, m.s.PressioneAtm))
         return;
     m.s.TempAria = t;
     RicalcolaAria(m);
@@ -88,7 +98,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
 void PressioneCambiata(Modello& m, std::string_view testo)
 {
     const double P0 = Val(testo);
-    if (P0 == 0)
+    if (P0 == 0 || !AriaCalcolabile(m.s.TempAria, P0))
         return;
     m.s.PressioneAtm = P0;
     RicalcolaAria(m);

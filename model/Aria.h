@@ -16,11 +16,10 @@ namespace bw {
 struct DesignState;
 struct Modello;
 
-// Molar mass of dry air (kg/kmol), universal gas constant (J/(kmol K)) and
-// the adiabatic exponent of air.
+// Molar mass of dry air (kg/kmol) and universal gas constant (J/(kmol K));
+// the adiabatic exponent of air is the box formulas' Gamma (CalcoliCassa.h).
 inline constexpr double MassaMolareAria = 28.9644;
 inline constexpr double CostanteGas = 8314.472;
-inline constexpr double GammaAria = 1.400823478;
 
 // Standard conditions the sheet starts from and Default returns to.
 inline constexpr double TemperaturaStandard = 25;     // degrees C
@@ -46,8 +45,9 @@ void AriaStandard(DesignState& s);
 bool SenzaValore(std::string_view testo);
 
 // The Change rules of the Settings page, run on every change of the field's
-// text. A temperature below -273 degrees C or without a value, and a
-// pressure that reads 0, are ignored: the state keeps the previous air. Otherwise
+// text. A temperature below -273 degrees C or without a value, a pressure
+// that reads 0, and a value so large that the density or the speed of sound
+// would overflow are ignored: the state keeps the previous air. Otherwise
 // the state takes the value, the density and the speed of sound follow,
 // the speed of sound is written into "txtvelocita" and, when "txtcas" holds
 // an acoustic compliance, the Vas it gives in this air into "txtvas" (the

@@ -108,8 +108,7 @@ Esito CalcolaRispostaChiusa(double Qtc, double Fc, Risposta& r)
     for (int i = 0; i < PuntiRisposta; ++i) {
         f = f + PassoFrequenza;
         const double k = f / Fc;
-        const double x = k * k;
-        const double h2 = x * x / ((x - 1) * (x - 1) + x / q2);
+        const double h2 = ModuloChiusa(k * k, q2);
         if (!std::isfinite(h2))
             return Esito::Cassa;
         const auto lf = Log10(f);
@@ -133,13 +132,8 @@ Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double 
     // x = (f / Fs)^2, h = Fb / Fs and the compliance ratio a = VasT / Vb.
     if (!Positivi(Vb, Fs, Qts, Fb, VasT, QL))
         return Esito::Cassa;
-    const double h = Fb / Fs;
-    const double h2 = h * h;
-    const double a = VasT / Vb;
-    const double A1 = h / QL + 1 / Qts;
-    const double A2 = h / (Qts * QL) + a + h2 + 1;
-    const double A3 = h / QL + h2 / Qts;
-    if (!std::isfinite(A1) || !std::isfinite(A2) || !std::isfinite(A3))
+    const ModuloReflex H(Fs, Fb, Qts, QL, VasT / Vb);
+    if (!std::isfinite(H.A1) || !std::isfinite(H.A2) || !std::isfinite(H.A3))
         return Esito::Cassa;
     Prepara(r);
     double f = 0;
@@ -147,11 +141,7 @@ Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double 
     for (int i = 0; i < PuntiRisposta; ++i) {
         f = f + PassoFrequenza;
         const double k = f / Fs;
-        const double x = k * k;
-        const double x2 = x * x;
-        const double p = x2 - A2 * x + h2;
-        const double q = A1 * x - A3;
-        const double H2 = x2 * x2 / (p * p + x * q * q);
+        const double H2 = H(k * k);
         if (!std::isfinite(H2))
             return Esito::Cassa;
         const auto lf = Log10(f);

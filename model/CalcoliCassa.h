@@ -77,6 +77,35 @@ bool Positivi(T... v)
     return ((v > 0 && std::isfinite(static_cast<double>(v))) && ...);
 }
 
+// The closed box's second-order high-pass, |H|^2 = x^2 / ((x - 1)^2 + x / Qtc^2)
+// in x = (f / Fc)^2 and q2 = Qtc^2: the box response and the SPL curves.
+inline double ModuloChiusa(double x, double q2)
+{
+    return x * x / ((x - 1) * (x - 1) + x / q2);
+}
+
+// The vented box's fourth-order high-pass with leakage losses QL, |H|^2 in
+// x = (f / Fs)^2, with h = Fb / Fs and the compliance ratio a = VasT / Vb:
+// the box response, the SPL and the excursion curves.
+struct ModuloReflex {
+    double h2, A1, A2, A3;
+    ModuloReflex(double Fs, double Fb, double Qts, double QL, double a)
+    {
+        const double h = Fb / Fs;
+        h2 = h * h;
+        A1 = h / QL + 1 / Qts;
+        A2 = h / (Qts * QL) + a + h2 + 1;
+        A3 = h / QL + h2 / Qts;
+    }
+    double operator()(double x) const
+    {
+        const double x2 = x * x;
+        const double p = x2 - A2 * x + h2;
+        const double q = A1 * x - A3;
+        return x2 * x2 / (p * p + x * q * q);
+    }
+};
+
 // A box response computed but not yet stored.
 struct Risposta {
     Curva x, y;

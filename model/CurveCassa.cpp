@@ -11,6 +11,8 @@
 
 namespace bw {
 
+using interno::ModuloChiusa;
+using interno::ModuloReflex;
 using interno::Positivi;
 
 namespace {
@@ -59,27 +61,6 @@ EsitoCurva Decibel(double v, double& db)
     return EsitoCurva::Ok;
 }
 
-// The magnitude squared of the vented box's fourth-order high-pass with
-// leakage losses, in x = (f / Fs)^2, h = Fb / Fs and the compliance ratio a.
-struct Reflex {
-    double h2, A1, A2, A3;
-    Reflex(double Fs, double Fb, double Qts, double QL, double a)
-    {
-        const double h = Fb / Fs;
-        h2 = h * h;
-        A1 = h / QL + 1 / Qts;
-        A2 = h / (Qts * QL) + (a + h2 + 1);
-        A3 = h / QL + h2 / Qts;
-    }
-    double H2(double x) const
-    {
-        const double x2 = x * x;
-        const double p = x2 - A2 * x + h2;
-        const double q = A1 * x - A3;
-        return x2 * x2 / (p * p + x * q * q);
-    }
-};
-
 // Level (dB SPL at 1 m, half space) of one watt of acoustic power, taken as
 // the round 112 dB (10 log10(rho c / (2 pi p0^2)) is 112.1 dB in room air).
 constexpr double LivelloUnWattAcustico = 112;
@@ -96,24 +77,22 @@ bool Altezza(double massimo, int margine, int& H)
 }
 
 // Shows the message of a refused curve; true when the curve was refused.
+// The box procedures' messages serve all but the power's.
 bool Rifiutata(Modello& m, EsitoCurva e)
 {
-    const StringTable& str = m.str;
+    using interno::Esito;
     switch (e) {
     case EsitoCurva::Ok:
         return false;
     case EsitoCurva::Potenza:
-        m.msg.show(str(136), str(108), Icon::Critical);
+        m.msg.show(m.str(136), m.str(108), Icon::Critical);
         return true;
     case EsitoCurva::Logaritmo:
-        MessaggioLogaritmo(m.msg, m.str);
-        return true;
+        return interno::Fallito(m, Esito::Logaritmo);
     case EsitoCurva::Valori:
-        m.msg.show(str(284), str(108), Icon::Critical);
-        return true;
+        return interno::Fallito(m, Esito::Cassa);
     case EsitoCurva::Condotto:
-        m.msg.show(str(285), str(108), Icon::Critical);
-        return true;
+        return interno::Fallito(m, Esito::Condotto);
     }
     return true;
 }
@@ -257,9 +236,8 @@ EsitoCurva CalcolaSplChiusa(double Qtc, double Fc, double R, CurvaCalcolata& c)
     const double q2 = Qtc * Qtc;
     return Riempi(PuntiSpl, 0, c, [&](double f, double& y) {
         const double k = f / Fc;
-        const double x = k * k;
         double db = 0;
-        const EsitoCurva e = Decibel(x * x / ((x - 1) * (x - 1) + x / q2), db);
+        const EsitoCurva e = Decibel(ModuloChiusa(k * k, q2), db);
         y = db + R;
         return e;
     });
@@ -270,11 +248,11 @@ EsitoCurva CalcolaSplReflex(double Fs, double VasT, double Qts, double Fb, doubl
 {
     if (!Positivi(Fs, VasT, Qts, Fb, Vb, QL) || !std::isfinite(R))
         return EsitoCurva::Valori;
-    const Reflex r(Fs, Fb, Qts, QL, VasT / Vb);
+    const ModuloReflex H(Fs, Fb, Qts, QL, VasT / Vb);
     return Riempi(PuntiSpl, 0, c, [&](double f, double& y) {
         const double k = f / Fs;
         double db = 0;
-        const EsitoCurva e = Decibel(r.H2(k * k), db);
+        const EsitoCurva e = Decibel(H(k * k), db);
         y = db + R;
         return e;
     });
@@ -312,11 +290,11 @@ EsitoCurva CalcolaEscursioneReflex(const Aria& aria, const DatiEscursioneReflex&
     const double VasT = d.NumDriver * d.V;
     if (!Positivi(rho, vs, d.V, VasT, d.Qts, d.Sd, d.Fb, d.Fs, d.Vapp, d.QL, d.Qes))
         return EsitoCurva::Valori;
-    const Reflex r(d.Fs, d.Fb, d.Qts, d.QL, VasT / d.Vapp);
-    const double h4 = r.h2 * r.h2;
+    const ModuloReflex H(d.Fs, d.Fb, d.Qts, d.QL, VasT / d.Vapp);
+    const double h4 = H.h2 * H.h2;
     // What of the total output comes from the cone: |U_cone / U_total|^2 =
     // ((x - h^2)^2 + x h^2 / QL^2) / x^2 = (h^4 + x^2 - k x) / x^2.
-    const double k = (2 - 1 / (d.QL * d.QL)) * r.h2;
+    const double k = (2 - 1 / (d.QL * d.QL)) * H.h2;
     // The SPL at 1 m for the power P of one driver, and the level of one
     // acoustic watt: their difference is the radiated power in dB re 1 W.
     double L1 = 0, LP = 0;
@@ -333,7 +311,7 @@ EsitoCurva CalcolaEscursioneReflex(const Aria& aria, const DatiEscursioneReflex&
         const double x = kf * kf;
         const double x2 = x * x;
         double LH = 0, LQ = 0;
-        if (const EsitoCurva e = Decibel(r.H2(x), LH); e != EsitoCurva::Ok)
+        if (const EsitoCurva e = Decibel(H(x), LH); e != EsitoCurva::Ok)
             return e;
         const double L = Lrif + LH;
         const double Q = radiazione * Fs4 * x2 * x2 / (h4 + (x2 - k * x));

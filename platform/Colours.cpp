@@ -7,9 +7,9 @@ namespace bw {
 
 QColor ColoreVb(std::uint32_t bgr)
 {
-    if (bgr == 0x80000005u)
+    if (bgr == ColoreSfondoFinestra)
         return QGuiApplication::palette().color(QPalette::Base);
-    if (bgr == 0x80000008u)
+    if (bgr == ColoreTestoFinestra)
         return QGuiApplication::palette().color(QPalette::Text);
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }

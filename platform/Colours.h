@@ -7,8 +7,12 @@
 
 namespace bw {
 
-// 0x00BBGGRR -> QColor. The system colours 0x80000005 (window background)
-// and 0x80000008 (window text) map to the palette's own.
+// The system colours of the window background and the window text: what a
+// control reports before its colour is set.
+inline constexpr std::uint32_t ColoreSfondoFinestra = 0x80000005u;
+inline constexpr std::uint32_t ColoreTestoFinestra = 0x80000008u;
+
+// 0x00BBGGRR -> QColor. The system colours map to the palette's own.
 QColor ColoreVb(std::uint32_t bgr);
 
 inline constexpr int TwipsPerPixel = 15;

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QtDebug>
 
+#include "platform/Colours.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
 
@@ -134,13 +135,13 @@ bool Control::Visible() const { return !self_.isHidden(); }
 void Control::SetVisible(bool v) { self_.setVisible(v); }
 bool Control::Enabled() const { return !self_.testAttribute(Qt::WA_ForceDisabled); }
 void Control::SetEnabled(bool e) { self_.setEnabled(e); }
-std::uint32_t Control::ForeColor() const { return form_ ? form_->ForeColor(Name()) : 0x80000008u; }
+std::uint32_t Control::ForeColor() const { return form_ ? form_->ForeColor(Name()) : ColoreTestoFinestra; }
 void Control::SetForeColor(std::uint32_t c)
 {
     if (form_)
         form_->SetForeColor(Name(), c);
 }
-std::uint32_t Control::BackColor() const { return form_ ? form_->BackColor(Name()) : 0x80000005u; }
+std::uint32_t Control::BackColor() const { return form_ ? form_->BackColor(Name()) : ColoreSfondoFinestra; }
 void Control::SetBackColor(std::uint32_t c)
 {
     if (form_)

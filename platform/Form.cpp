@@ -406,7 +406,7 @@ std::uint32_t Form::ForeColor(const std::string& nome)
 {
     QObject* o = Controllo(nome);
     const QVariant v = o ? o->property(kFore) : QVariant();
-    return v.isValid() ? v.toUInt() : 0x80000008u;
+    return v.isValid() ? v.toUInt() : ColoreTestoFinestra;
 }
 
 void Form::SetForeColor(const std::string& nome, std::uint32_t colore)
@@ -421,7 +421,7 @@ std::uint32_t Form::BackColor(const std::string& nome)
 {
     QObject* o = Controllo(nome);
     const QVariant v = o ? o->property(kBack) : QVariant();
-    return v.isValid() ? v.toUInt() : 0x80000005u;
+    return v.isValid() ? v.toUInt() : ColoreSfondoFinestra;
 }
 
 void Form::SetBackColor(const std::string& nome, std::uint32_t colore)

@@ -18,10 +18,10 @@ namespace bw {
 
 namespace {
 
-// Field colours: grey for derived or computed values, yellow for fields
-// with a mouse action (net volume: right button; inner dimensions: double
-// click).
-constexpr std::uint32_t Grigio = 0x00E0E0E0;
+// Field colours: grey for derived or computed values (Frmthsm.h), yellow for
+// fields with a mouse action (net volume: right button; inner dimensions:
+// double click).
+constexpr std::uint32_t Grigio = GrigioCampoDerivato;
 constexpr std::uint32_t Giallo = 0x00C0FFFF;
 
 // The pictures of the sheet, drawn as SVG resources.
@@ -193,7 +193,7 @@ void Frmthsm::CostruisciGenerale()
     sopra("lbldatacreaz", datacreaz, 4, 1, 1);
     sopra("lblcommento", commento, 6, 0, 2);
 
-    // The specifications in two columns.
+    // The driver's ratings in two columns.
     struct Voce {
         const char *campo, *didascalia, *unita;
     };
@@ -766,10 +766,7 @@ void Frmthsm::TabStrip1_Click()
         SetEnabled("mnusalvadir", false);
         NascondiGrafici(m);
     } else if (chiave == "imp") {
-        for (const char* n : {"frathsm", "fradim", "fragenerale", "frabox"}) {
-            SetVisible(n, false);
-            SetEnabled(n, false);
-        }
+        MostraPagina("fraimpo");
         // Writing the fields runs their Change rules: from here on the air
         // follows the fields' formula, and the speed of sound written last
         // is the one they computed.
@@ -777,8 +774,6 @@ void Frmthsm::TabStrip1_Click()
         SetText("txttemperatura", FormattaNumero(s.TempAria));
         SetText("txtpressione", FormattaNumero(s.PressioneAtm));
         SetText("txtvelocita", FormattaNumero(s.VelSuono));
-        SetVisible("fraimpo", true);
-        SetEnabled("fraimpo", true);
         SetFocus("txttemperatura");
         SetEnabled("mnusalvadir", false);
         TemperaturaPrecedente = Text("txttemperatura");
@@ -793,12 +788,7 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
 {
     const StringTable& str = p_.str;
     const bool reflex = chiave == "ref";
-    for (const char* n : {"frathsm", "fradim", "fragenerale", "fraimpo"}) {
-        SetVisible(n, false);
-        SetEnabled(n, false);
-    }
-    SetVisible("frabox", true);
-    SetEnabled("frabox", true);
+    MostraPagina("frabox");
     SetVisible("fravented", reflex);
     SetEnabled("fravented", reflex);
     // The box shape: prismatic unless the trapezoid is shown or has a rear side.

@@ -5,6 +5,7 @@
 // shows one frame and hides the others. The controls carry the names the
 // rest of the program reaches them by ("txtfs", "cmbDoa", "imgforma(0)").
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 namespace bw {
 
 struct Program;
+
+// The background of the sheet's derived and computed fields (0x00BBGGRR).
+inline constexpr std::uint32_t GrigioCampoDerivato = 0x00E0E0E0;
 
 class Frmthsm : public Form {
     Q_OBJECT

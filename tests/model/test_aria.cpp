@@ -83,6 +83,10 @@ TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
         {"txtpressione", "0", false, 25, 101325},
         {"txtpressione", "0.0", false, 25, 101325},
         {"txtpressione", "", false, 25, 101325},
+        // Texts whose air would overflow: no infinite speed of sound.
+        {"txttemperatura", "1e308", false, 25, 101325},
+        {"txtpressione", "1e307", false, 25, 101325},
+        {"txtpressione", "1e999", false, 25, 101325},
     };
     for (const Caso& c : casi) {
         Impostazioni b;
