@@ -12,21 +12,8 @@
 
 namespace {
 
-void ApplicazioneSenzaSchermo()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "bench_basswright";
-    static char* argv[] = {nome, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 void BM_DipingiGraficoCassa(benchmark::State& state)
 {
-    ApplicazioneSenzaSchermo();
     bw::Curva x, y, rx, ry, bx, by;
     bw::test::RispostaChiusa(x, y, 45, 0.707);
     bw::test::RispostaChiusa(rx, ry, 35, 1.0);

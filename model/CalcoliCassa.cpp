@@ -89,6 +89,7 @@ namespace {
 // Prepares the two arrays: 6827 points and the spare element, all 0.
 void Prepara(Risposta& r)
 {
+    PulisciRegistriVettoriali();
     r.x.assign(PuntiRisposta + 1, 0.0);
     r.y.assign(PuntiRisposta + 1, 0.0);
 }

@@ -77,6 +77,21 @@ bool Positivi(T... v)
     return ((v > 0 && std::isfinite(static_cast<double>(v))) && ...);
 }
 
+// Clears the upper halves of the AVX registers before a long run of
+// floating-point work. Libraries under the windows (the graphics stack) may
+// leave them dirty; until they are cleared every SSE instruction of a curve
+// loop pays a state-transition penalty, which made the curves twenty to thirty
+// times slower inside the program than on their own. Does nothing where the
+// processor has no AVX.
+inline void PulisciRegistriVettoriali()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper");
+#endif
+}
+
 // The closed box's second-order high-pass, |H|^2 = x^2 / ((x - 1)^2 + x / Qtc^2)
 // in x = (f / Fc)^2 and q2 = Qtc^2: the box response and the SPL curves.
 inline double ModuloChiusa(double x, double q2)

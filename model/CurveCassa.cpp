@@ -28,6 +28,7 @@ const double GradiPerRadiante = 180 / PiGreco;
 template <class Valore>
 EsitoCurva Riempi(int punti, double inizio, CurvaCalcolata& c, Valore valore)
 {
+    interno::PulisciRegistriVettoriali();
     c.x.assign(static_cast<std::size_t>(punti) + 1, 0.0);
     c.y.assign(static_cast<std::size_t>(punti) + 1, 0.0);
     c.massimo = 0;

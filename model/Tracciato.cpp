@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/Finestre.h"
+#include "model/CalcoliCassa.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -19,6 +20,7 @@ std::string TestoTracciato(std::uint32_t colore, const Curva& X, const Curva& Y)
     const long ultimo = std::min(UBound(X), UBound(Y)) - 2;
     if (ultimo < 0)
         return {};
+    interno::PulisciRegistriVettoriali();
     std::string t;
     t.reserve(static_cast<std::size_t>(ultimo + 1) * 40 + 16);
     t += ' ';
