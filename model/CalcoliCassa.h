@@ -82,10 +82,11 @@ bool Positivi(T... v)
 // leave them dirty; until they are cleared every SSE instruction of a curve
 // loop pays a state-transition penalty, which made the curves twenty to thirty
 // times slower inside the program than on their own. Does nothing where the
-// processor has no AVX.
+// processor has no AVX, nor in a build that is itself compiled for AVX (its
+// instructions pay no such penalty, and its registers must not be touched).
 inline void PulisciRegistriVettoriali()
 {
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX__)
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
         asm volatile("vzeroupper");
