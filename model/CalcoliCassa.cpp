@@ -96,20 +96,18 @@ void Prepara(Risposta& r)
 
 }  // namespace
 
-Esito CalcolaRispostaChiusa(double Qtc, double Fc, Risposta& r)
+// Fills the box response point by point: level in dB + 40 of the high-pass
+// |H|^2 = modulo(x), x = (f / Fref)^2, on the 6827-point grid.
+template <class Modulo>
+Esito RiempiRisposta(double Fref, const Modulo& modulo, Risposta& r)
 {
-    // Second-order high-pass of the closed box:
-    // |H|^2 = x^2 / ((x - 1)^2 + x / Qtc^2), x = (f / Fc)^2.
-    if (!Positivi(Qtc, Fc))
-        return Esito::Cassa;
     Prepara(r);
-    const double q2 = Qtc * Qtc;
     double f = 0;
     double massimo = 0;
     for (int i = 0; i < PuntiRisposta; ++i) {
         f = f + PassoFrequenza;
-        const double k = f / Fc;
-        const double h2 = ModuloChiusa(k * k, q2);
+        const double k = f / Fref;
+        const double h2 = modulo(k * k);
         if (!std::isfinite(h2))
             return Esito::Cassa;
         const auto lf = Log10(f);
@@ -126,6 +124,16 @@ Esito CalcolaRispostaChiusa(double Qtc, double Fc, Risposta& r)
     return Esito::Ok;
 }
 
+Esito CalcolaRispostaChiusa(double Qtc, double Fc, Risposta& r)
+{
+    // Second-order high-pass of the closed box:
+    // |H|^2 = x^2 / ((x - 1)^2 + x / Qtc^2), x = (f / Fc)^2.
+    if (!Positivi(Qtc, Fc))
+        return Esito::Cassa;
+    const double q2 = Qtc * Qtc;
+    return RiempiRisposta(Fc, [q2](double x) { return ModuloChiusa(x, q2); }, r);
+}
+
 Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double VasT, double QL,
                             Risposta& r)
 {
@@ -136,27 +144,7 @@ Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double 
     const ModuloReflex H(Fs, Fb, Qts, QL, VasT / Vb);
     if (!std::isfinite(H.A1) || !std::isfinite(H.A2) || !std::isfinite(H.A3))
         return Esito::Cassa;
-    Prepara(r);
-    double f = 0;
-    double massimo = 0;
-    for (int i = 0; i < PuntiRisposta; ++i) {
-        f = f + PassoFrequenza;
-        const double k = f / Fs;
-        const double H2 = H(k * k);
-        if (!std::isfinite(H2))
-            return Esito::Cassa;
-        const auto lf = Log10(f);
-        const auto lh = Log10(H2);
-        if (!lf || !lh)
-            return Esito::Logaritmo;
-        const double y = 10 * *lh + 40;
-        r.x[static_cast<std::size_t>(i)] = 20 * *lf;
-        r.y[static_cast<std::size_t>(i)] = y;
-        if (y > massimo)
-            massimo = y;
-    }
-    r.offset = OffsetDaMassimo(massimo);
-    return Esito::Ok;
+    return RiempiRisposta(Fs, H, r);
 }
 
 void ApplicaRisposta(DesignState& s, Risposta&& r)
