@@ -248,51 +248,47 @@ void Frmthsm::CostruisciParametri()
         const char* campo;
         const char* simbolo;
         const char* unita;
-        bool tab;
+        int colonna, riga;  // column 0 left, 1 middle, 2 right
     };
     // Three columns: the measured and typed values on the left, the
     // electrical equivalents in the middle, the mechanical and acoustic ones
-    // on the right. Made column by column, which keeps the tab stops in
-    // their order; the derived values are not tab stops.
-    const Voce sinistra[] = {
-        {"txtzmax", "Zmax", "Ohm", true},  {"txtzmin", "Zmin", "Ohm", false},
-        {"txtfs", "Fs", "Hz", true},       {"txtfl", "Fl", "Hz", false},
-        {"txtfh", "Fh", "Hz", false},      {"txtrvc", "Re", "Ohm", true},
-        {"txtqmesin", "Qms", "", true},    {"txtbw", "Bw", "Hz", false},
-        {"txtbl", "B l ", "Wb/m - T x m", true}, {"txtd", "D", "mm", true},
-        {"txtsd", "Sd", "m²", true},
+    // on the right. The fields are made in tab order, which is not the order
+    // on screen: first the values that are typed or measured, then Compute
+    // and Reset, then the derived values, which are not tab stops, so that
+    // Tab and Enter from a derived value lead on past the buttons.
+    const Voce tipizzati[] = {
+        {"txtzmax", "Zmax", "Ohm", 0, 0},   {"txtfs", "Fs", "Hz", 0, 2},
+        {"txtrvc", "Re", "Ohm", 0, 5},      {"txtqmesin", "Qms", "", 0, 6},
+        {"txtbw", "Bw", "Hz", 0, 7},        {"txtbl", "B l ", "Wb/m - T x m", 0, 8},
+        {"txtd", "D", "mm", 0, 9},          {"txtsd", "Sd", "m²", 0, 10},
+        {"txtqes", "Qes", "", 1, 4},        {"txtqts", "Qts", "", 1, 5},
+        {"txtmms", "Mms", "Kg", 2, 1},      {"txtvas", "Vas", "m³", 2, 6},
     };
-    const Voce centro[] = {
-        {"txtlces", "Lces", "mH", false}, {"txtcmes", "Cmes", "µF", false},
-        {"txtrmes", "Res", "Ohm", false}, {"txtqmes", "Qms", "", false},
-        {"txtqes", "Qes", "", true},      {"txtqts", "Qts", "", true},
+    const Voce derivati[] = {
+        {"txtzmin", "Zmin", "Ohm", 0, 1},   {"txtfl", "Fl", "Hz", 0, 3},
+        {"txtfh", "Fh", "Hz", 0, 4},        {"txtlces", "Lces", "mH", 1, 0},
+        {"txtcmes", "Cmes", "µF", 1, 1},    {"txtrmes", "Res", "Ohm", 1, 2},
+        {"txtqmes", "Qms", "", 1, 3},       {"txtcms", "Cms", "m/N", 2, 0},
+        {"txtrms", "Rms", "N/m x s", 2, 2}, {"txtcas", "Cas", "m^5/N", 2, 3},
+        {"txtmas", "Mas", "Kg/m^4", 2, 4},  {"txtras", "Ras", "N/m^5 x s", 2, 5},
     };
-    const Voce destra[] = {
-        {"txtcms", "Cms", "m/N", false},      {"txtmms", "Mms", "Kg", true},
-        {"txtrms", "Rms", "N/m x s", false},  {"txtcas", "Cas", "m^5/N", false},
-        {"txtmas", "Mas", "Kg/m^4", false},   {"txtras", "Ras", "N/m^5 x s", false},
-        {"txtvas", "Vas", "m³", true},
+    auto metti = [&](const Voce& x, bool tab) {
+        const std::string lbl = "lbl" + std::string(x.campo).substr(3);
+        TextBox* t = campo(x.campo, fra, tab);
+        riga(g, x.riga, 4 * x.colonna, didascalia(*this, fra, lbl.c_str(), x.simbolo), t,
+             unita(*this, fra, NomeUnita(x.campo), x.unita));
     };
-    auto colonna = [&](const auto& voci, int c) {
-        int r = 0;
-        for (const Voce& x : voci) {
-            const std::string lbl = "lbl" + std::string(x.campo).substr(3);
-            TextBox* t = campo(x.campo, fra, x.tab);
-            riga(g, r++, c, didascalia(*this, fra, lbl.c_str(), x.simbolo), t,
-                 unita(*this, fra, NomeUnita(x.campo), x.unita));
-        }
-    };
-    colonna(sinistra, 0);
-    colonna(centro, 4);
-    colonna(destra, 8);
+    for (const Voce& x : tipizzati)
+        metti(x, std::string(x.campo) != "txtbw");  // the bandwidth is only shown
+    auto* calcola = pulsante(*this, fra, "cmdcalcola");
+    auto* reset = pulsante(*this, fra, "cmdreset", "&Reset");
+    for (const Voce& x : derivati)
+        metti(x, false);
     g->setColumnMinimumWidth(3, 30);
     g->setColumnMinimumWidth(7, 30);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(7, 1);
     g->setColumnStretch(11, 1);
-
-    auto* calcola = pulsante(*this, fra, "cmdcalcola");
-    auto* reset = pulsante(*this, fra, "cmdreset", "&Reset");
 
     // The equivalent circuit in the lower right quarter.
     auto* circuito = new Image(*this, "Image1", fra, FiguraCircuito);

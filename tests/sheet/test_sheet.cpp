@@ -255,6 +255,19 @@ TEST_F(Foglio_, TabWalksEachPageInItsOrder)
         EXPECT_EQ(giro, c.ordine) << c.chiave;
         EXPECT_EQ(a.focus(), "TabStrip1") << c.chiave;  // round again
     }
+
+    // The derived values of the Parameters page come after Compute and Reset
+    // in the tab order: from one of them (reached by a click) Tab, and the
+    // Tab that Enter queues, go on to the tabs, Shift+Tab back to Reset.
+    foglio().TabStrip1->Select(std::string("par"));
+    for (const char* n : {"txtzmin", "txtqmes", "txtcms", "txtbw"}) {
+        foglio().SetFocus(n);
+        foglio().focus().tab(true);
+        EXPECT_EQ(a.focus(), std::string(n) == "txtbw" ? "txtbl" : "TabStrip1") << n;
+    }
+    foglio().SetFocus("txtlces");
+    foglio().focus().tab(false);
+    EXPECT_EQ(a.focus(), "cmdreset");
 }
 
 TEST_F(Foglio_, BothNextButtonsLeadToTheParameters)
