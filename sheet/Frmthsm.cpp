@@ -732,13 +732,20 @@ void Frmthsm::cmdnext1_Click()
     TabStrip1->Select(2);
 }
 
+void Frmthsm::NascondiPagine(const char* tranne)
+{
+    for (const char* n : {"frathsm", "fradim", "fragenerale", "frabox", "fraimpo"})
+        if (std::string(n) != tranne) {
+            SetVisible(n, false);
+            SetEnabled(n, false);
+        }
+}
+
 void Frmthsm::MostraPagina(const char* frame)
 {
-    for (const char* n : {"fragenerale", "frathsm", "fradim", "frabox", "fraimpo"}) {
-        const bool questa = std::string(n) == frame;
-        SetVisible(n, questa);
-        SetEnabled(n, questa);
-    }
+    SetVisible(frame, true);
+    SetEnabled(frame, true);
+    NascondiPagine(frame);
 }
 
 void Frmthsm::TabStrip1_Click()
@@ -762,7 +769,9 @@ void Frmthsm::TabStrip1_Click()
         SetEnabled("mnusalvadir", false);
         NascondiGrafici(m);
     } else if (chiave == "imp") {
-        MostraPagina("fraimpo");
+        // The page comes into view only once its fields hold the air: the
+        // other pages go first, the Settings frame last.
+        NascondiPagine("fraimpo");
         // Writing the fields runs their Change rules: from here on the air
         // follows the fields' formula, and the speed of sound written last
         // is the one they computed.
@@ -770,6 +779,8 @@ void Frmthsm::TabStrip1_Click()
         SetText("txttemperatura", FormattaNumero(s.TempAria));
         SetText("txtpressione", FormattaNumero(s.PressioneAtm));
         SetText("txtvelocita", FormattaNumero(s.VelSuono));
+        SetVisible("fraimpo", true);
+        SetEnabled("fraimpo", true);
         SetFocus("txttemperatura");
         SetEnabled("mnusalvadir", false);
         TemperaturaPrecedente = Text("txttemperatura");

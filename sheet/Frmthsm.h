@@ -71,8 +71,10 @@ private:
 
     // The box tab's page display: frames, box shape and port shape by key.
     void MostraPaginaCassa(const std::string& chiave);
-    // Shows one page frame (visible and enabled) and hides the others.
+    // Shows one page frame (visible and enabled), then hides the others.
     void MostraPagina(const char* frame);
+    // Hides every page frame (invisible and disabled) but `tranne`.
+    void NascondiPagine(const char* tranne);
 
     // A control of this window by name and kind.
     template <class T>

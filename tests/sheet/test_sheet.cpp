@@ -283,7 +283,18 @@ TEST_F(Foglio_, BothNextButtonsLeadToTheParameters)
 
 TEST_F(Foglio_, FirstSettingsPageShowsTheAirOfTheFieldFormula)
 {
+    // The air is written into the fields while the other pages are already
+    // hidden and before the Settings page comes into view.
+    foglio().TabStrip1->Select(std::string("gen"));
+    std::vector<std::vector<std::string>> viste;
+    auto regola = foglio().txttemperatura->Change;
+    foglio().txttemperatura->Change = [&] {
+        viste.push_back(a.pagineVisibili());
+        regola();
+    };
     foglio().TabStrip1->Select(std::string("imp"));
+    EXPECT_EQ(viste, std::vector<std::vector<std::string>>{{}});
+    EXPECT_EQ(a.pagineVisibili(), std::vector<std::string>{"fraimpo"});
     EXPECT_EQ(foglio().Text("txttemperatura"), "25");
     EXPECT_EQ(foglio().Text("txtpressione"), "101325");
     EXPECT_EQ(foglio().Text("txtvelocita"), "346.253");  // not Load's 346.031
