@@ -237,6 +237,18 @@ void TextBox::SetText(const std::string& t)
         setText(s);  // Change runs from textChanged, before this returns
 }
 
+void TextBox::SetLocked(bool l)
+{
+    // Qt puts the arrow (read-only) or the text pointer back whenever the
+    // read-only state changes.
+    const QCursor scelto = cursor();
+    const bool proprio = testAttribute(Qt::WA_SetCursor) && scelto.shape() != Qt::ArrowCursor &&
+                         scelto.shape() != Qt::IBeamCursor;
+    setReadOnly(l);
+    if (proprio)
+        setCursor(scelto);
+}
+
 int TextBox::SelStart() const
 {
     return hasSelectedText() ? selectionStart() : cursorPosition();

@@ -162,7 +162,9 @@ public:
     std::string Text() const override;
     void SetText(const std::string& t) override;
     bool Locked() const override { return isReadOnly(); }
-    void SetLocked(bool l) override { setReadOnly(l); }
+    // A pointer the window gave the field (not the arrow or the text
+    // pointer) stays over it whether it is locked or not.
+    void SetLocked(bool l) override;
 
     // Selection, in characters. Setting SelStart collapses the selection
     // there; SelLength selects from SelStart.

@@ -145,6 +145,7 @@ TEST_F(Controls, LockedFieldsAndCombos)
 {
     f.txtrvc->SetText("6.2");
     f.txtrvc->SetBackColor(0xE0E0E0);
+    f.txtrvc->setCursor(Qt::PointingHandCursor);  // a field with a mouse action
     f.txtrvc->SetLocked(true);
     f.SetLocked("cmbql", true);
     EXPECT_TRUE(f.Locked("txtrvc"));
@@ -165,6 +166,7 @@ TEST_F(Controls, LockedFieldsAndCombos)
     EXPECT_EQ(f.txtrvc->Text(), "6.2");
     EXPECT_EQ(f.txtrvc->BackColor(), 0xE0E0E0u);
     EXPECT_EQ(f.txtrvc->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(f.txtrvc->cursor().shape(), Qt::PointingHandCursor);  // its pointer too
     f.txtrvc->SetText("6.3");
     EXPECT_EQ(f.txtrvc->Text(), "6.3");
 
@@ -184,6 +186,14 @@ TEST_F(Controls, LockedFieldsAndCombos)
     f.cmbql->SetLocked(false);
     QTest::keyClick(f.cmbql, Qt::Key_Down);
     EXPECT_EQ(log, (Log{"click"}));
+
+    // Unlocked, a field shows the text pointer again, or the one it was given.
+    f.txtrvc->SetLocked(false);
+    EXPECT_EQ(f.txtrvc->cursor().shape(), Qt::PointingHandCursor);
+    f.txtfs->SetLocked(true);
+    EXPECT_EQ(f.txtfs->cursor().shape(), Qt::ArrowCursor);
+    f.txtfs->SetLocked(false);
+    EXPECT_EQ(f.txtfs->cursor().shape(), Qt::IBeamCursor);
 }
 
 // Tabs by key and 1-based index. Adding and removing raise nothing;

@@ -184,6 +184,88 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
     }
 }
 
+// The lists and texts the sheet's combos start with (the later rules
+// compare some of these texts exactly, two blanks included), the two tool
+// tips and the pointer over the fields and pictures with a mouse action.
+TEST_F(Foglio_, CombosToolTipsAndPointersAsDesigned)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> voci;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"cmbnumvc", {"1", "2"}, "1"},
+        {"cmballi", {"0.5", "0.707", "1.0", "1.4", "2.0"}, "0.707"},
+        {"cmbql", {"5", "7", "10", "15", "20"}, "7"},
+        {"cmbnumdriver", {"1", "2", "3", "4"}, "1"},
+        {"cmbk", {"1.40(0%)", "1.27(10%)", "1.17(20%)", "1.12(25%)", "1.05(33%)"}, "1.40"},
+        {"cmbnumcond", {"1", "2", "3", "4", "5", "6"}, "1"},
+        {"cmbDoa", {"3.5", "4.5", "5.7", "6.6", "7.5", "9.5", "10.4", "12.1", "13.4", "15.56", "19.2"}, ""},
+        {"cmbforma", {"Prismatic", "Trapezoidal"}, "Prismatic"},
+        {"cmbrappo", {"1.62  1  0.62", "1.25  1  0.8"}, "1.62  1  0.62"},
+        {"cmbgradi", {"7.5", "10", "15", "20"}, "15"},
+    };
+    for (const Caso& c : casi) {
+        auto& cmb = dynamic_cast<Combo&>(*foglio().Controllo(c.nome));
+        std::vector<std::string> voci;
+        for (int i = 0; i < cmb.ListCount(); ++i)
+            voci.push_back(cmb.List(i));
+        EXPECT_EQ(voci, c.voci) << c.nome;
+        EXPECT_EQ(cmb.Text(), c.testo) << c.nome;
+    }
+    auto& volnetto = dynamic_cast<Control&>(*foglio().Controllo("txtvolnetto"));
+    EXPECT_EQ(volnetto.ToolTip(), "Funzione associata al tasto destro del mouse");
+    for (const char* n : {"txtl", "txth", "txtp"})
+        EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo(n)).ToolTip(), "Doppio click per modificare") << n;
+    for (const char* n : {"txtvolnetto", "txtl", "txth", "txtp", "imgforma(0)", "imgforma(1)"})
+        EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo(n)).widget().cursor().shape(), Qt::PointingHandCursor)
+            << n;
+    EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo("txtvas")).widget().cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(foglio().Caption("mnugrafico"), "S&how Impedance ");  // the trailing blank kept
+}
+
+// Entering a field selects its text, trimmed; combos select nothing, nor
+// do the derived values while they are locked, nor the transducer volume.
+TEST_F(Foglio_, EntrySelectsTheTextButNotInCombosNorLockedDerivedValues)
+{
+    frame.mnuthisma_Click();  // the derived values locked
+    struct Caso {
+        const char *pagina, *campo, *testo;
+        int selezione;
+    };
+    const Caso casi[] = {
+        {"gen", "txtproduttore", "Fabbrica ", 8},
+        {"gen", "cmbnumvc", "2", 0},
+        {"par", "txtfs", "12.5", 4},
+        {"par", "txtzmax", "30", 2},
+        {"par", "txtqes", "0.35", 0},
+        {"par", "txtvas", "0.05", 0},
+        {"par", "txtzmin", "6.1", 0},
+        {"dim", "txtvolume", "0.5", 0},
+        {"imp", "txtpressione", "95000", 5},
+    };
+    for (const Caso& c : casi) {
+        foglio().TabStrip1->Select(std::string(c.pagina));
+        foglio().SetFocus("TabStrip1");
+        foglio().SetText(c.campo, c.testo);
+        foglio().SetFocus(c.campo);
+        ASSERT_EQ(a.focus(), c.campo);
+        int lunghezza = 0;
+        if (auto* t = dynamic_cast<TextBox*>(foglio().Controllo(c.campo)))
+            lunghezza = t->SelLength();
+        else
+            lunghezza = dynamic_cast<Combo&>(*foglio().Controllo(c.campo)).SelLength();
+        EXPECT_EQ(lunghezza, c.selezione) << c.campo;
+    }
+    // Typed in the entered-parameters mode, Qes selects like any field.
+    frame.mnuinsmanuale_Click();
+    foglio().TabStrip1->Select(std::string("par"));
+    foglio().SetFocus("txtqes");
+    ASSERT_EQ(a.focus(), "txtqes");
+    EXPECT_EQ(dynamic_cast<TextBox&>(*foglio().Controllo("txtqes")).SelLength(), 4);
+}
+
 TEST_F(Foglio_, EachPageShowsItsFrameFocusesItsFirstFieldAndDisablesSave)
 {
     struct Caso {
