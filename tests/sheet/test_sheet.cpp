@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "app/Mdithsm.h"
 #include "model/Numeri.h"
@@ -121,6 +122,17 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         EXPECT_EQ(f.Caption("mnuinfo"), "&?");
         EXPECT_EQ(f.Caption("lblzmax"), "Zmax");
 
+        // Each menu's access keys are distinct, so Alt and a letter always
+        // reaches one command.
+        for (const char* menu : {"mnufile", "mnumodifica", "mnuinfo"}) {
+            std::set<QChar> lettere;
+            for (QAction* x : f.findChild<QMenu*>(menu)->actions()) {
+                const QString t = x->text();
+                const qsizetype i = t.indexOf(QLatin1Char('&'));
+                ASSERT_TRUE(i >= 0 && i + 1 < t.size()) << t.toStdString();
+                EXPECT_TRUE(lettere.insert(t[i + 1].toLower()).second) << menu << ": " << t.toStdString();
+            }
+        }
         for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1", "mnusalvadir", "mnustampa", "mnugrafico",
                               "mnuannulla", "mnuannullasequenza"})
             EXPECT_FALSE(f.Enabled(n)) << n;
