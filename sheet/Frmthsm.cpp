@@ -400,7 +400,8 @@ void Frmthsm::CostruisciCassa()
     TextBox* areasez = campo("txtareasez", porte);
     TextBox* seztot = campo("txtseztot", porte);
     TextBox* minsv = campo("txtminsv", porte);
-    Combo* forma = combo("cmbforma", misure, {"", ""}, "");
+    // Designed in English; the captions replace items and text by the language.
+    Combo* forma = combo("cmbforma", misure, {"Prismatic", "Trapezoidal"}, "Prismatic");
     Combo* rappo = combo("cmbrappo", misure, {"1.62  1  0.62", "1.25  1  0.8"}, "1.62  1  0.62");
     Combo* gradi = combo("cmbgradi", misure, {"7.5", "10", "15", "20"}, "15");
     TextBox* ld = campo("txtld", misure);
