@@ -4,7 +4,16 @@
 // frames lying on top of one another over the tab strip; selecting a tab
 // shows one frame and hides the others. The controls carry the names the
 // rest of the program reaches them by ("txtfs", "cmbDoa", "imgforma(0)").
+//
+// One class, one file per concern, each wiring its own handlers from the
+// constructor:
+//   Frmthsm.cpp            construction, Load, registration by name
+//   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
+//   FrmthsmDidascalie.cpp  captions from the string table
+//   FrmthsmPagine.cpp      the tab strip and the two Next buttons
+//   FrmthsmAria.cpp        the air on the Settings page
 
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,13 +36,19 @@ public:
 
     void Form_Load() override;
 
+    // --- Pages (FrmthsmPagine.cpp) ---------------------------------------
     // The two Next buttons: both lead to the Parameters page.
     void cmdnext_Click();
     void cmdnext1_Click();
     // Runs whenever a tab becomes selected, by the user or by code.
     void TabStrip1_Click();
+    // The box tab: inserted at index 4 (before Settings) with the key "chi"
+    // (closed box, caption 210) or "ref" (vented box, caption 211) and
+    // selected; removed again when the design is dropped.
+    void AggiungiSchedaCassa(const std::string& chiave);
+    void RimuoviSchedaCassa();
 
-    // Settings page: the air.
+    // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
     void txtpressione_Change();
     // Leaving the fields: a refused text takes the focus back.
@@ -47,21 +62,14 @@ public:
     std::string TemperaturaPrecedente;
     std::string PressionePrecedente;
 
-    // The box tab: inserted at index 4 (before Settings) with the key "chi"
-    // (closed box, caption 210) or "ref" (vented box, caption 211) and
-    // selected; removed again when the design is dropped.
-    void AggiungiSchedaCassa(const std::string& chiave);
-    void RimuoviSchedaCassa();
-
     // The controls other code works with directly.
     TabStrip* TabStrip1 = nullptr;
     TextBox* txttemperatura = nullptr;
     TextBox* txtpressione = nullptr;
 
 private:
-    void CaricaDidascalie();
-    void CaricaDidascalieMenu();
-
+    // --- Layout (FrmthsmLayout.cpp) -----------------------------------------
+    void CostruisciSchede();
     void CostruisciMenu();
     void CostruisciGenerale();
     void CostruisciParametri();
@@ -69,6 +77,15 @@ private:
     void CostruisciCassa();
     void CostruisciImpostazioni();
 
+    // --- Captions (FrmthsmDidascalie.cpp) -----------------------------------
+    void CaricaDidascalie();
+    void CaricaDidascalieMenu();
+
+    // --- Wiring: each concern connects its handlers to the controls ---------
+    void CollegaPagine();
+    void CollegaAria();
+
+    // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.
     void MostraPaginaCassa(const std::string& chiave);
     // Shows one page frame (visible and enabled), then hides the others.
@@ -76,15 +93,17 @@ private:
     // Hides every page frame (invisible and disabled) but `tranne`.
     void NascondiPagine(const char* tranne);
 
-    // A control of this window by name and kind.
+    // A control of this window by name and kind; null, with a warning, when
+    // there is no such control of that kind.
     template <class T>
-    T& controllo(const char* nome) const
+    T* controllo(const std::string& nome) const
     {
-        return dynamic_cast<T&>(*Controllo(nome));
+        QObject* o = Controllo(nome);
+        auto* c = dynamic_cast<T*>(o);
+        if (o && !c)
+            qWarning("frmthsm has no control named %s of that kind", nome.c_str());
+        return c;
     }
-    TextBox* campo(const char* nome, QWidget* parent, bool tabStop = true);
-    Combo* combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
-                 const char* testo);
 
     Program& p_;
 };
