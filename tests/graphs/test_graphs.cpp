@@ -28,7 +28,7 @@ namespace {
 using test::Fixture;
 
 // Stand-ins for the windows the graph windows reach: the design sheet with
-// its tab strip, the filter tool and the calculator.
+// its tab strip, the filter tool, the calculator and the About box.
 class Scheda : public Form {
 public:
     explicit Scheda(WindowRegistry& r) : Form(r, "frmthsm", FormKind::MdiChild)
@@ -43,6 +43,10 @@ public:
 class Calcolatrice : public Form {
 public:
     explicit Calcolatrice(WindowRegistry& r) : Form(r, "frmcalcolatrice", FormKind::TopLevel) {}
+};
+class About : public Form {
+public:
+    explicit About(WindowRegistry& r) : Form(r, "frmAbout", FormKind::TopLevel) {}
 };
 
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -66,6 +70,9 @@ struct Grafici : ::testing::Test {
         });
         p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
             return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
+        });
+        p.finestre.registra("frmAbout", [this]() -> Form& {
+            return p.windows.get<About>([this] { return new About(p.windows); });
         });
         test::RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
         s.OffsetGrafico = test::AltezzaGrafico(s.CassaY);
@@ -272,7 +279,8 @@ TEST_F(Grafici, MenuCommandsOpenGraphsToolsHelpAndClose)
     EXPECT_EQ(fx.help.shown, (std::vector<std::string>{"/opt/basswright/guida.hlp"}));
     azione(fase, "mnucalcolatrice")->trigger();
     EXPECT_TRUE(tocca("frmcalcolatrice").isVisible());
-    azione(fase, "mnuinformazioni")->trigger();  // no About box registered: nothing breaks
+    azione(fase, "mnuinformazioni")->trigger();
+    EXPECT_TRUE(tocca("frmAbout").isVisible());
 
     azione(fase, "mnuchiudifase")->trigger();
     EXPECT_FALSE(p.windows.isLoaded("frmFase"));
