@@ -42,6 +42,8 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CostruisciImpostazioni();
     // Each concern connects its handlers.
     CollegaPagine();
+    CollegaTasti();
+    CollegaCampi();
     CollegaAria();
 }
 

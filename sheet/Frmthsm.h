@@ -11,7 +11,14 @@
 //   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
 //   FrmthsmDidascalie.cpp  captions from the string table
 //   FrmthsmPagine.cpp      the tab strip and the two Next buttons
+//   FrmthsmTasti.cpp       what the keys, pastes and drops may do in each field
+//   FrmthsmCampi.cpp       entry, zero refused on leave, readiness of Compute
+//                          and Next, cone diameter and area, transducer volume,
+//                          the net-volume field, edits that change the project
 //   FrmthsmAria.cpp        the air on the Settings page
+//   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
+// The rules of the fields are a table (CampiFoglio.h) over plain functions
+// of model/ (TastoNumerico, RegoleCampi).
 
 #include <QtGlobal>
 #include <cstdint>
@@ -24,6 +31,8 @@
 namespace bw {
 
 struct Program;
+struct CampoFoglio;
+enum class Variante;
 
 // The background of the sheet's derived and computed fields (0x00BBGGRR).
 inline constexpr std::uint32_t GrigioCampoDerivato = 0x00E0E0E0;
@@ -47,6 +56,41 @@ public:
     // selected; removed again when the design is dropped.
     void AggiungiSchedaCassa(const std::string& chiave);
     void RimuoviSchedaCassa();
+
+    // --- Keys (FrmthsmTasti.cpp) ------------------------------------------
+    // Re: Enter goes on to Qms, or to Bw once Qms is locked (after Compute).
+    void txtrvc_KeyPress(int& KeyAscii);
+    // The voice coil: Enter gives the transducer volume once its five
+    // dimensions are there (the focus stays), else moves on.
+    void txtdiambob_KeyPress(int& KeyAscii);
+
+    // --- Fields (FrmthsmCampi.cpp) ----------------------------------------
+    // Re must not be zero; leaving it on the way to Qms skips a Qms already
+    // filled and goes on to Bl.
+    void txtrvc_Validate(bool& Cancel);
+    // D and Sd must not both be zero.
+    void txtsd_Validate(bool& Cancel);
+    // D and Sd: typing one greys and locks the empty other, which leaving
+    // the first then fills with the derived value.
+    void txtd_Change();
+    void txtsd_Change();
+    void txtd_LostFocus();
+    void txtsd_LostFocus();
+    // The transducer volume, computed on entry from the dimensions.
+    void txtvolume_GotFocus();
+    void txtvolume_Change();
+    // The net volume: its entry text is kept, leaving it re-designs, the
+    // right button opens the alignment chart of a vented box.
+    void txtvolnetto_GotFocus();
+    void txtvolnetto_LostFocus();
+    void txtvolnetto_MouseDown(int Button, int Shift, double X, double Y);
+    // Shows the vented-box alignment chart "frmalfa" (modeless).
+    void MostraCartaAllineamenti();
+
+    // --- Box re-design (FrmthsmOpzioni.cpp) -------------------------------
+    // Leaving the net volume: "0" puts the entry text back; a new volume
+    // re-designs the box.
+    void VolnettoLostfocus();
 
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
@@ -83,7 +127,33 @@ private:
 
     // --- Wiring: each concern connects its handlers to the controls ---------
     void CollegaPagine();
+    void CollegaTasti();
+    void CollegaCampi();
     void CollegaAria();
+
+    // --- Keys ---------------------------------------------------------------
+    // The numeric key rule on a field: `invio` is where Enter sends the
+    // focus (null: a queued Tab). Refused keys are dropped with a message.
+    void TastoNumerico(Control& c, Variante v, const char* invio, int& KeyAscii);
+    // Text pasted or dropped into a numeric field: in only when the field
+    // could hold the result.
+    void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
+                         const std::string& dopo, bool caduto, bool& Cancel);
+
+    // --- Fields -------------------------------------------------------------
+    // The rules of a table row.
+    void Campo_Validate(const CampoFoglio& c, bool& Cancel);
+    void Campo_LostFocus(const CampoFoglio& c);
+    // The readiness tests of `prove` (ProntezzaCampo bits).
+    void Prontezza(unsigned prove);
+    // Greys and locks the partner of D or Sd while it is empty.
+    void Accoppia(const char* campo, const char* partner);
+    // The transducer volume from the dimensions: false, with nothing done,
+    // while one is missing. A volume of 0 or less is not written: message
+    // 173, and the field keeps its text.
+    bool ScriviVolume();
+    // "Please enter a non zero value".
+    void RifiutaZero();
 
     // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.

@@ -430,6 +430,7 @@ void Frmthsm::CostruisciCassa()
     }
     volnetto->SetToolTip("Funzione associata al tasto destro del mouse");
     volnetto->setCursor(Qt::PointingHandCursor);
+    volnetto->setContextMenuPolicy(Qt::NoContextMenu);  // its right button has a function of its own
 
     // The inner dimensions: the box picture on the left, the rows beside it.
     {

@@ -3,6 +3,7 @@
 // design sheet reachable by name, a stand-in for the box-response window,
 // and a few readings of the sheet (where the focus is, which pages show).
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ public:
     explicit GraficoFinto(WindowRegistry& r) : Form(r, "frmgrafcassa", FormKind::MdiChild) {}
 };
 
+// A stand-in for the vented-box alignment chart, which the net volume's
+// right button shows.
+class CartaFinta : public Form {
+public:
+    explicit CartaFinta(WindowRegistry& r) : Form(r, "frmalfa", FormKind::TopLevel) {}
+};
+
 struct Ambiente {
     Fixture fx;
     Program& p;
@@ -30,6 +38,9 @@ struct Ambiente {
     {
         p.finestre.registra("frmgrafcassa", [this]() -> Form& {
             return p.windows.get<GraficoFinto>([this] { return new GraficoFinto(p.windows); });
+        });
+        p.finestre.registra("frmalfa", [this]() -> Form& {
+            return p.windows.get<CartaFinta>([this] { return new CartaFinta(p.windows); });
         });
         frame.resize(1300, 900);
         frame.show();
@@ -42,6 +53,48 @@ struct Ambiente {
     {
         Control* c = foglio().focus().current();
         return c ? c->Name() : std::string();
+    }
+    // A control of the sheet by name; the test fails on a wrong name.
+    Control& c(const std::string& nome)
+    {
+        Control* ctl = AsControl(foglio().Controllo(nome));
+        if (!ctl)
+            ADD_FAILURE() << "no control " << nome;
+        return *ctl;
+    }
+    QWidget* tastiera(const std::string& nome) { return &c(nome).keyWidget(); }
+    // Real keys on a field, as a user types them, then whatever they queued.
+    void digita(const std::string& nome, const char* testo)
+    {
+        QTest::keyClicks(tastiera(nome), QString::fromUtf8(testo));
+        consegna();
+    }
+    void premi(const std::string& nome, Qt::Key tasto, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QTest::keyClick(tastiera(nome), tasto, mod);
+        consegna();
+    }
+    // Delivers the queued keys, as the event loop would.
+    void consegna()
+    {
+        p.windows.runtime().flush();
+        QCoreApplication::processEvents();
+    }
+    // Puts the focus on a field of a page, the way there unvalidated.
+    void vai(const char* pagina, const std::string& campo)
+    {
+        FocusController::WithoutValidation quieto(foglio().focus());
+        if (foglio().TabStrip1->SelectedKey() != pagina)
+            foglio().TabStrip1->Select(std::string(pagina));
+        foglio().SetFocus(campo);
+    }
+    // The selection of a text box or combo: start and length.
+    std::pair<int, int> selezione(const std::string& nome)
+    {
+        if (auto* t = dynamic_cast<TextBox*>(&c(nome)))
+            return {t->SelStart(), t->SelLength()};
+        auto& cb = dynamic_cast<Combo&>(c(nome));
+        return {cb.SelStart(), cb.SelLength()};
     }
     std::vector<std::string> pagineVisibili()
     {

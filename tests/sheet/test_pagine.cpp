@@ -65,6 +65,8 @@ TEST_F(Foglio_, TabWalksEachPageInItsOrder)
     };
     for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1"})
         foglio().SetEnabled(n, true);
+    // The order alone: the fields left empty are not validated on the way.
+    FocusController::WithoutValidation quieto(foglio().focus());
     for (const Caso& c : casi) {
         if (std::string(c.chiave) == "ref")
             foglio().AggiungiSchedaCassa("ref");
