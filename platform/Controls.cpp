@@ -109,6 +109,17 @@ private:
 
 bool GuardiaIncolla::eventFilter(QObject* watched, QEvent* ev)
 {
+    // Only the events below touch the control (others come while the
+    // control is being taken apart too).
+    switch (ev->type()) {
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default: return false;
+    }
     if (watched != &e_ || !c_.Paste || forwarding_)
         return false;
     switch (ev->type()) {
