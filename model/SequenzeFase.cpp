@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "model/FileTesto.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -11,7 +13,8 @@ namespace bw {
 namespace {
 
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
-bool Separatore(char c) { return c == ' ' || c == '\t' || c == ','; }
+// A CR not followed by LF is no line end, but it still separates items.
+bool Separatore(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
 // A whole item that is a number: an optional sign, digits with at most one
 // ".", at least one digit, an optional exponent (E or D, optional sign,
@@ -66,38 +69,11 @@ std::string Mostrabile(std::string_view t)
     return out;
 }
 
-// Splits a text into lines at CR LF, LF or CR; a line end after the last
-// line opens no further line.
-class Righe {
-public:
-    explicit Righe(std::string_view t) : t_(t) {}
-    bool Prossima(std::string_view& riga)
-    {
-        if (pos_ >= t_.size())
-            return false;
-        std::size_t fine = pos_;
-        while (fine < t_.size() && t_[fine] != '\r' && t_[fine] != '\n')
-            ++fine;
-        riga = t_.substr(pos_, fine - pos_);
-        ++numero_;
-        pos_ = fine + 1;
-        if (fine + 1 < t_.size() && t_[fine] == '\r' && t_[fine + 1] == '\n')
-            ++pos_;
-        return true;
-    }
-    long Numero() const { return numero_; }
-
-private:
-    std::string_view t_;
-    std::size_t pos_ = 0;
-    long numero_ = 0;
-};
-
 enum class Asse { Frequenza, Tracciato };
 
 // Reads the records after the first line: pairs of items, the first the
 // frequency (or the trace's x), the second the phase.
-LetturaSequenza LeggiRecord(Righe& righe, Asse asse)
+LetturaSequenza LeggiRecord(const std::vector<std::string_view>& righe, Asse asse)
 {
     LetturaSequenza out;
     auto errore = [&out](MotivoSequenza m, long riga, std::string elemento = {}) {
@@ -111,9 +87,10 @@ LetturaSequenza LeggiRecord(Righe& righe, Asse asse)
     double primo = 0;
     long rigaPrimo = 0;
 
-    std::string_view riga;
-    while (righe.Prossima(riga)) {
-        const long n = righe.Numero();
+    // Line 1 is the header or the colour line.
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const std::string_view riga = righe[r];
+        const long n = static_cast<long>(r) + 1;
         if (riga.size() > LunghezzaMassimaRiga)
             return errore(MotivoSequenza::RigaTroppoLunga, n);
         std::size_t i = 0;
@@ -178,14 +155,13 @@ double FrequenzaAsse(double x)
 
 LetturaSequenza LeggiSequenzaFase(std::string_view testo)
 {
-    Righe righe(testo);
-    std::string_view prima;
-    if (!righe.Prossima(prima) || prima.substr(0, 9) != ";Freq(Hz)") {
+    const auto righe = RigheDelTesto(testo);
+    if (righe.empty() || righe[0].substr(0, 9) != ";Freq(Hz)") {
         LetturaSequenza out;
         out.errore = {MotivoSequenza::Intestazione, 1, {}};
         return out;
     }
-    if (prima.size() > LunghezzaMassimaRiga) {
+    if (righe[0].size() > LunghezzaMassimaRiga) {
         LetturaSequenza out;
         out.errore = {MotivoSequenza::RigaTroppoLunga, 1, {}};
         return out;
@@ -195,10 +171,8 @@ LetturaSequenza LeggiSequenzaFase(std::string_view testo)
 
 LetturaSequenza LeggiTracciatoFase(std::string_view testo)
 {
-    Righe righe(testo);
-    std::string_view colore;
-    righe.Prossima(colore);  // the colour line, whatever it holds
-    return LeggiRecord(righe, Asse::Tracciato);
+    // The colour line is skipped whatever it holds.
+    return LeggiRecord(RigheDelTesto(testo), Asse::Tracciato);
 }
 
 std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)

@@ -10,7 +10,7 @@
 // text. Items are separated by blanks, tabs, commas or line ends (a run of
 // them is one separator); only the count of items makes the records, one
 // record per line being the usual layout. "." is the decimal point. Lines end
-// with CR LF, LF or CR.
+// with CR LF or LF (the program's own line split).
 //
 // A trace file read as a sequence: the first line (the curve's colour) is
 // ignored whatever it holds; then pairs x, phase, x taken as it stands on

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/Tracciato.h"
 #include "tests/model/BancoCassa.h"
+#include "tests/model/Mutazioni.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ TEST(LeggiSequenzaFase, GoodTexts)
         {"CR LF, comma and blank", ";Freq(Hz)\r\n100, -30\r\n1000, 45.5\r\n10000, -179.9\r\n",
          {{100, -30}, {1000, 45.5}, {10000, -179.9}}},
         {"LF only", ";Freq(Hz)\n100 -30\n1000 45.5\n", {{100, -30}, {1000, 45.5}}},
-        {"CR only", ";Freq(Hz)\r100 -30\r1000 45.5", {{100, -30}, {1000, 45.5}}},
+        {"a lone CR separates items", ";Freq(Hz)\r\n100\r-30\r\n", {{100, -30}}},
         {"column names after the header", ";Freq(Hz)  Phase(deg)\r\n20\t90\r\n40\t80\r\n",
          {{20, 90}, {40, 80}}},
         {"one point", ";Freq(Hz)\r\n500,-30\r\n", {{500, -30}}},
@@ -128,6 +131,104 @@ TEST(LeggiSequenzaFase, BadTextsGiveTheirReasonAndLine)
         EXPECT_TRUE(l.sequenza.X.empty() && l.sequenza.Freq.empty() && l.sequenza.Fase.empty())
             << c.nome << ": a refused text gives no points";
     }
+}
+
+std::string Fixture(const std::string& nome)
+{
+    std::ifstream in(BW_SOURCE_DIR "/tests/fixtures/sequenze_fase/" + nome, std::ios::binary);
+    EXPECT_TRUE(in.good()) << nome;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The fixture files: a 31-point measurement (20 Hz to 20 kHz, a phase that
+// wraps) in three layouts, a 1- and a 2-point sequence, a trace the tool
+// saved, and damaged texts.
+TEST(LeggiSequenzaFase, FixtureFiles)
+{
+    for (const char* nome : {"buona_crlf.txt", "buona_lf.txt", "buona_colonne.txt"}) {
+        const LetturaSequenza l = LeggiSequenzaFase(Fixture(nome));
+        ASSERT_TRUE(l.ok()) << nome;
+        ASSERT_EQ(l.sequenza.Punti(), 31u) << nome;
+        EXPECT_EQ(l.sequenza.Freq[0], 20) << nome;
+        EXPECT_EQ(l.sequenza.Fase[0], 87.12) << nome;
+        EXPECT_EQ(l.sequenza.Freq[30], 20000) << nome;
+        EXPECT_EQ(l.sequenza.Fase[30], 90) << nome;
+        EXPECT_NEAR(l.sequenza.X[30], 20 * std::log10(20000.0) - 10, 1e-12) << nome;
+    }
+    AttesiPunti(LeggiSequenzaFase(Fixture("buona_un_punto.txt")), {{500, -30}}, "one point");
+    AttesiPunti(LeggiSequenzaFase(Fixture("buona_due_punti.txt")), {{400, -20}, {600, -40}}, "two points");
+
+    const LetturaSequenza misura = LeggiSequenzaFase(Fixture("buona_crlf.txt"));
+    const LetturaSequenza traccia = LeggiTracciatoFase(Fixture("buona_tracciato.trc"));
+    ASSERT_TRUE(traccia.ok());
+    ASSERT_EQ(traccia.sequenza.Punti(), 30u);
+    for (std::size_t i = 0; i < 30; ++i) {
+        EXPECT_NEAR(traccia.sequenza.Freq[i], misura.sequenza.Freq[i], 1e-9 * misura.sequenza.Freq[i]);
+        EXPECT_EQ(traccia.sequenza.Fase[i], misura.sequenza.Fase[i]);
+    }
+
+    struct Cattiva {
+        const char* nome;
+        MotivoSequenza motivo;
+        long riga;
+    };
+    for (const auto& c : std::vector<Cattiva>{
+             {"cattiva_intestazione.txt", MotivoSequenza::Intestazione, 1},
+             {"cattiva_maiuscole.txt", MotivoSequenza::Intestazione, 1},
+             {"cattiva_solo_intestazione.txt", MotivoSequenza::NessunaCoppia, 0},
+             {"cattiva_frequenza_zero.txt", MotivoSequenza::FrequenzaNonValida, 3},
+             {"cattiva_lettere.txt", MotivoSequenza::NonNumero, 4},
+             {"cattiva_binaria.bin", MotivoSequenza::Intestazione, 1},
+             {"cattiva_riga_enorme.txt", MotivoSequenza::RigaTroppoLunga, 3},
+         }) {
+        const LetturaSequenza l = LeggiSequenzaFase(Fixture(c.nome));
+        EXPECT_EQ(l.errore.motivo, c.motivo) << c.nome;
+        EXPECT_EQ(l.errore.riga, c.riga) << c.nome;
+        EXPECT_EQ(l.sequenza.Punti(), 0u) << c.nome;
+    }
+}
+
+// What both readers promise whatever the text: a whole sequence (three
+// arrays of one length, a spare element of zeros, frequencies above 0 and
+// finite) or a reason with a line inside the text and no points.
+void Promesse(const LetturaSequenza& l, const std::string& testo)
+{
+    const auto& s = l.sequenza;
+    if (l.ok()) {
+        ASSERT_GE(s.X.size(), 2u);
+        ASSERT_EQ(s.Freq.size(), s.X.size());
+        ASSERT_EQ(s.Fase.size(), s.X.size());
+        ASSERT_TRUE(s.X.back() == 0 && s.Freq.back() == 0 && s.Fase.back() == 0);
+        for (std::size_t i = 0; i + 1 < s.X.size(); ++i) {
+            ASSERT_TRUE(s.Freq[i] > 0 && std::isfinite(s.Freq[i]));
+            ASSERT_TRUE(std::isfinite(s.X[i]) && std::isfinite(s.Fase[i]));
+        }
+        return;
+    }
+    ASSERT_TRUE(s.X.empty() && s.Freq.empty() && s.Fase.empty());
+    ASSERT_GE(l.errore.riga, 0);
+    ASSERT_LE(l.errore.riga, static_cast<long>(testo.size()) + 1);
+    ASSERT_LE(l.errore.elemento.size(), 27u);
+    for (char c : l.errore.elemento)
+        ASSERT_TRUE(c >= 0x20 && c < 0x7F);
+}
+
+TEST(LeggiSequenzaFase, DamagedCopiesOfTheFixtures)
+{
+    std::vector<std::string> semi;
+    for (const char* nome : {"buona_crlf.txt", "buona_colonne.txt", "buona_due_punti.txt",
+                             "buona_tracciato.trc", "cattiva_frequenza_zero.txt"})
+        semi.push_back(Fixture(nome));
+    int lette = 0;
+    bw::test::ProvaMutazioni(semi, 2000, 20, [&](const std::string& testo) {
+        const LetturaSequenza a = LeggiSequenzaFase(testo);
+        Promesse(a, testo);
+        Promesse(LeggiTracciatoFase(testo), testo);
+        lette += a.ok();
+    });
+    EXPECT_GT(lette, 100);  // the damage leaves many texts readable
 }
 
 TEST(LeggiTracciatoFase, TraceFilesOnTheToolsAxis)
