@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/FileTesto.h"
 #include "model/SequenzeFase.h"
 
 namespace {
@@ -44,9 +43,8 @@ void Verifica(const bw::LetturaSequenza& l, std::size_t lunghezza)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string byte(reinterpret_cast<const char*>(data), size);
-    // The clipboard's text as it comes, and a trace file as the program decodes it.
+    // The clipboard's text, and the bytes of a trace file.
     Verifica(bw::LeggiSequenzaFase(byte), byte.size());
-    const std::string testo = bw::DecodificaTesto(byte);
-    Verifica(bw::LeggiTracciatoFase(testo), testo.size());
+    Verifica(bw::LeggiTracciatoFase(byte), byte.size());
     return 0;
 }

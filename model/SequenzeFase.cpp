@@ -169,8 +169,9 @@ LetturaSequenza LeggiSequenzaFase(std::string_view testo)
     return LeggiRecord(righe, Asse::Frequenza);
 }
 
-LetturaSequenza LeggiTracciatoFase(std::string_view testo)
+LetturaSequenza LeggiTracciatoFase(std::string_view byte)
 {
+    const std::string testo = DecodificaTesto(byte);
     // The colour line is skipped whatever it holds.
     return LeggiRecord(RigheDelTesto(testo), Asse::Tracciato);
 }
@@ -190,6 +191,16 @@ std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)
     if (e.riga > 0)
         return str(115) + std::to_string(e.riga) + ": " + motivo;
     return motivo;
+}
+
+Avviso AvvisoSequenzaIncollata(const ErroreSequenza& e, const StringTable& str)
+{
+    return {str(140) + "\n" + TestoErroreSequenza(e, str), str(141), Icon::Information};
+}
+
+Avviso AvvisoTracciatoFase(const ErroreSequenza& e, const StringTable& str)
+{
+    return {str(135) + TestoErroreSequenza(e, str), str(108), Icon::Critical};
 }
 
 int CaricaSequenza(DesignState& s, SequenzaFase seq)

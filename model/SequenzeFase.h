@@ -66,14 +66,19 @@ inline constexpr std::size_t LunghezzaMassimaRiga = 4096;
 // The pasted text (Paste).
 LetturaSequenza LeggiSequenzaFase(std::string_view testo);
 
-// A trace file's text read as a phase sequence (Import Phase Overlay).
-LetturaSequenza LeggiTracciatoFase(std::string_view testo);
+// A trace file read as a phase sequence (Import Phase Overlay): the file's
+// bytes, decoded as the program decodes every text file.
+LetturaSequenza LeggiTracciatoFase(std::string_view byte);
 
-// The reason of a refused text for the message box, in the table's
-// language: "Line 3: "abc" is not a number". The paste shows message 140
-// and this on its next line (title 141, information icon); the trace import
-// shows message 135 followed by this (title 108, critical icon).
+// The reason of a refused text in the table's language:
+// "Line 3: "abc" is not a number".
 std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str);
+
+// The refusals as message boxes: a paste shows message 140 and the reason
+// on its next line (title 141, information icon); a trace import shows
+// message 135 followed by the reason (title 108, critical icon).
+Avviso AvvisoSequenzaIncollata(const ErroreSequenza& e, const StringTable& str);
+Avviso AvvisoTracciatoFase(const ErroreSequenza& e, const StringTable& str);
 
 // The tool's axis: x = 20 log10(f) - 10 for f > 0, and back.
 double AsseSequenza(double f);

@@ -293,6 +293,17 @@ TEST(TestoErroreSequenza, TheReasonInTheTablesLanguage)
     EXPECT_EQ(testo(";Freq(Hz)\r\n"), "There is no pair of frequency and phase");
     EXPECT_EQ(testo(";Freq(Hz)\r\n100\r\n"), "Line 2: the phase of the last frequency is missing");
     EXPECT_EQ(testo(";Freq(Hz)\r\n" + std::string(5000, '1')), "Line 2: the line is too long");
+
+    const auto errore = LeggiSequenzaFase(";Freq(Hz)\r\n-5 10\r\n").errore;
+    const bw::Avviso incolla = bw::AvvisoSequenzaIncollata(errore, str);
+    EXPECT_EQ(incolla.testo, "Warning. The clipboard data are not consistent\n"
+                             "Line 2: the frequency is zero, negative or out of range");
+    EXPECT_EQ(incolla.titolo, "Values are not consistent");
+    EXPECT_EQ(incolla.icona, bw::Icon::Information);
+    const bw::Avviso traccia = bw::AvvisoTracciatoFase(LeggiTracciatoFase(" 255 \r\n").errore, str);
+    EXPECT_EQ(traccia.testo, "The file could not be opened. There is no pair of frequency and phase");
+    EXPECT_EQ(traccia.titolo, "Error");
+    EXPECT_EQ(traccia.icona, bw::Icon::Critical);
 }
 
 TEST(SequenzeFase, TheStoreFillsSequenceOneThenTwo)
