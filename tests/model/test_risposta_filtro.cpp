@@ -124,7 +124,7 @@ void ConfrontaCurva(const DatiFiltro& d, double gainSulLivello, Riferimento rif,
 TEST(RispostaFiltro, ButterworthAndBesselFollowTheirTextbookPrototypesAtEveryGridPoint)
 {
     // Every alignment, type and order, with a gain: level and phase of the
-    // cascade at each of the 6827 points. The Part's second-order damping
+    // cascade at each of the 6827 points. The tool's second-order damping
     // 1.4142 (not sqrt 2) moves the phase by less than 3e-4 degrees.
     for (const bool butterworth : {true, false}) {
         const char* allineamento = butterworth ? "Butterworth" : "Bessel";
