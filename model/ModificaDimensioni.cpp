@@ -250,6 +250,35 @@ PianoModifica PianificaModifica(const DatiModifica& d, const DesignState& s)
     return {};
 }
 
+std::vector<std::string> BoxDaBloccare(std::string_view lasciato, FormaCassa forma, bool L, bool H,
+                                       bool P)
+{
+    const bool trapezio = forma == FormaCassa::Trapezoidale;
+    const bool prisma = forma == FormaCassa::Prismatica;
+    std::vector<std::string> bloccati;
+    if (lasciato == "txtLmanual") {
+        if (trapezio && L)
+            bloccati.push_back("txtPmanual");
+        else if (prisma && L && H)
+            bloccati.push_back("txtPmanual");
+        else if (prisma && L && P)
+            bloccati.push_back("txtHmanual");
+    } else if (lasciato == "txtPmanual") {
+        if (trapezio && P)
+            bloccati.push_back("txtLmanual");
+        else if (prisma && P && H)
+            bloccati.push_back("txtLmanual");
+        else if (prisma && P && L)
+            bloccati.push_back("txtHmanual");
+    } else if (lasciato == "txtHmanual") {
+        if (L && H)
+            bloccati.push_back("txtPmanual");
+        if (P && H)
+            bloccati.push_back("txtLmanual");
+    }
+    return bloccati;
+}
+
 void ApplicaModifica(DesignState& s, const PianoModifica& p)
 {
     if (p.esito != EsitoModifica::Rifiuto) {

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/DesignState.h"
@@ -106,6 +107,21 @@ struct PianoModifica {
 // width, section and tilt, or a depth typed so large that the rear width (or
 // the front width, or the height) would come out 0 or less: 196.
 PianoModifica PianificaModifica(const DatiModifica& d, const DesignState& s);
+
+// The locking rule run when one of the editor's boxes ("txtLmanual",
+// "txtHmanual", "txtPmanual") is left: which boxes become read-only, given
+// which boxes now differ from the sheet's `txtl`, `txth`, `txtp` (texts
+// compared exactly). So a prismatic box never has all three typed, and a
+// trapezoidal one never both the width and the depth:
+//   width left:  trapezoid and width differs -> depth; else prism, width and
+//                height differ -> depth; else prism, width and depth differ -> height
+//   depth left:  trapezoid and depth differs -> width; else prism, depth and
+//                height differ -> width; else prism, depth and width differ -> height
+//   height left: width and height differ -> depth; and also, depth and
+//                height differ -> width (any shape)
+// An unknown box locks nothing.
+std::vector<std::string> BoxDaBloccare(std::string_view lasciato, FormaCassa forma, bool differisceL,
+                                       bool differisceH, bool differisceP);
 
 // The end of an accepted Modify, after the window has written the fields
 // (whose change rules set DimensioniCambiate) and moved the focus: the

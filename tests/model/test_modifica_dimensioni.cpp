@@ -357,6 +357,42 @@ TEST(ModificaDimensioni, ApplyStoresThePlannedDimensionsThenClearsTheFlag)
     EXPECT_FALSE(s.DimensioniCambiate);
 }
 
+TEST(ModificaDimensioni, LeavingABoxLocksTheOneThatMustFollow)
+{
+    using V = std::vector<std::string>;
+    const FormaCassa prisma = FormaCassa::Prismatica, trapezio = FormaCassa::Trapezoidale;
+    struct Caso {
+        const char* lasciato;
+        FormaCassa forma;
+        bool L, H, P;
+        V bloccati;
+    };
+    const Caso casi[] = {
+        // Prism: two typed dimensions fix the third.
+        {"txtLmanual", prisma, true, true, false, {"txtPmanual"}},
+        {"txtLmanual", prisma, true, false, true, {"txtHmanual"}},
+        {"txtLmanual", prisma, true, false, false, {}},
+        {"txtLmanual", prisma, false, true, true, {}},
+        {"txtPmanual", prisma, false, true, true, {"txtLmanual"}},
+        {"txtPmanual", prisma, true, false, true, {"txtHmanual"}},
+        {"txtHmanual", prisma, true, true, false, {"txtPmanual"}},
+        {"txtHmanual", prisma, false, true, true, {"txtLmanual"}},
+        {"txtHmanual", prisma, false, true, false, {}},
+        // Trapezoid: a typed width fixes the depth and a typed depth the width.
+        {"txtLmanual", trapezio, true, false, false, {"txtPmanual"}},
+        {"txtPmanual", trapezio, false, false, true, {"txtLmanual"}},
+        {"txtPmanual", trapezio, false, true, false, {}},
+        // The height box looks at its neighbours whatever the shape, both of them.
+        {"txtHmanual", trapezio, true, true, true, {"txtPmanual", "txtLmanual"}},
+        {"txtHmanual", FormaCassa::Nessuna, true, true, false, {"txtPmanual"}},
+        {"txtLmanual", FormaCassa::Nessuna, true, true, true, {}},
+        {"txtL", prisma, true, true, true, {}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(BoxDaBloccare(c.lasciato, c.forma, c.L, c.H, c.P), c.bloccati)
+            << c.lasciato << " " << c.L << c.H << c.P;
+}
+
 TEST(ModificaDimensioni, ItsMessagesExistInBothLanguages)
 {
     const StringTable en = test::TabellaInglese();
