@@ -1,5 +1,7 @@
 #include "model/ControlloFile.h"
 
+#include "model/FileTesto.h"
+
 namespace bw {
 
 std::string ErroreFile::Testo() const
@@ -9,17 +11,18 @@ std::string ErroreFile::Testo() const
     return "line " + std::to_string(riga) + ": " + motivo;
 }
 
-bool ControllaTestoFile(std::string_view byte, ErroreFile& errore)
+bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
 {
     if (byte.size() > DimensioneMassimaFile) {
         errore = {0, "the file is larger than " + std::to_string(DimensioneMassimaFile / (1024 * 1024)) +
                          " MB: it is not a file of this kind"};
         return false;
     }
+    std::string t = DecodificaTesto(byte);
     int riga = 1;
     std::size_t inizio = 0;
-    for (std::size_t i = 0; i < byte.size(); ++i) {
-        const char c = byte[i];
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
         if (c == '\0') {
             errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
             return false;
@@ -33,6 +36,7 @@ bool ControllaTestoFile(std::string_view byte, ErroreFile& errore)
             return false;
         }
     }
+    testo = std::move(t);
     return true;
 }
 

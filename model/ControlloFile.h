@@ -22,15 +22,18 @@ struct ErroreFile {
     std::string Testo() const;
 };
 
-// The largest text file the readers take, and the longest line.
-inline constexpr std::size_t DimensioneMassimaFile = 4u * 1024u * 1024u;
+// The largest text file the readers take, and the longest line. Every
+// file the program writes of a record it read fits both.
+inline constexpr std::size_t DimensioneMassimaFile = 8u * 1024u * 1024u;
 inline constexpr std::size_t RigaMassima = 64u * 1024u;
 
-// True when the bytes can be a text file of the program: at most
-// DimensioneMassimaFile bytes, no NUL byte (a binary file) and no line
-// longer than RigaMassima bytes. Otherwise false with the line that broke
-// the rule in `errore`. An empty file passes: each reader says what it lacks.
-bool ControllaTestoFile(std::string_view byte, ErroreFile& errore);
+// The text of a file's bytes (DecodificaTesto) when they can be a text file
+// of the program: at most DimensioneMassimaFile bytes, no NUL byte (a binary
+// file), and no line longer than RigaMassima bytes once decoded (the length
+// the program would write it back with). Otherwise false with the line that
+// broke the rule in `errore`. An empty file passes: each reader says what
+// it lacks.
+bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore);
 
 // A file's text for an error message: at most `massimo` characters, cut at
 // a character boundary and marked with "..." when longer.

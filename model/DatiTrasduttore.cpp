@@ -117,9 +117,9 @@ std::string ValoreInScala(std::string_view valore, double fattore)
 
 bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, ErroreFile& errore)
 {
-    if (!ControllaTestoFile(byte, errore))
+    std::string testo;
+    if (!TestoDelFile(byte, testo, errore))
         return false;
-    const std::string testo = DecodificaTesto(byte);
     const std::vector<std::string_view> righe = RigheDelTesto(testo);
     if (righe.empty()) {
         errore = {0, "the file is empty"};

@@ -95,6 +95,16 @@ public:
     void Riga(std::string_view chiave, std::string_view valore)
     {
         t_ += chiave;
+        // A value longer than a line may be (a comment of tens of thousands
+        // of characters) is cut there, at a character's boundary, rather
+        // than make a file that no reader opens.
+        // (The reader counts the line's CR too.)
+        if (chiave.size() + valore.size() >= RigaMassima) {
+            std::size_t n = RigaMassima - 1 - chiave.size();
+            while (n > 0 && (static_cast<unsigned char>(valore[n]) & 0xC0) == 0x80)
+                --n;
+            valore = valore.substr(0, n);
+        }
         // Line breaks would split the value over two lines, and a NUL byte
         // would make the file unreadable: both become blanks.
         for (char c : valore)
@@ -487,9 +497,9 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& risultato,
                    ErroreFile& errore)
 {
-    if (!ControllaTestoFile(byte, errore))
+    std::string testo;
+    if (!TestoDelFile(byte, testo, errore))
         return false;
-    const std::string testo = DecodificaTesto(byte);
     std::vector<std::string_view> righe = RigheDelTesto(testo);
     if (righe.empty()) {
         errore = {0, "the file is empty"};
