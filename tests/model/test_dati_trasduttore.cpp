@@ -286,7 +286,7 @@ TEST(DatiTrasduttore, ASeededMutationRunCrashesNothingAndFillsOnlyNumbers)
                 ASSERT_TRUE(NumeroConUnita(d.valori[i].testo)) << r.casella << ": " << d.valori[i].testo;
             }
             if (r.conversione == Conversione::Scala) {
-                ASSERT_LE(d.valori[i].testo.size(), 10u) << d.valori[i].testo;
+                ASSERT_LE(d.valori[i].testo.size(), 11u) << d.valori[i].testo;  // "123.456E-06" at most
             }
         }
     });
