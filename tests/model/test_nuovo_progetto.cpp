@@ -8,7 +8,7 @@
 namespace bw {
 namespace {
 
-TEST(NuovoProgetto, StartsFromTheFreshSheetsValuesAndTheProjectOptions)
+TEST(StatoNuovoProgetto, StartsFromTheFreshSheetsValuesAndTheProjectOptions)
 {
     const DesignState s = StatoNuovoProgetto();
     // Air at 25 degrees C and 1 atm by the sheet's start formulas.
@@ -35,7 +35,7 @@ TEST(NuovoProgetto, StartsFromTheFreshSheetsValuesAndTheProjectOptions)
                  s.FiltroAttivo || s.MostraCassaRosso || s.SplRossoPresente);
 }
 
-TEST(NuovoProgetto, ResetClearsTheDesignAndKeepsAirTransducerDimensionsAndPaths)
+TEST(StatoNuovoProgetto, ResetClearsTheDesignAndKeepsAirTransducerDimensionsAndPaths)
 {
     DesignState s = StatoNuovoProgetto();
     s.TempAria = 18;
