@@ -186,6 +186,28 @@ bool DataValida(std::string_view t)
     return g <= giorni[m - 1] + (m == 2 && bisestile ? 1 : 0);
 }
 
+void StatoNelProgetto(const DesignState& s, DatiProgetto& d)
+{
+    d.ZmaxImpedenza = s.ZmaxImpedenza;
+    d.FsImpedenza = s.FsImpedenza;
+    d.CoeffK = s.CoeffK;
+    d.DensitaAria = s.DensitaAria;
+    d.EBP = s.EBP;
+    d.NumDriver = s.NumDriver;
+    d.NumCondotti = s.NumCondotti;
+    d.SplMaxRiferimento = s.SplMaxRiferimento;
+    d.SplRiferimento = s.SplRiferimento;
+    d.F3Reflex = s.F3Reflex;
+    d.LarghezzaCassa = s.LarghezzaCassa;
+    d.AltezzaCassa = s.AltezzaCassa;
+    d.ProfonditaCassa = s.ProfonditaCassa;
+    d.ProfonditaTrapezio = s.ProfonditaTrapezio;
+    d.LarghezzaPosteriore = s.LarghezzaPosteriore;
+    d.Collegamento = s.Collegamento;
+    d.Rs = s.Rs;
+    d.SpessoreLegno = s.SpessoreLegno;
+}
+
 void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
 {
     s.BandaImpedenza = Val(d.txtbw);

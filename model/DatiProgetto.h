@@ -135,6 +135,13 @@ bool LatoBDaSalvare(std::size_t numeroSchede, bool rettangoloVisibile, std::stri
 // separator) that exists in the calendar.
 bool DataValida(std::string_view testo);
 
+// The design-state numbers Save writes, copied into the record: the
+// imported Zmax and Fs, k, the air density, EBP, the number of drivers, the
+// reference levels, the -3 dB frequency, the inner dimensions and the
+// project options. The field texts, the block, side b and the dates are
+// the caller's.
+void StatoNelProgetto(const DesignState& s, DatiProgetto& d);
+
 // The design values Open takes from a sound record: the parsed Bw, Qts and
 // Vas; with a box block the box type ("ClosedBox"/"VentedBox"), the number
 // of drivers, the net and apparent volume in m3 and, for a vented box, the

@@ -455,6 +455,50 @@ TEST(Progetto, OpenPutsTheFilesDesignValuesIntoTheState)
     EXPECT_EQ(senzaCassa.back(), "cmbgradi");
 }
 
+TEST(Progetto, TheStatesNumbersGoThroughTheFileAndBack)
+{
+    DesignState s;
+    s.CoeffK = 1.166666666;
+    s.DensitaAria = 1.2041;
+    s.EBP = 71.5;
+    s.NumDriver = 4;
+    s.NumCondotti = 3;
+    s.SplMaxRiferimento = 108.25;
+    s.F3Reflex = 33.3;
+    s.LarghezzaCassa = 40.1;
+    s.AltezzaCassa = 64.9;
+    s.ProfonditaCassa = 35.5;
+    s.ProfonditaTrapezio = 35.5;
+    s.LarghezzaPosteriore = 28.8;
+    s.Collegamento = "series";
+    s.Rs = 0.25;
+    s.SpessoreLegno = 22;
+    s.FsImpedenza = 26.9;
+    D d = ProgettoReflex();
+    StatoNelProgetto(s, d);
+    d.cmbnumdriver = "4";
+    d.cmbnumcond = "3";
+    const D letto = Leggi(TestoProgetto(d, Inglese()));
+    EXPECT_EQ(letto.txtfs, "26.9");  // the imported Fs in place of the field's text
+    DesignState t;
+    ApplicaStatoProgetto(letto, t);
+    EXPECT_EQ(t.CoeffK, s.CoeffK);
+    EXPECT_EQ(t.EBP, s.EBP);
+    EXPECT_EQ(t.NumDriver, 4);
+    EXPECT_EQ(t.NumCondotti, 3);
+    EXPECT_EQ(t.F3Reflex, s.F3Reflex);
+    EXPECT_EQ(t.LarghezzaCassa, s.LarghezzaCassa);
+    EXPECT_EQ(t.AltezzaCassa, s.AltezzaCassa);
+    EXPECT_EQ(t.ProfonditaCassa, s.ProfonditaCassa);
+    EXPECT_EQ(t.ProfonditaTrapezio, s.ProfonditaTrapezio);
+    EXPECT_EQ(t.LarghezzaPosteriore, s.LarghezzaPosteriore);
+    EXPECT_EQ(t.Collegamento, "series");
+    EXPECT_EQ(t.Rs, 0.25);
+    EXPECT_EQ(t.SpessoreLegno, 22);
+    EXPECT_EQ(letto.SplMaxRiferimento, 108.25);  // in the file, not restored
+    EXPECT_EQ(letto.DensitaAria, 1.2041);
+}
+
 TEST(Progetto, FilesOnDiskAreSavedSafelyAndOpened)
 {
     const std::filesystem::path cartella =
