@@ -23,7 +23,7 @@ void RidisegnaGraficoFase(Modello& m);
 // picture of the impedance window, sets the graph's height from
 // OffsetGraficoImpedenza on the picture and its label strip, draws the grid
 // and the curve in black. Segments with an end at 0 Hz or below are left
-// out; an empty curve leaves the grid alone. The window's Load draws with it.
+// out; an empty curve draws the grid only. The window's Load draws with it.
 void RidisegnaGraficoImpedenza(Modello& m);
 // Shows the impedance graph with the curve now in the state, for every
 // command that has just filled the curve or wants it shown (Show Impedance,
