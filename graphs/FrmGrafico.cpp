@@ -49,8 +49,8 @@ FrmGrafico::FrmGrafico(Program& p, ApritoriGrafici& a)
     AltezzaLettura(285);
     SetForeColor("txtpos", ColoreSfondoFinestra);
 
-    QObject::connect(findChild<QAction*>(QStringLiteral("mnugrafstampa")), &QAction::triggered, this,
-                     [this] { mnugrafstampa_Click(); });
+    QObject::connect(findChild<QAction*>(QStringLiteral("mnugrafstampa")), &QAction::triggered,
+                     this, [this] { mnugrafstampa_Click(); });
 }
 
 void FrmGrafico::Form_Load()

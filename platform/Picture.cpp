@@ -183,14 +183,16 @@ QPointF PictureBox::inPixel(QPointF scala) const
 {
     const QRectF r = areaScala();
     const Scala& s = img_->scala();
-    return {r.left() + s.normaleX(scala.x()) * r.width(), r.top() + s.normaleY(scala.y()) * r.height()};
+    return {r.left() + s.normaleX(scala.x()) * r.width(),
+            r.top() + s.normaleY(scala.y()) * r.height()};
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (MouseDown) {
         const QPointF p = inScala(event->position());
-        MouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()), float(p.y()));
+        MouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
+                  float(p.y()));
     }
     event->accept();
 }
@@ -199,7 +201,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (MouseUp) {
         const QPointF p = inScala(event->position());
-        MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()), float(p.y()));
+        MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
+                float(p.y()));
     }
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/Mdithsm.h"
@@ -35,6 +36,15 @@ public:
 };
 
 inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A point of a graph's user scale in its picture's pixels, worked out from
+// the picture's size (the scale fills it inside its one-pixel border).
+inline QPoint PixelDi(const PictureBox& pic, double x, double y)
+{
+    const Scala& sc = pic.immagine().scala();
+    return QPoint(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
+                  int(std::lround(1 + (y - sc.top) / sc.height * (pic.height() - 2))));
+}
 
 struct Grafici : ::testing::Test {
     Fixture fx;

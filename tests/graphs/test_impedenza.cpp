@@ -113,7 +113,8 @@ TEST_F(Impedenza, TheWindowLoadsItsCaptionsAndDrawsTheMeasuredCurve)
     EXPECT_EQ(grafico().ScaleLeft(), 10);
     EXPECT_EQ(grafico().ScaleWidth(), 76);
     EXPECT_EQ(p.finestre.Picture("frmgrafico", "pctvalori").ScaleHeight(), 76);
-    EXPECT_EQ(livelli(), (std::vector<std::string>{" 10", " 20", " 30", " 40", " 50", " 60", " 70"}));
+    EXPECT_EQ(livelli(),
+              (std::vector<std::string>{" 10", " 20", " 30", " 40", " 50", " 60", " 70"}));
 
     // 400 records: the last one is not joined, 398 segments.
     EXPECT_EQ(curva().size(), 398u);
@@ -135,9 +136,8 @@ TEST_F(Impedenza, ItsReadOutReadsTheResonancePeak)
     FrmGrafico& w = mostra();
     PictureBox& pic = w.grafico();
     const Scala& sc = pic.immagine().scala();
-    const double x = 20 * std::log10(Woofer.Fs), y = sc.height - Woofer.Zmax();
-    const QPoint punto(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
-                       int(std::lround(1 + y / sc.height * (pic.height() - 2))));
+    const double x = 20 * std::log10(Woofer.Fs);
+    const QPoint punto = test::PixelDi(pic, x, sc.height - Woofer.Zmax());
     const QPoint nelFrame = pic.mapTo(&frame, punto);
     QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, nelFrame);
     const QString testo = w.lettura().text();
@@ -250,9 +250,8 @@ TEST_F(Impedenza, ForEyesTheImpedanceWindow)
     EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/impedance-window.png")));
 
     PictureBox& pic = w.grafico();
-    const Scala& sc = pic.immagine().scala();
-    const QPoint punto(int(std::lround(1 + (20 * std::log10(Woofer.Fs) - sc.left) / sc.width * (pic.width() - 2))),
-                       int(std::lround(1 + (sc.height - Woofer.Zmax()) / sc.height * (pic.height() - 2))));
+    const double H = pic.immagine().ScaleHeight();
+    const QPoint punto = test::PixelDi(pic, 20 * std::log10(Woofer.Fs), H - Woofer.Zmax());
     QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, pic.mapTo(&frame, punto));
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/readout-impedance.png")));

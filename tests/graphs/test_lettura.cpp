@@ -1,6 +1,7 @@
 // The read-out under the mouse on the seven graph windows, driven by mouse
 // events sent to the main frame's window as a user's would come: what it
 // shows, where it stands, and how it follows the button.
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QTest>
@@ -22,15 +23,6 @@ struct Lettura : test::Grafici {
     }
     ~Lettura() override { QLocale::setDefault(QLocale::system()); }
 
-    // A point of the graph's user scale in the picture's pixels, worked out
-    // from the picture's size (the scale fills it inside its one-pixel
-    // border).
-    static QPoint pixelDi(const PictureBox& pic, double x, double y)
-    {
-        const Scala& sc = pic.immagine().scala();
-        return QPoint(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
-                      int(std::lround(1 + (y - sc.top) / sc.height * (pic.height() - 2))));
-    }
     // Mouse events through the frame's window, routed by Qt as a user's.
     QPoint nelFrame(QWidget& w, QPoint p) { return w.mapTo(&frame, p); }
     void premi(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
@@ -86,13 +78,15 @@ TEST_F(Lettura, EachGraphReadsTheFrequencyAndItsValueUnderThePointer)
         double hz, valore;
     };
     auto sopra = [](double H, double v) { return H - v; };
+    auto cassa = [](double H, double v) { return H - (v + 40); };
+    auto fase = [](double, double v) { return 180 - v; };
     const Caso casi[] = {
-        {"frmgrafcassa", "txtpos", 0, " dB", [](double H, double v) { return H - (v + 40); }, 100, 0},
+        {"frmgrafcassa", "txtpos", 0, " dB", cassa, 100, 0},
         {"frmgrafico", "txtpos", 0, " ohm", sopra, 30, 12},
         {"frmescursione", "txtpos", 0, " mm", [](double, double v) { return 20 - v; }, 200, 7.5},
         {"frmsplMax", "txtpos", 112, " dB", sopra, 1000, 96},
         {"frmspl", "txtpos", 95, " dB", sopra, 40, 81},
-        {"frmFase", "txtposFase", 0, " \xC2\xB0", [](double, double v) { return 180 - v; }, 2000, -60},
+        {"frmFase", "txtposFase", 0, " \xC2\xB0", fase, 2000, -60},
         {"frmairspeed", "txtpos", 40, " m/s", sopra, 25, 12.5},
     };
     for (const Caso& c : casi) {
@@ -106,7 +100,7 @@ TEST_F(Lettura, EachGraphReadsTheFrequencyAndItsValueUnderThePointer)
         EXPECT_EQ(box.objectName().toStdString(), c.box);
         EXPECT_FALSE(box.isVisible());
 
-        const QPoint punto = pixelDi(pic, 20 * std::log10(c.hz), c.y(sc.height, c.valore));
+        const QPoint punto = test::PixelDi(pic, 20 * std::log10(c.hz), c.y(sc.height, c.valore));
         premi(pic, punto);
         ASSERT_TRUE(box.isVisible());
         EXPECT_EQ(f.Visible(c.box), true);
@@ -137,7 +131,7 @@ TEST_F(Lettura, TheBoxStandsBesideThePointerAwayFromTheGraphsMiddle)
 
     // Left half of the picture (x <= 34, about 50 Hz), upper half: right
     // of and 60 twips below the pointer.
-    QPoint punto = pixelDi(pic, 30, H / 4);
+    QPoint punto = test::PixelDi(pic, 30, H / 4);
     premi(pic, punto);
     EXPECT_NEAR(box.x() - punto.x(), pxUnita, 2);
     EXPECT_NEAR(box.y() - punto.y(), 60 / twips, 1.5);
@@ -145,7 +139,7 @@ TEST_F(Lettura, TheBoxStandsBesideThePointerAwayFromTheGraphsMiddle)
 
     // Right part, lower half: its right edge one unit left of the pointer,
     // 320 twips above it; its height as designed, 335 twips.
-    punto = pixelDi(pic, 60, H * 3 / 4);
+    punto = test::PixelDi(pic, 60, H * 3 / 4);
     premi(pic, punto, Qt::RightButton);  // every button shows it
     ASSERT_TRUE(box.isVisible());
     EXPECT_NEAR(punto.x() - (box.x() + box.width()), pxUnita, 2);
@@ -167,14 +161,14 @@ TEST_F(Lettura, WhileTheButtonIsHeldTheBoxStaysAndTheReleaseHidesItAnywhere)
     PictureBox& pic = f.grafico();
     QLineEdit& box = f.lettura();
 
-    const QPoint primo = pixelDi(pic, 40, 20);
+    const QPoint primo = test::PixelDi(pic, 40, 20);
     premi(pic, primo);
     const QString testo = box.text();
     const QRect posto = box.geometry();
     EXPECT_TRUE(testo.startsWith("100.0") || testo.startsWith("99.9")) << testo.toStdString();
 
     // Moving with the button held changes nothing.
-    muovi(pic, pixelDi(pic, 60, 50));
+    muovi(pic, test::PixelDi(pic, 60, 50));
     muovi(pic, QPoint(pic.width() + 40, pic.height() + 30));  // out of the picture
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.text(), testo);
@@ -185,10 +179,28 @@ TEST_F(Lettura, WhileTheButtonIsHeldTheBoxStaysAndTheReleaseHidesItAnywhere)
     EXPECT_FALSE(box.isVisible());
     // Text and place stay until the next press, which replaces them.
     EXPECT_EQ(box.text(), testo);
-    premi(pic, pixelDi(pic, 60, 50));
+    premi(pic, test::PixelDi(pic, 60, 50));
     EXPECT_NE(box.text(), testo);
     EXPECT_NE(box.geometry(), posto);
-    rilascia(pic, pixelDi(pic, 60, 50));
+    rilascia(pic, test::PixelDi(pic, 60, 50));
+}
+
+TEST_F(Lettura, APressOnAGraphBehindAnotherWindowReadsThatGraph)
+{
+    FinestraGrafico& impedenza = apri("frmgrafico");
+    p.finestre.RidisegnaGraficoCassa();  // the box graph now in front, over its right part
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pila().back(), "frmgrafcassa");
+    PictureBox& pic = impedenza.grafico();
+    const QPoint punto = test::PixelDi(pic, 20, 10);  // 10 Hz, left of the box window
+    ASSERT_EQ(QApplication::widgetAt(frame.mapToGlobal(nelFrame(pic, punto))), &pic);
+    premi(pic, punto);
+    EXPECT_TRUE(impedenza.lettura().isVisible());
+    const Letto l = leggi(impedenza.lettura().text());
+    EXPECT_EQ(l.unita, " ohm");
+    EXPECT_NEAR(l.f, 10, 0.2);
+    rilascia(pic, punto);
+    EXPECT_FALSE(impedenza.lettura().isVisible());
 }
 
 TEST_F(Lettura, TheSystemsDecimalSeparatorAndTheImpedanceWindowsOwnBox)
@@ -198,7 +210,7 @@ TEST_F(Lettura, TheSystemsDecimalSeparatorAndTheImpedanceWindowsOwnBox)
     FinestraGrafico& f = apri("frmgrafico");
     PictureBox& pic = f.grafico();
     QLineEdit& box = f.lettura();
-    premi(pic, pixelDi(pic, 60, 10));
+    premi(pic, test::PixelDi(pic, 60, 10));
     EXPECT_TRUE(box.text().contains(",")) << box.text().toStdString();
     EXPECT_FALSE(box.text().contains("."));
     EXPECT_TRUE(box.text().endsWith(" ohm"));
@@ -207,7 +219,7 @@ TEST_F(Lettura, TheSystemsDecimalSeparatorAndTheImpedanceWindowsOwnBox)
     EXPECT_EQ(f.ForeColor("txtpos"), 0x80000005u);
     EXPECT_EQ(f.BackColor("txtpos"), 0x80000002u);
     EXPECT_EQ(dynamic_cast<FinestraGrafico&>(tocca("frmspl")).ForeColor("txtpos"), 0x80000004u);
-    rilascia(pic, pixelDi(pic, 60, 10));
+    rilascia(pic, test::PixelDi(pic, 60, 10));
 }
 
 TEST_F(Lettura, OnASmallWindowTheTextStillFits)
@@ -219,7 +231,7 @@ TEST_F(Lettura, OnASmallWindowTheTextStillFits)
     PictureBox& pic = f.grafico();
     QLineEdit& box = f.lettura();
     for (double x : {25.0, 70.0}) {
-        const QPoint punto = pixelDi(pic, x, 30);
+        const QPoint punto = test::PixelDi(pic, x, 30);
         premi(pic, punto);
         EXPECT_LE(QFontMetricsF(box.font()).horizontalAdvance(box.text()) + 4, box.width());
         // Still beside the pointer, not over it.
@@ -237,7 +249,7 @@ TEST_F(Lettura, ForEyesTheReadOutOnTheBoxGraph)
     f.container()->resize(1000, 620);
     QCoreApplication::processEvents();
     PictureBox& pic = f.grafico();
-    const QPoint punto = pixelDi(pic, 20 * std::log10(45.0), pic.immagine().ScaleHeight() - 37);
+    const QPoint punto = test::PixelDi(pic, 20 * std::log10(45.0), pic.immagine().ScaleHeight() - 37);
     premi(pic, punto);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/readout-box.png")));

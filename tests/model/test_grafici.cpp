@@ -416,7 +416,8 @@ TEST_F(Ridisegno, TheImpedanceGraphDrawsItsCurveInHertzFromACleanPicture)
         if (seg.colore == ColoreNero)
             neri.push_back({seg.x1, seg.y1, seg.x2, seg.y2});
     ASSERT_EQ(neri.size(), 2u);
-    const double x20 = 20 * std::log10(20.0), x50 = 20 * std::log10(50.0), x200 = 20 * std::log10(200.0);
+    const double x20 = 20 * std::log10(20.0), x50 = 20 * std::log10(50.0);
+    const double x200 = 20 * std::log10(200.0);
     for (int k = 0; k < 4; ++k) {
         EXPECT_NEAR(neri[0][k], (std::vector<double>{x20, 31, x50, 10})[k], 1e-9) << k;
         EXPECT_NEAR(neri[1][k], (std::vector<double>{x50, 10, x200, 32})[k], 1e-9) << k;

@@ -47,7 +47,10 @@ TEST(FormatoLettura, TwoDecimalsAHalfAwayFromZero)
 }
 
 // Twips per vertical unit of each picture below, for the hand formulas.
-double unita(const Scala& s, double altezzaTwips) { return std::nearbyint(s.height) / altezzaTwips; }
+double unita(const Scala& s, double altezzaTwips)
+{
+    return std::nearbyint(s.height) / altezzaTwips;
+}
 
 TEST(LetturaMouse, TextAndPlaceOnEveryKindOfGraph)
 {
@@ -77,8 +80,8 @@ TEST(LetturaMouse, TextAndPlaceOnEveryKindOfGraph)
         // twips below it.
         {"box, right half", TipoGrafico::Cassa, cassa, cassaTw, 40, 30, "100.00 Hz ; 40.00 dB",
          27, 31, 12},
-        {"box, left half", TipoGrafico::Cassa, cassa, cassaTw, 30, 30, "31.62 Hz ; 40.00 dB", 31, 31,
-         11},
+        {"box, left half", TipoGrafico::Cassa, cassa, cassaTw, 30, 30, "31.62 Hz ; 40.00 dB", 31,
+         31, 11},
         // Below 0 dB: the minus sign widens the box by one unit; lower half
         // (80 > 55), so 320 twips above the pointer.
         {"box, negative level", TipoGrafico::Cassa, cassa, cassaTw, 40, 80,
@@ -135,7 +138,8 @@ TEST(LetturaMouse, DecimalSeparatorAndDegenerateHeights)
 
     // A picture under half a unit high, or with no height on the screen:
     // finite places, never a division by zero.
-    const LetturaMouse bassa = LeggiSottoMouse(TipoGrafico::Spl, Scala{10, 0, 56, 0.3}, 6015, 40, 0.2f);
+    const LetturaMouse bassa =
+        LeggiSottoMouse(TipoGrafico::Spl, Scala{10, 0, 56, 0.3}, 6015, 40, 0.2f);
     EXPECT_TRUE(std::isfinite(bassa.top));
     EXPECT_EQ(bassa.testo, "100.00 Hz ; 0.10 dB");
     const LetturaMouse vuota = LeggiSottoMouse(TipoGrafico::Spl, Scala{10, 0, 56, 60}, 0, 40, 50);

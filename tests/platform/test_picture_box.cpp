@@ -32,7 +32,8 @@ TEST(PictureBox, TellsTheMouseInItsUserScale)
     pic->MouseDown = [&](int b, int s, float x, float y) { eventi.push_back({true, b, s, x, y}); };
     pic->MouseUp = [&](int b, int s, float x, float y) { eventi.push_back({false, b, s, x, y}); };
 
-    QTest::mousePress(finestra.windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(20 + 501, 30 + 201));
+    QTest::mousePress(finestra.windowHandle(), Qt::RightButton, Qt::ShiftModifier,
+                      QPoint(20 + 501, 30 + 201));
     QTest::mouseMove(finestra.windowHandle(), QPoint(20 + 600, 30 + 300));  // tells nothing
     // Released beyond the picture's right and bottom edges.
     QTest::mouseRelease(finestra.windowHandle(), Qt::RightButton, Qt::ControlModifier,
