@@ -47,11 +47,12 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(IconaProgramma());
 
     bw::QtMessageService messages;
+    bw::QtFileDialogs dialogs(QCoreApplication::applicationDirPath().toStdString());
     bw::QtScreenService screen;
     bw::IniRegistry registry(bw::IniRegistry::defaultPath());
     bw::DesktopHelpService help;
     bw::SystemClock clock;
-    bw::Program program(messages, bw::LinguaDiSistema(), screen, registry,
+    bw::Program program(messages, dialogs, bw::LinguaDiSistema(), screen, registry,
                         help, clock, QCoreApplication::applicationDirPath().toStdString(),
                         RigaDiComando(QCoreApplication::arguments()));
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -36,14 +37,14 @@ constexpr int LarghezzaStrisciaTw = 660;
 FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, DescrizioneGrafico d)
     : Form(p.windows, d.nome, FormKind::MdiChild), p_(p), apritori_(apritori), d_(std::move(d))
 {
-    auto* radice = new QHBoxLayout(this);
-    radice->setContentsMargins(8, 8, 8, 8);
-    radice->setSpacing(10);
+    riga_ = new QHBoxLayout(this);
+    riga_->setContentsMargins(8, 8, 8, 8);
+    riga_->setSpacing(10);
     colonna_ = new QVBoxLayout;
     colonna_->setSpacing(4);
-    radice->addLayout(colonna_, 1);
+    riga_->addLayout(colonna_, 1);
     pannello_ = new QVBoxLayout;
-    radice->addLayout(pannello_, 0);
+    riga_->addLayout(pannello_, 0);
 
     // The graph with its value strip on the left and its frequencies below;
     // all three in one widget so that the frequencies follow the picture.
@@ -68,14 +69,23 @@ FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, Descrizi
     griglia->addWidget(asse_, 1, 0, 1, 2);
     colonna_->addWidget(area, 1);
 
-    // The read-out under the mouse sits inside the graph, hidden until used.
-    auto* pos = new QLineEdit(grafico_);
-    pos->setObjectName(d_.nome == std::string("frmFase") ? QStringLiteral("txtposFase")
-                                                          : QStringLiteral("txtpos"));
-    pos->setReadOnly(true);
-    pos->hide();
-
+    CostruisciLettura();
     CostruisciMenu();
+}
+
+void FinestraGrafico::AggiungiTitoli()
+{
+    auto* titolo = new QLabel(this);
+    titolo->setObjectName(QStringLiteral("lblnomegraf"));
+    titolo->setAlignment(Qt::AlignCenter);
+    QFont grassetto = titolo->font();
+    grassetto.setBold(true);
+    titolo->setFont(grassetto);
+    colonna_->insertWidget(0, titolo);
+    auto* frequenza = new QLabel(this);
+    frequenza->setObjectName(QStringLiteral("lblfrequenza"));
+    frequenza->setAlignment(Qt::AlignCenter);
+    colonna_->addWidget(frequenza);
 }
 
 void FinestraGrafico::CostruisciMenu()

@@ -1,20 +1,24 @@
 #pragma once
 // What the seven graph windows have in common: a graph picture with its
 // user scale, the strip of value labels beside it and the frequency labels
-// under it; a menu bar whose captions come from the string table; the
-// commands that open another graph, the calculator, the help and the About
-// box, or close the window; the stacking order when a window opens; and the
-// open flag that lets the design sheet show and hide the graphs together.
+// under it; the read-out of the frequency and the value under the mouse
+// while a button is held down on the graph; a menu bar whose captions come
+// from the string table; the commands that open another graph, the
+// calculator, the help and the About box, or close the window; the stacking
+// order when a window opens; and the open flag that lets the design sheet
+// show and hide the graphs together.
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "model/DesignState.h"
+#include "model/LetturaMouse.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -23,14 +27,18 @@ namespace bw {
 struct Program;
 
 // The procedures that compute and open the secondary graphs, behind every
-// graph window's Show menu. Whoever provides them fills them in; a menu
-// command whose opener is missing does nothing.
+// graph window's Show menu, and the printing of the impedance graph behind
+// its Print menu. Whoever provides them fills them in; a menu command whose
+// procedure is missing does nothing.
 struct ApritoriGrafici {
     std::function<void()> MostraGraficoFase;
     std::function<void()> MostraGraficoSpl;
     std::function<void()> MostraGraficoSplMax;
     std::function<void()> MostraGraficoEscursione;
     std::function<void()> MostraGraficoVelocita;
+    // The impedance window's File > Print: the printing code prints the
+    // impedance graph from `frmgrafico` (its picture, labels and captions).
+    std::function<void()> StampaGraficoImpedenza;
 };
 
 enum class Comando {
@@ -67,6 +75,7 @@ struct MenuGrafico {
 struct DescrizioneGrafico {
     const char* nome;
     const char* picture;
+    TipoGrafico tipo;       // what the read-out under the mouse reads
     double x0;              // left edge, x = 20 log10 f
     double larghezzaScala;  // scale width
     double altezzaScala;    // scale height in the layout
@@ -98,6 +107,13 @@ public:
     // Runs a menu command.
     void Esegui(Comando comando);
 
+    // The graph picture's mouse: a press shows the frequency and the value
+    // under the pointer in the read-out box beside it, the release hides it.
+    void Grafico_MouseDown(int Button, int Shift, float X, float Y);
+    void Grafico_MouseUp(int Button, int Shift, float X, float Y);
+    // The read-out box (`txtpos`; `txtposFase` in the phase window).
+    QLineEdit& lettura() { return *lettura_; }
+
 protected:
     // The steps of the Load, for windows whose Load orders them its own way.
     void PortaDavanti();
@@ -106,9 +122,16 @@ protected:
     void CaricaDidascalieMenu();
     void ImpostaAperto(bool aperto);
 
-    // The column holding the graph, and the panel to its right.
+    // The row across the window, the column in it holding the graph, and
+    // the panel to the graph's right.
+    QHBoxLayout* riga() { return riga_; }
     QVBoxLayout* colonna() { return colonna_; }
     QVBoxLayout* pannello() { return pannello_; }
+    // The read-out box's height, twips.
+    void AltezzaLettura(int twips);
+    // The graph's title `lblnomegraf` above it and the axis title
+    // `lblfrequenza` below it, captioned by the window's Load.
+    void AggiungiTitoli();
 
     // Replaces the value strip's labels by a fixed scale (the phase graph).
     void EtichetteFisse(const std::vector<std::pair<double, QString>>& livelli);
@@ -118,11 +141,15 @@ protected:
 
 private:
     void CostruisciMenu();
+    void CostruisciLettura();
 
     DescrizioneGrafico d_;
     PictureBox* grafico_ = nullptr;
     PictureBox* striscia_ = nullptr;
     AsseFrequenze* asse_ = nullptr;
+    QLineEdit* lettura_ = nullptr;
+    int altezzaLetturaTw_ = 335;
+    QHBoxLayout* riga_ = nullptr;
     QVBoxLayout* colonna_ = nullptr;
     QVBoxLayout* pannello_ = nullptr;
 };

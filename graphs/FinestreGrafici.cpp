@@ -43,26 +43,10 @@ void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafic
 
 }  // namespace
 
-FrmGrafico::FrmGrafico(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmgrafico", "pctgrafimp", 10, 76, 100, 12690, 6975, 300, 1500, 280, nullptr,
-                       nullptr, 20000,
-                       {File("mnufilegrafico", {{"mnugrafstampa", 443, Comando::Nessuno},
-                                                {"mnuchiudigraf", 444, Comando::Chiudi}}),
-                        Info("mnuinfo3")}})
-{
-}
-
-void FrmGrafico::Form_Load()
-{
-    Colloca();
-    Intitola();
-    CaricaDidascalieMenu();
-}
-
 FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmescursione", "pctgrafex", 10, 50, 20, 8850, 6015, 5000, 715, 231, nullptr,
+                      {"frmescursione", "pctgrafex", TipoGrafico::Escursione,
+                       10, 50, 20, 8850, 6015, 5000, 715, 231, nullptr,
                        &DesignState::EscursioneAperto, 1000,
                        {File("mnufileex", {{"mnuchiudi", 458, Comando::Chiudi}}),
                         Mostra("mnuvisualizza",
@@ -73,7 +57,8 @@ FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
 
 FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmsplMax", "pctgrafspl", 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
+                      {"frmsplMax", "pctgrafspl", TipoGrafico::SplMax,
+                       10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
                        "SplMax", &DesignState::SplMaxAperto, 2000,
                        {File("mnufile", {{"mnuchiudi", 427, Comando::Chiudi}}),
                         Mostra("mnuvisualizza",
@@ -84,7 +69,8 @@ FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
 
 FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmspl", "pctgrafspl", 10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
+                      {"frmspl", "pctgrafspl", TipoGrafico::Spl,
+                       10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
                        "Spl @ 1W/1m", &DesignState::SplAperto, 2000,
                        {File("mnufile", {{"mnuimportatracciato", 434, Comando::Nessuno},
                                          {"mnusalvasplRosso", 435, Comando::Nessuno},
@@ -111,7 +97,8 @@ void FrmSpl::Form_Unload(bool& cancel)
 
 FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmFase", "pctgrafFase", 20, 53.96, 360, 8850, 6015, 5000, 0, 237, nullptr,
+                      {"frmFase", "pctgrafFase", TipoGrafico::Fase,
+                       20, 53.96, 360, 8850, 6015, 5000, 0, 237, nullptr,
                        &DesignState::FaseAperto, 5000,
                        {File("mnufilefase", {{"mnuimportafase", 456, Comando::Nessuno},
                                              {"mnusalvarosso", 435, Comando::Nessuno},
@@ -144,7 +131,8 @@ void FrmFase::Form_Unload(bool& cancel)
 
 FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmairspeed", "pctgrafair", 10, 50, 100, 8850, 6015, 5000, 715, 221, nullptr,
+                      {"frmairspeed", "pctgrafair", TipoGrafico::Velocita,
+                       10, 50, 100, 8850, 6015, 5000, 715, 221, nullptr,
                        &DesignState::VelocitaAperto, 1000,
                        {File("mnufileex", {{"mnuchiudi", 459, Comando::Chiudi}}),
                         Mostra("mnuvisualizza",

@@ -2,16 +2,9 @@
 // The seven graph windows and their registration by name.
 
 #include "graphs/FinestraGrafico.h"
+#include "graphs/FrmGrafico.h"
 
 namespace bw {
-
-// Impedance of the transducer: no open flag, so the graphs shown and hidden
-// together never include it; opening it leaves the stacking order alone.
-class FrmGrafico : public FinestraGrafico {
-public:
-    FrmGrafico(Program& p, ApritoriGrafici& a);
-    void Form_Load() override;
-};
 
 // Cone excursion.
 class FrmEscursione : public FinestraGrafico {

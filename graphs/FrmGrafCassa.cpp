@@ -57,6 +57,7 @@ std::string TestoF3dB(const DesignState& s, const std::string& chiaveScheda)
 FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a, {"frmgrafcassa",
                              "pctgraf",
+                             TipoGrafico::Cassa,
                              20,
                              53.96,
                              100,
@@ -93,16 +94,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
                                {{"mnuguida", 415, Comando::Guida},
                                 {"mnuinformazioni", 416, Comando::About}}}}})
 {
-    // Above the graph its title, below it the axis title.
-    QLabel* titolo = etichetta("lblnomegraf", QString(), this);
-    titolo->setAlignment(Qt::AlignCenter);
-    QFont grassetto = titolo->font();
-    grassetto.setBold(true);
-    titolo->setFont(grassetto);
-    colonna()->insertWidget(0, titolo);
-    QLabel* frequenza = etichetta("lblfrequenza", QString(), this);
-    frequenza->setAlignment(Qt::AlignCenter);
-    colonna()->addWidget(frequenza);
+    AggiungiTitoli();
 
     // Legend of the curves the graph can show, each in its own colour.
     auto* legenda = nominato(new QGroupBox(this), "fraleggenda");

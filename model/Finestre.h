@@ -67,12 +67,14 @@ public:
     virtual void SetFocus(const std::string& nome) { (void)nome; }
 };
 
-// What a Save dialog is asked for: the file types offered ("Response
-// (*.trc)|*.trc": pairs of a description and a pattern joined by "|"), the
-// type chosen first (1 = the first), the extension added to a name typed
-// without one, the name proposed, whether to ask before replacing an existing
-// file, and the folder to start in, a tail of the program's folder written
-// with "\" separators ("\Response").
+// What an Open or Save As dialog is asked for: the file types offered
+// ("Response (*.trc)|*.trc": pairs of a description and a pattern joined by
+// "|"), the type chosen first (1 = the first), the extension added to a name
+// typed without one (empty: none), the name proposed, whether a Save asks
+// before replacing an existing file, and where the dialog starts: `cartella`,
+// a tail of the program's folder written with "\" separators ("\Response";
+// empty: the program's folder itself), unless `inizio` names a full path (a
+// folder, or a file whose folder it opens at).
 struct DialogoFile {
     std::string filtro;
     int indiceFiltro = 1;
@@ -80,6 +82,16 @@ struct DialogoFile {
     std::string nomeFile;
     bool chiediSovrascrittura = true;
     std::string cartella;
+    std::string inizio;
+};
+
+// The Open and Save As dialogs, modal. Each answers the chosen full path,
+// or nothing when the user cancelled.
+class DialoghiFile {
+public:
+    virtual ~DialoghiFile() = default;
+    virtual std::optional<std::string> Apri(const DialogoFile& d) = 0;
+    virtual std::optional<std::string> Salva(const DialogoFile& d) = 0;
 };
 
 // The program's windows as the model sees them. Touching a window's controls

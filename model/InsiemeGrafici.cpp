@@ -86,6 +86,29 @@ void RidisegnaGraficoFase(Modello& m)
         DisegnaCurva(s.FaseBluX, s.FaseBluY, H, pic, ColoreBlu);
 }
 
+void RidisegnaGraficoImpedenza(Modello& m)
+{
+    const DesignState& s = m.s;
+    Immagine& pic = m.finestre.Picture("frmgrafico", "pctgrafimp");
+    Immagine& striscia = m.finestre.Picture("frmgrafico", "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels("frmgrafico", "lbl1");
+    const int H = s.OffsetGraficoImpedenza;
+    pic.SetScaleHeight(H);
+    striscia.SetScaleHeight(H);
+    pic.Cls();
+    DisegnaGrigliaImpedenza(H, lbl1, pic);
+    DisegnaCurvaLog(s.ImpedenzaX, s.ImpedenzaY, H, pic, ColoreNero);
+}
+
+void MostraGraficoImpedenza(Modello& m)
+{
+    // Loading the window draws the curve; only a window already open needs
+    // drawing again, or it would keep the curve of its own Load.
+    if (m.finestre.Caricata("frmgrafico"))
+        RidisegnaGraficoImpedenza(m);
+    m.finestre.Show("frmgrafico");
+}
+
 void ScaricaGrafici(Modello& m)
 {
     for (const char* nome : {"frmFase", "frmspl", "frmsplMax", "frmescursione", "frmairspeed"})

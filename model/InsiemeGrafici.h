@@ -19,6 +19,19 @@ void RidisegnaGraficoSpl(Modello& m);
 // The phase with its shown overlays, on the fixed height 180.
 void RidisegnaGraficoFase(Modello& m);
 
+// The measured impedance (ImpedenzaX in Hz, ImpedenzaY in ohm): clears the
+// picture of the impedance window, sets the graph's height from
+// OffsetGraficoImpedenza on the picture and its label strip, draws the grid
+// and the curve in black. Segments with an end at 0 Hz or below are left
+// out; an empty curve draws the grid only. The window's Load draws with it.
+void RidisegnaGraficoImpedenza(Modello& m);
+// Shows the impedance graph with the curve now in the state, for every
+// command that has just filled the curve or wants it shown (Show Impedance,
+// an impedance import, the inductance and capacitance tools): a window not
+// yet open loads, which draws the curve; an open window is redrawn with the
+// new curve and brought to the front.
+void MostraGraficoImpedenza(Modello& m);
+
 // Closes the phase, SPL, maximum-SPL, excursion and air-velocity windows;
 // the box-response window stays.
 void ScaricaGrafici(Modello& m);

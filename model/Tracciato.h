@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/DesignState.h"
+#include "model/FileTesto.h"
 
 namespace bw {
 
@@ -21,14 +22,6 @@ struct Modello;
 
 // The text of a trace file; empty when the curve holds no point to write.
 std::string TestoTracciato(std::uint32_t colore, const Curva& X, const Curva& Y);
-
-// Writes `contenuto` to `percorso` without ever destroying what is there:
-// the text goes to a new temporary file beside it, which replaces the
-// target only once it is completely written and closed. On failure the old
-// file is as it was, no temporary file is left, and `errore` holds the
-// system's reason.
-bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
-                      std::string& errore);
 
 // Save Red / Blue Overlay: refuses an overlay that holds no points (message
 // 139); otherwise asks for the file name in the Save dialog of the window

@@ -11,6 +11,10 @@ QColor ColoreVb(std::uint32_t bgr)
         return QGuiApplication::palette().color(QPalette::Base);
     if (bgr == ColoreTestoFinestra)
         return QGuiApplication::palette().color(QPalette::Text);
+    if (bgr == ColoreBarraTitoloAttiva)
+        return QGuiApplication::palette().color(QPalette::Highlight);
+    if (bgr == ColoreMenu)
+        return QGuiApplication::palette().color(QPalette::Window);
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

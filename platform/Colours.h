@@ -11,6 +11,9 @@ namespace bw {
 // control reports before its colour is set.
 inline constexpr std::uint32_t ColoreSfondoFinestra = 0x80000005u;
 inline constexpr std::uint32_t ColoreTestoFinestra = 0x80000008u;
+// The system colours of the active window's title bar and of the menus.
+inline constexpr std::uint32_t ColoreBarraTitoloAttiva = 0x80000002u;
+inline constexpr std::uint32_t ColoreMenu = 0x80000004u;
 
 // 0x00BBGGRR -> QColor. The system colours map to the palette's own.
 QColor ColoreVb(std::uint32_t bgr);

@@ -189,6 +189,16 @@ int ShiftOf(Qt::KeyboardModifiers m)
            (m & Qt::AltModifier ? AltKey : 0);
 }
 
+int ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseLeft;
+    case Qt::RightButton: return MouseRight;
+    case Qt::MiddleButton: return MouseMiddle;
+    default: return 0;
+    }
+}
+
 Control* AsControl(QObject* o)
 {
     return dynamic_cast<Control*>(o);

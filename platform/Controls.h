@@ -69,6 +69,7 @@ class FocusController;
 enum MouseButton { MouseLeft = 1, MouseRight = 2, MouseMiddle = 4 };
 enum ShiftMask { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 int ShiftOf(Qt::KeyboardModifiers m);
+int ButtonOf(Qt::MouseButton b);  // 0 for a button other than these three
 
 // What every control has. A control is a Qt widget too (the classes below
 // derive from both); Control gives it its window, name and common behaviour.

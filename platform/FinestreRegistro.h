@@ -18,6 +18,10 @@ public:
     explicit FinestreRegistro(WindowRegistry& windows) : windows_(windows) {}
 
     void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+    // Whether a window of that name is registered (exists in this program).
+    bool registrata(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
+    // The program's file dialogs, behind every window's common dialog.
+    void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
 
@@ -30,12 +34,15 @@ public:
     void RidisegnaGraficoCassa() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
+    std::optional<std::string> MostraSalva(const std::string& finestra, const std::string& dialogo,
+                                           const DialogoFile& d) override;
 
 private:
     Form* forma(const std::string& nome);
 
     WindowRegistry& windows_;
     std::map<std::string, Fabbrica> fabbriche_;
+    DialoghiFile* dialoghi_ = nullptr;
 };
 
 }  // namespace bw

@@ -158,20 +158,6 @@ void FocusController::tab(bool forward)
     }
 }
 
-namespace {
-
-int ButtonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return MouseLeft;
-    case Qt::RightButton: return MouseRight;
-    case Qt::MiddleButton: return MouseMiddle;
-    default: return 0;
-    }
-}
-
-}  // namespace
-
 bool FocusController::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
@@ -8,6 +9,8 @@
 #include <cmath>
 
 #include "platform/Colours.h"
+#include "platform/Form.h"  // before the controls, which need it whole
+#include "platform/Controls.h"
 
 namespace bw {
 
@@ -164,6 +167,44 @@ QRectF PictureBox::areaScala() const
     // The strip has no border of its own but keeps the same inset, so that
     // its labels stand level with the graph's lines beside it.
     return QRectF(rect()).adjusted(bordo_ ? 1 : 0, 1, bordo_ ? -1 : 0, -1);
+}
+
+QPointF PictureBox::inScala(QPointF pixel) const
+{
+    // A picture squeezed to its border has no inside; its edge stands for it.
+    const QRectF r = areaScala();
+    const Scala& s = img_->scala();
+    const double dx = r.width() > 0 ? (pixel.x() - r.left()) / r.width() : 0;
+    const double dy = r.height() > 0 ? (pixel.y() - r.top()) / r.height() : 0;
+    return {s.left + dx * s.width, s.top + dy * s.height};
+}
+
+QPointF PictureBox::inPixel(QPointF scala) const
+{
+    const QRectF r = areaScala();
+    const Scala& s = img_->scala();
+    return {r.left() + s.normaleX(scala.x()) * r.width(),
+            r.top() + s.normaleY(scala.y()) * r.height()};
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (MouseDown) {
+        const QPointF p = inScala(event->position());
+        MouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
+                  float(p.y()));
+    }
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (MouseUp) {
+        const QPointF p = inScala(event->position());
+        MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
+                float(p.y()));
+    }
+    event->accept();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,11 +60,25 @@ public:
     QRectF areaScala() const;
     void setBordo(bool bordo);
 
+    // A point in the widget's pixels in the user scale, and back.
+    QPointF inScala(QPointF pixel) const;
+    QPointF inPixel(QPointF scala) const;
+
+    // The mouse on the picture: the button (MouseLeft, MouseRight,
+    // MouseMiddle), the shift state (ShiftKey, CtrlKey, AltKey) and the
+    // pointer in the user scale. The picture that took a press keeps the
+    // mouse until the release, so MouseUp comes also when the pointer has
+    // left the picture meanwhile. Moving the mouse tells nothing.
+    std::function<void(int Button, int Shift, float X, float Y)> MouseDown;
+    std::function<void(int Button, int Shift, float X, float Y)> MouseUp;
+
     QSize sizeHint() const override { return design_; }
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ridipingi();

@@ -17,22 +17,34 @@
 namespace bw {
 
 struct Program {
-    Program(MessageService& msg, Lingua lingua, ScreenService& screen,
+    Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock,
             std::string programFolder, std::string commandLine)
-        : msg(boxes_), lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
+        : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), msg(boxes_), dialoghi(dialoghiAperti_),
+          lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
           clock(clock), programFolder(std::move(programFolder)),
-          commandLine(std::move(commandLine)), finestre(windows), boxes_(msg, windows)
+          commandLine(std::move(commandLine)), finestre(windows)
     {
+        finestre.setDialoghi(&this->dialoghi);
     }
 
     // What the model's procedures work on in this run.
     Modello modello() { return Modello{stato, msg, str, finestre}; }
 
+private:
+    // The boxes and dialogs are marked open in the runtime while they are up.
+    // Declared before the references below that are bound to them; they
+    // only keep a reference to `windows` and use it once a box opens.
+    BoxTrackingMessages boxes_;
+    BoxTrackingDialogs dialoghiAperti_;
+
+public:
     DesignState stato;
     // The message boxes: the service given, marked open in the runtime while
     // each box is up (see Runtime.h).
     MessageService& msg;
+    // The Open and Save As dialogs, marked open in the runtime like the boxes.
+    DialoghiFile& dialoghi;
     // The language of the user interface: its string table and the pictures
     // whose labels are in that language.
     Lingua lingua;
@@ -45,10 +57,6 @@ struct Program {
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model
 
-private:
-    BoxTrackingMessages boxes_;
-
-public:
     WindowRegistry windows;     // declared last: its windows go first
 };
 

@@ -149,4 +149,16 @@ std::optional<std::string> BoxTrackingMessages::input(const std::string& prompt,
     return inner_.input(prompt, title, initial);
 }
 
+std::optional<std::string> BoxTrackingDialogs::Apri(const DialogoFile& d)
+{
+    Runtime::BoxScope open(windows_.runtime());
+    return inner_.Apri(d);
+}
+
+std::optional<std::string> BoxTrackingDialogs::Salva(const DialogoFile& d)
+{
+    Runtime::BoxScope open(windows_.runtime());
+    return inner_.Salva(d);
+}
+
 }  // namespace bw

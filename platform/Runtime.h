@@ -20,6 +20,7 @@
 #include <deque>
 #include <string>
 
+#include "model/Finestre.h"
 #include "model/Messaggi.h"
 
 namespace bw {
@@ -90,6 +91,19 @@ public:
 
 private:
     MessageService& inner_;
+    WindowRegistry& windows_;
+};
+
+// The program's file dialogs: pass every dialog to the real ones (or to a
+// test's scripted double) and mark it open in the runtime meanwhile.
+class BoxTrackingDialogs : public DialoghiFile {
+public:
+    BoxTrackingDialogs(DialoghiFile& inner, WindowRegistry& windows) : inner_(inner), windows_(windows) {}
+    std::optional<std::string> Apri(const DialogoFile& d) override;
+    std::optional<std::string> Salva(const DialogoFile& d) override;
+
+private:
+    DialoghiFile& inner_;
     WindowRegistry& windows_;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -51,6 +54,61 @@ std::string PercorsoNelProgramma(const std::string& folder, const std::string& t
     while (!f.empty() && f.back() == '/')
         f.pop_back();
     return f + t;
+}
+
+QStringList FiltriDialogo(const std::string& filtro)
+{
+    const QStringList parti = QString::fromStdString(filtro).split(QLatin1Char('|'));
+    QStringList filtri;
+    for (int i = 0; i + 1 < parti.size(); i += 2) {
+        QString descrizione = parti[i].trimmed();
+        const QString schema = parti[i + 1].trimmed();
+        // Qt reads the patterns from the parentheses of the description.
+        if (!descrizione.contains(QLatin1Char('(')))
+            descrizione += QStringLiteral(" (") + schema + QLatin1Char(')');
+        filtri << descrizione;
+    }
+    return filtri;
+}
+
+std::optional<std::string> QtFileDialogs::Apri(const DialogoFile& d)
+{
+    return mostra(d, false);
+}
+
+std::optional<std::string> QtFileDialogs::Salva(const DialogoFile& d)
+{
+    return mostra(d, true);
+}
+
+std::optional<std::string> QtFileDialogs::mostra(const DialogoFile& d, bool salva)
+{
+    QFileDialog dialogo(QApplication::activeWindow());
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtri = FiltriDialogo(d.filtro);
+    if (!filtri.isEmpty()) {
+        dialogo.setNameFilters(filtri);
+        if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtri.size())
+            dialogo.selectNameFilter(filtri[d.indiceFiltro - 1]);
+    }
+    QString estensione = QString::fromStdString(d.estensione);
+    if (estensione.startsWith(QLatin1Char('.')))
+        estensione.remove(0, 1);
+    dialogo.setDefaultSuffix(estensione);
+    if (salva && !d.chiediSovrascrittura)
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString inizio = QString::fromStdString(
+        d.inizio.empty() ? PercorsoNelProgramma(folder_, d.cartella) : d.inizio);
+    const QFileInfo info(inizio);
+    dialogo.setDirectory(info.isDir() ? inizio : info.absolutePath());
+    if (!d.nomeFile.empty())
+        dialogo.selectFile(QString::fromStdString(d.nomeFile));
+    else if (!info.isDir() && !d.inizio.empty())
+        dialogo.selectFile(info.fileName());
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogo.selectedFiles().front().toStdString();
 }
 
 }  // namespace bw

@@ -4,8 +4,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <string>
+
+#include "model/Finestre.h"
 
 namespace bw {
 
@@ -65,6 +68,24 @@ class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
 };
+
+// The desktop's Open and Save As dialogs. A folder tail starts from the
+// program's folder; a folder that does not exist is not created (the dialog
+// then opens where the desktop chooses).
+class QtFileDialogs : public DialoghiFile {
+public:
+    explicit QtFileDialogs(std::string programFolder) : folder_(std::move(programFolder)) {}
+    std::optional<std::string> Apri(const DialogoFile& d) override;
+    std::optional<std::string> Salva(const DialogoFile& d) override;
+
+private:
+    std::optional<std::string> mostra(const DialogoFile& d, bool salva);
+    std::string folder_;
+};
+
+// The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"
+// gives "Project (*.pro)" and "Text (*.txt)".
+QStringList FiltriDialogo(const std::string& filtro);
 
 // Joins the program folder and a tail written with "\" separators, as the
 // string table gives folder names ("\Project", "\guida.hlp").

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "app/Mdithsm.h"
@@ -37,6 +39,18 @@ struct Uso {
     enum { Controllo, Immagine, Etichette } tipo;
 };
 
+// Model files whose control names belong to one window other than the
+// sheet, though their lines do not name it (the rules of that window).
+const std::map<QString, std::string> Proprietari = {
+    {QStringLiteral("ModificaDimensioni.cpp"), "frmdimensioni"},
+    {QStringLiteral("RispostaFiltro.cpp"), "frmfiltri"},
+};
+
+// Windows whose rules the model already holds but which are not built yet:
+// their names are checked as soon as they are registered (then take them
+// off this list).
+const std::set<std::string> DaCostruire = {"frmdimensioni", "frmfiltri"};
+
 std::vector<Uso> NomiNelModello()
 {
     const QRegularExpression letterale(QStringLiteral("\"([^\"\\\\]*)\""));
@@ -63,7 +77,9 @@ std::vector<Uso> NomiNelModello()
             // dialog named answers as if the user cancelled.
             if (riga.contains(QStringLiteral("MostraSalva(")))
                 continue;
-            std::string finestra = "frmthsm";  // the sheet, unless the line names another
+            // The sheet, unless the file or the line names another.
+            const QString nomeFile = QFileInfo(f.fileName()).fileName();
+            std::string finestra = Proprietari.count(nomeFile) ? Proprietari.at(nomeFile) : "frmthsm";
             std::vector<std::string> nomi;
             for (auto m = letterale.globalMatch(riga); m.hasNext();) {
                 const QString s = m.next().captured(1);
@@ -106,11 +122,17 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
     Mdithsm frame(p);
     RegistraFinestreGrafici(p);
     ASSERT_TRUE(frame.MDIForm_Load());
-    const char* const finestre[] = {"frmthsm",  "frmgrafcassa",  "frmFase",    "frmspl",
-                                    "frmsplMax", "frmescursione", "frmairspeed"};
+    const char* const finestre[] = {"frmthsm",       "frmgrafcassa", "frmFase",   "frmspl",       "frmsplMax",
+                                    "frmescursione", "frmairspeed",  "frmgrafico", "frmdimensioni", "frmfiltri"};
     std::map<std::string, Form*> caricate;
-    for (const char* n : finestre)
+    for (const char* n : finestre) {
+        if (!p.finestre.registrata(n)) {
+            EXPECT_TRUE(DaCostruire.count(n)) << n << " is not registered";
+            continue;
+        }
+        EXPECT_FALSE(DaCostruire.count(n)) << n << " is built now: take it off the list";
         caricate[n] = &dynamic_cast<Form&>(p.finestre.Finestra(n));
+    }
 
     const std::vector<Uso> usi = NomiNelModello();
     EXPECT_GT(usi.size(), 50u);
@@ -124,6 +146,8 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
             EXPECT_TRUE(trovato) << dove << " on no window";
             continue;
         }
+        if (DaCostruire.count(u.finestra) && !caricate.count(u.finestra))
+            continue;  // checked once that window exists
         ASSERT_TRUE(caricate.count(u.finestra)) << dove << ": no window " << u.finestra;
         EXPECT_TRUE(HaIlNome(*caricate[u.finestra], u)) << dove << " not on " << u.finestra;
         if (u.finestra == "frmthsm")

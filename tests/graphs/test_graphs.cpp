@@ -19,81 +19,15 @@
 #include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
 #include "platform/Colours.h"
+#include "tests/graphs/Grafici.h"
 #include "tests/support/RispostaChiusa.h"
-#include "tests/support/Scripted.h"
 
 namespace bw {
 namespace {
 
 using test::Fixture;
-
-// Stand-ins for the windows the graph windows reach: the design sheet with
-// its tab strip, the filter tool, the calculator and the About box.
-class Scheda : public Form {
-public:
-    explicit Scheda(WindowRegistry& r) : Form(r, "frmthsm", FormKind::MdiChild)
-    {
-        (new QLineEdit(this))->setObjectName("TabStrip1");
-    }
-};
-class Filtri : public Form {
-public:
-    explicit Filtri(WindowRegistry& r) : Form(r, "frmfiltri", FormKind::TopLevel) {}
-};
-class Calcolatrice : public Form {
-public:
-    explicit Calcolatrice(WindowRegistry& r) : Form(r, "frmcalcolatrice", FormKind::TopLevel) {}
-};
-class About : public Form {
-public:
-    explicit About(WindowRegistry& r) : Form(r, "frmAbout", FormKind::TopLevel) {}
-};
-
-void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-struct Grafici : ::testing::Test {
-    Fixture fx;
-    Program& p = fx.p();
-    DesignState& s = p.stato;
-    Mdithsm frame{p};
-    ApritoriGrafici& apritori = RegistraFinestreGrafici(p);
-
-    Grafici()
-    {
-        frame.resize(1400, 900);
-        frame.show();
-        p.finestre.registra("frmthsm", [this]() -> Form& {
-            return p.windows.get<Scheda>([this] { return new Scheda(p.windows); });
-        });
-        p.finestre.registra("frmfiltri", [this]() -> Form& {
-            return p.windows.get<Filtri>([this] { return new Filtri(p.windows); });
-        });
-        p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
-            return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
-        });
-        p.finestre.registra("frmAbout", [this]() -> Form& {
-            return p.windows.get<About>([this] { return new About(p.windows); });
-        });
-        test::RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
-        s.OffsetGrafico = test::AltezzaGrafico(s.CassaY);
-    }
-    ~Grafici() override { flush(); }
-
-    template <class F = Form>
-    F& finestra(const char* nome)
-    {
-        return dynamic_cast<F&>(*p.windows.findByName(nome));
-    }
-    Form& tocca(const char* nome) { return dynamic_cast<Form&>(p.finestre.Finestra(nome)); }
-    QAction* azione(Form& f, const char* nome) { return f.findChild<QAction*>(nome); }
-    std::vector<std::string> pila()
-    {
-        std::vector<std::string> out;
-        for (QMdiSubWindow* w : frame.mdiArea()->subWindowList(QMdiArea::StackingOrder))
-            out.push_back(qobject_cast<Form*>(w->widget())->formName());
-        return out;
-    }
-};
+using test::Grafici;
+using test::flush;
 
 TEST_F(Grafici, TheBoxWindowLoadsFromTheStateAndDrawsTheResponse)
 {

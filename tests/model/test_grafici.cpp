@@ -391,5 +391,73 @@ TEST_F(Ridisegno, SplAndPhaseRedrawTheirOwnGraphOnly)
     EXPECT_FALSE(w.Caricata("frmgrafcassa"));
 }
 
+TEST_F(Ridisegno, TheImpedanceGraphDrawsItsCurveInHertzFromACleanPicture)
+{
+    // Four records and the spare element; the 0 Hz record (a leading record
+    // a reader let through) is no point of a logarithmic axis.
+    s.ImpedenzaX = {0, 20, 50, 200, 1000, 0};
+    s.ImpedenzaY = {7, 9, 30, 8, 10, 0};
+    s.OffsetGraficoImpedenza = 40;
+    Immagine& pic = w.Picture("frmgrafico", "pctgrafimp");
+    pic.SetForeColor(Grigio);
+    pic.Line(0, 0, 1, 1, ColoreNero);  // the curve of an earlier import
+
+    RidisegnaGraficoImpedenza(m);
+    EXPECT_EQ(pic.cancellazioni(), 1);
+    EXPECT_EQ(pic.ScaleHeight(), 40);
+    EXPECT_EQ(w.Picture("frmgrafico", "pctvalori").ScaleHeight(), 40);
+    // The grid's levels every 10 ohm, labelled in ohm.
+    EXPECT_EQ(etichette(w.Labels("frmgrafico", "lbl1")).captions,
+              (std::vector<std::string>{" 10", " 20", " 30", " 40"}));
+    // Segments 20-50 and 50-200 Hz; the one from 0 Hz is left out and the
+    // last record is not joined.
+    std::vector<std::vector<double>> neri;
+    for (const Segmento& seg : pic.segmenti())
+        if (seg.colore == ColoreNero)
+            neri.push_back({seg.x1, seg.y1, seg.x2, seg.y2});
+    ASSERT_EQ(neri.size(), 2u);
+    const double x20 = 20 * std::log10(20.0), x50 = 20 * std::log10(50.0);
+    const double x200 = 20 * std::log10(200.0);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(neri[0][k], (std::vector<double>{x20, 31, x50, 10})[k], 1e-9) << k;
+        EXPECT_NEAR(neri[1][k], (std::vector<double>{x50, 10, x200, 32})[k], 1e-9) << k;
+    }
+
+    // An empty curve (no import yet): the grid and no curve.
+    s.ImpedenzaX.clear();
+    s.ImpedenzaY.clear();
+    RidisegnaGraficoImpedenza(m);
+    EXPECT_EQ(pic.cancellazioni(), 2);
+    EXPECT_FALSE(pic.segmenti().empty());
+    for (const Segmento& seg : pic.segmenti())
+        EXPECT_EQ(seg.colore, Grigio);
+}
+
+TEST_F(Ridisegno, ShowingTheImpedanceRedrawsOnlyAnOpenWindow)
+{
+    s.ImpedenzaX = {10, 20, 30, 40, 0};
+    s.ImpedenzaY = {5, 25, 5, 5, 0};
+    s.OffsetGraficoImpedenza = 35;
+
+    // Not open: shown, and its own Load draws (the double's Load draws
+    // nothing, so nothing is drawn here).
+    MostraGraficoImpedenza(m);
+    EXPECT_EQ(w.events, (std::vector<std::string>{"load frmgrafico", "show frmgrafico"}));
+    EXPECT_TRUE(w.Picture("frmgrafico", "pctgrafimp").segmenti().empty());
+
+    // Open: a new curve is drawn on a clean picture, then the window shown.
+    w.events.clear();
+    s.ImpedenzaY = {6, 30, 6, 6, 0};
+    MostraGraficoImpedenza(m);
+    const Immagine& pic = w.Picture("frmgrafico", "pctgrafimp");
+    EXPECT_EQ(pic.cancellazioni(), 1);
+    EXPECT_EQ(w.events, (std::vector<std::string>{"show frmgrafico"}));
+    std::vector<double> ys;
+    for (const Segmento& seg : pic.segmenti())
+        if (seg.colore == ColoreNero)
+            ys.push_back(seg.y1);
+    EXPECT_EQ(ys, (std::vector<double>{29, 5}));
+}
+
 }  // namespace
 }  // namespace bw

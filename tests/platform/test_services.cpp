@@ -37,6 +37,15 @@ TEST(IniRegistry, AnUnwritableFileIsIgnored)
     reg.setDefaultValue("HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial");  // must not throw or end
 }
 
+TEST(FiltriDialogo, PairsOfDescriptionAndPatternBecomeNameFilters)
+{
+    EXPECT_EQ(FiltriDialogo("Basswright Project (*.pro)|*.pro"), QStringList{"Basswright Project (*.pro)"});
+    EXPECT_EQ(FiltriDialogo("Impedance Measurement (*.ovl)|*.ovl|File di testo (*.txt)|*.txt"),
+              (QStringList{"Impedance Measurement (*.ovl)", "File di testo (*.txt)"}));
+    EXPECT_EQ(FiltriDialogo("Transducer|*.wdr"), QStringList{"Transducer (*.wdr)"});
+    EXPECT_EQ(FiltriDialogo(""), QStringList{});
+}
+
 TEST(PercorsoNelProgramma, TurnsBackslashTailsIntoPaths)
 {
     EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "\\guida.hlp"), "/opt/bw/guida.hlp");

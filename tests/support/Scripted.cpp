@@ -87,8 +87,57 @@ void ScriptedMessages::verify()
     expected_.clear();
 }
 
+ScriptedDialogs::~ScriptedDialogs()
+{
+    verify();
+}
+
+ScriptedDialogs& ScriptedDialogs::expectOpen(std::optional<std::string> reply)
+{
+    expected_.emplace_back(false, std::move(reply));
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectSave(std::optional<std::string> reply)
+{
+    expected_.emplace_back(true, std::move(reply));
+    return *this;
+}
+
+std::optional<std::string> ScriptedDialogs::Apri(const DialogoFile& d)
+{
+    return answer(false, d);
+}
+
+std::optional<std::string> ScriptedDialogs::Salva(const DialogoFile& d)
+{
+    return answer(true, d);
+}
+
+std::optional<std::string> ScriptedDialogs::answer(bool save, const DialogoFile& d)
+{
+    asked.push_back({save, d});
+    const char* kind = save ? "Save" : "Open";
+    if (expected_.empty()) {
+        ADD_FAILURE() << "unexpected " << kind << " dialog: filter \"" << d.filtro << "\"";
+        return std::nullopt;
+    }
+    auto [expectedSave, reply] = expected_.front();
+    expected_.pop_front();
+    EXPECT_EQ(expectedSave, save) << "expected a " << (expectedSave ? "Save" : "Open")
+                                  << " dialog, got " << kind;
+    return reply;
+}
+
+void ScriptedDialogs::verify()
+{
+    for (const auto& [save, reply] : expected_)
+        ADD_FAILURE() << "expected " << (save ? "Save" : "Open") << " dialog never came";
+    expected_.clear();
+}
+
 Fixture::Fixture(Lingua lingua, std::string commandLine)
-    : program(std::make_unique<Program>(msg, lingua, screen, registry, help, clock,
+    : program(std::make_unique<Program>(msg, dialoghi, lingua, screen, registry, help, clock,
                                         "/opt/basswright", std::move(commandLine)))
 {
 }

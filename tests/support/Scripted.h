@@ -49,6 +49,31 @@ private:
     std::size_t shown_ = 0;
 };
 
+// The Open and Save As dialogs of a test: each expected dialog is answered
+// with its reply (nullopt: the user cancels); any other dialog fails the
+// test and is cancelled. What each dialog was asked for is kept in `asked`.
+class ScriptedDialogs : public DialoghiFile {
+public:
+    ~ScriptedDialogs() override;
+    ScriptedDialogs& expectOpen(std::optional<std::string> reply);
+    ScriptedDialogs& expectSave(std::optional<std::string> reply);
+
+    std::optional<std::string> Apri(const DialogoFile& d) override;
+    std::optional<std::string> Salva(const DialogoFile& d) override;
+
+    // Fails the test for every expected dialog that never came, then forgets them.
+    void verify();
+    struct Asked {
+        bool save;
+        DialogoFile d;
+    };
+    std::vector<Asked> asked;
+
+private:
+    std::optional<std::string> answer(bool save, const DialogoFile& d);
+    std::deque<std::pair<bool, std::optional<std::string>>> expected_;
+};
+
 class FakeScreen : public ScreenService {
 public:
     double width = 1920 * 15;
@@ -80,6 +105,7 @@ public:
 struct Fixture {
     explicit Fixture(Lingua lingua = Lingua::Inglese, std::string commandLine = {});
     ScriptedMessages msg;
+    ScriptedDialogs dialoghi;
     FakeScreen screen;
     FakeRegistry registry;
     FakeHelp help;

@@ -1,0 +1,26 @@
+#pragma once
+// The impedance window: the transducer's measured impedance in ohm against
+// frequency, drawn from the impedance curve of the design (ImpedenzaX in Hz,
+// ImpedenzaY in ohm) at the height OffsetGraficoImpedenza. It has no open
+// flag, so the graphs shown and hidden together never include it, and
+// opening it leaves the stacking order alone.
+//
+// Whoever fills the impedance curve shows it with MostraGraficoImpedenza
+// (model/InsiemeGrafici.h): a window already open is redrawn with the new
+// curve. Its Print command calls ApritoriGrafici::StampaGraficoImpedenza.
+
+#include "graphs/FinestraGrafico.h"
+
+namespace bw {
+
+class FrmGrafico : public FinestraGrafico {
+public:
+    FrmGrafico(Program& p, ApritoriGrafici& a);
+
+    // Places and captions the window, then draws the grid and the curve.
+    void Form_Load() override;
+    // File > Print: hands the graph to the printing code.
+    void mnugrafstampa_Click();
+};
+
+}  // namespace bw

@@ -1,0 +1,47 @@
+#pragma once
+// Text files as the program reads and writes them: whole files read with a
+// size limit, written without ever destroying the file they replace, and
+// their bytes decoded and encoded.
+//
+// Encoding: a file is read as UTF-8 when its bytes are valid UTF-8 (after a
+// byte-order mark, if any), otherwise as Windows-1252, the 8-bit code page
+// the program's files have always been written in. Inside, texts are UTF-8.
+// A file is written in Windows-1252 when every character fits, otherwise in
+// UTF-8, so that no character a user typed is ever lost.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+// The system's text for an errno value ("Permission denied").
+std::string MotivoDiSistema(int codice);
+
+// Reads the whole file into `byte`. False, with the system's reason (or
+// "the file is larger than N bytes") in `errore`, when it cannot be opened
+// or read or is longer than `massimo` bytes.
+bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
+                     std::string& errore);
+
+// Writes `contenuto` to `percorso` without ever destroying what is there:
+// the text goes to a new temporary file beside it, which replaces the
+// target only once it is completely written and closed. On failure the old
+// file is as it was, no temporary file is left, and `errore` holds the
+// system's reason.
+bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
+                      std::string& errore);
+
+// The text of a file's bytes, as UTF-8 (see the rule above).
+std::string DecodificaTesto(std::string_view byte);
+// The bytes to write for a UTF-8 text (see the rule above).
+std::string CodificaTesto(std::string_view testo);
+// Whether the bytes are valid UTF-8 (overlong forms and surrogates are not).
+bool UTF8Valido(std::string_view byte);
+
+// The lines of a text: each ended by CR LF or by a lone LF, the line ends
+// removed; a last line without an end counts when it is not empty.
+std::vector<std::string_view> RigheDelTesto(std::string_view testo);
+
+}  // namespace bw

@@ -1,0 +1,97 @@
+#pragma once
+// The graph windows' tests share this: a fresh program in a shown main
+// frame with the seven graph windows registered, stand-ins for the windows
+// they reach (the design sheet with its tab strip, the filter tool, the
+// calculator, the About box) and a closed-box response in the design.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/Mdithsm.h"
+#include "graphs/FinestreGrafici.h"
+#include "tests/support/RispostaChiusa.h"
+#include "tests/support/Scripted.h"
+
+namespace bw::test {
+
+class Scheda : public Form {
+public:
+    explicit Scheda(WindowRegistry& r) : Form(r, "frmthsm", FormKind::MdiChild)
+    {
+        (new QLineEdit(this))->setObjectName("TabStrip1");
+    }
+};
+class Filtri : public Form {
+public:
+    explicit Filtri(WindowRegistry& r) : Form(r, "frmfiltri", FormKind::TopLevel) {}
+};
+class Calcolatrice : public Form {
+public:
+    explicit Calcolatrice(WindowRegistry& r) : Form(r, "frmcalcolatrice", FormKind::TopLevel) {}
+};
+class About : public Form {
+public:
+    explicit About(WindowRegistry& r) : Form(r, "frmAbout", FormKind::TopLevel) {}
+};
+
+inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A point of a graph's user scale in its picture's pixels, worked out from
+// the picture's size (the scale fills it inside its one-pixel border).
+inline QPoint PixelDi(const PictureBox& pic, double x, double y)
+{
+    const Scala& sc = pic.immagine().scala();
+    return QPoint(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
+                  int(std::lround(1 + (y - sc.top) / sc.height * (pic.height() - 2))));
+}
+
+struct Grafici : ::testing::Test {
+    Fixture fx;
+    Program& p = fx.p();
+    DesignState& s = p.stato;
+    Mdithsm frame{p};
+    ApritoriGrafici& apritori = RegistraFinestreGrafici(p);
+
+    Grafici()
+    {
+        frame.resize(1400, 900);
+        frame.show();
+        p.finestre.registra("frmthsm", [this]() -> Form& {
+            return p.windows.get<Scheda>([this] { return new Scheda(p.windows); });
+        });
+        p.finestre.registra("frmfiltri", [this]() -> Form& {
+            return p.windows.get<Filtri>([this] { return new Filtri(p.windows); });
+        });
+        p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
+            return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
+        });
+        p.finestre.registra("frmAbout", [this]() -> Form& {
+            return p.windows.get<About>([this] { return new About(p.windows); });
+        });
+        RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
+        s.OffsetGrafico = AltezzaGrafico(s.CassaY);
+    }
+    ~Grafici() override { flush(); }
+
+    template <class F = Form>
+    F& finestra(const char* nome)
+    {
+        return dynamic_cast<F&>(*p.windows.findByName(nome));
+    }
+    Form& tocca(const char* nome) { return dynamic_cast<Form&>(p.finestre.Finestra(nome)); }
+    QAction* azione(Form& f, const char* nome) { return f.findChild<QAction*>(nome); }
+    std::vector<std::string> pila()
+    {
+        std::vector<std::string> out;
+        for (QMdiSubWindow* w : frame.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+            out.push_back(qobject_cast<Form*>(w->widget())->formName());
+        return out;
+    }
+};
+
+}  // namespace bw::test
