@@ -76,6 +76,10 @@ void Frmthsm::Campo_Validate(const CampoFoglio& c, bool& Cancel)
 
 void Frmthsm::Campo_LostFocus(const CampoFoglio& c)
 {
+    // A field whose page was hidden by code cannot take the focus back.
+    Control* campo = controllo<Control>(c.nome);
+    if (!campo || !focus().canTakeFocus(campo))
+        return;
     if (ZeroDopoUscita(Text(c.nome), Locked(c.nome))) {
         RifiutaZero();
         SetFocus(c.nome);

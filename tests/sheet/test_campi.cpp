@@ -148,6 +148,12 @@ TEST_F(Campi_, TheTextZeroRefusedAfterLeaving)
     a.digita("txtle", "5");
     EXPECT_EQ(foglio().Text("txtle"), "5");
 
+    // A page changed by code takes the field out of reach: no message.
+    a.vai("gen", "txthg");
+    foglio().SetText("txthg", "0");
+    foglio().TabStrip1->Select(std::string("dim"));
+    EXPECT_EQ(a.focus(), "txtforo");
+
     // Locked, the "0" is let go.
     a.vai("gen", "txthg");
     foglio().SetText("txthg", "0");
