@@ -36,6 +36,9 @@ namespace bw {
 // column is about 4 MB) and the longest line.
 inline constexpr std::size_t MassimoByteMisura = 16u * 1024 * 1024;
 inline constexpr std::size_t MassimaRigaMisura = 4096;
+// The largest height a graph's 16-bit scale holds: a reader that sets a
+// graph's height from its data refuses a file that would need more.
+inline constexpr int AltezzaMassimaGrafico = 32767;
 
 // Why a file was refused: the line (counted from 1; 0 when the fault is the
 // file as a whole) and the reason, a sentence a builder understands.

@@ -61,8 +61,6 @@ inline constexpr double FrequenzaMassimaAnalisi = 20000;
 inline constexpr double FrequenzaMassimaStrumenti = 19000;
 // Zmin when no record above Fs lies below it.
 inline constexpr double ZminIniziale = 500;
-// The largest graph height the picture's 16-bit scale holds.
-inline constexpr int AltezzaMassimaGrafico = 32767;
 
 // Every value Import Impedance Transducer writes, in ohm and Hz.
 struct AnalisiImpedenza {

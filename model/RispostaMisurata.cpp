@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "model/CalcoliCassa.h"
-#include "model/Impedenza.h"
 #include "model/Numeri.h"
 
 namespace bw {
