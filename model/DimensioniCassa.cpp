@@ -58,25 +58,29 @@ void DimensioniCassa(Modello& m)
         f.SetText("cmbrappo", "1.62  1  0.62");
 }
 
-double VerificaAngoloTrapezio(Modello& m, double area, double larghezza, double gradi)
+int ProfonditaDaAngolo(double area, double larghezza, double gradi, double& profondita)
 {
-    const StringTable& str = m.str;
     const double t = std::tan(gradi * PiGreco / 180);
-    if (!interno::Positivi(t, area, larghezza)) {
-        m.msg.show(str(284), str(108), Icon::Critical);
-        return -1;
-    }
+    if (!interno::Positivi(t, area, larghezza))
+        return 284;
     const double delta = larghezza * larghezza - 4 * t * area;
-    if (delta < 0) {
-        m.msg.show(str(196), str(108), Icon::Critical);
-        return -1;
-    }
+    if (delta < 0)
+        return 196;
     const double radice = std::sqrt(delta);
     const double p1 = (radice + larghezza) / (2 * t);
     const double p2 = (larghezza - radice) / (2 * t);
-    const double profondita = p2 < p1 ? p2 : p1;
-    if (!interno::Positivi(profondita)) {  // sizes beyond the range of a double
-        m.msg.show(str(284), str(108), Icon::Critical);
+    const double p = p2 < p1 ? p2 : p1;
+    if (!interno::Positivi(p))  // sizes beyond the range of a double
+        return 284;
+    profondita = p;
+    return 0;
+}
+
+double VerificaAngoloTrapezio(Modello& m, double area, double larghezza, double gradi)
+{
+    double profondita = 0;
+    if (const int messaggio = ProfonditaDaAngolo(area, larghezza, gradi, profondita)) {
+        m.msg.show(m.str(messaggio), m.str(108), Icon::Critical);
         return -1;
     }
     return profondita;

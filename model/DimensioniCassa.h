@@ -26,6 +26,14 @@ void DimensioniCassa(Modello& m);
 // the rear width emptied, the trapezoid fields greyed, shape "Prismatic".
 void ImpostaCassaPrismatica(Modello& m);
 
+// The depth (cm) of a trapezoidal box of horizontal section `area` (cm2),
+// front width `larghezza` (cm) and side walls tilted by `gradi` degrees each,
+// without any message: the smaller root of tan(tilt) P^2 - L P + A = 0 into
+// `profondita`, and 0; or the string id of why there is none: 196 when the
+// tilt is too steep for the box, 284 when the tilt, width or section is not
+// positive (or the depth would be beyond any number).
+int ProfonditaDaAngolo(double area, double larghezza, double gradi, double& profondita);
+
 // Depth (cm) of a trapezoidal box of horizontal section `area` (cm2), front
 // width `larghezza` (cm) and side walls tilted by `gradi` degrees each: the
 // smaller root of tan(tilt) P^2 - L P + A = 0. Returns exactly -1 when no

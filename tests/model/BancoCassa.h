@@ -40,15 +40,18 @@ public:
     }
 };
 
-inline StringTable TabellaInglese()
+inline StringTable TabellaDaFile(const char* percorso)
 {
-    std::ifstream in(BW_SOURCE_DIR "/resources/strings/en.txt", std::ios::binary);
+    std::ifstream in(percorso, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     StringTable t;
     t.parse(ss.str());
     return t;
 }
+
+inline StringTable TabellaInglese() { return TabellaDaFile(BW_SOURCE_DIR "/resources/strings/en.txt"); }
+inline StringTable TabellaItaliana() { return TabellaDaFile(BW_SOURCE_DIR "/resources/strings/it.txt"); }
 
 // The air a fresh sheet starts from (25 degrees C, 101325 Pa).
 inline constexpr double Rho25 = 1.1854132477839954;
