@@ -281,6 +281,12 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
             return;
         }
     }
+    // The lines: each ended by LF, and a last one without its end.
+    const std::size_t righe = static_cast<std::size_t>(riga - 1) + (!byte.empty() && byte.back() != '\n');
+    if (righe > MassimoRigheMisura) {
+        Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
+        return;
+    }
     testo_ = DecodificaTesto(byte);
     righe_ = RigheDelTesto(testo_);
     if (primaRigaIntestazione && !righe_.empty()) {

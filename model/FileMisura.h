@@ -18,7 +18,9 @@
 //   optional exponent ("1.25e+03").
 // - A data line with a single number, a number too large for a double, a
 //   line longer than MassimaRigaMisura characters or a file holding binary
-//   bytes refuses the file with the line where it happened.
+//   bytes refuses the file with the line where it happened; a file larger
+//   than MassimoByteMisura bytes or longer than MassimoRigheMisura lines is
+//   refused before any line is read.
 //
 // The text is decoded as every file of the program is (UTF-8 or
 // Windows-1252, a byte-order mark dropped); lines end with CR LF or LF.
@@ -33,8 +35,9 @@
 namespace bw {
 
 // The largest measurement file read (a 100 000-point sweep with its phase
-// column is about 4 MB) and the longest line.
+// column is about 4 MB), the most lines it may have, and the longest line.
 inline constexpr std::size_t MassimoByteMisura = 16u * 1024 * 1024;
+inline constexpr std::size_t MassimoRigheMisura = 1000000;
 inline constexpr std::size_t MassimaRigaMisura = 4096;
 // The largest height a graph's 16-bit scale holds: a reader that sets a
 // graph's height from its data refuses a file that would need more.

@@ -125,7 +125,7 @@ TEST(LettoreMisura, ReadsEachLineByItselfAndNamesTheLineOfAnError)
         {"an error ends the reading", "20 8\n30 x\n40 9\n", false, "1:20/8 [Line 2: 'x' is not a number.]"},
         {"byte-order mark", "\xEF\xBB\xBF" "20 8\n", false, "1:20/8 "},
         {"Windows-1252 header", "Frequenz \xB0\n20 8\n", false, "2:20/8 "},
-        {"binary bytes", std::string("20 8\n30 9\n\x01\x02", 14), false,
+        {"binary bytes", std::string("20 8\n30 9\n\x01\x02", 12), false,
          "[Line 3: the file holds binary data: it is not a text file of numbers.]"},
         {"a zero byte", std::string("20 8\0 9\n", 8), false,
          "[Line 1: the file holds binary data: it is not a text file of numbers.]"},
@@ -151,6 +151,28 @@ TEST(LettoreMisura, RefusesAFileAboveItsSizeLimitWithoutReadingIt)
     EXPECT_FALSE(l.Prossimo(r));
     ASSERT_TRUE(l.Fallito());
     EXPECT_EQ(l.Errore().Descrizione(), "The file is larger than 16777216 bytes.");
+}
+
+TEST(LettoreMisura, RefusesAFileOfTooManyLinesBeforeSplittingIt)
+{
+    std::string byte;
+    for (std::size_t k = 0; k < MassimoRigheMisura; ++k)
+        byte += "\n";
+    // Exactly the most lines allowed: read (no data in them).
+    {
+        LettoreMisura l(byte, false);
+        RecordMisura r;
+        EXPECT_FALSE(l.Prossimo(r));
+        EXPECT_FALSE(l.Fallito());
+    }
+    // One line more, ended or not.
+    for (const char* piu : {"\n", "20 8"}) {
+        LettoreMisura l(byte + piu, false);
+        RecordMisura r;
+        EXPECT_FALSE(l.Prossimo(r));
+        ASSERT_TRUE(l.Fallito());
+        EXPECT_EQ(l.Errore().Descrizione(), "The file has more than 1000000 lines.");
+    }
 }
 
 TEST(LettoreMisura, SaysWhyAFileGaveNoData)
