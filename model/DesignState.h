@@ -139,6 +139,16 @@ struct DesignState {
     double Freq1 = 0, Freq2 = 0;  // Hz
     double Resistenza = 0;        // ohm
 
+    // --- Phase-offset tool -------------------------------------------------
+    // Two measured phase sequences, each n points and one spare element (0):
+    // x on the tool's own axis 20 log10(f) - 10, frequency Hz, phase degrees.
+    Curva SeqX1, SeqFase1, SeqFreq1;
+    Curva SeqX2, SeqFase2, SeqFreq2;
+    int NumSequenze = 0;          // sequences loaded: 0, 1 or 2
+    double SfasamentoGradi = 0;   // degrees, the last offset found
+    double RitardoMs = 0;         // ms, the offset found or the delay typed
+    std::string CurvaSpostata;    // the sequence the last Add delayed: "Nero", "Magenta" or ""
+
     // --- Graph windows open ----------------------------------------------
     bool GraficoCassaAperto = false;
     bool FaseAperto = false;

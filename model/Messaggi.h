@@ -24,6 +24,13 @@ public:
                                              const std::string& initial) = 0;
 };
 
+// A message box the model composes for a window to show: text, title, icon.
+struct Avviso {
+    std::string testo;
+    std::string titolo;
+    Icon icona = Icon::None;
+};
+
 // Captions and messages by numeric id, in one language.
 class StringTable {
 public:

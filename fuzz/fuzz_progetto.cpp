@@ -1,0 +1,62 @@
+// seeds: progetto
+// The project file reader: any bytes are read or refused without a crash;
+// a refusal names a line of the file and a reason; what is accepted holds
+// only values the re-design can take, and is saved again as a file that
+// reads back to the same bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "model/FileProgetto.h"
+#include "model/FileTesto.h"
+#include "model/Messaggi.h"
+#include "model/Numeri.h"
+
+namespace {
+
+const bw::StringTable& Tabella()
+{
+    static const bw::StringTable t = [] {
+        bw::StringTable s;
+        s.set(200, "Side b");
+        s.set(503, "Trapezoidal");
+        s.set(504, "Prismatic");
+        return s;
+    }();
+    return t;
+}
+
+void Verifica(bool condizione)
+{
+    if (!condizione)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string byte(reinterpret_cast<const char*>(data), size);
+    bw::DatiProgetto d;
+    d.txtmodello = "untouched";
+    bw::ErroreFile e;
+    if (!bw::LeggiProgetto(byte, Tabella(), d, e)) {
+        Verifica(d.txtmodello == "untouched");
+        Verifica(!e.motivo.empty());
+        Verifica(e.riga >= 0 && e.riga <= static_cast<int>(bw::RigheDelTesto(bw::DecodificaTesto(byte)).size()) + 1);
+        return 0;
+    }
+    if (d.blocco != bw::TipoBlocco::Nessuno) {
+        Verifica(d.NumDriver >= 1 && d.NumDriver <= 4);
+        Verifica(bw::Val(d.txtvas) > 0 && bw::Val(d.txtqts) > 0);
+    }
+    if (d.blocco == bw::TipoBlocco::Reflex)
+        Verifica(d.NumCondotti >= 1 && d.NumCondotti <= 6);
+    Verifica(d.SpessoreLegno >= 1 && d.SpessoreLegno <= 32767);
+    Verifica(d.Collegamento == "biamp" || d.Collegamento == "parallel" || d.Collegamento == "series");
+    const std::string scritto = bw::TestoProgetto(d, Tabella());
+    bw::DatiProgetto d2;
+    Verifica(bw::LeggiProgetto(scritto, Tabella(), d2, e));
+    Verifica(bw::TestoProgetto(d2, Tabella()) == scritto);
+    return 0;
+}
