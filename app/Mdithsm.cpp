@@ -12,6 +12,8 @@
 #include <QSvgRenderer>
 
 #include "app/AssociaFile.h"
+#include "app/Frmbox.h"
+#include "app/Frmwooferconn.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -76,8 +78,11 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
-    // The design sheet, reached by name by the model and the other windows.
+    // The design sheet, reached by name by the model and the other windows,
+    // and the two dialogs it hands its box type and its wiring to.
     RegistraFoglio(p_);
+    RegistraFrmbox(p_);
+    RegistraFrmwooferconn(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.
