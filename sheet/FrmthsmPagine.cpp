@@ -136,6 +136,11 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
         grafico.SetEnabled("cmdcancella", false);
         grafico.SetEnabled("cmdsomma", false);
         grafico.SetEnabled("mnuimportaOverlay", true);
+        // Its -3 dB frequency is that of this box type, as the window shows
+        // it when activated: a window that came up before the tab (the first
+        // design draws it) would otherwise keep "****".
+        const double F3 = chiusa ? s.F3Chiusa : s.F3Reflex;
+        grafico.SetText("txtF3dB", F3 != 0 ? FormattaNumero(F3) : "****");
     }
     // 10. The sum of the box graph belonged to the box as it was.
     s.SommaX.clear();
