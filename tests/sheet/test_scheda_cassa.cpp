@@ -198,6 +198,25 @@ TEST(SchedaCassa, AnOpenedProjectIsRecomputedAtEachSelectionWithoutANotice)
     }
 }
 
+// A change waiting for the box tab is never lost by leaving another field
+// unchanged: only the re-design clears it.
+TEST(SchedaCassa, APendingChangeSurvivesAFieldLeftUnchanged)
+{
+    AmbienteCassa a;
+    ProgettaConCalcola(a, WooferReflex(), "ref");
+    SegnaCambiato(a.s, true);   // an option chosen
+    SegnaCambiato(a.s, false);  // another left as it was
+    EXPECT_TRUE(a.s.Cambiato);
+    // The net volume entered and left unchanged, with the keyboard.
+    a.vai("ref", "txtvolnetto");
+    a.premi("txtvolnetto", Qt::Key_Tab);
+    EXPECT_TRUE(a.s.Cambiato);
+    a.fx.msg.expect(Avviso190, "Information", Icon::Information);
+    RiselezionaCassa(a);
+    a.fx.msg.verify();
+    EXPECT_FALSE(a.s.Cambiato);
+}
+
 TEST(SchedaCassa, TheBoxAndPortShapesShown)
 {
     AmbienteCassa a;
