@@ -153,22 +153,27 @@ TEST(Calcola, NoLeavesTheChoiceToTheBoxTypeDialogWhichDesignsWhenItCloses)
 
 TEST(Calcola, ComputeAgainReplacesTheBoxTab)
 {
-    AmbienteCassa a;
-    ProgettaConCalcola(a, WooferChiuso(), "chi");
     // A box tab already there while Compute is usable again (as after
-    // opening a project, whose transducer is not locked): the new design
-    // takes its place.
-    Frmthsm& f = a.foglio();
-    f.SetEnabled("cmdcalcola", true);
-    for (const auto& [campo, testo] : WooferReflex().campi)
-        f.SetText(campo, testo);
-    f.SetText("txtsd", "");  // the cone from the new diameter
-    f.TabStrip1->Select(std::string("par"));
-    a.fx.msg.expect(WooferReflex().domanda, WooferReflex().titolo, Icon::Information, Buttons::YesNo, Answer::Yes);
-    Calcola(a);
-    a.fx.msg.verify();
-    EXPECT_EQ(Schede(f), (std::vector<std::string>{"General", "Parameters", "Dimensions", "Vented Box", "Settings"}));
-    EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
+    // opening a project, whose transducer is not locked): the new design,
+    // by Yes or by the box-type dialog, takes its place.
+    for (const Answer risposta : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(risposta == Answer::Yes ? "Yes" : "No");
+        AmbienteCassa a;
+        ProgettaConCalcola(a, WooferChiuso(), "chi");
+        Frmthsm& f = a.foglio();
+        f.SetEnabled("cmdcalcola", true);
+        for (const auto& [campo, testo] : WooferReflex().campi)
+            f.SetText(campo, testo);
+        f.SetText("txtsd", "");  // the cone from the new diameter
+        f.TabStrip1->Select(std::string("par"));
+        a.fx.msg.expect(WooferReflex().domanda, WooferReflex().titolo, Icon::Information, Buttons::YesNo, risposta);
+        Calcola(a);
+        if (risposta == Answer::No)
+            ScegliTipoCassa(a, "Reflex");
+        a.fx.msg.verify();
+        EXPECT_EQ(Schede(f), (std::vector<std::string>{"General", "Parameters", "Dimensions", "Vented Box", "Settings"}));
+        EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
+    }
 }
 
 TEST(Calcola, ATransducerFsAlreadyOnTheBoxPageStays)
