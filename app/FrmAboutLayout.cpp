@@ -30,6 +30,9 @@ Label* testo(Form& f, const char* nome, QWidget* parent, int larghezza)
 void FrmAbout::Disponi()
 {
     setWindowTitle(QStringLiteral("Information About"));
+    // A box of fixed size with only its close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* radice = new QVBoxLayout(this);
     radice->setSizeConstraint(QLayout::SetFixedSize);
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
