@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -54,7 +55,20 @@ private:
     QSvgRenderer sfondo_;
 };
 
+// Room for the window manager's title bar and borders while they are not
+// known yet (before the frame is first shown).
+constexpr QMargins CorniceStimata(8, 40, 8, 8);
+
 }  // namespace
+
+QRect GeometriaIniziale(const QRect& area, const QSize& voluta, const QMargins& cornice)
+{
+    const QRect utile = area.marginsRemoved(cornice);
+    const QSize dimensione = voluta.boundedTo(utile.size()).expandedTo(QSize(1, 1));
+    return QRect(QPoint(utile.left() + (utile.width() - dimensione.width()) / 2,
+                        utile.top() + (utile.height() - dimensione.height()) / 2),
+                 dimensione);
+}
 
 Mdithsm::Mdithsm(Program& p) : p_(p)
 {
@@ -195,6 +209,19 @@ void Mdithsm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void Mdithsm::MostraNellaArea(const QRect& area)
+{
+    const QSize voluta(1200, 800);
+    setGeometry(GeometriaIniziale(area, voluta, CorniceStimata));
+    show();
+    // Once the window manager has framed the window, its own border counts.
+    const QMargins cornice(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                           frameGeometry().right() - geometry().right(),
+                           frameGeometry().bottom() - geometry().bottom());
+    if (!cornice.isNull() && !area.contains(frameGeometry()))
+        setGeometry(GeometriaIniziale(area, voluta, cornice));
+}
+
 void Mdithsm::mnuuscita_Click()
 {
     close();
@@ -293,8 +320,24 @@ void Mdithsm::MostraMenu()
     }
     QMenuBar* bar = menuBar();
     bar->clear();
-    for (QAction* a : voci)
+    for (QAction* a : voci) {
         bar->addAction(a);
+        if (QMenu* m = a->menu())
+            m->installEventFilter(this);  // once, however often it is shown
+    }
+}
+
+bool Mdithsm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menuBar()->actions().contains(menu->menuAction())) {
+            // Closed as a click outside would close it: the bar keeps no
+            // keyboard mode, the keys go back where they were.
+            menu->hide();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace bw

@@ -3,6 +3,8 @@
 // sheet, the graph windows and the phase-offset tool as child windows.
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <functional>
 #include <string>
 
@@ -15,6 +17,11 @@ class QMenu;
 namespace bw {
 
 struct Program;
+
+// The frame's place and size on a screen: as near `voluta` (the client
+// area) as the work area allows, its border (`cornice`, the window manager's
+// frame around the client area) included, centred in the work area.
+QRect GeometriaIniziale(const QRect& area, const QSize& voluta, const QMargins& cornice);
 
 class Mdithsm : public QMainWindow {
     Q_OBJECT
@@ -48,6 +55,9 @@ public:
     std::function<void(const std::string&)> apriProgettoDaRigaDiComando;
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // Shows the frame at its usual 1200 x 800, or smaller on a smaller
+    // screen, wholly inside the screen's work area (its border included).
+    void MostraNellaArea(const QRect& area);
     // Puts the current child's menus on the menu bar, or the frame's own.
     void MostraMenu();
 
@@ -71,6 +81,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape in a menu of the menu bar closes it and gives the keys back to
+    // the field that had them (Qt would leave the bar holding the keys).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CaricaDidascalieMenu();

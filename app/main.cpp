@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include "app/Mdithsm.h"
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
     bw::Mdithsm frame(program);
     if (!frame.MDIForm_Load())
         return 0;
-    frame.resize(1200, 800);
-    frame.show();
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
     return QApplication::exec();
 }

@@ -8,7 +8,8 @@
 // the red overlay); then one line per point, the X value, four blanks and
 // the Y value, each as NumeroInTesto writes it ("." as decimal point, no
 // exponent). The points are 0 .. N - 2 of a curve of N points with its
-// spare element: the last point is not written.
+// spare element: the last point is not written. LeggiTracciato
+// (LetturaTracciato.h) reads it back.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,11 @@
 #include "platform/Controls.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -84,6 +89,96 @@ int TrimmedLength(const QString& t)
     while (b > a && t[b - 1] == QLatin1Char(' '))
         --b;
     return int(b - a);
+}
+
+// Watches the edit line of a text box or combo for text that arrives without
+// a key: the context menu's Paste, the middle button's paste and drops. Each
+// goes through the control's Paste before it reaches the text.
+class GuardiaIncolla : public QObject {
+public:
+    GuardiaIncolla(Control& c, QLineEdit& e) : QObject(&e), c_(c), e_(e) { e.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* ev) override;
+
+private:
+    Control& c_;
+    QLineEdit& e_;
+    bool forwarding_ = false;  // a judged drop on its way to the edit line
+};
+
+bool GuardiaIncolla::eventFilter(QObject* watched, QEvent* ev)
+{
+    // Only the events below touch the control (others come while the
+    // control is being taken apart too).
+    switch (ev->type()) {
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default: return false;
+    }
+    if (watched != &e_ || !c_.Paste || forwarding_)
+        return false;
+    switch (ev->type()) {
+    case QEvent::ContextMenu: {
+        // The line's own menu, its Paste judged like a pasting key.
+        QMenu* menu = e_.createStandardContextMenu();
+        const QString incolla = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* a : menu->actions())
+            if (!incolla.isEmpty() && a->text().startsWith(incolla)) {
+                QObject::disconnect(a, nullptr, &e_, nullptr);
+                QObject::connect(a, &QAction::triggered, &e_, [this] {
+                    const int from = e_.hasSelectedText() ? e_.selectionStart() : e_.cursorPosition();
+                    c_.pasteInto(QGuiApplication::clipboard()->text(), from, int(e_.selectedText().size()),
+                                 false);
+                });
+            }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(ev)->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection of the desktop at the caret.
+        auto* m = static_cast<QMouseEvent*>(ev);
+        QClipboard* appunti = QGuiApplication::clipboard();
+        if (m->button() != Qt::MiddleButton || !appunti->supportsSelection())
+            return false;
+        c_.pasteInto(appunti->text(QClipboard::Selection), e_.cursorPosition(), 0, false);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(ev);
+        if (e_.isReadOnly() || !d->mimeData()->hasText())
+            return false;
+        const int at = e_.cursorPositionAt(d->position().toPoint());
+        const QString t = e_.text();
+        std::string inserito = d->mimeData()->text().toStdString();
+        bool cancel = false;
+        c_.Paste(t.left(at).toStdString(), inserito, t.mid(at).toStdString(), true, cancel);
+        if (cancel) {
+            d->ignore();
+            return true;
+        }
+        if (ev->type() != QEvent::Drop)
+            return false;
+        // The line drops the judged text, as its own drop would.
+        QMimeData giudicato;
+        giudicato.setText(QString::fromStdString(inserito));
+        QDropEvent copia(d->position(), d->possibleActions(), &giudicato, d->buttons(), d->modifiers());
+        forwarding_ = true;
+        QCoreApplication::sendEvent(&e_, &copia);
+        forwarding_ = false;
+        d->setDropAction(copia.dropAction());
+        d->setAccepted(copia.isAccepted());
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -196,6 +291,27 @@ bool Control::routeKey(QKeyEvent*)
     return false;
 }
 
+bool Control::pasteInto(QString inserted, int from, int length, bool dropped)
+{
+    QLineEdit* e = editLine();
+    if (!e || e->isReadOnly())
+        return false;
+    std::string testo = inserted.toStdString();
+    if (Paste) {
+        const QString t = e->text();
+        bool cancel = false;
+        Paste(t.left(from).toStdString(), testo, t.mid(from + length).toStdString(), dropped, cancel);
+        if (cancel)
+            return false;
+    }
+    if (length > 0)
+        e->setSelection(from, length);
+    else
+        e->setCursorPosition(from);
+    e->insert(QString::fromStdString(testo));  // an edit: Change, then Edited
+    return true;
+}
+
 bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
 {
     if (KeyDown) {
@@ -205,6 +321,15 @@ bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
             if (code == 0 && asked != 0)
                 return true;
         }
+    }
+    // Copying and selecting everything change no text: no key rule applies.
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
+        return false;
+    // A paste by the keys is judged on the text it would leave.
+    if (QLineEdit* line = editLine(); line && Paste && e->matches(QKeySequence::Paste)) {
+        const int from = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        pasteInto(QGuiApplication::clipboard()->text(), from, int(line->selectedText().size()), false);
+        return true;
     }
     const int ascii = KeyAsciiOf(e);
     if (ascii == 0)
@@ -229,9 +354,13 @@ TextBox::TextBox(Form& form, const std::string& name, QWidget* parent)
     : QLineEdit(parent), Control(form, *this, name)
 {
     setFocusPolicy(Qt::TabFocus);
+    new GuardiaIncolla(*this, *this);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        const bool utente = !byCode_;
         if (Change)
             Change();
+        if (utente && Edited)
+            Edited();
     });
 }
 
@@ -243,8 +372,12 @@ std::string TextBox::Text() const
 void TextBox::SetText(const std::string& t)
 {
     const QString s = q(t);
-    if (text() != s)
-        setText(s);  // Change runs from textChanged, before this returns
+    if (text() == s)
+        return;
+    const bool prima = byCode_;
+    byCode_ = true;
+    setText(s);  // Change runs from textChanged, before this returns
+    byCode_ = prima;
 }
 
 void TextBox::SetLocked(bool l)
@@ -312,8 +445,11 @@ TextArea::TextArea(Form& form, const std::string& name, QWidget* parent)
     setTabChangesFocus(true);
     watch(*viewport());
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const bool utente = !byCode_;
         if (Change)
             Change();
+        if (utente && Edited)
+            Edited();
     });
 }
 
@@ -325,8 +461,12 @@ std::string TextArea::Text() const
 void TextArea::SetText(const std::string& t)
 {
     const QString s = q(t);
-    if (toPlainText() != s)
-        setPlainText(s);
+    if (toPlainText() == s)
+        return;
+    const bool prima = byCode_;
+    byCode_ = true;
+    setPlainText(s);
+    byCode_ = prima;
 }
 
 int TextArea::SelStart() const
@@ -389,6 +529,7 @@ Combo::Combo(Form& form, const std::string& name, QWidget* parent,
     setCompleter(nullptr);
     setFocusPolicy(Qt::TabFocus);
     watch(*lineEdit());
+    new GuardiaIncolla(*this, *lineEdit());
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);  // no text until the window gives one
@@ -397,10 +538,14 @@ Combo::Combo(Form& form, const std::string& name, QWidget* parent,
     connect(this, &QComboBox::activated, this, [this] {
         if (Click)
             Click();
+        if (Edited)
+            Edited();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (Change)
             Change();
+        if (Edited)
+            Edited();
     });
 }
 
@@ -665,7 +810,7 @@ bool CommandButton::event(QEvent* e)
     // The access key: the focus comes here first (the field left may keep
     // it), then the button is clicked at once.
     if (e->type() == QEvent::Shortcut) {
-        if (isEnabled() && SetFocus())
+        if (isEnabled() && form().focus().moveTo(this, Qt::ShortcutFocusReason))
             click();
         return true;
     }

@@ -24,6 +24,9 @@
 //   unset handler does nothing. Event arguments go by reference as before:
 //   KeyPress(int& KeyAscii) may change the key (0 swallows it),
 //   Validate(bool& Cancel) keeps the focus by setting Cancel.
+// - Text that arrives without being typed (pasted, dropped) goes through
+//   Paste on text boxes and combos; Edited tells a user's change of the text
+//   from one written by code.
 // - Writing a text by code (SetText here or through Form) runs Change at
 //   once, nested, before the writing code goes on; writing the text the
 //   control already holds runs nothing. Typing runs Change too, except in a
@@ -119,8 +122,25 @@ public:
     // character keys (8 Backspace, 13 Enter, 27 Escape, control characters
     // for Ctrl+letter); setting KeyAscii to 0 swallows the key, another code
     // types that character instead. Tab never reaches them: it moves the focus.
+    // The keyboard's copy and select-all commands change no text and reach
+    // neither: they copy and select as usual.
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;
+    // Text put into a text box or combo without being typed: pasted (with
+    // the keys, the context menu or the middle button) or dropped. Paste
+    // runs before it goes in, with the text before the place it goes, the
+    // text it brings (which the handler may change) and the text after the
+    // part it replaces; Cancel leaves the field as it was. `Dropped` is true
+    // for a drop and while text is dragged over the field (to show whether it
+    // may be dropped there). Unset: everything goes in. Locked fields take
+    // nothing, as ever.
+    std::function<void(const std::string& Before, std::string& Inserted, const std::string& After,
+                       bool Dropped, bool& Cancel)>
+        Paste;
+    // The user changed the text (typing, pasting, cutting, deleting, or a
+    // list choice in a combo); runs after Change. Text written by code never
+    // runs it.
+    std::function<void()> Edited;
     // Mouse: button (MouseLeft ...), shift (ShiftKey ...), position in
     // pixels of the control. Runs after the focus moved here.
     std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
@@ -136,6 +156,13 @@ public:
     virtual QWidget& keyWidget() { return self_; }
     virtual void entered() {}
     virtual bool routeKey(QKeyEvent* e);
+
+    // The line that holds the text of a text box or combo (where pastes and
+    // drops are judged), or null.
+    virtual QLineEdit* editLine() { return nullptr; }
+    // Puts `inserted` into the edit line in place of [from, from + length),
+    // through Paste; false when it was refused or the field is locked.
+    bool pasteInto(QString inserted, int from, int length, bool dropped);
 
 protected:
     // KeyDown/KeyPress dispatch shared by fields and combos; `enterUsed`
@@ -183,9 +210,13 @@ public:
     bool takesFocus() const override { return true; }
     void entered() override;
     bool routeKey(QKeyEvent* e) override;
+    QLineEdit* editLine() override { return this; }
 
 protected:
     void typeChar(QChar c) override;
+
+private:
+    bool byCode_ = false;
 };
 
 // A text box of several lines: Enter starts a new line (KeyPress sees 13).
@@ -211,6 +242,9 @@ public:
 
 protected:
     void typeChar(QChar c) override;
+
+private:
+    bool byCode_ = false;
 };
 
 // An editable combo with a list of items. Click comes only from choosing an
@@ -251,6 +285,7 @@ public:
 
     bool takesFocus() const override { return true; }
     bool routeKey(QKeyEvent* e) override;
+    QLineEdit* editLine() override { return lineEdit(); }
 
     void showPopup() override;
 

@@ -18,6 +18,8 @@ public:
     explicit FinestreRegistro(WindowRegistry& windows) : windows_(windows) {}
 
     void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+    // Whether a window of that name is registered (exists in this program).
+    bool registrata(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
     // The program's file dialogs, behind every window's common dialog.
     void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.

@@ -42,6 +42,8 @@ void FocusController::remove(Control* c)
         validating_ = nullptr;
     if (redirect_ == c)
         redirect_ = nullptr;
+    if (heading_ == c)
+        heading_ = nullptr;
 }
 
 Control* FocusController::controlOf(QObject* o) const
@@ -60,14 +62,24 @@ bool FocusController::canTakeFocus(const Control* c) const
     return w.isVisibleTo(&form_) && w.isEnabledTo(&form_);
 }
 
-void FocusController::giveQtFocus(Control* c)
+void FocusController::giveQtFocus(Control* c, Qt::FocusReason why)
 {
+    // Qt draws the focus mark of buttons and tabs only in a window whose
+    // focus last moved by the keyboard. Qt's own keyboard reasons are not
+    // passed on: a line edit would select all its text for them.
+    QWidget* finestra = c->widget().window();
+    if (inKey_ > 0 || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+        why == Qt::ShortcutFocusReason)
+        finestra->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    else if (why == Qt::MouseFocusReason)
+        finestra->setAttribute(Qt::WA_KeyboardFocusChange, false);
     movingQt_ = true;
     c->keyWidget().setFocus(Qt::OtherFocusReason);
     movingQt_ = false;
+    c->widget().update();
 }
 
-bool FocusController::moveTo(Control* target)
+bool FocusController::moveTo(Control* target, Qt::FocusReason why)
 {
     if (!target || form_.unloading())
         return false;
@@ -84,7 +96,7 @@ bool FocusController::moveTo(Control* target)
     }
     Control* from = current_;
     if (target == from) {
-        giveQtFocus(target);
+        giveQtFocus(target, why);
         return true;
     }
     const bool leaving = from && entered_ && quiet_ == 0;
@@ -95,9 +107,11 @@ bool FocusController::moveTo(Control* target)
     if (leaving && target->CausesValidation && from->Validate && canTakeFocus(from)) {
         bool cancel = false;
         validating_ = from;
+        heading_ = target;
         redirect_ = nullptr;
         from->Validate(cancel);
         validating_ = nullptr;
+        heading_ = nullptr;
         Control* redirect = redirect_;
         redirect_ = nullptr;
         if (current_ != from || !alive)  // a control went away meanwhile
@@ -114,7 +128,7 @@ bool FocusController::moveTo(Control* target)
     current_ = target;
     entered_ = false;
     form_.runtime().setActiveForm(&form_);
-    giveQtFocus(target);
+    giveQtFocus(target, why);
     if (leaving && from->LostFocus)
         from->LostFocus();
     // LostFocus may have taken the focus back; then the target never got it.
@@ -138,7 +152,7 @@ void FocusController::tab(bool forward)
         const int i = ((start + (forward ? step : -step)) % n + n) % n;
         Control* c = order_[i];
         if (c->TabStop && canTakeFocus(c)) {
-            moveTo(c);
+            moveTo(c, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
     }
@@ -160,6 +174,12 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         form_.runtime().setActiveForm(&form_);
+        // Every move made while a key is handled is a keyboard move.
+        ++inKey_;
+        struct Fine {
+            int& n;
+            ~Fine() { --n; }
+        } fine{inKey_};
         const bool tabKey = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if (tabKey && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             if (!current_)
@@ -180,7 +200,7 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
                            : m->position().toPoint();
         // The press is where the focus moves; a refusal swallows it, so the
         // button is not clicked, the tab not changed, the caret not placed.
-        if (c != current_ && c->takesFocusAt(p) && !moveTo(c))
+        if (c != current_ && c->takesFocusAt(p) && !moveTo(c, Qt::MouseFocusReason))
             return true;
         if (type == QEvent::MouseButtonDblClick) {
             if (c->DblClick)

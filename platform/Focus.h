@@ -20,6 +20,9 @@
 //
 // Focus changes Qt makes by itself because a message box, a popup or another
 // window became active are not moves: the logical focus stays where it is.
+// The control with the focus shows it as Qt's controls do: after a move made
+// from the keyboard (Tab, an access key, or any move a key's handler makes)
+// buttons and the tab strip draw their focus mark; after a click they do not.
 // Tab order is the order in which the window created its controls; Tab goes
 // to the next control that is a tab stop, visible and enabled (its
 // containers too, by their own properties: a window need not be on screen).
@@ -43,13 +46,17 @@ public:
 
     // Moves the focus to `target` as described above. False when the move
     // was refused (by Validate) or the target cannot take the focus (hidden,
-    // disabled, not a focusable kind); it is then left where it was.
-    bool moveTo(Control* target);
+    // disabled, not a focusable kind); it is then left where it was. `why`
+    // tells a move from the keyboard (Tab, Backtab, Shortcut) or the mouse.
+    bool moveTo(Control* target, Qt::FocusReason why = Qt::OtherFocusReason);
     // Tab (forward) or Shift+Tab from the control with the focus.
     void tab(bool forward);
     // Whether a control can take the focus now (a focusable kind, its own
     // Visible and Enabled, and those of its containers up to the window).
     bool canTakeFocus(const Control* c) const;
+    // While a Validate handler runs: the control the move is heading to
+    // (null otherwise), so that a leave rule can tell where the user goes.
+    Control* heading() const { return heading_; }
 
     // Within its lifetime focus moves neither validate nor run LostFocus.
     class WithoutValidation {
@@ -77,7 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void giveQtFocus(Control* c);
+    void giveQtFocus(Control* c, Qt::FocusReason why = Qt::OtherFocusReason);
 
     Form& form_;
     std::vector<Control*> order_;
@@ -86,6 +93,8 @@ private:
     int quiet_ = 0;               // WithoutValidation scopes open
     Control* validating_ = nullptr;  // Validate handler running for this control
     Control* redirect_ = nullptr;    // SetFocus made inside that Validate
+    Control* heading_ = nullptr;     // where the move being validated goes
+    int inKey_ = 0;                  // a key is being handled
     bool movingQt_ = false;          // our own Qt setFocus call is under way
 };
 

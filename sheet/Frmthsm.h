@@ -4,7 +4,23 @@
 // frames lying on top of one another over the tab strip; selecting a tab
 // shows one frame and hides the others. The controls carry the names the
 // rest of the program reaches them by ("txtfs", "cmbDoa", "imgforma(0)").
+//
+// One class, one file per concern, each wiring its own handlers from the
+// constructor:
+//   Frmthsm.cpp            construction, Load, registration by name
+//   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
+//   FrmthsmDidascalie.cpp  captions from the string table
+//   FrmthsmPagine.cpp      the tab strip and the two Next buttons
+//   FrmthsmTasti.cpp       what the keys, pastes and drops may do in each field
+//   FrmthsmCampi.cpp       entry, zero refused on leave, readiness of Compute
+//                          and Next, cone diameter and area, transducer volume,
+//                          the net-volume field, edits that change the project
+//   FrmthsmAria.cpp        the air on the Settings page
+//   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
+// The rules of the fields are a table (CampiFoglio.h) over plain functions
+// of model/ (TastoNumerico, RegoleCampi).
 
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +31,8 @@
 namespace bw {
 
 struct Program;
+struct CampoFoglio;
+enum class Variante;
 
 // The background of the sheet's derived and computed fields (0x00BBGGRR).
 inline constexpr std::uint32_t GrigioCampoDerivato = 0x00E0E0E0;
@@ -27,13 +45,54 @@ public:
 
     void Form_Load() override;
 
+    // --- Pages (FrmthsmPagine.cpp) ---------------------------------------
     // The two Next buttons: both lead to the Parameters page.
     void cmdnext_Click();
     void cmdnext1_Click();
     // Runs whenever a tab becomes selected, by the user or by code.
     void TabStrip1_Click();
+    // The box tab: inserted at index 4 (before Settings) with the key "chi"
+    // (closed box, caption 210) or "ref" (vented box, caption 211) and
+    // selected; removed again when the design is dropped.
+    void AggiungiSchedaCassa(const std::string& chiave);
+    void RimuoviSchedaCassa();
 
-    // Settings page: the air.
+    // --- Keys (FrmthsmTasti.cpp) ------------------------------------------
+    // Re: Enter goes on to Qms, or to Bw once Qms is locked (after Compute).
+    void txtrvc_KeyPress(int& KeyAscii);
+    // The voice coil: Enter gives the transducer volume once its five
+    // dimensions are there (the focus stays), else moves on.
+    void txtdiambob_KeyPress(int& KeyAscii);
+
+    // --- Fields (FrmthsmCampi.cpp) ----------------------------------------
+    // Re must not be zero; leaving it on the way to Qms skips a Qms already
+    // filled and goes on to Bl.
+    void txtrvc_Validate(bool& Cancel);
+    // D and Sd must not both be zero.
+    void txtsd_Validate(bool& Cancel);
+    // D and Sd: typing one greys and locks the empty other, which leaving
+    // the first then fills with the derived value.
+    void txtd_Change();
+    void txtsd_Change();
+    void txtd_LostFocus();
+    void txtsd_LostFocus();
+    // The transducer volume, computed on entry from the dimensions.
+    void txtvolume_GotFocus();
+    void txtvolume_Change();
+    // The net volume: its entry text is kept, leaving it re-designs, the
+    // right button opens the alignment chart of a vented box.
+    void txtvolnetto_GotFocus();
+    void txtvolnetto_LostFocus();
+    void txtvolnetto_MouseDown(int Button, int Shift, double X, double Y);
+    // Shows the vented-box alignment chart "frmalfa" (modeless).
+    void MostraCartaAllineamenti();
+
+    // --- Box re-design (FrmthsmOpzioni.cpp) -------------------------------
+    // Leaving the net volume: "0" puts the entry text back; a new volume
+    // re-designs the box.
+    void VolnettoLostfocus();
+
+    // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
     void txtpressione_Change();
     // Leaving the fields: a refused text takes the focus back.
@@ -47,21 +106,14 @@ public:
     std::string TemperaturaPrecedente;
     std::string PressionePrecedente;
 
-    // The box tab: inserted at index 4 (before Settings) with the key "chi"
-    // (closed box, caption 210) or "ref" (vented box, caption 211) and
-    // selected; removed again when the design is dropped.
-    void AggiungiSchedaCassa(const std::string& chiave);
-    void RimuoviSchedaCassa();
-
     // The controls other code works with directly.
     TabStrip* TabStrip1 = nullptr;
     TextBox* txttemperatura = nullptr;
     TextBox* txtpressione = nullptr;
 
 private:
-    void CaricaDidascalie();
-    void CaricaDidascalieMenu();
-
+    // --- Layout (FrmthsmLayout.cpp) -----------------------------------------
+    void CostruisciSchede();
     void CostruisciMenu();
     void CostruisciGenerale();
     void CostruisciParametri();
@@ -69,6 +121,41 @@ private:
     void CostruisciCassa();
     void CostruisciImpostazioni();
 
+    // --- Captions (FrmthsmDidascalie.cpp) -----------------------------------
+    void CaricaDidascalie();
+    void CaricaDidascalieMenu();
+
+    // --- Wiring: each concern connects its handlers to the controls ---------
+    void CollegaPagine();
+    void CollegaTasti();
+    void CollegaCampi();
+    void CollegaAria();
+
+    // --- Keys ---------------------------------------------------------------
+    // The numeric key rule on a field: `invio` is where Enter sends the
+    // focus (null: a queued Tab). Refused keys are dropped with a message.
+    void TastoNumerico(Control& c, Variante v, const char* invio, int& KeyAscii);
+    // Text pasted or dropped into a numeric field: in only when the field
+    // could hold the result.
+    void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
+                         const std::string& dopo, bool caduto, bool& Cancel);
+
+    // --- Fields -------------------------------------------------------------
+    // The rules of a table row.
+    void Campo_Validate(const CampoFoglio& c, bool& Cancel);
+    void Campo_LostFocus(const CampoFoglio& c);
+    // The readiness tests of `prove` (ProntezzaCampo bits).
+    void Prontezza(unsigned prove);
+    // Greys and locks the partner of D or Sd while it is empty.
+    void Accoppia(const char* campo, const char* partner);
+    // The transducer volume from the dimensions: false, with nothing done,
+    // while one is missing. A volume of 0 or less is not written: message
+    // 173, and the field keeps its text.
+    bool ScriviVolume();
+    // "Please enter a non zero value".
+    void RifiutaZero();
+
+    // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.
     void MostraPaginaCassa(const std::string& chiave);
     // Shows one page frame (visible and enabled), then hides the others.
@@ -76,15 +163,17 @@ private:
     // Hides every page frame (invisible and disabled) but `tranne`.
     void NascondiPagine(const char* tranne);
 
-    // A control of this window by name and kind.
+    // A control of this window by name and kind; null, with a warning, when
+    // there is no such control of that kind.
     template <class T>
-    T& controllo(const char* nome) const
+    T* controllo(const std::string& nome) const
     {
-        return dynamic_cast<T&>(*Controllo(nome));
+        QObject* o = Controllo(nome);
+        auto* c = dynamic_cast<T*>(o);
+        if (o && !c)
+            qWarning("frmthsm has no control named %s of that kind", nome.c_str());
+        return c;
     }
-    TextBox* campo(const char* nome, QWidget* parent, bool tabStop = true);
-    Combo* combo(const char* nome, QWidget* parent, std::initializer_list<const char*> voci,
-                 const char* testo);
 
     Program& p_;
 };

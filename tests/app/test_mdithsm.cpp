@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -5,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/AssociaFile.h"
 #include "app/Mdithsm.h"
+#include "sheet/Frmthsm.h"
 #include "tests/support/Scripted.h"
 
 namespace bw {
@@ -235,6 +238,83 @@ TEST(MainFrame, HelpShowsTheProgramsHelpFileWithoutAMessage)
     Mdithsm frame(fx.p());
     frame.mnuguida_Click();
     EXPECT_EQ(fx.help.shown, std::vector<std::string>{"/opt/basswright/guida.hlp"});
+}
+
+// A menu opened with the mouse and closed with Escape gives the keys back
+// at once: what is typed next goes to the field that had the focus, and
+// Tab moves on from it.
+TEST(MainFrame, EscapeFromAMenuGivesTheKeysBackToTheField)
+{
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    ASSERT_TRUE(frame.MDIForm_Load());
+    frame.resize(1200, 800);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.mnuinsmanuale_Click();
+    Frmthsm& foglio = Foglio(fx.p());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), foglio.Controllo("txtproduttore"));
+
+    for (int menu = 0; menu < 2; ++menu) {
+        QMenuBar* bar = frame.menuBar();
+        QAction* titolo = bar->actions().at(menu);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(titolo).center());
+        QCoreApplication::processEvents();
+        QWidget* aperto = QApplication::activePopupWidget();
+        ASSERT_TRUE(aperto) << menu;
+        QTest::keyClick(aperto, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(QApplication::focusWidget(), foglio.Controllo("txtproduttore")) << menu;
+        QTest::keyClick(frame.windowHandle(), Qt::Key_A);
+        EXPECT_EQ(foglio.Text("txtproduttore"), menu == 0 ? "a" : "aa");
+    }
+    QTest::keyClick(frame.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(foglio.focus().current()->Name(), "txtmarca");
+    flush();
+}
+
+// The frame opens wholly inside the screen's work area, border included:
+// 1200 x 800 where there is room, smaller on the smallest screen.
+TEST(MainFrame, OpensInsideTheWorkArea)
+{
+    struct Caso {
+        QRect area;
+        QMargins cornice;
+        QSize dimensione;
+    };
+    const Caso casi[] = {
+        {QRect(0, 0, 1920, 1080), QMargins(), QSize(1200, 800)},
+        {QRect(0, 0, 1024, 768), QMargins(), QSize(1024, 768)},
+        {QRect(0, 0, 1024, 738), QMargins(4, 30, 4, 4), QSize(1016, 704)},   // a panel below
+        {QRect(0, 32, 1280, 992), QMargins(8, 40, 8, 8), QSize(1200, 800)},  // a panel on top
+        {QRect(-1280, 0, 1280, 1024), QMargins(2, 24, 2, 2), QSize(1200, 800)},  // the left screen
+    };
+    for (const Caso& c : casi) {
+        const QRect r = GeometriaIniziale(c.area, QSize(1200, 800), c.cornice);
+        EXPECT_EQ(r.size(), c.dimensione) << c.area.width() << "x" << c.area.height();
+        EXPECT_TRUE(c.area.contains(r.marginsAdded(c.cornice))) << c.area.width() << "x" << c.area.height();
+        // Centred: as much room left as right, give or take the rounding.
+        const QRect fuori = r.marginsAdded(c.cornice);
+        EXPECT_LE(std::abs((fuori.left() - c.area.left()) - (c.area.right() - fuori.right())), 1);
+    }
+
+    // On the smallest screen the frame takes what there is, and the sheet
+    // still stands whole in it.
+    Fixture fx;
+    Mdithsm frame(fx.p());
+    ASSERT_TRUE(frame.MDIForm_Load());
+    frame.MostraNellaArea(QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(frame.frameGeometry()));
+    frame.mnuinsmanuale_Click();
+    QCoreApplication::processEvents();
+    const QWidget* foglio = Foglio(fx.p()).container();
+    EXPECT_TRUE(frame.mdiArea()->viewport()->rect().contains(foglio->geometry()))
+        << foglio->geometry().width() << "x" << foglio->geometry().height() << " in "
+        << frame.mdiArea()->viewport()->width() << "x" << frame.mdiArea()->viewport()->height();
+    flush();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The graph windows' tests share this: a fresh program in a shown main
 // frame with the seven graph windows registered, stand-ins for the windows
 // they reach (the design sheet with its tab strip, the filter tool, the
-// calculator) and a closed-box response in the design.
+// calculator, the About box) and a closed-box response in the design.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,6 +33,10 @@ public:
 class Calcolatrice : public Form {
 public:
     explicit Calcolatrice(WindowRegistry& r) : Form(r, "frmcalcolatrice", FormKind::TopLevel) {}
+};
+class About : public Form {
+public:
+    explicit About(WindowRegistry& r) : Form(r, "frmAbout", FormKind::TopLevel) {}
 };
 
 inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -65,6 +69,9 @@ struct Grafici : ::testing::Test {
         });
         p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
             return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
+        });
+        p.finestre.registra("frmAbout", [this]() -> Form& {
+            return p.windows.get<About>([this] { return new About(p.windows); });
         });
         RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
         s.OffsetGrafico = AltezzaGrafico(s.CassaY);

@@ -213,7 +213,8 @@ TEST_F(Grafici, MenuCommandsOpenGraphsToolsHelpAndClose)
     EXPECT_EQ(fx.help.shown, (std::vector<std::string>{"/opt/basswright/guida.hlp"}));
     azione(fase, "mnucalcolatrice")->trigger();
     EXPECT_TRUE(tocca("frmcalcolatrice").isVisible());
-    azione(fase, "mnuinformazioni")->trigger();  // no About box registered: nothing breaks
+    azione(fase, "mnuinformazioni")->trigger();
+    EXPECT_TRUE(tocca("frmAbout").isVisible());
 
     azione(fase, "mnuchiudifase")->trigger();
     EXPECT_FALSE(p.windows.isLoaded("frmFase"));

@@ -1,7 +1,10 @@
 // Text boxes, combos, the tab strip and the small controls as window code
 // uses them, driven by real key and mouse events.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -356,6 +359,148 @@ TEST_F(Controls, ImageShowsItsDrawingAndAnswersAClick)
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(f.focus().canTakeFocus(img));  // an image takes no focus
     EXPECT_TRUE(f.Visible("imgforma(0)"));
+}
+
+// Text that arrives without being typed goes through Paste, with the text
+// around the place it goes; a refusal leaves the field and runs nothing, a
+// changed text goes in as changed. Copy and select-all reach no key rule.
+TEST_F(Controls, PastedAndDroppedTextIsJudgedBeforeItGoesIn)
+{
+    f.mostra();
+    std::vector<std::string> visti;
+    auto regola = [&](const std::string& prima, std::string& inserito, const std::string& dopo, bool caduto,
+                      bool& cancel) {
+        visti.push_back(prima + "|" + inserito + "|" + dopo + (caduto ? " dropped" : ""));
+        for (char& c : inserito)
+            if (c == ',')
+                c = '.';
+        cancel = (prima + inserito + dopo).find_first_not_of("0123456789.") != std::string::npos;
+    };
+    f.txtfs->Paste = regola;
+    f.cmbql->Paste = regola;
+    f.txtfs->Change = [&] { log.push_back("change " + f.txtfs->Text()); };
+    f.txtfs->Edited = [&] { log.push_back("edited"); };
+    f.txtfs->KeyPress = [&](int& k) { log.push_back("key " + std::to_string(k)); };
+
+    struct Case {
+        const char* what;
+        const char* clipboard;
+        std::function<void()> act;
+        std::string text;
+        Log log;
+    };
+    auto menuPaste = [&](QLineEdit* line) {
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(line, &ev);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QStringLiteral("&Paste")))
+                a->trigger();
+        menu->close();
+    };
+    auto drop = [&](QLineEdit* line, const char* text) {
+        QMimeData data;
+        data.setText(QString::fromUtf8(text));
+        const QPointF end(line->width() - 2, line->height() / 2);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &enter);
+        QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &move);
+        const bool accepted = move.isAccepted();
+        QDropEvent ev(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &ev);
+        log.push_back(accepted ? "may drop" : "may not drop");
+    };
+    const Case cases[] = {
+        {"Ctrl+V over the selection", "3,4",
+         [&] {
+             f.txtfs->setSelection(1, 1);  // "1[2]5"
+             QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+         },
+         "13.45", {"change 13.45", "edited"}},
+        {"Ctrl+V refused", "1e5",
+         [&] {
+             f.txtfs->setCursorPosition(3);
+             QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+         },
+         "125", {}},
+        {"Shift+Insert refused", "-2", [&] { QTest::keyClick(f.txtfs, Qt::Key_Insert, Qt::ShiftModifier); },
+         "125", {}},
+        {"the context menu", "7", [&] { f.txtfs->setCursorPosition(0); menuPaste(f.txtfs); }, "7125",
+         {"change 7125", "edited"}},
+        {"the context menu, refused", "x", [&] { f.txtfs->setCursorPosition(0); menuPaste(f.txtfs); },
+         "125", {}},
+        {"a drop", "9", [&] { drop(f.txtfs, "9"); }, "1259", {"change 1259", "edited", "may drop"}},
+        {"a drop refused", "", [&] { drop(f.txtfs, "a"); }, "125", {"may not drop"}},
+        {"copy and select all", "",
+         [&] {
+             QTest::keyClick(f.txtfs, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(f.txtfs, Qt::Key_C, Qt::ControlModifier);
+         },
+         "125", {}},
+    };
+    for (const Case& c : cases) {
+        f.txtfs->SetText("125");
+        f.parti(f.txtfs);
+        visti.clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        c.act();
+        EXPECT_EQ(f.txtfs->Text(), c.text) << c.what;
+        EXPECT_EQ(log, c.log) << c.what;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("125"));  // copied
+    EXPECT_EQ(f.txtfs->SelLength(), 3);                                    // all selected
+
+    // The judge saw the text around the place of the paste.
+    f.txtfs->SetText("125");
+    f.txtfs->setSelection(1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+    visti.clear();
+    QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(visti, (std::vector<std::string>{"1|0|5"}));
+
+    // A combo's edit line is judged the same way; a locked field takes nothing.
+    f.cmbql->SetText("5");
+    f.parti(f.cmbql);
+    f.cmbql->lineEdit()->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral(",5"));
+    QTest::keyClick(f.cmbql, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.cmbql->Text(), "5.5");
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    QTest::keyClick(f.cmbql, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.cmbql->Text(), "5.5");
+    f.txtfs->SetLocked(true);
+    f.parti(f.txtfs);
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    QTest::keyClick(f.txtfs, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtfs->Text(), "105");
+}
+
+// Edited tells the user's changes from the code's: typing, cutting and a
+// list choice run it; a text written by code never does.
+TEST_F(Controls, EditedRunsForTheUsersChangesOnly)
+{
+    f.mostra();
+    Log edited;
+    for (Control* c : std::initializer_list<Control*>{f.txtfs, f.cmbql, f.txtcommento, f.txtrvc})
+        c->Edited = [&edited, c] { edited.push_back("edited " + c->Name()); };
+    f.txtfs->Change = [&] { f.txtrvc->SetText(f.txtfs->Text()); };  // a rule writing another field
+    f.SetText("txtfs", "1");
+    f.txtcommento->SetText("note");
+    f.cmbql->SetText("7");
+    EXPECT_TRUE(edited.empty()) << edited.front();
+
+    f.parti(f.txtfs);
+    f.txtfs->SetSelStart(1);
+    QTest::keyClick(f.txtfs, Qt::Key_2);
+    QTest::keyClick(f.txtfs, Qt::Key_Backspace);
+    f.parti(f.txtcommento);
+    QTest::keyClick(f.txtcommento, Qt::Key_X);
+    f.parti(f.cmbql);
+    QTest::keyClick(f.cmbql, Qt::Key_Down);
+    EXPECT_EQ(edited, (Log{"edited txtfs", "edited txtfs", "edited txtcommento", "edited cmbql"}));
+    EXPECT_EQ(f.txtrvc->Text(), "1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyleOption>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -190,6 +191,61 @@ TEST_F(Focus, AMessageBoxDuringValidationIsNoLeave)
     EXPECT_EQ(closer.closed, 3);
     EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got txtrvc"}));
     EXPECT_EQ(QApplication::focusWidget(), f.txtrvc);
+}
+
+// While Validate runs the controller tells where the move is heading, so a
+// leave rule can tell the user's way on from a click elsewhere.
+TEST_F(Focus, ValidateKnowsWhereTheMoveIsHeading)
+{
+    std::vector<std::string> dove;
+    f.txtfs->Validate = [&](bool&) {
+        Control* verso = f.focus().heading();
+        dove.push_back(verso ? verso->Name() : "-");
+    };
+    f.parti(f.txtfs);
+    QTest::keyClick(f.txtfs, Qt::Key_Tab);
+    f.parti(f.txtfs);
+    QTest::mouseClick(f.cmdcalcola, Qt::LeftButton);
+    f.parti(f.txtfs);
+    f.SetFocus("txtcommento");
+    EXPECT_EQ(dove, (std::vector<std::string>{"txtrvc", "cmdcalcola", "txtcommento"}));
+    EXPECT_EQ(f.focus().heading(), nullptr);
+}
+
+// Buttons and the tab strip show the focus as Qt's own do: after a move
+// from the keyboard (Tab, Shift+Tab, an access key) they draw their focus
+// mark, after a click they do not.
+TEST_F(Focus, ButtonsAndTabsShowTheFocusAfterAKeyboardMove)
+{
+    auto segnato = [](QWidget* w) {
+        QStyleOption o;
+        o.initFrom(w);
+        return (o.state & QStyle::State_HasFocus) && (o.state & QStyle::State_KeyboardFocusChange);
+    };
+    f.parti(f.txtcommento);
+    QTest::keyClick(f.txtcommento, Qt::Key_Tab);
+    ASSERT_EQ(current(), f.cmdcalcola);
+    EXPECT_TRUE(segnato(f.cmdcalcola));
+    const QImage conSegno = f.cmdcalcola->grab().toImage();
+
+    QTest::mouseClick(f.txtfs, Qt::LeftButton);
+    QTest::mouseClick(f.cmdcalcola, Qt::LeftButton);
+    ASSERT_EQ(current(), f.cmdcalcola);
+    EXPECT_FALSE(segnato(f.cmdcalcola));
+    EXPECT_NE(f.cmdcalcola->grab().toImage(), conSegno);  // the mark is drawn, not only flagged
+
+    QTest::keyClick(f.cmdcalcola, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&current()->keyWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&current()->keyWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&current()->keyWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(&current()->keyWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(current(), f.TabStrip1);
+    EXPECT_TRUE(segnato(f.TabStrip1));
+
+    QTest::mouseClick(f.txtfs, Qt::LeftButton);
+    QTest::keyClick(f.txtfs, Qt::Key_C, Qt::AltModifier);  // the access key of Compute
+    ASSERT_EQ(current(), f.cmdcalcola);
+    EXPECT_TRUE(segnato(f.cmdcalcola));
 }
 
 // Another window becoming active and then this one again is no move.

@@ -150,6 +150,8 @@ TEST_F(RegistryTest, TheSubWindowCloseBoxGoesThroughQueryUnload)
 #include <QLineEdit>
 #include <QMenu>
 
+#include <gtest/gtest-spi.h>
+
 #include "platform/FinestreRegistro.h"
 #include "platform/Picture.h"
 
@@ -244,6 +246,25 @@ TEST(FinestreRegistro, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
     EXPECT_EQ(qobject_cast<PictureBox*>(&etichetta), nullptr);
     EXPECT_EQ(&finestre.Labels("frmconstriscia", "lbl1"), f.striscia->etichette());
     EXPECT_EQ(&finestre.Picture("frmconstriscia", "pctvalori"), &f.striscia->immagine());
+}
+
+// A control or window asked for by a wrong name fails the test that asked
+// (the test runner turns the runtime's warning into a failure).
+WindowRegistry* registroNomi = nullptr;
+FinestreRegistro* finestreNomi = nullptr;
+
+TEST(NomiSbagliati, AreTestFailures)
+{
+    WindowRegistry reg;
+    FinestreRegistro finestre(reg);
+    registroNomi = &reg;
+    finestreNomi = &finestre;
+    reg.get<Pagina>([&] { return new Pagina(reg); });
+    EXPECT_NONFATAL_FAILURE(registroNomi->find<Pagina>()->SetText("txtfz", "1"),
+                            "frmpagina has no control named txtfz");
+    EXPECT_NONFATAL_FAILURE(finestreNomi->Show("frmnessuna"), "no window named frmnessuna");
+    registroNomi = nullptr;
+    finestreNomi = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,36 @@
 // Test runner for tests that need the desktop: one QApplication for all.
+//
+// A wrong name is a test failure, never a warning that scrolls by: every
+// warning the runtime gives for a control, window, picture, label array, tab
+// or queued key that does not exist fails the test that caused it.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler previous = nullptr;
+
+bool NomeSconosciuto(const QString& m)
+{
+    static const char* const segni[] = {
+        "has no control named", "no window named", "has no picture named",
+        "has no labels named",  "no tab with key", "SendKeys: unknown key",
+    };
+    for (const char* s : segni)
+        if (m.contains(QLatin1String(s)))
+            return true;
+    return false;
+}
+
+void Messaggio(QtMsgType type, const QMessageLogContext& context, const QString& m)
+{
+    if (type == QtWarningMsg && NomeSconosciuto(m))
+        ADD_FAILURE() << "unknown name: " << m.toStdString();
+    if (previous)
+        previous(type, context, m);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,5 +38,6 @@ int main(int argc, char** argv)
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    previous = qInstallMessageHandler(Messaggio);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,61 @@
+// seeds: impedenza
+// The impedance sweep's readers and its analysis: any bytes give either a
+// curve that keeps the reader's promises or a reason with its line, and an
+// analysis never gives a result that is not a finite number.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/Impedenza.h"
+
+namespace {
+
+void Verifica(bool v)
+{
+    if (!v)
+        std::abort();
+}
+
+void VerificaCurva(const bw::MisuraImpedenza& m)
+{
+    Verifica(m.X.size() == m.Y.size() && m.Punti() >= 1);
+    Verifica(m.X.back() == 0 && m.Y.back() == 0);
+    for (std::size_t i = 0; i < m.Punti(); ++i) {
+        Verifica(std::isfinite(m.X[i]) && m.X[i] >= 1);
+        Verifica(std::isfinite(m.Y[i]) && m.Y[i] > 0);
+        Verifica(i == 0 || m.X[i] >= m.X[i - 1]);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view byte(reinterpret_cast<const char*>(data), size);
+    bw::MisuraImpedenza m;
+    bw::ErroreFile e;
+    if (bw::LeggiFileImpedenza(byte, m, e)) {
+        VerificaCurva(m);
+        for (double Re : {0.0, 0.5, 4.0, 6.8, 60.0}) {
+            bw::AnalisiImpedenza a;
+            if (!bw::AnalizzaImpedenza(m, Re, a, e)) {
+                Verifica(!e.motivo.empty());
+                continue;
+            }
+            for (double v : {a.Fs, a.Zmax, a.Zmin, a.r0, a.Zx, a.fA, a.fBest, a.fB, a.Banda, a.Qms})
+                Verifica(std::isfinite(v));
+            Verifica(a.Fs > 10 && a.Fs < 300 && a.Zmax > Re && a.Banda > 0 && a.Qms > 0);
+            Verifica(a.OffsetGraficoImpedenza >= 10 && a.OffsetGraficoImpedenza <= bw::AltezzaMassimaGrafico);
+        }
+    } else {
+        Verifica(!e.motivo.empty() && m.X.empty());
+    }
+    bw::MisuraImpedenza t;
+    int H = 0;
+    if (bw::LeggiImpedenzaStrumenti(byte, t, H, e)) {
+        VerificaCurva(t);
+        Verifica(H >= 10 && H <= bw::AltezzaMassimaGrafico);
+    }
+    return 0;
+}

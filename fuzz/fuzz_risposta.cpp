@@ -1,0 +1,78 @@
+// seeds: risposta
+// The measured-response readers of the box and SPL graphs and the sums: any
+// bytes give points within the graph's range or a reason with its line, and
+// a sum never reads past an operand nor gives a value that is not finite.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/RispostaMisurata.h"
+
+namespace {
+
+void Verifica(bool v)
+{
+    if (!v)
+        std::abort();
+}
+
+// A predicted curve on the program's grid: `punti` points and the spare
+// element, levels of a gentle slope.
+void Griglia(int punti, bw::Curva& X, bw::Curva& Y)
+{
+    double f = 0;
+    for (int i = 0; i < punti; ++i) {
+        f = f + 0.7324;
+        X.push_back(20 * std::log10(f));
+        Y.push_back(40 + 10 * std::sin(i / 400.0));
+    }
+    X.push_back(0);
+    Y.push_back(0);
+}
+
+void VerificaSomma(const bw::Curva& X, const bw::Curva& Y, std::size_t massimo)
+{
+    Verifica(X.size() == Y.size() && !X.empty() && X.size() <= massimo + 1);
+    for (double y : Y)
+        Verifica(std::isfinite(y));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static bw::Curva CassaX, CassaY, FiltroX, FiltroY, SplX, SplY, CortaX, CortaY;
+    if (CassaX.empty()) {
+        Griglia(6827, CassaX, CassaY);
+        Griglia(6827, FiltroX, FiltroY);
+        Griglia(2732, SplX, SplY);
+        Griglia(40, CortaX, CortaY);
+    }
+    const std::string_view byte(reinterpret_cast<const char*>(data), size);
+    bw::RispostaMisurata r;
+    bw::ErroreFile e;
+    if (bw::LeggiRispostaCassa(byte, r, e)) {
+        Verifica(r.X.size() == r.Y.size() && r.Punti() >= 1 && r.X.back() == 0 && r.Y.back() == 0);
+        for (std::size_t i = 0; i < r.Punti(); ++i) {
+            Verifica(std::isfinite(r.X[i]) && r.X[i] < 20 * std::log10(6826.0) + 1e-9);
+            Verifica(std::fabs(r.Y[i] - 40) <= 1000);
+        }
+        bw::Curva SX, SY;
+        bw::CalcolaSommaRisposta(CassaX, CassaY, r.X, r.Y, SX, SY);
+        VerificaSomma(SX, SY, r.Punti());
+        bw::CalcolaSommaTutto(CassaX, CassaY, FiltroX, FiltroY, r.X, r.Y, SX, SY);
+        VerificaSomma(SX, SY, r.Punti());
+        bw::CalcolaSommaRisposta(CortaX, CortaY, r.X, r.Y, SX, SY);
+        VerificaSomma(SX, SY, r.Punti());
+    } else {
+        Verifica(!e.motivo.empty() && r.X.empty());
+    }
+    bw::ImportazioneSpl spl;
+    if (bw::ImportaRispostaSpl(byte, SplX, SplY, spl, e)) {
+        Verifica(spl.OffsetGraficoSpl >= 10 && spl.OffsetGraficoSpl <= bw::AltezzaMassimaGrafico);
+        Verifica(spl.ImportSplX.size() == spl.ImportSplY.size());
+        VerificaSomma(spl.SommaX, spl.SommaY, spl.ImportSplX.size() - 1);
+    }
+    return 0;
+}

@@ -1,0 +1,130 @@
+// The tab strip and the pages it shows, and the two Next buttons.
+#include "sheet/Frmthsm.h"
+
+#include "model/InsiemeGrafici.h"
+#include "model/Numeri.h"
+#include "platform/Program.h"
+
+namespace bw {
+
+void Frmthsm::CollegaPagine()
+{
+    TabStrip1->Click = [this] { TabStrip1_Click(); };
+    if (auto* b = controllo<CommandButton>("cmdnext"))
+        b->Click = [this] { cmdnext_Click(); };
+    if (auto* b = controllo<CommandButton>("cmdnext1"))
+        b->Click = [this] { cmdnext1_Click(); };
+}
+
+void Frmthsm::cmdnext_Click()
+{
+    TabStrip1->Select(2);
+}
+
+void Frmthsm::cmdnext1_Click()
+{
+    TabStrip1->Select(2);
+}
+
+void Frmthsm::NascondiPagine(const char* tranne)
+{
+    for (const char* n : {"frathsm", "fradim", "fragenerale", "frabox", "fraimpo"})
+        if (std::string(n) != tranne) {
+            SetVisible(n, false);
+            SetEnabled(n, false);
+        }
+}
+
+void Frmthsm::MostraPagina(const char* frame)
+{
+    SetVisible(frame, true);
+    SetEnabled(frame, true);
+    NascondiPagine(frame);
+}
+
+void Frmthsm::TabStrip1_Click()
+{
+    Modello m = p_.modello();
+    const std::string chiave = TabStrip1->SelectedKey();
+    if (chiave == "gen") {
+        MostraPagina("fragenerale");
+        SetFocus("txtproduttore");
+        SetEnabled("mnusalvadir", false);
+        NascondiGrafici(m);
+    } else if (chiave == "par") {
+        MostraPagina("frathsm");
+        SetFocus(Locked("txtzmax") ? "txtfs" : "txtzmax");
+        SetEnabled("mnusalvadir", false);
+        NascondiGrafici(m);
+    } else if (chiave == "dim") {
+        MostraPagina("fradim");
+        SetFocus("txtforo");
+        SetLocked("txtvolume", true);
+        SetEnabled("mnusalvadir", false);
+        NascondiGrafici(m);
+    } else if (chiave == "imp") {
+        // The page comes into view only once its fields hold the air: the
+        // other pages go first, the Settings frame last.
+        NascondiPagine("fraimpo");
+        // Writing the fields runs their Change rules: from here on the air
+        // follows the fields' formula, and the speed of sound written last
+        // is the one they computed.
+        const DesignState& s = p_.stato;
+        SetText("txttemperatura", FormattaNumero(s.TempAria));
+        SetText("txtpressione", FormattaNumero(s.PressioneAtm));
+        SetText("txtvelocita", FormattaNumero(s.VelSuono));
+        SetVisible("fraimpo", true);
+        SetEnabled("fraimpo", true);
+        SetFocus("txttemperatura");
+        SetEnabled("mnusalvadir", false);
+        TemperaturaPrecedente = Text("txttemperatura");
+        PressionePrecedente = Text("txtpressione");
+        NascondiGrafici(m);
+    } else if (chiave == "chi" || chiave == "ref") {
+        MostraPaginaCassa(chiave);
+    }
+}
+
+void Frmthsm::MostraPaginaCassa(const std::string& chiave)
+{
+    const StringTable& str = p_.str;
+    const bool reflex = chiave == "ref";
+    MostraPagina("frabox");
+    SetVisible("fravented", reflex);
+    SetEnabled("fravented", reflex);
+    // The box shape: prismatic unless the trapezoid is shown or has a rear side.
+    const bool prismatica = Visible("imgbox(0)") && Text("txtld").empty();
+    SetVisible("imgbox(0)", prismatica);
+    SetVisible("imgbox(1)", !prismatica);
+    for (const char* n : {"lblLD", "txtld", "lblgradi", "cmbgradi"})
+        SetEnabled(n, !prismatica);
+    SetText("cmbforma", str(prismatica ? 504 : 503));
+    // The port shape of a vented box.
+    if (reflex) {
+        const bool tondo = Visible("imgforma(0)");
+        SetVisible("imgforma(1)", !tondo);
+        SetVisible("txtb", !tondo);
+        SetVisible("lblunib", !tondo);
+        if (!tondo)
+            SetVisible("imgforma(0)", false);
+        SetCaption("lblUoX", tondo ? std::string("Cm") : str(200));
+        SetAlignment("lblUoX", tondo ? Allineamento::Sinistra : Allineamento::Destra);
+    }
+    SetVisible("fratiporispo", !reflex);
+    SetVisible("fraql", reflex);
+}
+
+void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
+{
+    TabStrip1->Add(4, chiave, p_.str(chiave == "chi" ? 210 : 211));
+    TabStrip1->Select(chiave);
+}
+
+void Frmthsm::RimuoviSchedaCassa()
+{
+    for (const char* chiave : {"chi", "ref"})
+        while (TabStrip1->IndexOf(chiave) != 0)
+            TabStrip1->Remove(chiave);
+}
+
+}  // namespace bw

@@ -1,0 +1,467 @@
+// The impedance sweep: its readers (the import's and the inductance and
+// capacitance tools'), the analysis that derives Fs, Zmax, Zmin, the
+// crossings, the bandwidth and Qms, and the tools' graph height.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/FileTesto.h"
+#include "model/Impedenza.h"
+#include "tests/model/Mutazioni.h"
+
+namespace bw {
+namespace {
+
+using Punti = std::vector<std::pair<double, double>>;
+
+std::string Fixture(const std::string& nome)
+{
+    std::string byte, errore;
+    const std::string percorso = std::string(BW_SOURCE_DIR) + "/tests/fixtures/impedenza/" + nome;
+    EXPECT_TRUE(LeggiFileIntero(percorso, MassimoByteMisura, byte, errore)) << percorso << ": " << errore;
+    return byte;
+}
+
+Punti PuntiDi(const MisuraImpedenza& m)
+{
+    Punti p;
+    for (std::size_t i = 0; i < m.Punti(); ++i)
+        p.emplace_back(m.X[i], m.Y[i]);
+    return p;
+}
+
+MisuraImpedenza Curva(const Punti& p)
+{
+    MisuraImpedenza m;
+    for (const auto& [f, z] : p) {
+        m.X.push_back(f);
+        m.Y.push_back(z);
+    }
+    m.X.push_back(0);
+    m.Y.push_back(0);
+    return m;
+}
+
+const Punti Quattro = {{20, 8.1}, {25, 9.5}, {32, 40}, {40, 12.25}};
+
+TEST(LeggiFileImpedenza, FixtureTable)
+{
+    struct Caso {
+        const char* file;
+        Punti punti;          // the records, when the file reads
+        const char* errore;   // else the description
+    };
+    const Caso casi[] = {
+        {"due_colonne.txt", Quattro, nullptr},
+        {"tre_colonne_asterisco.ovl", Quattro, nullptr},   // CR LF, "*" header, phase ignored
+        {"punto_e_virgola_tab.txt", Quattro, nullptr},     // ";" header, tabs, a comment between records
+        {"virgola_decimale.txt", {{20.5, 8.1}, {25.25, 9.5}, {32, 40.75}, {40, 12.25}}, nullptr},
+        {"virgola_separatore.txt", Quattro, nullptr},      // "20,8.1": the comma separates
+        {"bom_utf8.txt", Quattro, nullptr},
+        {"record_iniziali.txt", {{1, 5.7}, {20, 8.1}}, nullptr},  // 0 and 0.5 Hz ahead of the data dropped
+        {"vuoto.txt", {}, "The file is empty."},
+        {"solo_intestazione.txt", {}, "The file holds only its header line, no data."},
+        {"solo_iniziali.txt", {}, "The file holds no record at 1 Hz or above."},
+        {"un_numero.txt", {}, "Line 3: only one number (25): a data line needs a frequency and its value."},
+        {"frequenza_zero.txt", {}, "Line 4: the frequency must be above 0 Hz (it reads 0)."},
+        {"frequenza_negativa.txt", {}, "Line 2: the frequency must be above 0 Hz (it reads -20)."},
+        {"impedenza_zero.txt", {}, "Line 3: the impedance must be above 0 ohm (it reads 0)."},
+        {"discendente.txt", {},
+         "Line 4: the frequency 25 Hz is lower than the one before (32 Hz): the sweep must run in rising frequency."},
+        {"numero_enorme.txt", {}, "Line 3: the number '1e999' is too large."},
+        {"non_numero.txt", {}, "Line 4: '32Hz' is not a number."},
+        {"binario.bin", {}, "Line 3: the file holds binary data: it is not a text file of numbers."},
+        {"riga_enorme.txt", {}, "Line 3: the line is longer than 4096 characters."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        const Punti prima = {{1, 2}, {3, 4}};
+        MisuraImpedenza m = Curva(prima);
+        ErroreFile e;
+        const bool letto = LeggiFileImpedenza(Fixture(c.file), m, e);
+        if (c.errore) {
+            EXPECT_FALSE(letto);
+            EXPECT_EQ(e.Descrizione(), c.errore);
+            EXPECT_EQ(PuntiDi(m), prima);  // nothing changed
+            EXPECT_EQ(m.X.size(), 3u);
+        } else {
+            ASSERT_TRUE(letto) << e.Descrizione();
+            EXPECT_EQ(PuntiDi(m), c.punti);
+            // One spare element 0 after the records.
+            ASSERT_EQ(m.X.size(), c.punti.size() + 1);
+            ASSERT_EQ(m.Y.size(), c.punti.size() + 1);
+            EXPECT_EQ(m.X.back(), 0);
+            EXPECT_EQ(m.Y.back(), 0);
+        }
+    }
+}
+
+TEST(LeggiFileImpedenza, LeadingRecordsOnlyAheadOfTheData)
+{
+    MisuraImpedenza m;
+    ErroreFile e;
+    // Ahead of the data 0.5 Hz is dropped and 1 Hz is the first record.
+    ASSERT_TRUE(LeggiFileImpedenza("h\n0.5 3\n0.999 4\n1 5\n", m, e));
+    EXPECT_EQ(PuntiDi(m), (Punti{{1, 5}}));
+    // After it a sub-hertz record is data, and a step down in frequency.
+    EXPECT_FALSE(LeggiFileImpedenza("h\n1 5\n0.5 3\n", m, e));
+    EXPECT_EQ(e.riga, 3);
+    // A leading record's impedance is never looked at.
+    ASSERT_TRUE(LeggiFileImpedenza("h\n0 0\n0.5 -1\n2 5\n", m, e));
+    EXPECT_EQ(PuntiDi(m), (Punti{{2, 5}}));
+    // Equal frequencies follow each other.
+    ASSERT_TRUE(LeggiFileImpedenza("h\n2 5\n2 6\n", m, e));
+    EXPECT_EQ(m.Punti(), 2u);
+}
+
+TEST(LeggiFileImpedenza, TheImportSkipsLineOneTheToolsReadIt)
+{
+    const std::string senzaIntestazione = "20 8.1\n25 9.5\n";
+    MisuraImpedenza m;
+    ErroreFile e;
+    int H = 0;
+    ASSERT_TRUE(LeggiFileImpedenza(senzaIntestazione, m, e));
+    EXPECT_EQ(PuntiDi(m), (Punti{{25, 9.5}}));
+    ASSERT_TRUE(LeggiImpedenzaStrumenti(senzaIntestazione, m, H, e));
+    EXPECT_EQ(PuntiDi(m), (Punti{{20, 8.1}, {25, 9.5}}));
+    // A header line is skipped by both.
+    ASSERT_TRUE(LeggiImpedenzaStrumenti(Fixture("tre_colonne_asterisco.ovl"), m, H, e));
+    EXPECT_EQ(PuntiDi(m), Quattro);
+}
+
+TEST(LeggiImpedenzaStrumenti, GraphHeightFromTheLargestImpedanceBelow19kHz)
+{
+    struct Caso {
+        std::string file;
+        int altezza;  // 0: refused
+    };
+    const Caso casi[] = {
+        {"100 12.5\n", 22},                 // a half goes to the even integer
+        {"100 13.5\n", 24},
+        {"100 12.49\n200 3\n", 22},
+        {"19000 80\n20000 90\n", 10},       // nothing below 19 kHz
+        {"100 8\n18999.99 40\n19000 80\n", 50},
+        {"100 7\n200 7\n", 17},
+        {"100 32757.4\n", 32767},           // the largest height the graph holds
+        {"100 32757.5\n", 0},               // rounds to 32758: no 16-bit height
+        {"100 1e300\n", 0},
+        {"30000 1e300\n", 10},              // above 19 kHz it counts for nothing
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        MisuraImpedenza m = Curva({{1, 1}});
+        int H = -1;
+        ErroreFile e;
+        const bool letto = LeggiImpedenzaStrumenti(c.file, m, H, e);
+        if (c.altezza == 0) {
+            EXPECT_FALSE(letto);
+            EXPECT_NE(e.motivo.find("too high for the impedance graph"), std::string::npos) << e.motivo;
+            EXPECT_EQ(H, -1);
+            EXPECT_EQ(m.Punti(), 1u);
+        } else {
+            ASSERT_TRUE(letto) << e.Descrizione();
+            EXPECT_EQ(H, c.altezza);
+        }
+    }
+    // The tools refuse what the import refuses.
+    MisuraImpedenza m;
+    int H = 0;
+    ErroreFile e;
+    EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("discendente.txt"), m, H, e));
+    EXPECT_EQ(e.riga, 4);
+    EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("solo_intestazione.txt"), m, H, e));
+    EXPECT_EQ(e.Descrizione(), "The file holds no data: no line starts with a number.");
+}
+
+// The textbook electrical impedance of a driver in free air: the voice
+// coil's Re and Le in series with the motional parallel resonance of
+// Res = Re Qms / Qes at Fs.
+struct Driver {
+    double Re, Fs, Qms, Qes, Le;
+    double Z(double f) const
+    {
+        const std::complex<double> j(0, 1);
+        const double Res = Re * Qms / Qes;
+        return std::abs(Re + j * 2.0 * M_PI * f * Le + Res / (1.0 + j * Qms * (f / Fs - Fs / f)));
+    }
+};
+
+// A log-spaced sweep of `perDecade` points per decade from 5 Hz to 20 kHz,
+// starting at an offset so that Fs falls between two points.
+MisuraImpedenza Sweep(const Driver& d, int perDecade, double spostamento = 0.37)
+{
+    Punti p;
+    for (int k = 0;; ++k) {
+        const double f = 5 * std::pow(10.0, (k + spostamento) / perDecade);
+        if (f > 20000)
+            break;
+        p.emplace_back(f, d.Z(f));
+    }
+    return Curva(p);
+}
+
+TEST(AnalizzaImpedenza, RecoversFsZmaxAndQmsOfASyntheticDriverWithinTheGrid)
+{
+    const Driver drivers[] = {
+        {5.6, 32, 4.2, 0.42, 0},
+        {6.4, 22, 8.5, 0.35, 0},
+        {3.2, 55, 2.1, 0.6, 0},
+        {7.0, 95, 3.0, 0.9, 0},
+        {5.6, 32, 4.2, 0.42, 0.0006},  // the coil's inductance lifts the top end
+    };
+    for (int perDecade : {100, 400, 2000}) {
+        const double q = std::pow(10.0, 1.0 / perDecade);  // one grid step, as a ratio
+        for (const Driver& d : drivers) {
+            SCOPED_TRACE(testing::Message() << "Fs " << d.Fs << " Qms " << d.Qms << ", " << perDecade << "/decade");
+            AnalisiImpedenza a;
+            ErroreFile e;
+            ASSERT_TRUE(AnalizzaImpedenza(Sweep(d, perDecade), d.Re, a, e)) << e.Descrizione();
+
+            // Fs: a grid point within half a step of the true resonance.
+            EXPECT_LE(std::fabs(std::log(a.Fs / d.Fs)), std::log(q) / 2 + 1e-12);
+            // Zmax: the textbook peak Re (1 + Qms / Qes), no higher, no lower
+            // than the curve half a step away.
+            const double ZmaxVero = d.Le == 0 ? d.Re * (1 + d.Qms / d.Qes) : d.Z(d.Fs);
+            const double ZmaxMinimo = std::min(d.Z(d.Fs * std::sqrt(q)), d.Z(d.Fs / std::sqrt(q)));
+            EXPECT_LE(a.Zmax, ZmaxVero * (1 + 1e-9));
+            EXPECT_GE(a.Zmax, ZmaxMinimo);
+            EXPECT_EQ(a.OffsetGraficoImpedenza, static_cast<int>(a.Zmax) + 10);
+
+            // The crossings of Re sqrt(r0): for this model |Z| = Re sqrt(r0)
+            // where Qms (f/Fs - Fs/f) = +/-sqrt(r0), r0 = 1 + Qms/Qes, so
+            // f1,2 = Fs (sqrt(1 + k^2/4) -/+ k/2) with k = sqrt(r0)/Qms.
+            const double k = std::sqrt(1 + d.Qms / d.Qes) / d.Qms;
+            const double f1 = d.Fs * (std::sqrt(1 + k * k / 4) - k / 2);
+            const double f2 = d.Fs * (std::sqrt(1 + k * k / 4) + k / 2);
+            if (d.Le == 0) {
+                EXPECT_NEAR(a.fA, f2, f2 * (q - 1));
+                EXPECT_NEAR(a.fB, f1, f1 * (q - 1) + d.Fs * (q - 1));
+                EXPECT_FALSE(a.fBPiuVicina);
+                EXPECT_NEAR(a.Banda, f2 - f1, (f1 + f2) * (q - 1) + d.Fs * (q - 1));
+                // Qms back within what the grid's resolution allows: the
+                // bandwidth's error, Fs's and the sampled peak's.
+                const double errore = ((f1 + f2) * (q - 1) + d.Fs * (q - 1)) / (f2 - f1) + (q - 1) +
+                                      (ZmaxVero - ZmaxMinimo) / ZmaxVero;
+                EXPECT_NEAR(a.Qms, d.Qms, d.Qms * errore);
+            } else {
+                EXPECT_NEAR(a.Qms, d.Qms, d.Qms * 0.02);
+            }
+            // Zmin: the lowest point above Fs, close to Re without the coil.
+            EXPECT_GE(a.Zmin, d.Re);
+            if (d.Le == 0)
+                EXPECT_LT(a.Zmin, d.Re * 1.001);
+            else
+                EXPECT_LT(a.Zmin, d.Re * 1.2);
+            EXPECT_NEAR(a.r0, a.Zmax / d.Re, 1e-12 * a.r0);
+            EXPECT_NEAR(a.Zx, d.Re * std::sqrt(a.Zmax / d.Re), 1e-12 * a.Zx);
+            EXPECT_NEAR(a.fBest, a.Fs * a.Fs / a.fA, 1e-9);
+        }
+    }
+}
+
+TEST(AnalizzaImpedenza, TheWoofersFileDerivesItsParameters)
+{
+    // A three-column CR LF export of a woofer with Re 5.6, Fs 32, Qms 4.2,
+    // Qes 0.42 and Le 0.6 mH at 48 points per octave.
+    MisuraImpedenza m;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiFileImpedenza(Fixture("woofer_tre_colonne.txt"), m, e)) << e.Descrizione();
+    EXPECT_EQ(m.Punti(), 527u);
+    AnalisiImpedenza a;
+    ASSERT_TRUE(AnalizzaImpedenza(m, 5.6, a, e)) << e.Descrizione();
+    const double q = std::pow(2.0, 1.0 / 48);
+    EXPECT_NEAR(a.Fs, 32, 32 * (q - 1));
+    EXPECT_NEAR(a.Zmax, 5.6 * (1 + 10), 1.0);
+    EXPECT_NEAR(a.Qms, 4.2, 4.2 * 0.05);
+}
+
+// One analysis of a hand-made curve for Re = 4 (Zx = 4 sqrt(Zmax / 4)).
+struct CasoCurva {
+    const char* nome;
+    Punti punti;
+    double Fs, Zmax, Zmin, fA, fB;
+    bool piuVicina;
+};
+
+TEST(AnalizzaImpedenza, EdgeCasesOfThePeakZminAndTheCrossings)
+{
+    // With Zmax 64: Zx = 16; the falling crossing 100 -> 150 gives fA = 125,
+    // so fBest = 50^2 / 125 = 20 and the lower window is 10 .. 30 Hz.
+    const Punti sopra = {{50, 64}, {100, 20}, {150, 8}, {20000, 5}};
+    auto con = [&](Punti sotto) {
+        sotto.insert(sotto.end(), sopra.begin(), sopra.end());
+        return sotto;
+    };
+    const CasoCurva casi[] = {
+        {"crossing in the window", con({{10, 10}, {20, 12}, {25, 20}}), 50, 64, 5, 125, 22.5, false},
+        {"predecessor just inside fBest + 10", con({{10, 20}, {29.99, 12}, {40, 30}}), 50, 64, 5, 125, 34.995, false},
+        {"predecessor at exactly fBest - 10: the nearest crossing", con({{10, 12}, {20, 20}, {25, 30}}), 50, 64, 5,
+         125, 15, true},
+        {"predecessor at exactly fBest + 10: the nearest crossing", con({{10, 20}, {30, 12}, {40, 30}}), 50, 64, 5,
+         125, 35, true},
+        {"of two crossings outside the window the nearer to fBest",
+         con({{8, 12}, {16, 20}, {18, 12}, {30, 12}, {40, 30}}), 50, 64, 5, 125, 12, true},
+        {"equal peaks: the first stays", {{20, 10}, {40, 64}, {50, 64}, {100, 20}, {150, 8}}, 40, 64, 8, 125, 30,
+         false},
+        {"records at exactly 10 and 300 Hz are never the peak",
+         {{10, 100}, {20, 12}, {40, 50}, {100, 20}, {150, 8}, {300, 100}}, 40, 50, 8, 125, 30, false},
+        {"the last record belongs to the analysis", {{20, 10}, {40, 64}, {100, 20}, {150, 8}}, 40, 64, 8, 125, 30,
+         false},
+    };
+    for (const CasoCurva& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AnalisiImpedenza a;
+        ErroreFile e;
+        ASSERT_TRUE(AnalizzaImpedenza(Curva(c.punti), 4, a, e)) << e.Descrizione();
+        EXPECT_EQ(a.Fs, c.Fs);
+        EXPECT_EQ(a.Zmax, c.Zmax);
+        EXPECT_EQ(a.Zmin, c.Zmin);
+        EXPECT_DOUBLE_EQ(a.fA, c.fA);
+        EXPECT_DOUBLE_EQ(a.fB, c.fB);
+        EXPECT_EQ(a.fBPiuVicina, c.piuVicina);
+        EXPECT_DOUBLE_EQ(a.Banda, c.fA - c.fB);
+        EXPECT_DOUBLE_EQ(a.Qms, std::sqrt(c.Zmax / 4) * c.Fs / (c.fA - c.fB));
+        EXPECT_EQ(a.OffsetGraficoImpedenza, static_cast<int>(c.Zmax) + 10);
+    }
+}
+
+TEST(AnalizzaImpedenza, ZminAndTheUpperCrossingStopAt20kHz)
+{
+    // Re 100, Zmax 2000: Zx = 100 sqrt(20) = 447.2. Every record above Fs up
+    // to 20 kHz lies above 500 ohm: Zmin stays 500; the record at 25 kHz is
+    // no Zmin, but a predecessor at exactly 20 kHz still gives fA.
+    Punti p = {{20, 300}, {30, 460}, {50, 2000}, {1000, 900}, {20000, 600}, {25000, 400}};
+    AnalisiImpedenza a;
+    ErroreFile e;
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Descrizione();
+    EXPECT_EQ(a.Zmin, 500);
+    EXPECT_EQ(a.fA, 22500);
+    EXPECT_EQ(a.fB, 25);
+    // A record at exactly 20 kHz below 500 ohm is Zmin.
+    p[4].second = 450;
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Descrizione();
+    EXPECT_EQ(a.Zmin, 450);
+    // A predecessor above 20 kHz gives no upper crossing.
+    p = {{20, 300}, {30, 460}, {50, 2000}, {20000.5, 600}, {25000, 400}};
+    EXPECT_FALSE(AnalizzaImpedenza(Curva(p), 100, a, e));
+    EXPECT_EQ(e.motivo.rfind("No upper crossing", 0), 0u) << e.motivo;
+}
+
+TEST(AnalizzaImpedenza, RefusesWithAReasonAndWritesNothing)
+{
+    const Punti buona = {{10, 10}, {20, 12}, {25, 20}, {50, 64}, {100, 20}, {150, 8}};
+    struct Caso {
+        const char* nome;
+        Punti punti;
+        double Re;
+        const char* motivo;  // the start of the reason
+    };
+    const double nan = std::nan("");
+    const Caso casi[] = {
+        {"Re 0", buona, 0, "Re must be greater than 0"},
+        {"Re negative", buona, -4, "Re must be greater than 0"},
+        {"Re not a number", buona, nan, "Re must be greater than 0"},
+        {"Re infinite", buona, HUGE_VAL, "Re must be greater than 0"},
+        {"Re equal to Zmax", buona, 64, "Re must be smaller than Zmax (Re 64 ohm, Zmax 64 ohm)."},
+        {"Re above Zmax", buona, 70, "Re must be smaller than Zmax"},
+        {"no record at all", {}, 4, "No impedance peak between 10 and 300 Hz."},
+        {"the peak outside 10 .. 300 Hz", {{5, 60}, {10, 64}, {300, 60}, {400, 8}}, 4,
+         "No impedance peak between 10 and 300 Hz."},
+        {"no fall back through Zx above Fs", {{20, 12}, {25, 20}, {50, 64}, {100, 40}, {150, 30}}, 4,
+         "No upper crossing: above Fs the impedance does not fall back to Re*sqrt(Zmax/Re) = 16 ohm up to 20000 Hz."},
+        {"no rise through Zx below Fs", {{20, 30}, {25, 40}, {50, 64}, {100, 20}, {150, 8}}, 4,
+         "No lower crossing: below Fs the impedance does not rise through Re*sqrt(Zmax/Re) = 16 ohm."},
+        {"a peak too high for the graph", {{20, 12}, {50, 40000}, {100, 8}}, 4,
+         "The impedance peak of 40000 ohm is too high for the impedance graph."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AnalisiImpedenza a;
+        a.Fs = 123;
+        ErroreFile e;
+        EXPECT_FALSE(AnalizzaImpedenza(Curva(c.punti), c.Re, a, e));
+        EXPECT_EQ(e.riga, 0);
+        EXPECT_EQ(e.motivo.rfind(c.motivo, 0), 0u) << e.motivo;
+        EXPECT_EQ(a.Fs, 123);  // nothing written
+    }
+    // The highest peak the graph holds: 32757 + 10.
+    AnalisiImpedenza a;
+    ErroreFile e;
+    ASSERT_TRUE(AnalizzaImpedenza(Curva({{20, 12}, {25, 200}, {50, 32757.9}, {100, 1000}, {150, 8}}), 4, a, e))
+        << e.Descrizione();
+    EXPECT_EQ(a.OffsetGraficoImpedenza, 32767);
+}
+
+TEST(AnalizzaImpedenza, TheSpareElementTakesNoPart)
+{
+    MisuraImpedenza m = Curva({{20, 12}, {25, 20}, {50, 64}, {100, 20}, {150, 8}});
+    // A spare element that would be a higher peak if it were counted.
+    m.X.back() = 60;
+    m.Y.back() = 1000;
+    AnalisiImpedenza a;
+    ErroreFile e;
+    ASSERT_TRUE(AnalizzaImpedenza(m, 4, a, e)) << e.Descrizione();
+    EXPECT_EQ(a.Zmax, 64);
+    // Arrays of different lengths: only the records both hold.
+    m.Y.resize(3);
+    EXPECT_FALSE(AnalizzaImpedenza(m, 4, a, e));
+}
+
+TEST(LeggiFileImpedenza, MutatedFilesNeverCrashAndKeepTheReadersPromises)
+{
+    std::vector<std::string> semi;
+    for (const char* f : {"tre_colonne_asterisco.ovl", "virgola_decimale.txt", "punto_e_virgola_tab.txt",
+                          "record_iniziali.txt", "woofer_tre_colonne.txt"})
+        semi.push_back(Fixture(f));
+    int letti = 0, rifiutati = 0, analizzati = 0;
+    test::ProvaMutazioni(semi, 1500, 20240514u, [&](const std::string& byte) {
+        MisuraImpedenza m;
+        ErroreFile e;
+        if (!LeggiFileImpedenza(byte, m, e)) {
+            ++rifiutati;
+            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_EQ(m.X.size(), 0u);
+            return;
+        }
+        ++letti;
+        ASSERT_EQ(m.X.size(), m.Y.size());
+        ASSERT_GE(m.Punti(), 1u);
+        for (std::size_t i = 0; i < m.Punti(); ++i) {
+            ASSERT_TRUE(std::isfinite(m.X[i]));
+            ASSERT_GE(m.X[i], 1);  // sub-hertz records only ever lead, and are dropped
+            ASSERT_GT(m.Y[i], 0);
+            ASSERT_TRUE(std::isfinite(m.Y[i]));
+            if (i > 0) {
+                ASSERT_GE(m.X[i], m.X[i - 1]);
+            }
+        }
+        for (double Re : {0.5, 5.6, 50.0}) {
+            AnalisiImpedenza a;
+            if (!AnalizzaImpedenza(m, Re, a, e)) {
+                ASSERT_FALSE(e.motivo.empty());
+                continue;
+            }
+            ++analizzati;
+            for (double v : {a.Fs, a.Zmax, a.Zmin, a.r0, a.Zx, a.fA, a.fBest, a.fB, a.Banda, a.Qms})
+                ASSERT_TRUE(std::isfinite(v));
+            ASSERT_GT(a.Banda, 0);
+            ASSERT_GT(a.Qms, 0);
+            ASSERT_LE(a.OffsetGraficoImpedenza, AltezzaMassimaGrafico);
+        }
+        int H = 0;
+        if (LeggiImpedenzaStrumenti(byte, m, H, e)) {
+            ASSERT_TRUE(H >= 10 && H <= AltezzaMassimaGrafico);
+        }
+    });
+    // The run reaches both outcomes and the analysis.
+    EXPECT_GT(letti, 500);
+    EXPECT_GT(rifiutati, 500);
+    EXPECT_GT(analizzati, 100);
+}
+
+}  // namespace
+}  // namespace bw
