@@ -1,40 +1,22 @@
 #include "app/Dialoghi.h"
 
-#include <QAction>
 #include <QLayout>
-#include <QMdiArea>
-#include <QMenuBar>
 
-#include "platform/Program.h"
+#include "platform/Collocazione.h"
+#include "platform/Form.h"
 
 namespace bw {
 
-QPoint PosizioneCentrata(const QRect& cornice, const QSize& dialogo)
+void ComeDialogoDelFrame(Form& dialogo, const WindowRegistry& windows)
 {
-    return QPoint(cornice.left() + (cornice.width() - dialogo.width()) / 2,
-                  cornice.top() + (cornice.height() - dialogo.height()) / 2);
-}
-
-void PreparaDialogo(Form& dialogo, Program& p)
-{
-    QWidget* frame = p.windows.mdiArea() ? p.windows.mdiArea()->window() : nullptr;
-    if (frame && dialogo.parentWidget() != frame)
-        dialogo.setParent(frame, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowCloseButtonHint);
-    dialogo.adjustSize();
-    dialogo.setFixedSize(dialogo.size());
-    if (frame)
-        dialogo.move(PosizioneCentrata(frame->frameGeometry(), dialogo.frameGeometry().size()));
-}
-
-QAction* ComandoDiMenu(Form& dialogo, const char* nome)
-{
-    auto* barra = new QMenuBar(&dialogo);
-    QAction* comando = barra->addAction(QString());
-    comando->setObjectName(QString::fromLatin1(nome));
+    constexpr Qt::WindowFlags Dialogo = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (QWidget* frame = FinestraFrame(windows))
+        dialogo.setParent(frame, Dialogo);
+    else
+        dialogo.setWindowFlags(Dialogo);
     if (dialogo.layout())
-        dialogo.layout()->setMenuBar(barra);
-    return comando;
+        dialogo.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace bw

@@ -1,30 +1,16 @@
 #pragma once
-// What the project's small dialogs share: they stand above the main frame
-// (a dialog of its own, not a child window inside it) and open centred on
-// it, and a menu bar of their own holds their one command.
-
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
-class QAction;
-class QWidget;
+// What the sheet's two small dialogs share: each is a dialog of the main
+// frame, kept in front of it, of a fixed size with only its close box, and
+// opens centred on the frame (platform/Collocazione).
 
 namespace bw {
 
-struct Program;
 class Form;
+class WindowRegistry;
 
-// Where a dialog of the given size stands centred on the frame's rectangle
-// (both with their borders, in screen coordinates).
-QPoint PosizioneCentrata(const QRect& cornice, const QSize& dialogo);
-
-// Makes the loaded window a dialog of the main frame (kept in front of it)
-// with its size fixed to its contents, centred on the frame. Without a
-// frame it stays a window of its own, centred on nothing.
-void PreparaDialogo(Form& dialogo, Program& p);
-
-// A menu bar at the top of the dialog with one command on it, named `nome`.
-QAction* ComandoDiMenu(Form& dialogo, const char* nome);
+// Makes the window a dialog of the main frame, its size fixed by its
+// layout. Called once its layout stands; without a frame it stays a window
+// of its own.
+void ComeDialogoDelFrame(Form& dialogo, const WindowRegistry& windows);
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Dialoghi.h"
+#include "platform/Collocazione.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
@@ -41,7 +42,9 @@ Frmbox::Frmbox(Program& p) : Form(p.windows, "frmbox", FormKind::TopLevel), p_(p
     g->addWidget(cmbtipobox, 2, 1);
     auto* ok = nominato(new QPushButton(QStringLiteral("&OK"), this), "cmdok");
     g->addWidget(ok, 3, 1);
-    mnuchiudi = ComandoDiMenu(*this, "mnuchiudi");
+    mnuchiudi = addMenuCommand(QString());
+    mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));
+    ComeDialogoDelFrame(*this, p.windows);
     connect(ok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
     connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
 }
@@ -56,7 +59,8 @@ void Frmbox::Form_Load()
     const double EBP = p_.stato.EBP;
     SetText("txtebp", FormattaNumero(EBP));
     cmbtipobox->setCurrentIndex(EBP < 50.0 ? 1 : 0);
-    PreparaDialogo(*this, p_);
+    // Placed once every text stands, so that its own size is the final one.
+    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
 }
 
 void Frmbox::Form_Unload(bool&)

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/Dialoghi.h"
+#include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -72,8 +73,10 @@ Frmwooferconn::Frmwooferconn(Program& p) : Form(p.windows, "frmwooferconn", Form
     l->addWidget(fra);
     auto* ok = nominato(new QPushButton(QStringLiteral("&OK"), this), "Command1");
     l->addWidget(ok, 0, Qt::AlignRight);
-    mnuchiudi = ComandoDiMenu(*this, "mnuchiudi");
+    mnuchiudi = addMenuCommand(QString());
+    mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));
     fra->setMinimumWidth(480);
+    ComeDialogoDelFrame(*this, p.windows);
     connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
 }
@@ -98,7 +101,8 @@ void Frmwooferconn::Form_Load()
         optparallelo->setChecked(true);
     else if (c == "series")
         optserie->setChecked(true);
-    PreparaDialogo(*this, p_);
+    // Placed once every text stands, so that its own size is the final one.
+    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
 }
 
 void Frmwooferconn::Form_QueryUnload(bool& cancel, UnloadMode mode)

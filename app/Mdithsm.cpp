@@ -12,12 +12,14 @@
 #include <QSvgRenderer>
 
 #include "app/AssociaFile.h"
+#include "app/FrmAbout.h"
 #include "app/Frmbox.h"
 #include "app/Frmwooferconn.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
+#include "tools/Strumenti.h"
 
 namespace bw {
 
@@ -78,9 +80,12 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
-    // The design sheet, reached by name by the model and the other windows,
-    // and the two dialogs it hands its box type and its wiring to.
+    // The design sheet, the tools and the About box, reached by name by the
+    // model and the other windows, and the two dialogs the sheet hands its
+    // box type and its wiring to.
     RegistraFoglio(p_);
+    RegistraStrumenti(p_);
+    RegistraAbout(p_);
     RegistraFrmbox(p_);
     RegistraFrmwooferconn(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
@@ -107,6 +112,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
 
     connect(mnuuscita, &QAction::triggered, this, [this] { mnuuscita_Click(); });
     connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
+    connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
+    connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
     connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
 
@@ -228,6 +235,16 @@ void Mdithsm::mnuuscita_Click()
 void Mdithsm::mnuguida_Click()
 {
     p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+}
+
+void Mdithsm::mnucalcolatrice_Click()
+{
+    p_.finestre.Show("frmcalcolatrice");
+}
+
+void Mdithsm::mnuinformazioni_Click()
+{
+    p_.finestre.Show("frmAbout");
 }
 
 void Mdithsm::mnuinsmanuale_Click()

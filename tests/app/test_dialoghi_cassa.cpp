@@ -247,13 +247,5 @@ TEST(FrmWooferconn, TheWiringOfTheOptions)
     EXPECT_EQ(CollegamentoDalleOpzioni(false, false, false, "parallel"), "parallel");
 }
 
-TEST(Dialoghi, CentredOnTheFrame)
-{
-    EXPECT_EQ(PosizioneCentrata(QRect(0, 0, 1200, 800), QSize(400, 200)), QPoint(400, 300));
-    EXPECT_EQ(PosizioneCentrata(QRect(100, 50, 1200, 800), QSize(401, 201)), QPoint(499, 349));
-    // Larger than the frame: it overhangs both sides alike.
-    EXPECT_EQ(PosizioneCentrata(QRect(0, 0, 300, 200), QSize(500, 400)), QPoint(-100, -100));
-}
-
 }  // namespace
 }  // namespace bw::test
