@@ -65,6 +65,9 @@ TEST(FrmBox, ShowsTheEbpAndPreselectsTheBoxItSuits)
         EXPECT_EQ(d.parentWidget(), &a.frame);
         EXPECT_TRUE(d.isWindow());
         EXPECT_LE((Centro(d) - Centro(a.frame)).manhattanLength(), 4);
+        if (c.EBP == 49.99) {  // for eyes: build/dialog-box-type.png
+            EXPECT_TRUE(d.grab().save(QStringLiteral(BW_BUILD_DIR "/dialog-box-type.png")));
+        }
         a.foglio().AnnullaAttese();  // nothing to design from
         d.Unload();
         flush();
@@ -179,6 +182,9 @@ TEST(FrmWooferconn, ShowsItsCaptionsAndTheWiringOfTheProject)
         EXPECT_EQ(d.Caption("Command1"), "&OK");
         EXPECT_EQ(d.Caption("mnuchiudi"), "&Close Wooofers Wiring");
         EXPECT_LE((Centro(d) - Centro(k.a.frame)).manhattanLength(), 4);
+        if (c.scelto && c.scelto == std::string("optserie")) {  // for eyes: build/dialog-wiring.png
+            EXPECT_TRUE(d.grab().save(QStringLiteral(BW_BUILD_DIR "/dialog-wiring.png")));
+        }
         // A second request brings up the same window, not loaded again.
         k.a.foglio().ChiediCollegamento();
         EXPECT_EQ(k.a.p.windows.loadCount("frmwooferconn"), 1);
