@@ -130,17 +130,23 @@ void FrmValori::cmdavanti_Click()
     const StringTable& str = p_.str;
     if (const std::optional<Avviso> a = ControllaFrequenze(txtf1->Text(), txtf2->Text(), str)) {
         p_.msg.show(a->testo, a->titolo, a->icona, Buttons::OK);
+        AltreFrequenze();
         return;
     }
     s.Freq1 = Val(txtf1->Text());
     s.Freq2 = Val(txtf2->Text());
     const Esito e = Calcola();
     p_.msg.show(e.avviso.testo, e.avviso.titolo, e.avviso.icona, Buttons::OK);
-    if (e.chiudi) {
+    if (e.chiudi)
         Unload();
-        return;
-    }
-    // Nothing found: the window stays for two other frequencies.
+    else
+        AltreFrequenze();
+}
+
+void FrmValori::AltreFrequenze()
+{
+    // The window stays, ready for two other frequencies: F1 again, its
+    // text selected as on any entry.
     txtf1->SetFocus();
 }
 

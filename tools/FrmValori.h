@@ -71,6 +71,7 @@ private:
     void IncollaNumerico(const std::string& prima, std::string& inserito, const std::string& dopo,
                          bool caduto, bool& Cancel);
     void Validate(TextBox& t, bool& Cancel);
+    void AltreFrequenze();
 
     int titolo_, descrizione_;
 };

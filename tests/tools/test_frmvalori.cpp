@@ -319,6 +319,7 @@ TEST_F(Valori, NextChecksTheFrequenciesFirst)
         avanti(w, c.f1, c.f2);
         fx.msg.verify();
         EXPECT_EQ(aperta("frmvalf"), &w);
+        EXPECT_EQ(focus(w), "txtf1");  // for two other frequencies
     }
 
     // An empty F1 left behind, the focus in a sound F2: Next finds it empty.
@@ -332,8 +333,10 @@ TEST_F(Valori, NextChecksTheFrequenciesFirst)
     QTest::mouseClick(w.cmdavanti, Qt::LeftButton);
     fx.msg.verify();
     EXPECT_EQ(aperta("frmvalf"), &w);
+    EXPECT_EQ(focus(w), "txtf1");
 
     // F2 emptied: leaving it is refused too.
+    w.SetText("txtf1", "500");
     QTest::mouseClick(w.txtf2, Qt::LeftButton);
     ASSERT_EQ(focus(w), "txtf2");
     w.SetText("txtf2", "");
@@ -490,6 +493,21 @@ TEST_F(Valori, TheWindowAsItOpensAndOpensAgain)
               "Insert two frequency values F1 F2, selected on the curve where the impedance is "
               "predominantly capacitive, that is where Z1 > Z2.");
     EXPECT_EQ(c.Caption("cmdavanti"), "&Next");
+}
+
+// The frame's closing takes the impedance graph with it but leaves the tools
+// open, and they still compute.
+TEST_F(Valori, TheFramesClosingLeavesTheToolsOpen)
+{
+    FrmValori& w = induttanza(TestoBobina());
+    ASSERT_TRUE(p.windows.isLoaded("frmgrafico"));
+    EXPECT_TRUE(frame.close());
+    flush();
+    EXPECT_FALSE(p.windows.isLoaded("frmgrafico"));
+    ASSERT_EQ(aperta("frmvalf"), &w);
+    fx.msg.expect("The inductor value is: 0.49999 mH\nThe resistor value is: 6.19999 Ohm",
+                  "Inductance-Resistance", Icon::Information);
+    avanti(w, "1050", "10050");
 }
 
 TEST_F(ValoriItaliani, CaptionsAndMessagesInItalian)
