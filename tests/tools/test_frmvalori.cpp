@@ -345,8 +345,14 @@ TEST_F(Valori, NextChecksTheFrequenciesFirst)
     fx.msg.verify();
     EXPECT_EQ(focus(w), "txtf2");
 
-    // Close acts with a refused box holding the focus, without a message.
+    // Close acts with a refused box holding the focus, without a message;
+    // so does the close box.
     w.mnuchiudi->trigger();
+    EXPECT_EQ(aperta("frmvalf"), nullptr);
+    flush();
+    FrmValori& nuova = induttanza(TestoBobina());
+    ASSERT_EQ(focus(nuova), "txtf1");
+    EXPECT_TRUE(nuova.close());
     EXPECT_EQ(aperta("frmvalf"), nullptr);
 }
 
