@@ -191,6 +191,18 @@ TEST_F(EditorItaliano, CaptionsInItalian)
     EXPECT_EQ(e.Caption("cmdannulla"), "&Annulla");
     EXPECT_EQ(e.Caption("mnuchiudi"), "&Chiudi");
     e.grab().save(QStringLiteral(BW_BUILD_DIR "/dimension-editor-it.png"));
+
+    // The sheet's shape is read in its own language: "Prismatico".
+    e.mnuchiudi->trigger();
+    flush();
+    b.volumeLordo("60");
+    ASSERT_EQ(b.testo("cmbforma"), "Prismatico");
+    apri();
+    scrivi("txtLmanual", "50");
+    scrivi("txtHmanual", "40");
+    modifica();
+    EXPECT_EQ(aperto(), nullptr);
+    EXPECT_EQ(b.testo("txtp"), "30");
 }
 
 // A prismatic box keeps its volume: two typed dimensions give the third,
