@@ -3,6 +3,7 @@
 #include "tools/FrmAlfa.h"
 #include "tools/FrmCalcolatrice.h"
 #include "tools/FrmDimensioni.h"
+#include "tools/FrmValori.h"
 
 namespace bw {
 
@@ -11,6 +12,7 @@ void RegistraStrumenti(Program& p)
     RegistraCalcolatrice(p);
     RegistraDimensioni(p);
     RegistraAllineamenti(p);
+    RegistraValori(p);
 }
 
 }  // namespace bw
