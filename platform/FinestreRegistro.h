@@ -24,6 +24,10 @@ public:
     void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
+    // Runs a window's public procedure by name (Form::Chiama), touching the
+    // window first; false, with a warning, when there is no such window or
+    // procedure.
+    bool Chiama(const std::string& finestra, const std::string& procedura);
 
     Controlli& Finestra(const std::string& nome) override;
     bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }
