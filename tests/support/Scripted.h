@@ -23,6 +23,11 @@ public:
     // Expects a box with exactly this text, title, icon and buttons; answers it.
     ScriptedMessages& expect(std::string text, std::string title, Icon icon,
                              Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
+    // Expects a box with this title, icon and buttons whatever its text,
+    // which goes to `testo` (for a text with a computed number in it that a
+    // test reads back); answers it.
+    ScriptedMessages& capture(std::string* testo, std::string title, Icon icon,
+                              Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
     // Expects an input box with this prompt and title; nullopt cancels it.
     ScriptedMessages& expectInput(std::string prompt, std::string title,
                                   std::optional<std::string> reply);
@@ -44,6 +49,7 @@ private:
         Buttons buttons = Buttons::OK;
         Answer answer = Answer::OK;
         std::optional<std::string> reply;
+        std::string* captured = nullptr;
     };
     std::deque<Box> expected_;
     std::size_t shown_ = 0;
@@ -80,12 +86,34 @@ public:
     double workAreaWidthTwips() const override { return width; }
 };
 
+// Keeps what is written; reads the values a test puts into `values`, by
+// key and value name.
 class FakeRegistry : public RegistryService {
 public:
     std::vector<std::pair<std::string, std::string>> writes;
+    std::map<std::pair<std::string, std::string>, std::string> values;
     void setDefaultValue(const std::string& key, const std::string& value) override
     {
         writes.emplace_back(key, value);
+    }
+    std::optional<std::string> queryValue(const std::string& key, const std::string& name) override
+    {
+        const auto it = values.find({key, name});
+        if (it == values.end())
+            return std::nullopt;
+        return it->second;
+    }
+};
+
+// Records the programs started; `riesce` false makes every start fail.
+class FakeProcessi : public ProcessStarter {
+public:
+    std::vector<std::string> started;
+    bool riesce = true;
+    bool startDetached(const std::string& program) override
+    {
+        started.push_back(program);
+        return riesce;
     }
 };
 
@@ -110,6 +138,7 @@ struct Fixture {
     FakeRegistry registry;
     FakeHelp help;
     FakeClock clock;
+    FakeProcessi processi;
     std::unique_ptr<Program> program;
     Program& p() { return *program; }
 };
