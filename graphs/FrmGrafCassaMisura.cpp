@@ -57,7 +57,7 @@ void FrmGrafCassa::mnuimportaOverlay_Click()
         return;
     }
     if (!LeggiRispostaCassa(byte, letta, e)) {
-        p_.msg.show(str(135) + e.Descrizione(), str(108), Icon::Critical);
+        p_.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
         return;
     }
     misura_.Importa(std::move(letta));

@@ -159,7 +159,7 @@ void ImportaTracciato(Modello& m, const FamigliaSovrapposizioni& f)
         return;
     }
     if (!LeggiTracciato(byte, t, e)) {
-        m.msg.show(str(135) + e.Descrizione(), str(108), Icon::Critical);
+        m.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
         return;
     }
     Immagine& pic = m.finestre.Picture(f.finestra, f.picture);
