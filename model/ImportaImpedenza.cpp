@@ -77,4 +77,11 @@ std::optional<bool> ImportaImpedenzaDaRe(bool ProgettoDaImpedenza, double FsImpe
     return Val(testoRe) > 0;
 }
 
+RegolaZero RegolaCampoMisurato(RegolaZero regola, bool ProgettoDaImpedenza, double FsImpedenza)
+{
+    if (ProgettoDaImpedenza && FsImpedenza == 0 && regola == RegolaZero::VuotoONullo)
+        return RegolaZero::NulloSeScritto;
+    return regola;
+}
+
 }  // namespace bw

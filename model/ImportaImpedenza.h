@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/Impedenza.h"
+#include "model/RegoleCampi.h"
 
 namespace bw {
 
@@ -64,5 +65,13 @@ long long PassiAnalisiImpedenza(const MisuraImpedenza& m, const AnalisiImpedenza
 // imported: there the other commands set it.
 std::optional<bool> ImportaImpedenzaDaRe(bool ProgettoDaImpedenza, double FsImpedenza,
                                          std::string_view testoRe);
+
+// The leave rule of a field the import fills (Zmax, Fs, Qms). On a project
+// from an impedance measurement that has no measured curve yet, such a
+// field may be left empty, for the import to fill: otherwise a builder who
+// enters the Parameters page (the focus lands in Zmax) could not reach Re,
+// which the import needs, without inventing a Zmax first. A text that reads
+// 0 is still refused. Everywhere else the field keeps its own rule.
+RegolaZero RegolaCampoMisurato(RegolaZero regola, bool ProgettoDaImpedenza, double FsImpedenza);
 
 }  // namespace bw

@@ -120,5 +120,29 @@ TEST(ImportaImpedenzaDaRe, OnlyAnImpedanceProjectWithoutACurveFollowsRe)
     }
 }
 
+TEST(RegolaCampoMisurato, EmptyWaitsForTheImportOnlyBeforeIt)
+{
+    using R = RegolaZero;
+    struct Caso {
+        R regola;
+        bool daImpedenza;
+        double FsImpedenza;
+        R attesa;
+    };
+    const Caso casi[] = {
+        {R::VuotoONullo, true, 0, R::NulloSeScritto},  // before the import: empty may wait
+        {R::VuotoONullo, true, 28, R::VuotoONullo},    // imported: the field's own rule
+        {R::VuotoONullo, false, 0, R::VuotoONullo},    // entered parameters
+        {R::NulloSeScritto, true, 0, R::NulloSeScritto},
+        {R::Nessuna, true, 0, R::Nessuna},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(RegolaCampoMisurato(c.regola, c.daImpedenza, c.FsImpedenza), c.attesa);
+    // So the empty text passes and a zero is still refused.
+    const R r = RegolaCampoMisurato(R::VuotoONullo, true, 0);
+    EXPECT_FALSE(ZeroRifiutato(r, "", false));
+    EXPECT_TRUE(ZeroRifiutato(r, "0.", false));
+}
+
 }  // namespace
 }  // namespace bw

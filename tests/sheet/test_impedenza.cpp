@@ -509,6 +509,41 @@ TEST_F(Impedenza_, ReFromADataFileAndTheOtherKindOfProject)
     EXPECT_TRUE(foglio().Enabled("mnuimporta"));
 }
 
+TEST_F(Impedenza_, BeforeTheImportZmaxFsAndQmsMayBeLeftEmpty)
+{
+    a.frame.mnuthisma->trigger();
+    // The Parameters page puts the focus in Zmax; the builder clicks Re.
+    QTest::mouseClick(foglio().TabStrip1, Qt::LeftButton, {}, foglio().TabStrip1->tabRect(1).center());
+    ASSERT_EQ(a.focus(), "txtzmax");
+    QTest::mouseClick(a.tastiera("txtrvc"), Qt::LeftButton);
+    EXPECT_EQ(a.focus(), "txtrvc");
+    for (const char* campo : {"txtfs", "txtqmesin"}) {
+        a.vai("par", campo);
+        a.premi(campo, Qt::Key_Tab);
+        EXPECT_NE(a.focus(), campo);
+    }
+    // A zero is refused as ever.
+    a.vai("par", "txtzmax");
+    a.digita("txtzmax", "0");
+    a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
+    QTest::mouseClick(a.tastiera("txtrvc"), Qt::LeftButton);
+    a.fx.msg.verify();
+    EXPECT_EQ(a.focus(), "txtzmax");
+    a.premi("txtzmax", Qt::Key_Backspace);
+
+    // Once the measurement is imported the fields hold what it gave, and
+    // emptying one is refused again.
+    a.vai("par", "txtrvc");
+    a.digita("txtrvc", "6.2");
+    importa(Fixture("woofer_28hz_tre_colonne.txt"));
+    a.vai("par", "txtzmax");
+    foglio().SetText("txtzmax", "");
+    a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
+    QTest::mouseClick(a.tastiera("txtrvc"), Qt::LeftButton);
+    a.fx.msg.verify();
+    EXPECT_EQ(a.focus(), "txtzmax");
+}
+
 // The road of a builder who has only an impedance measurement, with real
 // keys and the menus, up to Compute.
 TEST_F(Impedenza_, FromANewImpedanceProjectToCompute)
@@ -516,7 +551,11 @@ TEST_F(Impedenza_, FromANewImpedanceProjectToCompute)
     a.frame.mnuthisma->trigger();
     ASSERT_EQ(a.focus(), "txtproduttore");
     a.digita("txtproduttore", "Fabbrica");
-    a.vai("par", "txtrvc");
+    // To the Parameters page with the mouse, then into Re.
+    QTest::mouseClick(foglio().TabStrip1, Qt::LeftButton, {}, foglio().TabStrip1->tabRect(1).center());
+    QTest::mouseClick(a.tastiera("txtrvc"), Qt::LeftButton);
+    ASSERT_EQ(a.focus(), "txtrvc");
+    EXPECT_FALSE(foglio().Enabled("mnuimporta"));
     a.digita("txtrvc", "6.2");
     importa(Fixture("woofer_28hz_tre_colonne.txt"));
     ASSERT_EQ(foglio().Text("txtfs"), "28");
