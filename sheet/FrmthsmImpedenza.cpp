@@ -82,13 +82,12 @@ void Frmthsm::mnuimporta_Click()
     // 1. The Parameters page, where the results go.
     if (TabStrip1->SelectedIndex() != 2)
         TabStrip1->Select(std::string("par"));
-    // 2. The Open dialog, every setting given afresh.
+    // 2. The Open dialog, every setting given afresh: no file name, nothing
+    // of an earlier dialog carried over.
     DialogoFile dialogo;
     dialogo.filtro = str(470) + " (*.ovl)|*.ovl|File di testo (*.txt)|*.txt";
     dialogo.indiceFiltro = 1;
     dialogo.estensione = ".ovl";
-    dialogo.nomeFile.clear();
-    dialogo.cartella.clear();
     dialogo.inizio = s.PercorsoUltimoFile;
     // 3. The measurement must be of the driver whose data were imported.
     if (s.DatiImportati)
@@ -162,7 +161,8 @@ void Frmthsm::mnugrafico_Click()
 void Frmthsm::AzzeraImpedenzaImportata()
 {
     DesignState& s = p_.stato;
-    // Fs first: with it empty no readiness rule can enable Compute.
+    // Zmax and Fs first: with them empty no readiness rule can enable
+    // Compute, which is then turned off.
     for (const char* n : {"txtzmax", "txtfs", "txtfstrasdu", "txtqmesin", "txtbw", "txtzmin", "txtfh", "txtfl"})
         SetText(n, "");
     SetEnabled("cmdcalcola", false);
@@ -172,7 +172,10 @@ void Frmthsm::AzzeraImpedenzaImportata()
     s.FsImpedenza = 0;
     s.ZmaxImpedenza = 0;
     s.BandaImpedenza = 0;
+    // The measurement may be imported again; on a project from a
+    // measurement, as far as Re allows.
     SetEnabled("mnuimporta", true);
+    AggiornaImportaImpedenza();
 }
 
 void Frmthsm::mnuannullasequenza_Click()

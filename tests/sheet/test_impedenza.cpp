@@ -449,6 +449,11 @@ TEST_F(Impedenza_, UndoImportingImpedanceClearsTheMeasurementAndClosesItsWindow)
     importa(Fixture("woofer_28hz_tre_colonne.txt"));
     EXPECT_EQ(foglio().Text("txtfs"), "28");
     EXPECT_TRUE(foglio().Enabled("cmdcalcola"));
+
+    // Undone with Re emptied: no import until Re is typed again.
+    foglio().SetText("txtrvc", "");
+    menu("mnuannullasequenza").trigger();
+    EXPECT_FALSE(foglio().Enabled("mnuimporta"));
 }
 
 // --- When Import Impedance Transducer is available ---------------------------------
