@@ -109,13 +109,13 @@ void Frmthsm::mnuimporta_Click()
     MisuraImpedenza misura;
     ErroreFile e;
     if (!LeggiFileImpedenza(byte, misura, e))
-        return ImportazioneFallita(e.Descrizione());
+        return ImportazioneFallita(e.Testo());
     avanzamento.Passi(static_cast<long long>(misura.Punti()));
     MostraAvanzamento(avanzamento.Valore());
     // 12-15. Re as typed; the analysis refuses one that reads 0.
     AnalisiImpedenza a;
     if (!AnalizzaImpedenza(misura, Val(Text("txtrvc")), a, e))
-        return ImportazioneFallita(e.Descrizione());
+        return ImportazioneFallita(e.Testo());
     avanzamento.Passi(PassiAnalisiImpedenza(misura, a));
     MostraAvanzamento(avanzamento.Valore());
 
