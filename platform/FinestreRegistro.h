@@ -38,6 +38,8 @@ public:
     void RidisegnaGraficoCassa() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
+    std::optional<std::string> MostraApri(const std::string& finestra, const std::string& dialogo,
+                                          const DialogoFile& d) override;
     std::optional<std::string> MostraSalva(const std::string& finestra, const std::string& dialogo,
                                            const DialogoFile& d) override;
 

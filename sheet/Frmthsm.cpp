@@ -46,6 +46,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaCampi();
     CollegaAria();
     CollegaCalcola();
+    CollegaImpedenza();
 }
 
 Frmthsm::~Frmthsm() = default;

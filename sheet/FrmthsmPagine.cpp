@@ -4,6 +4,7 @@
 
 #include "model/CassaChiusa.h"
 #include "model/CassaReflex.h"
+#include "model/GraficoCassa.h"
 #include "model/InsiemeGrafici.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
@@ -128,23 +129,18 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
     // 7-8.
     s.TipoCassa = str(chiusa ? 210 : 211);
     SetEnabled("mnusalvadir", true);
-    // 9. The box window, with nothing to sum or delete; touching it brings
-    // it back if it was closed. Without a box response there is nothing to
-    // show in it.
+    // 9-10. The box window, loaded again if it was closed (when there is a
+    // box response to show), with its -3 dB frequency for this box type as
+    // its Activate shows it (a window that came up before the tab, as the
+    // first design draws it, would otherwise keep "****"); then a
+    // re-design's Delete and Sum off, Import Overlay on, and the sum of the
+    // box as it was discarded.
     if (!s.CassaX.empty()) {
         Controlli& grafico = p_.finestre.Finestra("frmgrafcassa");
-        grafico.SetEnabled("cmdcancella", false);
-        grafico.SetEnabled("cmdsomma", false);
-        grafico.SetEnabled("mnuimportaOverlay", true);
-        // Its -3 dB frequency is that of this box type, as the window shows
-        // it when activated: a window that came up before the tab (the first
-        // design draws it) would otherwise keep "****".
         const double F3 = chiusa ? s.F3Chiusa : s.F3Reflex;
         grafico.SetText("txtF3dB", F3 != 0 ? FormattaNumero(F3) : "****");
     }
-    // 10. The sum of the box graph belonged to the box as it was.
-    s.SommaX.clear();
-    s.SommaY.clear();
+    EventoGraficoCassa(m, EventoCassa::Riprogetto);
 }
 
 void Frmthsm::MostraPaginaCassa(const std::string& chiave)
