@@ -1,6 +1,7 @@
 // Compute on the sheet: the recommendation answered Yes or No for both box
 // types and the tabs that follow, the final steps, the transducer lock, and
 // the refusals that leave every field and the design as they were.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +186,42 @@ TEST(Calcola, ATransducerFsAlreadyOnTheBoxPageStays)
     Calcola(a);
     a.fx.msg.verify();
     EXPECT_EQ(a.foglio().Text("txtfstrasdu"), "27.9");
+}
+
+// After a real import the measured peak is the resonance: the Fs typed over
+// it is not used, Qms comes from the peak's width, and the driver the
+// measurement was made of comes back (Re 6.2, Fs 28, Qms 5, Qes 0.45).
+TEST(Calcola, AfterAnImportTheMeasuredPeakDerivesTheDriver)
+{
+    AmbienteCassa a;
+    a.frame.mnuthisma->trigger();
+    a.vai("par", "txtrvc");
+    a.digita("txtrvc", "6.2");
+    a.fx.dialoghi.expectOpen(BW_SOURCE_DIR "/tests/fixtures/impedenza/woofer_28hz_tre_colonne.txt");
+    dynamic_cast<QAction&>(*a.foglio().Controllo("mnuimporta")).trigger();
+    a.fx.dialoghi.verify();
+    Frmthsm& f = a.foglio();
+    ASSERT_GT(a.s.FsImpedenza, 0);
+    for (const auto& [campo, testo] : WooferImpedenza().campi)
+        if (std::string(campo) != "txtzmax" && std::string(campo) != "txtfs" && std::string(campo) != "txtrvc" &&
+            std::string(campo) != "txtqmesin")
+            f.SetText(campo, testo);
+    f.SetText("txtfs", "99");
+    const std::string qmsImportato = f.Text("txtqmesin");
+    // EBP by hand from the measured peak: R0 = Zmax / Re, Qms = sqrt(R0) Fs / Bw, Qes = Qms / (R0 - 1).
+    const double R0 = a.s.ZmaxImpedenza / 6.2;
+    const double Qms = std::sqrt(R0) * a.s.FsImpedenza / a.s.BandaImpedenza;
+    const double Qes = Qms / (R0 - 1);
+    a.fx.msg.expect("For this transducer is recommended a Vented Box\nDo you want to create a Vented Box?",
+                    "EBP= " + FormattaNumero(a.s.FsImpedenza / Qes), Icon::Information, Buttons::YesNo, Answer::Yes);
+    Calcola(a);
+    a.fx.msg.verify();
+    EXPECT_EQ(f.Text("txtqes"), FormattaNumero(Qes));
+    EXPECT_NEAR(Val(f.Text("txtqes")), 0.45, 0.02 * 0.45);
+    EXPECT_NEAR(Qms, 5, 0.1);
+    EXPECT_EQ(f.Text("txtqmes"), qmsImportato);
+    EXPECT_EQ(f.Text("txtfstrasdu"), "28");  // the import's, kept
+    EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
 }
 
 // A refused Compute: its message, and not one field, lock, menu, tab or
