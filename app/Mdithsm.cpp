@@ -16,6 +16,7 @@
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
+#include "printing/Stampe.h"
 #include "sheet/Frmthsm.h"
 #include "tools/Strumenti.h"
 
@@ -83,6 +84,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     RegistraFoglio(p_);
     RegistraStrumenti(p_);
     RegistraAbout(p_);
+    RegistraStampe(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.

@@ -1,5 +1,6 @@
 #include "graphs/FrmGrafCassa.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,6 +149,9 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     setTabOrder(txtdbcal, applica);
     pannello()->addWidget(calibra);
     pannello()->addStretch();
+
+    QObject::connect(findChild<QAction*>(QStringLiteral("mnugrafstampa")), &QAction::triggered,
+                     this, [this] { mnugrafstampa_Click(); });
 }
 
 void FrmGrafCassa::Form_Load()
@@ -196,6 +200,12 @@ void FrmGrafCassa::Form_Load()
 void FrmGrafCassa::Form_Activate()
 {
     SetText("txtF3dB", TestoF3dB(p_.stato, ChiaveSchedaSelezionata(p_)));
+}
+
+void FrmGrafCassa::mnugrafstampa_Click()
+{
+    if (apritori_.StampaGraficoCassa)
+        apritori_.StampaGraficoCassa();
 }
 
 void FrmGrafCassa::Form_Unload(bool& cancel)

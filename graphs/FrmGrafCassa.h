@@ -19,6 +19,8 @@ public:
     void Form_Activate() override;
     // Closes the filter tool with the graph it draws on.
     void Form_Unload(bool& cancel) override;
+    // File > Print: hands the graph to the printing code.
+    void mnugrafstampa_Click();
 
     QCheckBox* chkonoff1 = nullptr;
     QCheckBox* chkonoff2 = nullptr;

@@ -1,6 +1,7 @@
 // The design sheet: construction, Load and registration by name.
 #include "sheet/Frmthsm.h"
 
+#include <QAction>
 #include <QLocale>
 
 #include "model/Aria.h"
@@ -45,6 +46,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
+    // File > Print Project: the project sheet printout, registered by name.
+    connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
+            [this] { p_.comandi.Esegui("StampaProgetto"); });
 }
 
 Frmthsm::~Frmthsm() = default;

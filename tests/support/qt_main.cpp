@@ -15,6 +15,7 @@ bool NomeSconosciuto(const QString& m)
     static const char* const segni[] = {
         "has no control named", "no window named", "has no picture named",
         "has no labels named",  "no tab with key", "SendKeys: unknown key",
+        "no command named",
     };
     for (const char* s : segni)
         if (m.contains(QLatin1String(s)))
