@@ -50,6 +50,25 @@ inline const std::vector<std::pair<const char*, const char*>>& CampiWoofer()
     return campi;
 }
 
+// A driver's free-air impedance, the textbook model without the voice
+// coil's inductance: Z = Re + Res / (1 + j Qms (f/Fs - Fs/f)); the peak
+// Re + Re Qms / Qes stands at Fs. 400 points from 10 Hz to 20 kHz and the
+// graph height an import gives it (the peak's whole part plus 10).
+inline void Impedenza(DesignState& s, double Re, double Fs, double Qms, double Qes)
+{
+    const int punti = 400;
+    s.ImpedenzaX.assign(punti + 1, 0);
+    s.ImpedenzaY.assign(punti + 1, 0);
+    const double Res = Re * Qms / Qes;
+    for (int i = 0; i < punti; ++i) {
+        const double f = 10 * std::pow(2000.0, double(i) / (punti - 1));
+        const double x = Qms * (f / Fs - Fs / f);
+        s.ImpedenzaX[i] = f;
+        s.ImpedenzaY[i] = std::hypot(Re + Res / (1 + x * x), -Res * x / (1 + x * x));
+    }
+    s.OffsetGraficoImpedenza = int(Re + Res) + 10;
+}
+
 struct Banco {
     Fixture fx;
     // A program printing on `stampa` (the desktop's printing) instead of
