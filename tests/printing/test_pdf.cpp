@@ -7,6 +7,7 @@
 // itself is driven once.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -192,10 +193,19 @@ TEST_F(Pdf, ThroughThePrinterDialog)
         auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         visto = true;
+        // Printing to a file stands last in the list of printers; only then
+        // is the file name taken (never a real printer of the machine).
+        auto* stampanti = d->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* nome = d->findChild<QLineEdit*>(QStringLiteral("filename"));
         auto* copie = d->findChild<QSpinBox*>(QStringLiteral("copies"));
+        ASSERT_NE(stampanti, nullptr);
         ASSERT_NE(nome, nullptr);
         ASSERT_NE(copie, nullptr);
+        stampanti->setCurrentIndex(stampanti->count() - 1);
+        if (!nome->isEnabled()) {
+            d->reject();
+            FAIL() << "no printing to a file in the printer dialog";
+        }
         nome->setText(pdf);
         copie->setValue(2);
         d->accept();
