@@ -41,6 +41,11 @@ public:
     // The calculator and the About box, separate windows.
     void mnucalcolatrice_Click();
     void mnuinformazioni_Click();
+    // Inductance and Resistance Calculator, Capacitance Calculator: an
+    // impedance measurement read into the tools' own curve, shown on the
+    // impedance graph, then the tool window (MdithsmStrumenti.cpp).
+    void munindu_Click();
+    void mnucapa_Click();
     // New Project with Entered Parameters and with Imported Impedance: the
     // design sheet on its General page, its parameter fields set up for the
     // kind of project.
@@ -87,6 +92,9 @@ protected:
 
 private:
     void CaricaDidascalieMenu();
+    // What the two impedance tools' commands share; `strumento` is the
+    // tool window shown last.
+    void ImpedenzaStrumenti(const char* strumento);
     bool chiudiFigli();
 
     Program& p_;
