@@ -21,6 +21,12 @@ std::string TitoloStampa(const std::string& titolo)
     return titolo;
 }
 
+std::string TitoloFile(const std::string& percorso)
+{
+    const std::size_t barra = percorso.rfind('/');
+    return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+}
+
 std::string PrimiCaratteri(const std::string& testo, int m)
 {
     if (m <= 0)

@@ -16,6 +16,9 @@ namespace bw {
 // ("W18EX001") or a title of a few characters, is printed whole.
 std::string TitoloStampa(const std::string& titolo);
 
+// The file title of a path: its name and extension, without the folder.
+std::string TitoloFile(const std::string& percorso);
+
 // The first `m` characters of a text (all of it when shorter); a character
 // is never split.
 std::string PrimiCaratteri(const std::string& testo, int m);

@@ -33,8 +33,8 @@ struct GraficoStampato {
     const char* finestra;
     const char* picture;
     const char* intestazione;  // header literal, before the title
-    std::string DesignState::*titolo;
-    int DesignState::*altezza;
+    std::string titolo;        // the title source: a file title, or a model name
+    int altezza;               // the graph's scale height
     TestoEtichette testo;
     const char* unita;  // of the value axis
     std::span<const EtichettaFrequenza> frequenze;
@@ -50,9 +50,9 @@ constexpr FormatoPagina FormatoGrafico{8400, 5800, false};
 void StampaGrafico(Program& p, const GraficoStampato& g)
 {
     // The title is built once, before the dialog, and carried by every copy.
-    const std::string titolo = TitoloStampa(p.stato.*g.titolo);
+    const std::string titolo = TitoloStampa(g.titolo);
     LavoroStampa lavoro;
-    lavoro.H = p.stato.*g.altezza;
+    lavoro.H = g.altezza;
     lavoro.dy = 0;
     lavoro.testo = g.testo;
     lavoro.formato = FormatoGrafico;
@@ -79,8 +79,8 @@ void StampaGraficoCassa(Program& p)
     const GraficoStampato g{"frmgrafcassa",
                             "pctgraf",
                             "Funzione di trasferimento. Diffusore: ",
-                            &DesignState::TitoloProgetto,
-                            &DesignState::OffsetGrafico,
+                            p.stato.TitoloProgetto,
+                            p.stato.OffsetGrafico,
                             TestoEtichette::Livello,
                             "dB",
                             FrequenzeCassa};
@@ -89,11 +89,16 @@ void StampaGraficoCassa(Program& p)
 
 void StampaGraficoImpedenza(Program& p)
 {
+    // The curve the window shows, with its height and the title of its file:
+    // a project's imported measurement, or the one the inductance and
+    // capacitance tools opened.
+    const DesignState& s = p.stato;
+    const bool strumenti = s.GraficoImpedenza == CurvaImpedenza::Strumenti;
     const GraficoStampato g{"frmgrafico",
                             "pctgrafimp",
                             "Grafico impedenza. Trasduttore: ",
-                            &DesignState::TitoloFileImpedenza,
-                            &DesignState::OffsetGraficoImpedenza,
+                            strumenti ? TitoloFile(s.PercorsoImpedenzaStrumenti) : s.TitoloFileImpedenza,
+                            strumenti ? s.OffsetGraficoImpedenzaStrumenti : s.OffsetGraficoImpedenza,
                             TestoEtichette::Valore,
                             "Ohm",
                             FrequenzeImpedenza};

@@ -12,8 +12,10 @@ struct Program;
 // frmgrafcassa's mnugrafstampa: the graph of `pctgraf`, titled by the
 // project (TitoloProgetto), levels in dB.
 void StampaGraficoCassa(Program& p);
-// frmgrafico's mnugrafstampa: the graph of `pctgrafimp`, titled by the
-// impedance file (TitoloFileImpedenza), values in ohm.
+// frmgrafico's mnugrafstampa: the graph of `pctgrafimp`, values in ohm,
+// titled by the file of the curve it shows: the project's imported
+// measurement (TitoloFileImpedenza) or the file the inductance and
+// capacitance tools opened.
 void StampaGraficoImpedenza(Program& p);
 
 }  // namespace bw

@@ -38,6 +38,14 @@ TEST(TestiStampa, TitleLosesOnlyAFileExtension)
         EXPECT_EQ(TitoloStampa(c.titolo), c.stampato) << c.titolo;
 }
 
+TEST(TestiStampa, FileTitleOfAPath)
+{
+    EXPECT_EQ(TitoloFile("/home/me/Impedance/W300 free air.ovl"), "W300 free air.ovl");
+    EXPECT_EQ(TitoloFile("misura.txt"), "misura.txt");
+    EXPECT_EQ(TitoloFile("/cartella/"), "");
+    EXPECT_EQ(TitoloFile(""), "");
+}
+
 TEST(TestiStampa, CutToACountOfCharacters)
 {
     const struct {

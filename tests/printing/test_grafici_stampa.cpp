@@ -182,6 +182,40 @@ TEST_F(Grafici, ImpedanceTitleAndHeightAsTheyAre)
     EXPECT_EQ(d.disegni[8].tipo, Disegno::Grafico);
 }
 
+TEST_F(Grafici, TheToolsCurveIsTitledByItsOwnFile)
+{
+    // A project's imported measurement, then the inductance tool's own file
+    // shown over it: the page carries the curve shown, its height and its
+    // file's title.
+    mostraImpedenza();
+    s.TitoloFileImpedenza = "woofer.ovl";
+    test::Impedenza(s, 3.4, 55, 2.8, 0.55);  // peak 20.7 ohm
+    s.ImpedenzaStrumentiX = s.ImpedenzaX;
+    s.ImpedenzaStrumentiY = s.ImpedenzaY;
+    s.OffsetGraficoImpedenzaStrumenti = 30;
+    s.PercorsoImpedenzaStrumenti = "/home/me/Impedance/Midwoofer sweep.TXT";
+    test::Impedenza(s, 6.2, 32, 4.1, 0.42);
+    Modello m = b.p.modello();
+    MostraGraficoImpedenza(m, CurvaImpedenza::Strumenti);
+    stampa.expectDialog(1);
+    b.StampaDalGrafico("frmgrafico");
+    const DocumentoRegistrato& d = stampa.documenti.at(0);
+    EXPECT_EQ(d.disegni[0].testo, "Grafico impedenza. Trasduttore: Midwoofer sweep  " + Ora);
+    // H 30: k 1, n 1500, labels 10, 20, 30.
+    EXPECT_EQ(d.disegni[1].testo, "10");
+    EXPECT_EQ(d.disegni[1].y, 3790);
+    EXPECT_EQ(d.disegni[3].testo, "30");
+    EXPECT_EQ(d.disegni[4].tipo, Disegno::Grafico);
+
+    // The project's curve shown again: its own title and height.
+    MostraGraficoImpedenza(m, CurvaImpedenza::Progetto);
+    stampa.expectDialog(1);
+    b.StampaDalGrafico("frmgrafico");
+    const DocumentoRegistrato& e = stampa.documenti.at(1);
+    EXPECT_EQ(e.disegni[0].testo, "Grafico impedenza. Trasduttore: woofer  " + Ora);
+    EXPECT_EQ(e.disegni[7].testo, "70");  // H 76
+}
+
 TEST_F(Grafici, AGraphHeightOfOneStopsBeforeAnyPage)
 {
     mostraImpedenza();
