@@ -24,6 +24,10 @@ public:
     void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
+    // Runs a window's public procedure by name (Form::Chiama), touching the
+    // window first; false, with a warning, when there is no such window or
+    // procedure.
+    bool Chiama(const std::string& finestra, const std::string& procedura);
 
     Controlli& Finestra(const std::string& nome) override;
     bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }
@@ -34,6 +38,8 @@ public:
     void RidisegnaGraficoCassa() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
+    std::optional<std::string> MostraApri(const std::string& finestra, const std::string& dialogo,
+                                          const DialogoFile& d) override;
     std::optional<std::string> MostraSalva(const std::string& finestra, const std::string& dialogo,
                                            const DialogoFile& d) override;
 

@@ -387,6 +387,21 @@ void Form::SetEnabled(const std::string& nome, bool abilitato)
         a->setEnabled(abilitato);
 }
 
+int Form::Value(const std::string& nome)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+        return b->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void Form::SetValue(const std::string& nome, int valore)
+{
+    // A check box runs its Click through its toggled signal, only when the
+    // tick changes.
+    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+        b->setChecked(valore != 0);
+}
+
 std::string Form::Caption(const std::string& nome)
 {
     QObject* o = Controllo(nome);
@@ -469,6 +484,24 @@ void Form::SetFocus(const std::string& nome)
 {
     if (Control* c = AsControl(Controllo(nome)))
         c->SetFocus();
+}
+
+void Form::RegistraProcedura(const std::string& nome, std::function<void()> procedura)
+{
+    procedure_[nome] = std::move(procedura);
+}
+
+bool Form::Chiama(const std::string& nome)
+{
+    const auto it = procedure_.find(nome);
+    if (it == procedure_.end() || !it->second) {
+        qWarning("%s has no procedure named %s", name_.c_str(), nome.c_str());
+        return false;
+    }
+    // A copy: the procedure may close this window while it runs.
+    const std::function<void()> procedura = it->second;
+    procedura();
+    return true;
 }
 
 namespace {

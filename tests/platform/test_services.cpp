@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +35,16 @@ TEST(Comandi, RunByNameTheLastRegistrationHolds)
     c.Esegui("StampaProgetto");
     EXPECT_EQ(eseguiti, (std::vector<int>{2, 1, 3}));
     EXPECT_TRUE(c.registrato("StampaProgetto"));
+}
+
+// The system colours are the palette's, not the low bytes of their values.
+TEST(Colours, SystemColoursAreThePalettes)
+{
+    const QPalette pal = QGuiApplication::palette();
+    EXPECT_EQ(ColoreVb(ColoreSfondoFinestra), pal.color(QPalette::Base));
+    EXPECT_EQ(ColoreVb(ColoreTestoFinestra), pal.color(QPalette::Text));
+    EXPECT_EQ(ColoreVb(ColoreMenu), pal.color(QPalette::Window));
+    EXPECT_EQ(ColoreVb(ColoreFacciaPulsante), pal.color(QPalette::Button));
 }
 
 TEST(IniRegistry, WritesDefaultValuesUnderTheirKeys)
