@@ -18,6 +18,7 @@
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
+#include "printing/Stampe.h"
 #include "sheet/Frmthsm.h"
 #include "tools/Strumenti.h"
 
@@ -88,6 +89,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     RegistraAbout(p_);
     RegistraFrmbox(p_);
     RegistraFrmwooferconn(p_);
+    RegistraStampe(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.

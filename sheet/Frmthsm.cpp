@@ -1,6 +1,7 @@
 // The design sheet: construction, Load and registration by name.
 #include "sheet/Frmthsm.h"
 
+#include <QAction>
 #include <QLocale>
 
 #include "model/Aria.h"
@@ -47,6 +48,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaAria();
     CollegaCalcola();
     CollegaImpedenza();
+    // File > Print Project: the project sheet printout, registered by name.
+    connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
+            [this] { p_.comandi.Esegui("StampaProgetto"); });
 }
 
 Frmthsm::~Frmthsm() = default;
