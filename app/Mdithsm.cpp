@@ -13,6 +13,8 @@
 
 #include "app/AssociaFile.h"
 #include "app/FrmAbout.h"
+#include "app/Frmbox.h"
+#include "app/Frmwooferconn.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -80,10 +82,13 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
     // The design sheet, the tools and the About box, reached by name by the
-    // model and the other windows.
+    // model and the other windows, and the two dialogs the sheet hands its
+    // box type and its wiring to.
     RegistraFoglio(p_);
     RegistraStrumenti(p_);
     RegistraAbout(p_);
+    RegistraFrmbox(p_);
+    RegistraFrmwooferconn(p_);
     RegistraStampe(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 

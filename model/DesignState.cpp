@@ -11,6 +11,12 @@ void SegnaModificato(Modello& m)
         m.sheet().SetEnabled("mnusalvadir", true);
 }
 
+void SegnaCambiato(DesignState& s, bool cambiato)
+{
+    if (cambiato)
+        s.Cambiato = true;
+}
+
 void AzzeraFlagGrafici(DesignState& s)
 {
     s.GraficoCassaAperto = false;

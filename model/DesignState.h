@@ -176,6 +176,12 @@ struct DesignState {
 // sheet's Save Project menu when the sheet is loaded.
 void SegnaModificato(Modello& m);
 
+// A box option, the net volume or the number of drivers left with a new
+// value (`cambiato`): the box tab re-designs at its next selection. Leaving
+// one unchanged clears nothing: a change still pending from another field is
+// kept until the box tab's re-design, saving, opening or Reset clears it.
+void SegnaCambiato(DesignState& s, bool cambiato);
+
 // Clears the six graph-window-open flags.
 void AzzeraFlagGrafici(DesignState& s);
 

@@ -42,22 +42,30 @@ const Requisiti Tabella[] = {
 
 }  // namespace
 
+std::vector<std::string> CampiMancanti(Prova prova,
+                                       const std::function<std::string(const std::string&)>& testo)
+{
+    std::vector<std::string> mancanti;
+    const auto vuoto = [&](const char* nome) { return testo(nome).empty(); };
+    for (const Requisiti& r : Tabella) {
+        if (r.prova != prova)
+            continue;
+        for (const char* campo : r.campi)
+            if (vuoto(campo))
+                mancanti.emplace_back(campo);
+        if (r.cono && vuoto("txtd") && vuoto("txtsd"))
+            mancanti.emplace_back("txtd");
+    }
+    return mancanti;
+}
+
 bool ProvaSuperata(Prova prova, bool progettoDaImpedenza,
                    const std::function<std::string(const std::string&)>& testo)
 {
     if ((prova == Prova::Impedenza && !progettoDaImpedenza) ||
         (prova == Prova::Inserimento && progettoDaImpedenza))
         return false;
-    const auto pieno = [&](const char* nome) { return !testo(nome).empty(); };
-    for (const Requisiti& r : Tabella) {
-        if (r.prova != prova)
-            continue;
-        for (const char* campo : r.campi)
-            if (!pieno(campo))
-                return false;
-        return !r.cono || pieno("txtd") || pieno("txtsd");
-    }
-    return false;
+    return CampiMancanti(prova, testo).empty();
 }
 
 double AreaDaDiametro(double diametroMm)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
@@ -43,6 +44,12 @@ enum class Prova {
 // `testo` gives a field's text by name.
 bool ProvaSuperata(Prova prova, bool progettoDaImpedenza,
                    const std::function<std::string(const std::string&)>& testo);
+
+// The fields a test still needs, in the order of the page ("txtd" standing
+// for the cone's diameter and area while both are empty); empty when every
+// field it needs is filled. The project's kind is not looked at.
+std::vector<std::string> CampiMancanti(Prova prova,
+                                       const std::function<std::string(const std::string&)>& testo);
 
 // --- Cone diameter and area ----------------------------------------------
 

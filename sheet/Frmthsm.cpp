@@ -46,6 +46,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
+    CollegaCalcola();
     CollegaImpedenza();
     // File > Print Project: the project sheet printout, registered by name.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,

@@ -10,7 +10,11 @@
 //   Frmthsm.cpp            construction, Load, registration by name
 //   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
 //   FrmthsmDidascalie.cpp  captions from the string table
-//   FrmthsmPagine.cpp      the tab strip and the two Next buttons
+//   FrmthsmPagine.cpp      the tab strip, the box tab and the two Next buttons
+//   FrmthsmCalcola.cpp     Compute: the derivation, the recommendation, the
+//                          first design
+//   FrmthsmDialoghi.cpp    what the sheet awaits from the box-type and the
+//                          wiring dialogs
 //   FrmthsmTasti.cpp       what the keys, pastes and drops may do in each field
 //   FrmthsmCampi.cpp       entry, zero refused on leave, readiness of Compute
 //                          and Next, cone diameter and area, transducer volume,
@@ -54,9 +58,42 @@ public:
     void TabStrip1_Click();
     // The box tab: inserted at index 4 (before Settings) with the key "chi"
     // (closed box, caption 210) or "ref" (vented box, caption 211) and
-    // selected; removed again when the design is dropped.
+    // selected, in place of a box tab already there; removed again when the
+    // design is dropped.
     void AggiungiSchedaCassa(const std::string& chiave);
     void RimuoviSchedaCassa();
+
+    // --- Compute (FrmthsmCalcola.cpp) ---------------------------------------
+    // Derives the parameters, recommends a box by EBP and designs it on Yes
+    // (or hands the choice to the box-type dialog on No); then locks the
+    // transducer and marks the project modified.
+    void cmdcalcola_Click();
+    // The first design of a box, "chi" closed or "ref" vented: the box
+    // designed from the state and the sheet, then its tab put in and
+    // selected. False, with no tab, when the design refused (its message
+    // was shown).
+    bool ProgettaPrimaCassa(const std::string& chiave);
+
+    // --- The dialogs' answers (FrmthsmDialoghi.cpp) -------------------------
+    // The box-type dialog "frmbox", shown when the recommendation is
+    // declined: the sheet awaits its choice until the dialog closes, a
+    // Reset cancels the wait (AnnullaAttese) or the sheet closes.
+    void ChiediTipoCassa();
+    bool AttendeTipoCassa() const { return attendeTipoCassa_; }
+    // The dialog closed with "Closed" or "Reflex" in its list: that box is
+    // designed. A design that refuses gives Compute back (the transducer
+    // unlocked, Compute enabled), so the project is never left with neither
+    // a box nor a way to design one.
+    void TipoCassaScelto(const std::string& tipo);
+    // The wiring dialog "frmwooferconn", shown for two drivers or more.
+    void ChiediCollegamento();
+    bool AttendeCollegamento() const { return attendeCollegamento_; }
+    // Its OK (Collegamento already set): the new number of drivers applies.
+    void CollegamentoScelto();
+    // Its Close: the drivers combo shows NumDriver again, without its Click.
+    void CollegamentoAnnullato();
+    // Reset and Open: no dialog's answer applies to the project any more.
+    void AnnullaAttese();
 
     // --- Keys (FrmthsmTasti.cpp) ------------------------------------------
     // Re: Enter goes on to Qms, or to Bw once Qms is locked (after Compute).
@@ -92,6 +129,8 @@ public:
     // Leaving the net volume: "0" puts the entry text back; a new volume
     // re-designs the box.
     void VolnettoLostfocus();
+    // Applies the number of drivers in cmbnumdriver to the designed box.
+    void SelNumDriver();
 
     // --- Impedance measurement (FrmthsmImpedenza.cpp) ---------------------
     // Import Impedance Transducer: a measured impedance sweep gives Fs, Zmax,
@@ -149,6 +188,7 @@ private:
     void CollegaTasti();
     void CollegaCampi();
     void CollegaAria();
+    void CollegaCalcola();
     void CollegaImpedenza();
 
     // --- Keys ---------------------------------------------------------------
@@ -188,6 +228,10 @@ private:
     void AzzeraImpedenzaImportata();
 
     // --- Pages --------------------------------------------------------------
+    // The box tab's branch of the tab strip: the page, the re-design of a
+    // box whose air or options changed (with its notice), the recomputation
+    // of an opened project, the graph windows, the box type.
+    void SchedaCassa_Click(const std::string& chiave);
     // The box tab's page display: frames, box shape and port shape by key.
     void MostraPaginaCassa(const std::string& chiave);
     // Shows one page frame (visible and enabled), then hides the others.
@@ -208,6 +252,8 @@ private:
     }
 
     Program& p_;
+    bool attendeTipoCassa_ = false;
+    bool attendeCollegamento_ = false;
 };
 
 // Registers the sheet under "frmthsm" so that the model and the other

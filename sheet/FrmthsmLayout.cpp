@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -86,11 +87,15 @@ void riga(QGridLayout* g, int r, int colonna, QWidget* cap, QWidget* campo, QWid
         g->addWidget(unit, r, colonna + 2);
 }
 
-// A field of the page: a single-line text box of the standard width.
+// A field of the page: a single-line text box of the standard width, or
+// wider when the font needs it for the longest number the sheet writes (a
+// small value such as a compliance reads "615.709E-06": cut on the left it
+// would read as another number).
 TextBox* campo(Form& f, const char* nome, QWidget* parent, bool tabStop = true)
 {
     auto* t = new TextBox(f, nome, parent);
-    t->setFixedWidth(LarghezzaCampo);
+    const int testo = t->fontMetrics().horizontalAdvance(QStringLiteral("888.888E-06"));
+    t->setFixedWidth(std::max(LarghezzaCampo, testo + 12));
     t->TabStop = tabStop;
     return t;
 }

@@ -14,4 +14,11 @@ void Frmthsm::VolnettoLostfocus()
         SetText("txtvolnetto", p_.stato.TestoPrecedente);
 }
 
+void Frmthsm::SelNumDriver()
+{
+    // The re-design for a new number of drivers comes with the box
+    // re-designs; the wiring dialog's OK already calls it here, after
+    // storing the wiring.
+}
+
 }  // namespace bw

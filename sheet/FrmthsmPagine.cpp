@@ -1,6 +1,10 @@
-// The tab strip and the pages it shows, and the two Next buttons.
+// The tab strip and the pages it shows, the box tab, and the two Next
+// buttons.
 #include "sheet/Frmthsm.h"
 
+#include "model/CassaChiusa.h"
+#include "model/CassaReflex.h"
+#include "model/GraficoCassa.h"
 #include "model/InsiemeGrafici.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
@@ -81,8 +85,62 @@ void Frmthsm::TabStrip1_Click()
         PressionePrecedente = Text("txtpressione");
         NascondiGrafici(m);
     } else if (chiave == "chi" || chiave == "ref") {
-        MostraPaginaCassa(chiave);
+        SchedaCassa_Click(chiave);
     }
+}
+
+void Frmthsm::SchedaCassa_Click(const std::string& chiave)
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    Modello m = p_.modello();
+    const bool chiusa = chiave == "chi";
+
+    // 1-4. The page for the box type, its shape and its port.
+    MostraPaginaCassa(chiave);
+
+    if (s.AriaCambiata || s.Cambiato) {
+        // 5. The air or an option changed since the box was designed.
+        if (chiusa ? AggiornaCassaChiusa(m) : AggiornaCassaReflex(m)) {
+            p_.finestre.Show("frmgrafcassa");
+            p_.msg.show(str(186) + "\n" + str(chiusa ? 189 : 190), str(188), Icon::Information,
+                        Buttons::OK);
+            s.AriaCambiata = false;
+            s.Cambiato = false;
+            ScaricaGrafici(m);
+        } else {
+            // The re-design refused (its message said why): the change stays
+            // pending for the next selection, the graphs as they were.
+            MostraGrafici(m);
+        }
+    } else {
+        // 6. An opened project: the box from the values read.
+        if (s.ProgettoAperto) {
+            if (chiusa) {
+                if (RicalcolaCassaChiusa(m))
+                    s.TestoPrecedente = Text("cmballi");
+            } else {
+                ImpostaSezioneCondotto(m);
+            }
+        }
+        MostraGrafici(m);
+    }
+
+    // 7-8.
+    s.TipoCassa = str(chiusa ? 210 : 211);
+    SetEnabled("mnusalvadir", true);
+    // 9-10. The box window, loaded again if it was closed (when there is a
+    // box response to show), with its -3 dB frequency for this box type as
+    // its Activate shows it (a window that came up before the tab, as the
+    // first design draws it, would otherwise keep "****"); then a
+    // re-design's Delete and Sum off, Import Overlay on, and the sum of the
+    // box as it was discarded.
+    if (!s.CassaX.empty()) {
+        Controlli& grafico = p_.finestre.Finestra("frmgrafcassa");
+        const double F3 = chiusa ? s.F3Chiusa : s.F3Reflex;
+        grafico.SetText("txtF3dB", F3 != 0 ? FormattaNumero(F3) : "****");
+    }
+    EventoGraficoCassa(m, EventoCassa::Riprogetto);
 }
 
 void Frmthsm::MostraPaginaCassa(const std::string& chiave)
@@ -116,6 +174,8 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
 
 void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
 {
+    // One box tab at a time: a new design replaces the tab of the last one.
+    RimuoviSchedaCassa();
     TabStrip1->Add(4, chiave, p_.str(chiave == "chi" ? 210 : 211));
     TabStrip1->Select(chiave);
 }

@@ -68,7 +68,10 @@ struct BancoStrumenti {
         ASSERT_TRUE(ProgettaCassaChiusa(m));
         foglio().AggiungiSchedaCassa("chi");
         s.TipoCassa = p.str(210);
+        // As a project just saved: the box tab enables Save Project, the
+        // tools' tests look at what the tool itself marks.
         s.Modificato = false;
+        foglio().SetEnabled("mnusalvadir", false);
         s.DimensioniCambiate = false;
     }
     void progettaReflex()
@@ -78,7 +81,10 @@ struct BancoStrumenti {
         ASSERT_TRUE(ProgettaCassaReflex(m));
         foglio().AggiungiSchedaCassa("ref");
         s.TipoCassa = p.str(211);
+        // As a project just saved: the box tab enables Save Project, the
+        // tools' tests look at what the tool itself marks.
         s.Modificato = false;
+        foglio().SetEnabled("mnusalvadir", false);
         s.DimensioniCambiate = false;
     }
     // A new gross volume (litres) and the inner dimensions the sheet

@@ -1,0 +1,100 @@
+// Compute: the driver's parameters derived into the sheet and the design,
+// the box its EBP recommends, the first design and the steps that close
+// Compute. The derivation itself is model/CalcoloParametri: the handler
+// reads the fields, has everything planned and checked, and only then
+// writes.
+#include "model/BloccoTrasduttore.h"
+#include "model/CalcoloParametri.h"
+#include "model/CassaChiusa.h"
+#include "model/CassaReflex.h"
+#include "platform/Program.h"
+#include "sheet/Frmthsm.h"
+
+namespace bw {
+
+void Frmthsm::CollegaCalcola()
+{
+    if (auto* b = controllo<CommandButton>("cmdcalcola"))
+        b->Click = [this] { cmdcalcola_Click(); };
+}
+
+void Frmthsm::cmdcalcola_Click()
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+
+    IngressiCalcolo in;
+    in.daImpedenza = s.ProgettoDaImpedenza;
+    for (const char* campo : CampiLettiDaCalcola())
+        in.campi[campo] = Text(campo);
+    in.Rs = s.Rs;
+    in.DensitaAria = s.DensitaAria;
+    in.VelSuono = s.VelSuono;
+    in.FsImpedenza = s.FsImpedenza;
+    in.ZmaxImpedenza = s.ZmaxImpedenza;
+    in.BandaImpedenza = s.BandaImpedenza;
+    const PianoCalcolo piano = PianificaCalcolo(in, str);
+
+    // A refusal changes nothing but the page shown for the missing ratings
+    // or dimensions.
+    if (piano.esito != EsitoCalcolo::Pronto) {
+        p_.msg.show(piano.avviso.testo, piano.avviso.titolo, piano.avviso.icona, Buttons::OK);
+        if (piano.esito == EsitoCalcolo::MancanoSpecifiche)
+            TabStrip1->Select(1);
+        else if (piano.esito == EsitoCalcolo::MancaVolume)
+            TabStrip1->Select(std::string("dim"));
+        return;
+    }
+
+    // The derived values into the fields, in Compute's order, then the design.
+    for (const auto& [campo, testo] : piano.scritture)
+        SetText(campo, testo);
+    s.Qts = piano.Qts;
+    s.Vas = piano.Vas;
+    s.EBP = piano.EBP;
+    if (s.ProgettoDaImpedenza)
+        s.R0 = piano.R0;
+
+    // The recommendation: Yes designs the box, No leaves the choice to the
+    // box-type dialog, and Compute goes on at once.
+    bool progettata = false;
+    const Raccomandazione r = RaccomandaCassa(s.EBP, Text("txtvolume").empty());
+    if (r != Raccomandazione::Nessuna) {
+        const Avviso domanda = DomandaCassa(r, s.EBP, str);
+        if (p_.msg.show(domanda.testo, domanda.titolo, domanda.icona, Buttons::YesNo) == Answer::Yes) {
+            // A refused design keeps Compute and the transducer as they
+            // are, for the builder to correct a value or choose again.
+            if (!ProgettaPrimaCassa(r == Raccomandazione::Chiusa ? "chi" : "ref"))
+                return;
+            progettata = true;
+        } else {
+            ChiediTipoCassa();
+        }
+    }
+
+    // The final steps.
+    Modello m = p_.modello();
+    BloccaCampiTrasduttore(m);
+    SetEnabled("mnusalvadir", true);
+    SetEnabled("mnustampa", true);
+    SegnaModificato(m);
+    SetEnabled("cmdcalcola", false);
+    if (Text("txtfstrasdu").empty())
+        SetText("txtfstrasdu", Text("txtfs"));
+    // The box graph is open only with a box response to show: after No the
+    // box-type dialog's design opens it.
+    if (progettata)
+        s.GraficoCassaAperto = true;
+}
+
+bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
+{
+    Modello m = p_.modello();
+    if (!(chiave == "chi" ? ProgettaCassaChiusa(m) : ProgettaCassaReflex(m)))
+        return false;
+    p_.stato.GraficoCassaAperto = true;
+    AggiungiSchedaCassa(chiave);
+    return true;
+}
+
+}  // namespace bw

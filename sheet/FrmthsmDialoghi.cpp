@@ -1,0 +1,56 @@
+// The two dialogs the sheet hands part of its work to, both modeless: the
+// box-type dialog (Compute's recommendation declined) and the wiring dialog
+// (two drivers or more). The sheet notes that it awaits an answer; a dialog
+// that closes acts on the sheet only while it still does, so an answer
+// that comes after Reset, Open or the sheet's closing changes nothing.
+#include "model/BloccoTrasduttore.h"
+#include "platform/Program.h"
+#include "sheet/Frmthsm.h"
+
+namespace bw {
+
+void Frmthsm::ChiediTipoCassa()
+{
+    attendeTipoCassa_ = true;
+    p_.finestre.Show("frmbox");
+}
+
+void Frmthsm::TipoCassaScelto(const std::string& tipo)
+{
+    attendeTipoCassa_ = false;
+    const char* chiave = tipo == "Closed" ? "chi" : tipo == "Reflex" ? "ref" : nullptr;
+    if (chiave && ProgettaPrimaCassa(chiave))
+        return;
+    // No box: Compute comes back, and the transducer it would be computed
+    // from may be corrected.
+    Modello m = p_.modello();
+    SbloccaCampiTrasduttore(m);
+    SetEnabled("cmdcalcola", true);
+}
+
+void Frmthsm::ChiediCollegamento()
+{
+    attendeCollegamento_ = true;
+    p_.finestre.Show("frmwooferconn");
+}
+
+void Frmthsm::CollegamentoScelto()
+{
+    attendeCollegamento_ = false;
+    SelNumDriver();
+}
+
+void Frmthsm::CollegamentoAnnullato()
+{
+    attendeCollegamento_ = false;
+    // Code writes the text: the combo's Click, which would ask again, does not run.
+    SetText("cmbnumdriver", std::to_string(p_.stato.NumDriver));
+}
+
+void Frmthsm::AnnullaAttese()
+{
+    attendeTipoCassa_ = false;
+    attendeCollegamento_ = false;
+}
+
+}  // namespace bw
