@@ -45,6 +45,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
+    CollegaImporta();
 }
 
 Frmthsm::~Frmthsm() = default;

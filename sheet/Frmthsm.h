@@ -17,6 +17,7 @@
 //                          the net-volume field, edits that change the project
 //   FrmthsmAria.cpp        the air on the Settings page
 //   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
+//   FrmthsmImporta.cpp     Import Data Transducer and Undo Importing Data
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
@@ -92,6 +93,16 @@ public:
     // re-designs the box.
     void VolnettoLostfocus();
 
+    // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
+    // Import Data Transducer: a transducer data file fills the identity,
+    // specifications, Re, Bl, D and the dimensions, or, when the file is
+    // short or damaged, message 135 with its line and nothing changes.
+    void mnuimportadati_Click();
+    // Undo Importing Data: those boxes emptied, the box tab removed, the
+    // General page shown, the box-response window closed. Also one of the
+    // sheet's closing steps.
+    void mnuannulla_Click();
+
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
     void txtpressione_Change();
@@ -130,6 +141,7 @@ private:
     void CollegaTasti();
     void CollegaCampi();
     void CollegaAria();
+    void CollegaImporta();
 
     // --- Keys ---------------------------------------------------------------
     // The numeric key rule on a field: `invio` is where Enter sends the
@@ -154,6 +166,10 @@ private:
     bool ScriviVolume();
     // "Please enter a non zero value".
     void RifiutaZero();
+
+    // --- Transducer data ----------------------------------------------------
+    // The Open dialog of Import Data Transducer.
+    DialogoFile DialogoDatiTrasduttore() const;
 
     // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.
