@@ -12,10 +12,12 @@
 #include <QSvgRenderer>
 
 #include "app/AssociaFile.h"
+#include "app/FrmAbout.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
+#include "tools/Strumenti.h"
 
 namespace bw {
 
@@ -76,8 +78,11 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
-    // The design sheet, reached by name by the model and the other windows.
+    // The design sheet, the tools and the About box, reached by name by the
+    // model and the other windows.
     RegistraFoglio(p_);
+    RegistraStrumenti(p_);
+    RegistraAbout(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.
@@ -102,6 +107,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
 
     connect(mnuuscita, &QAction::triggered, this, [this] { mnuuscita_Click(); });
     connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
+    connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
+    connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
     connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
 
@@ -223,6 +230,16 @@ void Mdithsm::mnuuscita_Click()
 void Mdithsm::mnuguida_Click()
 {
     p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+}
+
+void Mdithsm::mnucalcolatrice_Click()
+{
+    p_.finestre.Show("frmcalcolatrice");
+}
+
+void Mdithsm::mnuinformazioni_Click()
+{
+    p_.finestre.Show("frmAbout");
 }
 
 void Mdithsm::mnuinsmanuale_Click()

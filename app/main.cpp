@@ -52,8 +52,9 @@ int main(int argc, char* argv[])
     bw::IniRegistry registry(bw::IniRegistry::defaultPath());
     bw::DesktopHelpService help;
     bw::SystemClock clock;
+    bw::DesktopProcessStarter processi;
     bw::Program program(messages, dialogs, bw::LinguaDiSistema(), screen, registry,
-                        help, clock, QCoreApplication::applicationDirPath().toStdString(),
+                        help, clock, processi, QCoreApplication::applicationDirPath().toStdString(),
                         RigaDiComando(QCoreApplication::arguments()));
 
     bw::RegistraFinestreGrafici(program);

@@ -74,6 +74,7 @@ Calcolatrice::Calcolatrice(std::string testoErrore) : testoErrore_(std::move(tes
 
 void Calcolatrice::Apri()
 {
+    errore_ = false;
     HasDecimal = false;
     OperandCount = 0;
     LastKey = "NESSUNO";

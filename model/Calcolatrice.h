@@ -28,7 +28,8 @@ public:
     explicit Calcolatrice(std::string testoErrore);
 
     // The opening steps: no decimal, no operand, no key, no pending
-    // operator, readout "0". The operands keep their values.
+    // operator, readout "0" (an error shown before is gone). The operands
+    // keep their values.
     void Apri();
 
     void Number(int cifra);   // a digit key, 0 .. 9 (others are ignored)

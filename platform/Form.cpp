@@ -12,7 +12,9 @@
 #include <QtDebug>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "platform/Colours.h"
 #include "platform/Controls.h"
@@ -49,11 +51,26 @@ Form::~Form()
         QObject::disconnect(area_, nullptr, this, nullptr);
 }
 
+QMenuBar* Form::barraSeparata()
+{
+    if (kind_ != FormKind::TopLevel)
+        return nullptr;
+    if (!bar_) {
+        bar_ = new QMenuBar(this);
+        bar_->setNativeMenuBar(false);  // in the window, as its layout has it
+        if (layout())
+            layout()->setMenuBar(bar_);
+    }
+    return bar_;
+}
+
 QMenu* Form::addMenu(const QString& caption)
 {
     auto* menu = new QMenu(caption, this);
     menus_.append(menu);
     barActions_.append(menu->menuAction());
+    if (QMenuBar* bar = barraSeparata())
+        bar->addMenu(menu);
     return menu;
 }
 
@@ -61,6 +78,8 @@ QAction* Form::addMenuCommand(const QString& caption)
 {
     auto* action = new QAction(caption, this);
     barActions_.append(action);
+    if (QMenuBar* bar = barraSeparata())
+        bar->addAction(action);
     return action;
 }
 
@@ -71,6 +90,8 @@ QWidget* Form::container()
 
 void Form::Show()
 {
+    if (bar_ && layout() && layout()->menuBar() != bar_)
+        layout()->setMenuBar(bar_);
     QWidget* w = container();
     w->show();
     w->raise();

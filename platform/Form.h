@@ -21,6 +21,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMenuBar;
 
 namespace bw {
 
@@ -49,7 +50,8 @@ public:
     virtual void Form_Unload(bool& /*cancel*/) {}
 
     // The window's own menu bar; while a child window with menus is the
-    // frame's current child, its menus replace the frame's.
+    // frame's current child, its menus replace the frame's. A separate
+    // window shows them on a bar of its own at the top of its layout.
     QMenu* addMenu(const QString& caption);
     const QList<QMenu*>& menus() const { return menus_; }
     // A command standing on the menu bar itself, after what is there so far.
@@ -106,11 +108,15 @@ protected:
 
 private:
     friend class WindowRegistry;
+    // The bar of a separate window (made with its first menu), else null.
+    QMenuBar* barraSeparata();
+
     WindowRegistry& registry_;
     std::string name_;
     FormKind kind_;
     QList<QMenu*> menus_;
     QList<QAction*> barActions_;
+    QMenuBar* bar_ = nullptr;
     QPointer<QMdiSubWindow> sub_;
     // The frame's client area this child stands in, kept apart from sub_:
     // while the sub-window is being destroyed it can no longer be asked, and

@@ -18,11 +18,11 @@ namespace bw {
 
 struct Program {
     Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
-            RegistryService& registry, HelpService& help, Clock& clock,
+            RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
             std::string programFolder, std::string commandLine)
         : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), msg(boxes_), dialoghi(dialoghiAperti_),
           lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
-          clock(clock), programFolder(std::move(programFolder)),
+          clock(clock), processi(processi), programFolder(std::move(programFolder)),
           commandLine(std::move(commandLine)), finestre(windows)
     {
         finestre.setDialoghi(&this->dialoghi);
@@ -53,6 +53,7 @@ public:
     RegistryService& registry;
     HelpService& help;
     Clock& clock;
+    ProcessStarter& processi;   // starts other programs (the system information tool)
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model

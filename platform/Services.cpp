@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,6 +23,19 @@ double QtScreenService::workAreaWidthTwips() const
     return double(ToTwips(screen->availableGeometry().width()));
 }
 
+namespace {
+
+// The INI key of a registry key and value name.
+QString ChiaveIni(const std::string& key, const std::string& name)
+{
+    QString group = QString::fromStdString(key);
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return group + QLatin1Char('/') +
+           (name.empty() ? QStringLiteral("Default") : QString::fromStdString(name));
+}
+
+}  // namespace
+
 QString IniRegistry::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -31,10 +45,27 @@ QString IniRegistry::defaultPath()
 void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
 {
     QSettings ini(path_, QSettings::IniFormat);
-    QString group = QString::fromStdString(key);
-    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    ini.setValue(group + QStringLiteral("/Default"), QString::fromStdString(value));
+    ini.setValue(ChiaveIni(key, ""), QString::fromStdString(value));
     ini.sync();
+}
+
+std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
+{
+    const QSettings ini(path_, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant v = ini.value(ChiaveIni(key, name));
+    if (!v.isValid())
+        return std::nullopt;
+    // A value written by hand with a comma and no quotes reads as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", ")).toStdString();
+    return v.toString().toStdString();
+}
+
+bool DesktopProcessStarter::startDetached(const std::string& program)
+{
+    return QProcess::startDetached(QString::fromStdString(program), {});
 }
 
 void DesktopHelpService::showHelpFile(const std::string& path)

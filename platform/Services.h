@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "model/Finestre.h"
@@ -24,22 +25,31 @@ public:
     double workAreaWidthTwips() const override;
 };
 
-// Where the file-type registration is written. A key is a path with "\"
-// between its parts (for example "HKEY_CLASSES_ROOT\.pro"); only default
-// values are written. Failures are not reported: the registration ignores them.
+// Where the file-type registration is written and where the About box looks
+// for the system information tool. A key is a path with "\" between its
+// parts (for example "HKEY_CLASSES_ROOT\.pro"); only default values are
+// written. Failures are not reported: the registration ignores them, and a
+// value that cannot be read is simply not there.
 class RegistryService {
 public:
     virtual ~RegistryService() = default;
     virtual void setDefaultValue(const std::string& key, const std::string& value) = 0;
+    // A value of a key as it is stored (a string value may still carry its
+    // terminating zero); the name "" is the key's default value. Nothing
+    // when the key or the value is missing or cannot be read.
+    virtual std::optional<std::string> queryValue(const std::string& key, const std::string& name) = 0;
 };
 
-// The registry stand-in on Linux: an INI file, one group per key.
+// The registry stand-in on Linux: an INI file, one group per key, the
+// default value under the name "Default". Names are matched exactly (case
+// counts).
 class IniRegistry : public RegistryService {
 public:
     explicit IniRegistry(QString path) : path_(std::move(path)) {}
     // registry.ini in the user's configuration folder.
     static QString defaultPath();
     void setDefaultValue(const std::string& key, const std::string& value) override;
+    std::optional<std::string> queryValue(const std::string& key, const std::string& name) override;
     const QString& path() const { return path_; }
 
 private:
@@ -56,6 +66,19 @@ public:
 class DesktopHelpService : public HelpService {
 public:
     void showHelpFile(const std::string& path) override;
+};
+
+// Starts another program by itself, in a window of its own, without waiting
+// for it. False when it could not be started (no such file, not a program).
+class ProcessStarter {
+public:
+    virtual ~ProcessStarter() = default;
+    virtual bool startDetached(const std::string& program) = 0;
+};
+
+class DesktopProcessStarter : public ProcessStarter {
+public:
+    bool startDetached(const std::string& program) override;
 };
 
 class Clock {

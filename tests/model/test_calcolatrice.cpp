@@ -184,6 +184,21 @@ TEST(Calcolatrice, OpeningAgainKeepsNothingButTheOperands)
     EXPECT_EQ(t.c.Readout(), "5");
 }
 
+// A calculator closed while it showed the error opens again on "0".
+TEST(Calcolatrice, OpeningAgainEndsTheErrorShown)
+{
+    Tasti t;
+    std::string grande;
+    for (int i = 0; i < 200; ++i)
+        grande += "9 ";
+    t.Premi(grande + "X " + grande + "=");
+    ASSERT_EQ(t.c.Readout(), "Error");
+    t.c.Apri();
+    EXPECT_EQ(t.c.Readout(), "0");
+    t.Premi("2 + 3 =");
+    EXPECT_EQ(t.c.Readout(), "5");
+}
+
 TEST(Readout, ReadingAndWritingNumbers)
 {
     struct Lettura {

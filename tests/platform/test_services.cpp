@@ -31,6 +31,40 @@ TEST(IniRegistry, WritesDefaultValuesUnderTheirKeys)
               "x %1");
 }
 
+// The read side: what was written, and values put into the file by hand as
+// the keys and names the registry gives them ("\" between a key's parts).
+TEST(IniRegistry, ReadsValuesByKeyAndName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.ini"));
+    IniRegistry reg(path);
+    reg.setDefaultValue("HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+        f.write("\n[HKEY_LOCAL_MACHINE]\n"
+                "SOFTWARE\\Microsoft\\Shared%20Tools\\MSINFO\\PATH=/usr/bin/info sistema\n"
+                "SOFTWARE\\Microsoft\\Shared%20Tools%20Location\\MSINFO=\"/opt/a, b\"\n"
+                "SOFTWARE\\Elenco\\Valore=/opt/a, b\n");
+    }
+    EXPECT_EQ(reg.queryValue("HKEY_CLASSES_ROOT\\.pro", ""), "BasswrightTrial");
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"),
+              "/usr/bin/info sistema");
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"),
+              "/opt/a, b");
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Elenco", "Valore"), "/opt/a, b");
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "path"),
+              std::nullopt);  // names are matched exactly
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Nessuno", "PATH"), std::nullopt);
+    EXPECT_EQ(IniRegistry(dir.filePath(QStringLiteral("missing.ini"))).queryValue("HKEY_CLASSES_ROOT\\.pro", ""),
+              std::nullopt);
+
+    // A string value stored with its terminating zero reads as it is stored.
+    QSettings(path, QSettings::IniFormat)
+        .setValue(QStringLiteral("HKEY_LOCAL_MACHINE/SOFTWARE/Zero/PATH"), QStringLiteral("/opt/x") + QChar(0));
+    EXPECT_EQ(reg.queryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Zero", "PATH"), std::string("/opt/x\0", 7));
+}
+
 TEST(IniRegistry, AnUnwritableFileIsIgnored)
 {
     IniRegistry reg(QStringLiteral("/proc/no-such-place/registry.ini"));

@@ -138,7 +138,7 @@ void ScriptedDialogs::verify()
 
 Fixture::Fixture(Lingua lingua, std::string commandLine)
     : program(std::make_unique<Program>(msg, dialoghi, lingua, screen, registry, help, clock,
-                                        "/opt/basswright", std::move(commandLine)))
+                                        processi, "/opt/basswright", std::move(commandLine)))
 {
 }
 

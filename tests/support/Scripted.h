@@ -80,12 +80,34 @@ public:
     double workAreaWidthTwips() const override { return width; }
 };
 
+// Keeps what is written; reads the values a test puts into `values`, by
+// key and value name.
 class FakeRegistry : public RegistryService {
 public:
     std::vector<std::pair<std::string, std::string>> writes;
+    std::map<std::pair<std::string, std::string>, std::string> values;
     void setDefaultValue(const std::string& key, const std::string& value) override
     {
         writes.emplace_back(key, value);
+    }
+    std::optional<std::string> queryValue(const std::string& key, const std::string& name) override
+    {
+        const auto it = values.find({key, name});
+        if (it == values.end())
+            return std::nullopt;
+        return it->second;
+    }
+};
+
+// Records the programs started; `riesce` false makes every start fail.
+class FakeProcessi : public ProcessStarter {
+public:
+    std::vector<std::string> started;
+    bool riesce = true;
+    bool startDetached(const std::string& program) override
+    {
+        started.push_back(program);
+        return riesce;
     }
 };
 
@@ -110,6 +132,7 @@ struct Fixture {
     FakeRegistry registry;
     FakeHelp help;
     FakeClock clock;
+    FakeProcessi processi;
     std::unique_ptr<Program> program;
     Program& p() { return *program; }
 };

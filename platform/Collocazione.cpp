@@ -1,0 +1,41 @@
+#include "platform/Collocazione.h"
+
+#include <QLayout>
+#include <QMdiArea>
+
+#include "platform/Form.h"
+
+namespace bw {
+
+QWidget* FinestraFrame(const WindowRegistry& windows)
+{
+    // The frame is the window that holds the child windows' area.
+    if (QMdiArea* area = windows.mdiArea())
+        return area->window();
+    return nullptr;
+}
+
+QPoint PostoCentrato(const QRect& frame, const QSize& propria, Centratura c)
+{
+    QPoint posto((frame.width() - propria.width()) / 2, (frame.height() - propria.height()) / 2);
+    if (c == Centratura::SulFrame)
+        posto += frame.topLeft();
+    return posto;
+}
+
+void CentraSulFrame(Form& f, const WindowRegistry& windows, Centratura c)
+{
+    const QWidget* frame = FinestraFrame(windows);
+    if (!frame)
+        return;
+    // Its size as it will stand on the screen: styled, laid out, bordered.
+    f.ensurePolished();
+    if (f.layout())
+        f.layout()->activate();
+    QSize propria = f.frameGeometry().size();
+    if (!f.isVisible())
+        propria += frame->frameGeometry().size() - frame->geometry().size();
+    f.move(PostoCentrato(frame->frameGeometry(), propria, c));
+}
+
+}  // namespace bw
