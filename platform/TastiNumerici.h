@@ -1,0 +1,42 @@
+#pragma once
+// The numeric key rule applied to a window's field: the decision of
+// model/TastoNumerico acted on for a typed key (passed, replaced, refused
+// with its message, or Enter moving the focus on) and for pasted or dropped
+// text. The design sheet's fields, the box graph's calibration box and the
+// Project Options dialog's boxes use it.
+
+#include <string>
+
+#include "model/Messaggi.h"
+#include "model/TastoNumerico.h"
+
+namespace bw {
+
+class Control;
+
+// The selection of a text box or combo in bytes of its text as the model
+// reads it (UTF-8).
+Selezione SelezioneDi(Control& c);
+
+// The selection of a text box or combo, in bytes of its text as the model
+// reads it (UTF-8); an empty selection at 0 for other controls.
+Selezione SelezioneDi(Control& c);
+
+// The KeyPress of a numeric field in the variant `v`. Enter gives the focus
+// to the control named `invio`, or with a queued Tab to the next control of
+// the tab order when `invio` is null. A refused key is dropped: the message
+// box (title 108, critical icon), the text as it was, the caret at the start
+// of what was selected.
+void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& msg, const StringTable& str,
+                   int& KeyAscii);
+
+// The Paste of a numeric field: commas become points, and text the field's
+// keys would not let through is refused (with the message, unless dropped).
+void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
+                     bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
+
+// Gives a field both: its KeyPress and its Paste follow the rule.
+void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,
+                          const StringTable& str);
+
+}  // namespace bw
