@@ -13,6 +13,7 @@
 
 #include "app/AssociaFile.h"
 #include "app/FrmAbout.h"
+#include "app/FrmOpzioni.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -78,11 +79,12 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
-    // The design sheet, the tools and the About box, reached by name by the
-    // model and the other windows.
+    // The design sheet, the tools, the About box and the Project Options,
+    // reached by name by the model and the other windows.
     RegistraFoglio(p_);
     RegistraStrumenti(p_);
     RegistraAbout(p_);
+    RegistraOpzioni(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.
@@ -109,6 +111,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
     connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
     connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
+    connect(mnuopzioni, &QAction::triggered, this, [this] { mnuopzioni_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
     connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
 
@@ -240,6 +243,11 @@ void Mdithsm::mnucalcolatrice_Click()
 void Mdithsm::mnuinformazioni_Click()
 {
     p_.finestre.Show("frmAbout");
+}
+
+void Mdithsm::mnuopzioni_Click()
+{
+    p_.finestre.Show("frmopzioni");
 }
 
 void Mdithsm::mnuinsmanuale_Click()

@@ -38,9 +38,10 @@ public:
     // Menu commands of the frame itself.
     void mnuuscita_Click();
     void mnuguida_Click();
-    // The calculator and the About box, separate windows.
+    // The calculator, the About box and the Project Options, separate windows.
     void mnucalcolatrice_Click();
     void mnuinformazioni_Click();
+    void mnuopzioni_Click();
     // New Project with Entered Parameters and with Imported Impedance: the
     // design sheet on its General page, its parameter fields set up for the
     // kind of project.

@@ -117,4 +117,10 @@ void FinestreRegistro::RidisegnaGraficoCassa()
         ridisegnaGraficoCassa();
 }
 
+void FinestreRegistro::OpzioniProgettoCambiate()
+{
+    if (opzioniProgettoCambiate)
+        opzioniProgettoCambiate();
+}
+
 }  // namespace bw

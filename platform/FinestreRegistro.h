@@ -24,6 +24,9 @@ public:
     void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
+    // Set by the Project Options dialog: an open dialog shows the options
+    // of the design state.
+    std::function<void()> opzioniProgettoCambiate;
 
     Controlli& Finestra(const std::string& nome) override;
     bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }
@@ -32,6 +35,7 @@ public:
     void Unload(const std::string& nome) override;
     void ZOrder(const std::string& nome, bool davanti) override;
     void RidisegnaGraficoCassa() override;
+    void OpzioniProgettoCambiate() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
     std::optional<std::string> MostraSalva(const std::string& finestra, const std::string& dialogo,

@@ -1,6 +1,7 @@
 // The design sheet: construction, Load and registration by name.
 #include "sheet/Frmthsm.h"
 
+#include <QAction>
 #include <QLocale>
 
 #include "model/Aria.h"
@@ -46,6 +47,22 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaCampi();
     CollegaAria();
     CollegaImporta();
+    CollegaComando("mnuinformazioni", [this] { mnuinformazioni_Click(); });
+}
+
+void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
+{
+    auto* a = findChild<QAction*>(QString::fromLatin1(nome));
+    if (!a) {
+        qWarning("frmthsm has no menu command named %s", nome);
+        return;
+    }
+    QObject::connect(a, &QAction::triggered, this, std::move(handler));
+}
+
+void Frmthsm::mnuinformazioni_Click()
+{
+    p_.finestre.Show("frmAbout");
 }
 
 Frmthsm::~Frmthsm() = default;

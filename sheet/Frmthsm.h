@@ -7,7 +7,7 @@
 //
 // One class, one file per concern, each wiring its own handlers from the
 // constructor:
-//   Frmthsm.cpp            construction, Load, registration by name
+//   Frmthsm.cpp            construction, Load, the About command, registration by name
 //   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
 //   FrmthsmDidascalie.cpp  captions from the string table
 //   FrmthsmPagine.cpp      the tab strip and the two Next buttons
@@ -23,6 +23,7 @@
 
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     ~Frmthsm() override;
 
     void Form_Load() override;
+
+    // The ? menu's About: the About box, one for the whole program.
+    void mnuinformazioni_Click();
 
     // --- Pages (FrmthsmPagine.cpp) ---------------------------------------
     // The two Next buttons: both lead to the Parameters page.
@@ -137,6 +141,8 @@ private:
     void CaricaDidascalieMenu();
 
     // --- Wiring: each concern connects its handlers to the controls ---------
+    // A command of the window's menus by name; a wrong name warns.
+    void CollegaComando(const char* nome, std::function<void()> handler);
     void CollegaPagine();
     void CollegaTasti();
     void CollegaCampi();

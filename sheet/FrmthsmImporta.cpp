@@ -2,9 +2,6 @@
 // (".wdr") read into the General, Parameters and Dimensions pages, in the
 // sheet's units, and taken back again. The file is read and checked whole
 // first (model/DatiTrasduttore); the boxes change only when it is sound.
-#include <QAction>
-#include <functional>
-
 #include "model/DatiTrasduttore.h"
 #include "model/DesignState.h"
 #include "platform/Program.h"
@@ -12,26 +9,10 @@
 
 namespace bw {
 
-namespace {
-
-// Connects a command of the sheet's menus by its name; a wrong name warns
-// (and so fails a test).
-void CollegaComando(Form& f, const char* nome, std::function<void()> handler)
-{
-    auto* a = f.findChild<QAction*>(QString::fromLatin1(nome));
-    if (!a) {
-        qWarning("frmthsm has no menu command named %s", nome);
-        return;
-    }
-    QObject::connect(a, &QAction::triggered, &f, std::move(handler));
-}
-
-}  // namespace
-
 void Frmthsm::CollegaImporta()
 {
-    CollegaComando(*this, "mnuimportadati", [this] { mnuimportadati_Click(); });
-    CollegaComando(*this, "mnuannulla", [this] { mnuannulla_Click(); });
+    CollegaComando("mnuimportadati", [this] { mnuimportadati_Click(); });
+    CollegaComando("mnuannulla", [this] { mnuannulla_Click(); });
 }
 
 DialogoFile Frmthsm::DialogoDatiTrasduttore() const
