@@ -25,6 +25,9 @@ void FrmOpzioni::Collega()
     txtrs->Validate = [this](bool& Cancel) { txtrs_Validate(Cancel); };
     txtspessore->Validate = [this](bool& Cancel) { txtspessore_Validate(Cancel); };
     cmdok->Click = [this] { cmdok_Click(); };
+    // Tab enters the wiring at the option chosen; the arrow keys move among them.
+    for (OptionButton* o : {optbiamp, optparallelo, optserie})
+        o->Click = [this] { FermataTab(); };
     QObject::connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
 }
 
@@ -64,8 +67,16 @@ void FrmOpzioni::MostraOpzioni()
         o->SetValue(o == scelto);
         o->setAutoExclusive(true);
     }
+    FermataTab();
     txtrs->SetText(mostrati_.rs);
     txtspessore->SetText(mostrati_.spessore);
+}
+
+void FrmOpzioni::FermataTab()
+{
+    const bool nessuno = !optbiamp->Value() && !optparallelo->Value() && !optserie->Value();
+    for (OptionButton* o : {optbiamp, optparallelo, optserie})
+        o->TabStop = o->Value() || (nessuno && o == optbiamp);
 }
 
 std::string FrmOpzioni::CollegamentoScelto() const

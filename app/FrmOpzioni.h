@@ -56,6 +56,9 @@ private:
     // The wiring the option buttons show: "" when none is selected.
     std::string CollegamentoScelto() const;
     void RifiutaZero(TextBox& box, bool& Cancel);
+    // Of the three wirings only the chosen one (the first while none is)
+    // is a stop of the Tab key.
+    void FermataTab();
 
     Program& p_;
     // What the dialog showed for the state's options.

@@ -251,6 +251,36 @@ TEST_F(Opzioni_, TheKeysOfTheTwoBoxes)
     EXPECT_EQ(s.Rs, 0.1);  // Enter writes nothing
 }
 
+// Tab stops at the wiring chosen, not at each of the three; the arrow keys
+// choose among them.
+TEST_F(Opzioni_, TabEntersTheWiringAtTheOptionChosen)
+{
+    opzioni("parallel", 0.1, 18);
+    FrmOpzioni& f = apri();
+    f.activateWindow();  // the arrow keys move Qt's own focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtrs->SetFocus();
+    QTest::keyClick(f.txtrs, Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "optparallelo");
+    QTest::keyClick(f.optparallelo, Qt::Key_Down);
+    EXPECT_EQ(focus(), "optserie");
+    EXPECT_EQ(scelto(), "optserie");
+    QTest::keyClick(f.optserie, Qt::Key_Tab);
+    EXPECT_EQ(focus(), "txtrs");
+    QTest::keyClick(f.txtrs, Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "optserie");
+    QTest::keyClick(f.optserie, Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "cmdok");  // round the dialog
+
+    // No wiring chosen: the first one is the stop.
+    opzioni("star", 0.1, 18);
+    p.finestre.OpzioniProgettoCambiate();
+    f.txtrs->SetFocus();
+    QTest::keyClick(f.txtrs, Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "optbiamp");
+    EXPECT_EQ(scelto(), "");
+}
+
 // A box holding 0, or nothing, keeps the focus, also against OK: the click
 // is not carried out.
 TEST_F(Opzioni_, ABoxHoldingZeroKeepsTheFocus)
