@@ -267,6 +267,9 @@ TEST_F(Opzioni_, TabEntersTheWiringAtTheOptionChosen)
     EXPECT_EQ(scelto(), "optserie");
     QTest::keyClick(f.optserie, Qt::Key_Tab);
     EXPECT_EQ(focus(), "txtrs");
+    // Entering a box selects its text, blanks around it left out.
+    EXPECT_EQ(f.txtrs->SelStart(), 0);
+    EXPECT_EQ(f.txtrs->SelLength(), 3);
     QTest::keyClick(f.txtrs, Qt::Key_Backtab);
     EXPECT_EQ(focus(), "optserie");
     QTest::keyClick(f.optserie, Qt::Key_Backtab);
