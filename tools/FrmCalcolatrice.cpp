@@ -32,7 +32,7 @@ void FrmCalcolatrice::Collega()
 void FrmCalcolatrice::Apertura()
 {
     const StringTable& str = p_.str;
-    CentraSulFrame(*this, p_.windows, Centratura::MisuraFrame);
+    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
     setWindowTitle(QString::fromStdString(str(224)));
     SetCaption("mnuchiudi", str(452));
     calcolo_->Apri();

@@ -199,15 +199,15 @@ TEST_F(Calcolatrice, TitleMenuAndLayoutInEnglish)
     c.grab().save(QStringLiteral(BW_BUILD_DIR "/calculator.png"));
 }
 
-// Top = (frame's outer height - own outer height) / 2, Left likewise,
-// the frame's own place on the screen not added; C puts it back there.
-TEST_F(Calcolatrice, PlacedByTheFramesSizeAndBackThereAfterC)
+// Centred on the frame wherever the frame stands; C puts it back there.
+TEST_F(Calcolatrice, CentredOnTheFrameAndBackThereAfterC)
 {
     FrmCalcolatrice& c = dalFrame();
     const QRect f = frame.frameGeometry();
     ASSERT_NE(f.topLeft(), QPoint(0, 0));
     const QSize propria = c.frameGeometry().size();
-    const QPoint atteso((f.width() - propria.width()) / 2, (f.height() - propria.height()) / 2);
+    const QPoint atteso =
+        f.topLeft() + QPoint((f.width() - propria.width()) / 2, (f.height() - propria.height()) / 2);
     EXPECT_EQ(c.frameGeometry().topLeft(), atteso);
 
     c.move(20, 30);  // the user moves it away
