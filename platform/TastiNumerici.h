@@ -2,8 +2,7 @@
 // The numeric key rule applied to a window's field: the decision of
 // model/TastoNumerico acted on for a typed key (passed, replaced, refused
 // with its message, or Enter moving the focus on) and for pasted or dropped
-// text. The design sheet's fields, the box graph's calibration box and the
-// Project Options dialog's boxes use it.
+// text. The design sheet's fields and the box graph's calibration box use it.
 
 #include <string>
 
@@ -13,10 +12,6 @@
 namespace bw {
 
 class Control;
-
-// The selection of a text box or combo in bytes of its text as the model
-// reads it (UTF-8).
-Selezione SelezioneDi(Control& c);
 
 // The selection of a text box or combo, in bytes of its text as the model
 // reads it (UTF-8); an empty selection at 0 for other controls.
