@@ -79,8 +79,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     setCentralWidget(mdi_);
     p_.windows.setMdiArea(mdi_);
     p_.windows.setOnChildrenChanged([this] { MostraMenu(); });
-    // The design sheet, the tools, the About box and the Project Options,
-    // reached by name by the model and the other windows.
+    // The design sheet, the tools and the About box, reached by name by the
+    // model and the other windows.
     RegistraFoglio(p_);
     RegistraStrumenti(p_);
     RegistraAbout(p_);

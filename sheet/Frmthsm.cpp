@@ -43,26 +43,11 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CostruisciImpostazioni();
     // Each concern connects its handlers.
     CollegaPagine();
+    CollegaImporta();
+    CollegaComando("mnuinformazioni", [this] { mnuinformazioni_Click(); });
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
-    CollegaImporta();
-    CollegaComando("mnuinformazioni", [this] { mnuinformazioni_Click(); });
-}
-
-void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
-{
-    auto* a = findChild<QAction*>(QString::fromLatin1(nome));
-    if (!a) {
-        qWarning("frmthsm has no menu command named %s", nome);
-        return;
-    }
-    QObject::connect(a, &QAction::triggered, this, std::move(handler));
-}
-
-void Frmthsm::mnuinformazioni_Click()
-{
-    p_.finestre.Show("frmAbout");
 }
 
 Frmthsm::~Frmthsm() = default;
@@ -127,6 +112,23 @@ void Frmthsm::Form_Load()
     // 11.
     CaricaDidascalie();
     CaricaDidascalieMenu();
+}
+
+// --- The window's own commands ---------------------------------------------------
+
+void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
+{
+    auto* a = findChild<QAction*>(QString::fromLatin1(nome));
+    if (!a) {
+        qWarning("frmthsm has no menu command named %s", nome);
+        return;
+    }
+    QObject::connect(a, &QAction::triggered, this, std::move(handler));
+}
+
+void Frmthsm::mnuinformazioni_Click()
+{
+    p_.finestre.Show("frmAbout");
 }
 
 // --- Registration -----------------------------------------------------------------

@@ -11,13 +11,13 @@
 //   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
 //   FrmthsmDidascalie.cpp  captions from the string table
 //   FrmthsmPagine.cpp      the tab strip and the two Next buttons
+//   FrmthsmImporta.cpp     Import Data Transducer and Undo Importing Data
 //   FrmthsmTasti.cpp       what the keys, pastes and drops may do in each field
 //   FrmthsmCampi.cpp       entry, zero refused on leave, readiness of Compute
 //                          and Next, cone diameter and area, transducer volume,
 //                          the net-volume field, edits that change the project
 //   FrmthsmAria.cpp        the air on the Settings page
 //   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
-//   FrmthsmImporta.cpp     Import Data Transducer and Undo Importing Data
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
@@ -62,6 +62,16 @@ public:
     void AggiungiSchedaCassa(const std::string& chiave);
     void RimuoviSchedaCassa();
 
+    // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
+    // Import Data Transducer: a transducer data file fills the identity,
+    // specifications, Re, Bl, D and the dimensions, or, when the file is
+    // short or damaged, message 135 with its line and nothing changes.
+    void mnuimportadati_Click();
+    // Undo Importing Data: those boxes emptied, the box tab removed, the
+    // General page shown, the box-response window closed. Also one of the
+    // sheet's closing steps.
+    void mnuannulla_Click();
+
     // --- Keys (FrmthsmTasti.cpp) ------------------------------------------
     // Re: Enter goes on to Qms, or to Bw once Qms is locked (after Compute).
     void txtrvc_KeyPress(int& KeyAscii);
@@ -96,16 +106,6 @@ public:
     // Leaving the net volume: "0" puts the entry text back; a new volume
     // re-designs the box.
     void VolnettoLostfocus();
-
-    // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
-    // Import Data Transducer: a transducer data file fills the identity,
-    // specifications, Re, Bl, D and the dimensions, or, when the file is
-    // short or damaged, message 135 with its line and nothing changes.
-    void mnuimportadati_Click();
-    // Undo Importing Data: those boxes emptied, the box tab removed, the
-    // General page shown, the box-response window closed. Also one of the
-    // sheet's closing steps.
-    void mnuannulla_Click();
 
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
@@ -144,10 +144,10 @@ private:
     // A command of the window's menus by name; a wrong name warns.
     void CollegaComando(const char* nome, std::function<void()> handler);
     void CollegaPagine();
+    void CollegaImporta();
     void CollegaTasti();
     void CollegaCampi();
     void CollegaAria();
-    void CollegaImporta();
 
     // --- Keys ---------------------------------------------------------------
     // The numeric key rule on a field: `invio` is where Enter sends the
@@ -157,6 +157,10 @@ private:
     // could hold the result.
     void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
                          const std::string& dopo, bool caduto, bool& Cancel);
+
+    // --- Transducer data ----------------------------------------------------
+    // The Open dialog of Import Data Transducer.
+    DialogoFile DialogoDatiTrasduttore() const;
 
     // --- Fields -------------------------------------------------------------
     // The rules of a table row.
@@ -172,10 +176,6 @@ private:
     bool ScriviVolume();
     // "Please enter a non zero value".
     void RifiutaZero();
-
-    // --- Transducer data ----------------------------------------------------
-    // The Open dialog of Import Data Transducer.
-    DialogoFile DialogoDatiTrasduttore() const;
 
     // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.
