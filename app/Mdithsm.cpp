@@ -112,6 +112,8 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
     connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
     connect(mnuopzioni, &QAction::triggered, this, [this] { mnuopzioni_Click(); });
+    connect(munindu, &QAction::triggered, this, [this] { munindu_Click(); });
+    connect(mnucapa, &QAction::triggered, this, [this] { mnucapa_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
     connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
 

@@ -42,6 +42,11 @@ public:
     void mnucalcolatrice_Click();
     void mnuinformazioni_Click();
     void mnuopzioni_Click();
+    // Inductance and Resistance Calculator, Capacitance Calculator: an
+    // impedance measurement read into the tools' own curve, shown on the
+    // impedance graph, then the tool window (MdithsmStrumenti.cpp).
+    void munindu_Click();
+    void mnucapa_Click();
     // New Project with Entered Parameters and with Imported Impedance: the
     // design sheet on its General page, its parameter fields set up for the
     // kind of project.
@@ -88,6 +93,9 @@ protected:
 
 private:
     void CaricaDidascalieMenu();
+    // What the two impedance tools' commands share; `strumento` is the
+    // tool window shown last.
+    void ImpedenzaStrumenti(const char* strumento);
     bool chiudiFigli();
 
     Program& p_;

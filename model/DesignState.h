@@ -26,6 +26,10 @@ inline long UBound(const Curva& a) { return static_cast<long>(a.size()) - 1; }
 // The cut-to-one-element state of the box overlays (0 To 0): draws nothing.
 inline Curva CurvaVuotaUnElemento() { return Curva(1, 0.0); }
 
+// Which measured impedance the impedance window draws: a project's imported
+// one, or the inductance and capacitance tools' own.
+enum class CurvaImpedenza { Progetto, Strumenti };
+
 // Default port: a round port of 67 mm internal diameter (m2).
 inline constexpr double SezioneCondottoIniziale = 0.003525652;
 // Filling factor of an empty box (the adiabatic ratio of air).
@@ -138,6 +142,16 @@ struct DesignState {
     double RapportoFbFs = 0;
     double Freq1 = 0, Freq2 = 0;  // Hz
     double Resistenza = 0;        // ohm
+
+    // --- Inductance and capacitance tools --------------------------------
+    // Their own impedance measurement, never a project's imported one: the
+    // n records of the file their command opened, then a spare element 0;
+    // its graph height; and that file's path. Both tools compute from it.
+    Curva ImpedenzaStrumentiX, ImpedenzaStrumentiY;  // Hz, ohm
+    int OffsetGraficoImpedenzaStrumenti = 0;
+    std::string PercorsoImpedenzaStrumenti;
+    // The curve the impedance window draws: that of whoever showed it last.
+    CurvaImpedenza GraficoImpedenza = CurvaImpedenza::Progetto;
 
     // --- Phase-offset tool -------------------------------------------------
     // Two measured phase sequences, each n points and one spare element (0):

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/CalcoliCassa.h"
+#include "model/FileTesto.h"
 
 namespace bw {
 
@@ -79,6 +80,20 @@ bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& Off
     }
     OffsetGraficoImpedenza = static_cast<int>(arrotondato) + 10;
     m = std::move(nuova);
+    return true;
+}
+
+bool ApriImpedenzaStrumenti(const std::string& percorso, MisuraImpedenza& m,
+                            int& OffsetGraficoImpedenza, std::string& motivo)
+{
+    std::string byte;
+    if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo))
+        return false;
+    ErroreFile e;
+    if (!LeggiImpedenzaStrumenti(byte, m, OffsetGraficoImpedenza, e)) {
+        motivo = e.Descrizione();
+        return false;
+    }
     return true;
 }
 

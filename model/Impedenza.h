@@ -21,6 +21,7 @@
 // Readers and analysis are pure: bytes and numbers in, the values the
 // window stores or a reason out. Nothing is written until all is sound.
 
+#include <string>
 #include <string_view>
 
 #include "model/DesignState.h"
@@ -51,6 +52,12 @@ bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e
 // the file. On failure nothing is written.
 bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& OffsetGraficoImpedenza,
                              ErroreFile& e);
+
+// The tools' file from disk (at most MassimoByteMisura bytes), then
+// LeggiImpedenzaStrumenti. False with the reason in `motivo` (the system's,
+// or the line and what is wrong) and nothing written.
+bool ApriImpedenzaStrumenti(const std::string& percorso, MisuraImpedenza& m,
+                            int& OffsetGraficoImpedenza, std::string& motivo);
 
 // The peak is sought strictly between these frequencies; Zmin and the upper
 // crossing only up to FrequenzaMassimaAnalisi; the tools' graph height only

@@ -89,19 +89,23 @@ void RidisegnaGraficoFase(Modello& m)
 void RidisegnaGraficoImpedenza(Modello& m)
 {
     const DesignState& s = m.s;
+    const bool strumenti = s.GraficoImpedenza == CurvaImpedenza::Strumenti;
+    const Curva& X = strumenti ? s.ImpedenzaStrumentiX : s.ImpedenzaX;
+    const Curva& Y = strumenti ? s.ImpedenzaStrumentiY : s.ImpedenzaY;
+    const int H = strumenti ? s.OffsetGraficoImpedenzaStrumenti : s.OffsetGraficoImpedenza;
     Immagine& pic = m.finestre.Picture("frmgrafico", "pctgrafimp");
     Immagine& striscia = m.finestre.Picture("frmgrafico", "pctvalori");
     Etichette& lbl1 = m.finestre.Labels("frmgrafico", "lbl1");
-    const int H = s.OffsetGraficoImpedenza;
     pic.SetScaleHeight(H);
     striscia.SetScaleHeight(H);
     pic.Cls();
     DisegnaGrigliaImpedenza(H, lbl1, pic);
-    DisegnaCurvaLog(s.ImpedenzaX, s.ImpedenzaY, H, pic, ColoreNero);
+    DisegnaCurvaLog(X, Y, H, pic, ColoreNero);
 }
 
-void MostraGraficoImpedenza(Modello& m)
+void MostraGraficoImpedenza(Modello& m, CurvaImpedenza quale)
 {
+    m.s.GraficoImpedenza = quale;
     // Loading the window draws the curve; only a window already open needs
     // drawing again, or it would keep the curve of its own Load.
     if (m.finestre.Caricata("frmgrafico"))

@@ -4,6 +4,8 @@
 // box tab is selected and hides them otherwise; an option change that makes
 // the secondary curves stale closes those.
 
+#include "model/DesignState.h"
+
 namespace bw {
 
 struct Modello;
@@ -19,18 +21,22 @@ void RidisegnaGraficoSpl(Modello& m);
 // The phase with its shown overlays, on the fixed height 180.
 void RidisegnaGraficoFase(Modello& m);
 
-// The measured impedance (ImpedenzaX in Hz, ImpedenzaY in ohm): clears the
-// picture of the impedance window, sets the graph's height from
-// OffsetGraficoImpedenza on the picture and its label strip, draws the grid
-// and the curve in black. Segments with an end at 0 Hz or below are left
-// out; an empty curve draws the grid only. The window's Load draws with it.
+// The measured impedance the window is to show (GraficoImpedenza): a
+// project's (ImpedenzaX in Hz, ImpedenzaY in ohm, at OffsetGraficoImpedenza)
+// or the inductance and capacitance tools' own (ImpedenzaStrumentiX, ...Y,
+// at OffsetGraficoImpedenzaStrumenti). Clears the picture of the impedance
+// window, sets the graph's height on the picture and its label strip, draws
+// the grid and the curve in black. Segments with an end at 0 Hz or below are
+// left out; an empty curve draws the grid only. The window's Load draws
+// with it.
 void RidisegnaGraficoImpedenza(Modello& m);
-// Shows the impedance graph with the curve now in the state, for every
-// command that has just filled the curve or wants it shown (Show Impedance,
-// an impedance import, the inductance and capacitance tools): a window not
-// yet open loads, which draws the curve; an open window is redrawn with the
-// new curve and brought to the front.
-void MostraGraficoImpedenza(Modello& m);
+// Shows the impedance graph with the curve `quale` as it now stands in the
+// state, for every command that has just filled a curve or wants it shown
+// (Show Impedance and an impedance import: the project's; the inductance
+// and capacitance tools: theirs). The window shows the curve of whoever
+// showed it last: a window not yet open loads, which draws the curve; an
+// open window is redrawn with it and brought to the front.
+void MostraGraficoImpedenza(Modello& m, CurvaImpedenza quale = CurvaImpedenza::Progetto);
 
 // Closes the phase, SPL, maximum-SPL, excursion and air-velocity windows;
 // the box-response window stays.

@@ -32,6 +32,19 @@ ScriptedMessages& ScriptedMessages::expect(std::string text, std::string title, 
     return *this;
 }
 
+ScriptedMessages& ScriptedMessages::capture(std::string* testo, std::string title, Icon icon,
+                                            Buttons buttons, Answer answer)
+{
+    Box b;
+    b.title = std::move(title);
+    b.icon = icon;
+    b.buttons = buttons;
+    b.answer = answer;
+    b.captured = testo;
+    expected_.push_back(std::move(b));
+    return *this;
+}
+
 ScriptedMessages& ScriptedMessages::expectInput(std::string prompt, std::string title,
                                                 std::optional<std::string> reply)
 {
@@ -56,7 +69,10 @@ Answer ScriptedMessages::show(const std::string& text, const std::string& title,
     }
     const Box box = expected_.front();
     expected_.pop_front();
-    EXPECT_EQ(box.text, text) << "message box text";
+    if (box.captured)
+        *box.captured = text;
+    else
+        EXPECT_EQ(box.text, text) << "message box text";
     EXPECT_EQ(box.title, title) << "message box title";
     EXPECT_EQ(iconName(box.icon), std::string(iconName(icon))) << "message box icon";
     EXPECT_EQ(int(box.buttons), int(buttons)) << "message box buttons";

@@ -23,6 +23,11 @@ public:
     // Expects a box with exactly this text, title, icon and buttons; answers it.
     ScriptedMessages& expect(std::string text, std::string title, Icon icon,
                              Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
+    // Expects a box with this title, icon and buttons whatever its text,
+    // which goes to `testo` (for a text with a computed number in it that a
+    // test reads back); answers it.
+    ScriptedMessages& capture(std::string* testo, std::string title, Icon icon,
+                              Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
     // Expects an input box with this prompt and title; nullopt cancels it.
     ScriptedMessages& expectInput(std::string prompt, std::string title,
                                   std::optional<std::string> reply);
@@ -44,6 +49,7 @@ private:
         Buttons buttons = Buttons::OK;
         Answer answer = Answer::OK;
         std::optional<std::string> reply;
+        std::string* captured = nullptr;
     };
     std::deque<Box> expected_;
     std::size_t shown_ = 0;
