@@ -51,7 +51,7 @@ void BM_ImportaImpedenza100000(benchmark::State& state)
         bw::ErroreFile e;
         bw::AnalisiImpedenza a;
         if (!bw::LeggiFileImpedenza(byte, m, e) || !bw::AnalizzaImpedenza(m, 6, a, e)) {
-            state.SkipWithError(e.Descrizione().c_str());
+            state.SkipWithError(e.Testo().c_str());
             break;
         }
         benchmark::DoNotOptimize(a.Qms);
@@ -94,7 +94,7 @@ void BM_RispostaMisurataSommaTutto(benchmark::State& state)
         bw::ErroreFile e;
         bw::Curva sx, sy;
         if (!bw::LeggiRispostaCassa(t, r, e)) {
-            state.SkipWithError(e.Descrizione().c_str());
+            state.SkipWithError(e.Testo().c_str());
             break;
         }
         bw::CalcolaSommaTutto(cassa.x, cassa.y, filtroX, filtroY, r.X, r.Y, sx, sy);

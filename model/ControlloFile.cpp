@@ -8,7 +8,7 @@ std::string ErroreFile::Testo() const
 {
     if (riga <= 0)
         return motivo;
-    return "line " + std::to_string(riga) + ": " + motivo;
+    return "Line " + std::to_string(riga) + ": " + motivo;
 }
 
 bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)

@@ -18,7 +18,8 @@ struct ErroreFile {
     int riga = 0;
     std::string motivo;
 
-    // "line 23: <motivo>", or the reason alone for the file as a whole.
+    // "Line 23: <motivo>", or the reason alone for the file as a whole: what
+    // follows the command's message ("The file could not be opened. ").
     std::string Testo() const;
 };
 

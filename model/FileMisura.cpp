@@ -8,13 +8,6 @@
 
 namespace bw {
 
-std::string ErroreFile::Descrizione() const
-{
-    if (riga <= 0)
-        return motivo;
-    return "Line " + std::to_string(riga) + ": " + motivo;
-}
-
 namespace {
 
 bool Spazio(char c)

@@ -32,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ControlloFile.h"
+
 namespace bw {
 
 // The largest measurement file read (a 100 000-point sweep with its phase
@@ -45,14 +47,6 @@ inline constexpr int AltezzaMassimaGrafico = 32767;
 
 // Why a file was refused: the line (counted from 1; 0 when the fault is the
 // file as a whole) and the reason, a sentence a builder understands.
-struct ErroreFile {
-    int riga = 0;
-    std::string motivo;
-
-    // "Line 7: ..." or the reason alone; what follows the command's
-    // "The file could not be opened. " in its message box.
-    std::string Descrizione() const;
-};
 
 // One data line: its frequency, its value and the line it stood on.
 struct RecordMisura {

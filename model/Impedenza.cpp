@@ -91,7 +91,7 @@ bool ApriImpedenzaStrumenti(const std::string& percorso, MisuraImpedenza& m,
         return false;
     ErroreFile e;
     if (!LeggiImpedenzaStrumenti(byte, m, OffsetGraficoImpedenza, e)) {
-        motivo = e.Descrizione();
+        motivo = e.Testo();
         return false;
     }
     return true;

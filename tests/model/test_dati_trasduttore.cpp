@@ -125,7 +125,7 @@ TEST(DatiTrasduttore, EveryLineFillsItsBoxFromItsPositionWithItsConversion)
     DatiTrasduttore d2;
     ErroreFile e;
     EXPECT_FALSE(LeggiDatiTrasduttore(FileNumerato('k', 1), d2, e));
-    EXPECT_EQ(e.Testo(), "line 10: a number was expected for the nominal impedance (ohm), the file has \"k10,5\"");
+    EXPECT_EQ(e.Testo(), "Line 10: a number was expected for the nominal impedance (ohm), the file has \"k10,5\"");
 }
 
 TEST(DatiTrasduttore, TheGoodFixturesFillTheSheetsUnits)
@@ -200,22 +200,22 @@ TEST(DatiTrasduttore, BadFilesGiveTheirLineAndReasonAndFillNothing)
     const Caso casi[] = {
         {"vuoto.wdr", Fixture("wdr", "vuoto.wdr"), "the file is empty"},
         {"righe_54.wdr", Fixture("wdr", "righe_54.wdr"),
-         "line 55: the file ends before this line; a transducer data file has 55 lines"},
+         "Line 55: the file ends before this line; a transducer data file has 55 lines"},
         {"lettera.wdr", Fixture("wdr", "lettera.wdr"),
-         "line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
+         "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
         {"binario.wdr", Fixture("wdr", "binario.wdr"),
-         "line 1: the line holds a NUL byte: this is a binary file, not a text file"},
-        {"a huge line", lunga, "line 9: the line is longer than 65536 characters: this is not a file of this kind"},
+         "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
+        {"a huge line", lunga, "Line 9: the line is longer than 65536 characters: this is not a file of this kind"},
         {"number glued to a unit", completo.substr(0, completo.find("0.0065")) + "0.0065m" +
                                        completo.substr(completo.find("0.0065") + 6),
-         "line 19: a number was expected for the maximum excursion Xmax (m), the file has \"0.0065m\""},
+         "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"0.0065m\""},
         {"two points", completo.substr(0, completo.find("89.5")) + "89.5.1" + completo.substr(completo.find("89.5") + 4),
-         "line 13: a number was expected for the sensitivity (dB 1 W / 1 m), the file has \"89.5.1\""},
+         "Line 13: a number was expected for the sensitivity (dB 1 W / 1 m), the file has \"89.5.1\""},
         {"two commas", completo.substr(0, completo.find("0.255")) + "0,2,55" + completo.substr(completo.find("0.255") + 5),
-         "line 30: a number was expected for the cone diameter D (m), the file has \"0,2,55\""},
+         "Line 30: a number was expected for the cone diameter D (m), the file has \"0,2,55\""},
         {"a word for the voice coils", completo.substr(0, completo.find("numVC=1")) + "numVC=single" +
                                            completo.substr(completo.find("numVC=1") + 7),
-         "line 32: a number was expected for the number of voice coils, the file has \"single\""},
+         "Line 32: a number was expected for the number of voice coils, the file has \"single\""},
     };
     for (const Caso& c : casi) {
         DatiTrasduttore d;

@@ -105,7 +105,7 @@ std::string Leggi(const std::string& byte, bool intestazione)
     while (l.Prossimo(r))
         s += std::to_string(r.riga) + ":" + NumeroNelMotivo(r.f) + "/" + NumeroNelMotivo(r.valore) + " ";
     if (l.Fallito())
-        s += "[" + l.Errore().Descrizione() + "]";
+        s += "[" + l.Errore().Testo() + "]";
     return s;
 }
 
@@ -150,7 +150,7 @@ TEST(LettoreMisura, RefusesAFileAboveItsSizeLimitWithoutReadingIt)
     RecordMisura r;
     EXPECT_FALSE(l.Prossimo(r));
     ASSERT_TRUE(l.Fallito());
-    EXPECT_EQ(l.Errore().Descrizione(), "The file is larger than 16777216 bytes.");
+    EXPECT_EQ(l.Errore().Testo(), "The file is larger than 16777216 bytes.");
 }
 
 TEST(LettoreMisura, RefusesAFileOfTooManyLinesBeforeSplittingIt)
@@ -171,7 +171,7 @@ TEST(LettoreMisura, RefusesAFileOfTooManyLinesBeforeSplittingIt)
         RecordMisura r;
         EXPECT_FALSE(l.Prossimo(r));
         ASSERT_TRUE(l.Fallito());
-        EXPECT_EQ(l.Errore().Descrizione(), "The file has more than 1000000 lines.");
+        EXPECT_EQ(l.Errore().Testo(), "The file has more than 1000000 lines.");
     }
 }
 

@@ -85,11 +85,11 @@ TEST(LeggiFileImpedenza, FixtureTable)
         const bool letto = LeggiFileImpedenza(Fixture(c.file), m, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Descrizione(), c.errore);
+            EXPECT_EQ(e.Testo(), c.errore);
             EXPECT_EQ(PuntiDi(m), prima);  // nothing changed
             EXPECT_EQ(m.X.size(), 3u);
         } else {
-            ASSERT_TRUE(letto) << e.Descrizione();
+            ASSERT_TRUE(letto) << e.Testo();
             EXPECT_EQ(PuntiDi(m), c.punti);
             // One spare element 0 after the records.
             ASSERT_EQ(m.X.size(), c.punti.size() + 1);
@@ -163,7 +163,7 @@ TEST(LeggiImpedenzaStrumenti, GraphHeightFromTheLargestImpedanceBelow19kHz)
             EXPECT_EQ(H, -1);
             EXPECT_EQ(m.Punti(), 1u);
         } else {
-            ASSERT_TRUE(letto) << e.Descrizione();
+            ASSERT_TRUE(letto) << e.Testo();
             EXPECT_EQ(H, c.altezza);
         }
     }
@@ -174,7 +174,7 @@ TEST(LeggiImpedenzaStrumenti, GraphHeightFromTheLargestImpedanceBelow19kHz)
     EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("discendente.txt"), m, H, e));
     EXPECT_EQ(e.riga, 4);
     EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("solo_intestazione.txt"), m, H, e));
-    EXPECT_EQ(e.Descrizione(), "The file holds no data: no line starts with a number.");
+    EXPECT_EQ(e.Testo(), "The file holds no data: no line starts with a number.");
 }
 
 // The textbook electrical impedance of a driver in free air: the voice
@@ -219,7 +219,7 @@ TEST(AnalizzaImpedenza, RecoversFsZmaxAndQmsOfASyntheticDriverWithinTheGrid)
             SCOPED_TRACE(testing::Message() << "Fs " << d.Fs << " Qms " << d.Qms << ", " << perDecade << "/decade");
             AnalisiImpedenza a;
             ErroreFile e;
-            ASSERT_TRUE(AnalizzaImpedenza(Sweep(d, perDecade), d.Re, a, e)) << e.Descrizione();
+            ASSERT_TRUE(AnalizzaImpedenza(Sweep(d, perDecade), d.Re, a, e)) << e.Testo();
 
             // Fs: a grid point within half a step of the true resonance.
             EXPECT_LE(std::fabs(std::log(a.Fs / d.Fs)), std::log(q) / 2 + 1e-12);
@@ -269,10 +269,10 @@ TEST(AnalizzaImpedenza, TheWoofersFileDerivesItsParameters)
     // Qes 0.42 and Le 0.6 mH at 48 points per octave.
     MisuraImpedenza m;
     ErroreFile e;
-    ASSERT_TRUE(LeggiFileImpedenza(Fixture("woofer_tre_colonne.txt"), m, e)) << e.Descrizione();
+    ASSERT_TRUE(LeggiFileImpedenza(Fixture("woofer_tre_colonne.txt"), m, e)) << e.Testo();
     EXPECT_EQ(m.Punti(), 527u);
     AnalisiImpedenza a;
-    ASSERT_TRUE(AnalizzaImpedenza(m, 5.6, a, e)) << e.Descrizione();
+    ASSERT_TRUE(AnalizzaImpedenza(m, 5.6, a, e)) << e.Testo();
     const double q = std::pow(2.0, 1.0 / 48);
     EXPECT_NEAR(a.Fs, 32, 32 * (q - 1));
     EXPECT_NEAR(a.Zmax, 5.6 * (1 + 10), 1.0);
@@ -316,7 +316,7 @@ TEST(AnalizzaImpedenza, EdgeCasesOfThePeakZminAndTheCrossings)
         SCOPED_TRACE(c.nome);
         AnalisiImpedenza a;
         ErroreFile e;
-        ASSERT_TRUE(AnalizzaImpedenza(Curva(c.punti), 4, a, e)) << e.Descrizione();
+        ASSERT_TRUE(AnalizzaImpedenza(Curva(c.punti), 4, a, e)) << e.Testo();
         EXPECT_EQ(a.Fs, c.Fs);
         EXPECT_EQ(a.Zmax, c.Zmax);
         EXPECT_EQ(a.Zmin, c.Zmin);
@@ -337,13 +337,13 @@ TEST(AnalizzaImpedenza, ZminAndTheUpperCrossingStopAt20kHz)
     Punti p = {{20, 300}, {30, 460}, {50, 2000}, {1000, 900}, {20000, 600}, {25000, 400}};
     AnalisiImpedenza a;
     ErroreFile e;
-    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Descrizione();
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo();
     EXPECT_EQ(a.Zmin, 500);
     EXPECT_EQ(a.fA, 22500);
     EXPECT_EQ(a.fB, 25);
     // A record at exactly 20 kHz below 500 ohm is Zmin.
     p[4].second = 450;
-    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Descrizione();
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo();
     EXPECT_EQ(a.Zmin, 450);
     // A predecessor above 20 kHz gives no upper crossing.
     p = {{20, 300}, {30, 460}, {50, 2000}, {20000.5, 600}, {25000, 400}};
@@ -392,7 +392,7 @@ TEST(AnalizzaImpedenza, RefusesWithAReasonAndWritesNothing)
     AnalisiImpedenza a;
     ErroreFile e;
     ASSERT_TRUE(AnalizzaImpedenza(Curva({{20, 12}, {25, 200}, {50, 32757.9}, {100, 1000}, {150, 8}}), 4, a, e))
-        << e.Descrizione();
+        << e.Testo();
     EXPECT_EQ(a.OffsetGraficoImpedenza, 32767);
 }
 
@@ -404,7 +404,7 @@ TEST(AnalizzaImpedenza, TheSpareElementTakesNoPart)
     m.Y.back() = 1000;
     AnalisiImpedenza a;
     ErroreFile e;
-    ASSERT_TRUE(AnalizzaImpedenza(m, 4, a, e)) << e.Descrizione();
+    ASSERT_TRUE(AnalizzaImpedenza(m, 4, a, e)) << e.Testo();
     EXPECT_EQ(a.Zmax, 64);
     // Arrays of different lengths: only the records both hold.
     m.Y.resize(3);

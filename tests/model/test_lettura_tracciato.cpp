@@ -55,11 +55,11 @@ TEST(LeggiTracciato, FixtureTable)
         const bool letto = LeggiTracciato(Fixture(c.file), t, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Descrizione(), c.errore);
+            EXPECT_EQ(e.Testo(), c.errore);
             EXPECT_EQ(t.colore, 7u);
             EXPECT_TRUE(t.X.empty());
         } else {
-            ASSERT_TRUE(letto) << e.Descrizione();
+            ASSERT_TRUE(letto) << e.Testo();
             EXPECT_EQ(t.colore, c.colore);
             EXPECT_EQ(t.X, c.X);
             EXPECT_EQ(t.Y, c.Y);
@@ -97,7 +97,7 @@ TEST(LeggiTracciato, TheColourLineHoldsTheColourAlone)
     // Points in other shapes: tabs, commas, decimal commas, a third number.
     TracciatoLetto t;
     ErroreFile e;
-    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8 9\n", t, e)) << e.Descrizione();
+    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8 9\n", t, e)) << e.Testo();
     EXPECT_EQ(t.X, (Curva{1, 3, 5.5, 7, 0}));
     EXPECT_EQ(t.Y, (Curva{2, 4, 6.5, 8, 0}));
 }
@@ -124,7 +124,7 @@ TEST(LeggiTracciato, ATraceSavedByTheProgramReadsBackWithOnePointFewer)
     Y.push_back(0);
     TracciatoLetto t;
     ErroreFile e;
-    ASSERT_TRUE(LeggiTracciato(TestoTracciato(16711680, X, Y), t, e)) << e.Descrizione();
+    ASSERT_TRUE(LeggiTracciato(TestoTracciato(16711680, X, Y), t, e)) << e.Testo();
     EXPECT_EQ(t.colore, 16711680u);
     // The writer leaves out the last point: 6826 points and the spare element.
     ASSERT_EQ(t.Punti(), 6826u);

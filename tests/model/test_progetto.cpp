@@ -515,7 +515,7 @@ TEST(Progetto, FilesOnDiskAreSavedSafelyAndOpened)
     ASSERT_TRUE(ScriviFileSicuro(percorso, byte, errore));
     D prima = d;
     EXPECT_FALSE(ApriFileProgetto(percorso, Inglese(), d, errore));
-    EXPECT_EQ(errore, "line 67: the number of drivers must be 1 to 4; the file gives \"7\"");
+    EXPECT_EQ(errore, "Line 67: the number of drivers must be 1 to 4; the file gives \"7\"");
     EXPECT_EQ(d.txtmodello, prima.txtmodello);
     EXPECT_FALSE(ApriFileProgetto((cartella / "missing.pro").string(), Inglese(), d, errore));
     EXPECT_EQ(errore, "No such file or directory");

@@ -37,28 +37,28 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
     const Caso casi[] = {
         {"vuoto.pro", "the file is empty"},
         {"solo_intestazione.pro",
-         "line 2: the file ends before this line; a line beginning with \"Brand=\" was expected"},
-        {"binario.pro", "line 1: the line holds a NUL byte: this is a binary file, not a text file"},
+         "Line 2: the file ends before this line; a line beginning with \"Brand=\" was expected"},
+        {"binario.pro", "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
         {"chiave_sbagliata.pro",
-         "line 23: a line beginning with \"Bl=\" was expected, the file has \"Bx=10.2\""},
+         "Line 23: a line beginning with \"Bl=\" was expected, the file has \"Bx=10.2\""},
         {"indicatore_sconosciuto.pro",
-         "line 50: \"ClosedBox\", \"VentedBox\" or a line beginning with \"ApparentVol=\" was expected, "
+         "Line 50: \"ClosedBox\", \"VentedBox\" or a line beginning with \"ApparentVol=\" was expected, "
          "the file has \"OpenBox\""},
-        {"driver_sette.pro", "line 67: the number of drivers must be 1 to 4; the file gives \"7\""},
-        {"driver_non_numero.pro", "line 67: the number of drivers must be 1 to 4; the file gives \"two\""},
-        {"condotti_nove.pro", "line 59: the number of ports must be 1 to 6; the file gives \"9\""},
-        {"vas_non_numero.pro", "line 38: Vas must be above 0 to design the box; the file gives \"n/a\""},
-        {"qts_vuoto.pro", "line 31: Qts must be above 0 to design the box; the file gives \"\""},
+        {"driver_sette.pro", "Line 67: the number of drivers must be 1 to 4; the file gives \"7\""},
+        {"driver_non_numero.pro", "Line 67: the number of drivers must be 1 to 4; the file gives \"two\""},
+        {"condotti_nove.pro", "Line 59: the number of ports must be 1 to 6; the file gives \"9\""},
+        {"vas_non_numero.pro", "Line 38: Vas must be above 0 to design the box; the file gives \"n/a\""},
+        {"qts_vuoto.pro", "Line 31: Qts must be above 0 to design the box; the file gives \"\""},
         {"k_sconosciuto.pro",
-         "line 75: the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, 1.120658782 "
+         "Line 75: the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, 1.120658782 "
          "or 1.050617609; the file gives \"1.3\""},
-        {"spessore_zero.pro", "line 90: the wall thickness must be 1 to 32767 mm; the file gives \"0\""},
+        {"spessore_zero.pro", "Line 90: the wall thickness must be 1 to 32767 mm; the file gives \"0\""},
         {"collegamento_sconosciuto.pro",
-         "line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
+         "Line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
          "gives \"bridged\""},
-        {"larghezza_negativa.pro", "line 54: \"W=\" is a size and cannot be negative; the file gives \"-38.5\""},
+        {"larghezza_negativa.pro", "Line 54: \"W=\" is a size and cannot be negative; the file gives \"-38.5\""},
         {"trapezio_senza_righe.pro",
-         "line 85: a line beginning with \"DepthPrismTrapez=\" was expected, the file has "
+         "Line 85: a line beginning with \"DepthPrismTrapez=\" was expected, the file has "
          "\"WidthRearPrism=30.1\""},
     };
     for (const Caso& c : casi)
@@ -91,7 +91,7 @@ TEST(ProgettoCorpus, AGoodFileCutShortAtAnyLineIsRefusedThere)
     std::string byte = Fixture("progetto", "chiusa_italiano.pro");
     byte.resize(byte.find("BoxVolume="));
     EXPECT_EQ(Rifiuto(byte, "after D=").Testo(),
-              "line 57: the file ends before this line; a line beginning with \"Ld=\" or \"BoxVolume=\" was "
+              "Line 57: the file ends before this line; a line beginning with \"Ld=\" or \"BoxVolume=\" was "
               "expected");
 }
 
@@ -151,7 +151,7 @@ TEST(ProgettoCorpus, HugeLinesNulBytesAndHugeFilesAreBadFiles)
 {
     const std::string buono = Fixture("progetto", "reflex_trapezio.pro");
     EXPECT_EQ(Rifiuto(std::string(70000, 'x'), "huge line").Testo(),
-              "line 1: the line is longer than 65536 characters: this is not a file of this kind");
+              "Line 1: the line is longer than 65536 characters: this is not a file of this kind");
     // The whole file is checked, also past the reader's last line.
     EXPECT_EQ(Rifiuto(buono + std::string(70000, '7') + "\r\n", "huge line at the end").riga, 91);
     EXPECT_EQ(Rifiuto(ConRiga(30, std::string("Qes=0.4\0" "1", 9)), "NUL").riga, 30);

@@ -59,12 +59,12 @@ TEST(LeggiRispostaCassa, FixtureTable)
         const bool letto = LeggiRispostaCassa(Fixture(c.file), r, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Descrizione(), c.errore);
+            EXPECT_EQ(e.Testo(), c.errore);
             EXPECT_EQ(r.X, (Curva{1, 0}));  // the previous response stays
             EXPECT_EQ(r.Y, (Curva{2, 0}));
             continue;
         }
-        ASSERT_TRUE(letto) << e.Descrizione();
+        ASSERT_TRUE(letto) << e.Testo();
         ASSERT_EQ(r.Punti(), c.punti);
         ASSERT_EQ(r.X.size(), c.punti + 1);
         ASSERT_EQ(r.Y.size(), c.punti + 1);
@@ -100,11 +100,11 @@ TEST(LeggiRispostaMisurata, StopsAtTheGraphsUpperFrequencyAndKeepsTheFilesOrder)
     EXPECT_EQ(r.Y[1], 1000);
     // A negative frequency, or a level just beyond 1000 dB, refuses the file.
     EXPECT_FALSE(LeggiRispostaCassa("h\n100 80\n-5 81\n", r, e));
-    EXPECT_EQ(e.Descrizione(), "Line 3: the frequency must be above 0 Hz (it reads -5).");
+    EXPECT_EQ(e.Testo(), "Line 3: the frequency must be above 0 Hz (it reads -5).");
     EXPECT_FALSE(LeggiRispostaCassa("h\n100 -1000.5\n", r, e));
     EXPECT_EQ(e.riga, 2);
     EXPECT_FALSE(LeggiRispostaCassa("h\n7000 1\n", r, e));
-    EXPECT_EQ(e.Descrizione(), "The file holds no record below 6826 Hz, where the graph ends.");
+    EXPECT_EQ(e.Testo(), "The file holds no record below 6826 Hz, where the graph ends.");
 }
 
 // The program's grid: f accumulated by 0.7324 Hz from 0.7324 Hz.
@@ -171,7 +171,7 @@ TEST(SommeMisurate, AFileOnTheGridGivesExactlyThePointByPointSums)
     Filtro(FiltroX, FiltroY);
     RispostaMisurata m;
     ErroreFile e;
-    ASSERT_TRUE(LeggiRispostaCassa(FileSullaGriglia(7000, Misurato), m, e)) << e.Descrizione();
+    ASSERT_TRUE(LeggiRispostaCassa(FileSullaGriglia(7000, Misurato), m, e)) << e.Testo();
     // Every grid frequency below 6826 Hz (the last at 6825.97 Hz): more than the 6827 points summed.
     ASSERT_EQ(m.Punti(), 9320u);
 
@@ -205,7 +205,7 @@ TEST(SommeMisurate, AFileOnTheGridGivesExactlyThePointByPointSums)
     SplX.push_back(0);
     SplY.push_back(0);
     ImportazioneSpl spl;
-    ASSERT_TRUE(ImportaRispostaSpl(FileSullaGriglia(7000, Misurato), SplX, SplY, spl, e)) << e.Descrizione();
+    ASSERT_TRUE(ImportaRispostaSpl(FileSullaGriglia(7000, Misurato), SplX, SplY, spl, e)) << e.Testo();
     ASSERT_EQ(spl.ImportSplX.size(), 2731u);
     ASSERT_EQ(spl.SommaX.size(), 2731u);
     double massimo = 0;
@@ -226,7 +226,7 @@ TEST(SommeMisurate, AnOffGridSweepIsSummedWithThePredictedCurveAtEachMeasuredFre
         SCOPED_TRACE(file);
         RispostaMisurata m;
         ErroreFile e;
-        ASSERT_TRUE(LeggiRispostaCassa(Fixture(file), m, e)) << e.Descrizione();
+        ASSERT_TRUE(LeggiRispostaCassa(Fixture(file), m, e)) << e.Testo();
         Curva SommaX, SommaY, TuttoX, TuttoY;
         CalcolaSommaRisposta(cassa.x, cassa.y, m.X, m.Y, SommaX, SommaY);
         CalcolaSommaTutto(cassa.x, cassa.y, FiltroX, FiltroY, m.X, m.Y, TuttoX, TuttoY);
@@ -354,11 +354,11 @@ TEST(ImportaRispostaSpl, HeightFromTheLargestSumAndItsRefusals)
         const bool letto = ImportaRispostaSpl(c.file, SplX, SplY, r, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Descrizione(), c.errore);
+            EXPECT_EQ(e.Testo(), c.errore);
             EXPECT_EQ(r.OffsetGraficoSpl, -1);
             EXPECT_TRUE(r.ImportSplX.empty());
         } else {
-            ASSERT_TRUE(letto) << e.Descrizione();
+            ASSERT_TRUE(letto) << e.Testo();
             EXPECT_EQ(r.OffsetGraficoSpl, c.altezza);
         }
     }
@@ -372,7 +372,7 @@ TEST(ImportaRispostaSpl, HeightFromTheLargestSumAndItsRefusals)
     // A sum no 16-bit height can hold.
     SplPiatta(32000, SplX, SplY);
     EXPECT_FALSE(ImportaRispostaSpl("h\n100 900\n", SplX, SplY, r, e));
-    EXPECT_EQ(e.Descrizione(), "The measured response and the SPL curve reach 32900 dB: too high for the SPL graph.");
+    EXPECT_EQ(e.Testo(), "The measured response and the SPL curve reach 32900 dB: too high for the SPL graph.");
     SplPiatta(32000, SplX, SplY);
     ASSERT_TRUE(ImportaRispostaSpl("h\n100 757\n", SplX, SplY, r, e));
     EXPECT_EQ(r.OffsetGraficoSpl, 32767);
