@@ -159,12 +159,12 @@ TEST_F(Importa_, ABadFileIsRefusedWithItsLineAndNothingChanges)
     const Caso casi[] = {
         {FileDiProva("vuoto.wdr"), msg + "the file is empty"},
         {FileDiProva("righe_54.wdr"),
-         msg + "line 55: the file ends before this line; a transducer data file has 55 lines"},
+         msg + "Line 55: the file ends before this line; a transducer data file has 55 lines"},
         {FileDiProva("lettera.wdr"),
-         msg + "line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
+         msg + "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
         {FileDiProva("binario.wdr"),
-         msg + "line 1: the line holds a NUL byte: this is a binary file, not a text file"},
-        {lunga, msg + "line 9: the line is longer than 65536 characters: this is not a file of this kind"},
+         msg + "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
+        {lunga, msg + "Line 9: the line is longer than 65536 characters: this is not a file of this kind"},
         {assente, msg + "No such file or directory"},
     };
     // A sheet with a woofer typed in, the progress bar showing.
@@ -296,7 +296,7 @@ TEST(ImportaItaliano, TheDialogAndTheFramesSpeakItalian)
     a.foglio().mnuannulla_Click();
 
     a.s.ZmaxImpedenza = 0;
-    a.fx.msg.expect("Il file non può essere aperto. line 55: the file ends before this line; a transducer data "
+    a.fx.msg.expect("Il file non può essere aperto. Line 55: the file ends before this line; a transducer data "
                     "file has 55 lines",
                     "Errore", Icon::Critical);
     a.fx.dialoghi.expectOpen(FileDiProva("righe_54.wdr"));
