@@ -15,6 +15,8 @@ QColor ColoreVb(std::uint32_t bgr)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (bgr == ColoreMenu)
         return QGuiApplication::palette().color(QPalette::Window);
+    if (bgr == ColoreFacciaPulsante)
+        return QGuiApplication::palette().color(QPalette::Button);
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

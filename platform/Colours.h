@@ -14,6 +14,9 @@ inline constexpr std::uint32_t ColoreTestoFinestra = 0x80000008u;
 // The system colours of the active window's title bar and of the menus.
 inline constexpr std::uint32_t ColoreBarraTitoloAttiva = 0x80000002u;
 inline constexpr std::uint32_t ColoreMenu = 0x80000004u;
+// The system colour of a button's face: the background of a field that
+// can no longer be typed into.
+inline constexpr std::uint32_t ColoreFacciaPulsante = 0x8000000Fu;
 
 // 0x00BBGGRR -> QColor. The system colours map to the palette's own.
 QColor ColoreVb(std::uint32_t bgr);

@@ -1,6 +1,8 @@
 #include "tools/Strumenti.h"
 
+#include "tools/FrmAlfa.h"
 #include "tools/FrmCalcolatrice.h"
+#include "tools/FrmDimensioni.h"
 #include "tools/FrmValori.h"
 
 namespace bw {
@@ -8,6 +10,8 @@ namespace bw {
 void RegistraStrumenti(Program& p)
 {
     RegistraCalcolatrice(p);
+    RegistraDimensioni(p);
+    RegistraAllineamenti(p);
     RegistraValori(p);
 }
 

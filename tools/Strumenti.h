@@ -6,7 +6,8 @@ namespace bw {
 
 struct Program;
 
-// Registers each tool window of this folder ("frmcalcolatrice", ...).
+// Registers each tool window of this folder ("frmcalcolatrice",
+// "frmdimensioni", "frmalfa", ...).
 void RegistraStrumenti(Program& p);
 
 }  // namespace bw

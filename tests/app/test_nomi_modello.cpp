@@ -35,12 +35,15 @@ struct Uso {
     QString file;
     int riga;
     std::string finestra;  // "" when a variable names it (any window may)
+    bool ancheFoglio;      // a tool's rules: the sheet's fields too
     std::string nome;
     enum { Controllo, Immagine, Etichette } tipo;
 };
 
 // Model files whose control names belong to one window other than the
-// sheet, though their lines do not name it (the rules of that window).
+// sheet, though their lines do not name it (the rules of that window). A
+// tool's rules also name the sheet's fields it writes: a name is looked for
+// on that window, then on the sheet.
 const std::map<QString, std::string> Proprietari = {
     {QStringLiteral("ModificaDimensioni.cpp"), "frmdimensioni"},
     {QStringLiteral("RispostaFiltro.cpp"), "frmfiltri"},
@@ -49,7 +52,7 @@ const std::map<QString, std::string> Proprietari = {
 // Windows whose rules the model already holds but which are not built yet:
 // their names are checked as soon as they are registered (then take them
 // off this list).
-const std::set<std::string> DaCostruire = {"frmdimensioni", "frmfiltri"};
+const std::set<std::string> DaCostruire = {"frmfiltri"};
 
 std::vector<Uso> NomiNelModello()
 {
@@ -79,7 +82,8 @@ std::vector<Uso> NomiNelModello()
                 continue;
             // The sheet, unless the file or the line names another.
             const QString nomeFile = QFileInfo(f.fileName()).fileName();
-            std::string finestra = Proprietari.count(nomeFile) ? Proprietari.at(nomeFile) : "frmthsm";
+            const bool strumento = Proprietari.count(nomeFile) != 0;
+            std::string finestra = strumento ? Proprietari.at(nomeFile) : "frmthsm";
             std::vector<std::string> nomi;
             for (auto m = letterale.globalMatch(riga); m.hasNext();) {
                 const QString s = m.next().captured(1);
@@ -94,7 +98,8 @@ std::vector<Uso> NomiNelModello()
                               : riga.contains(QStringLiteral("Picture(")) ? Uso::Immagine
                                                                           : Uso::Controllo;
             for (const std::string& nome : nomi)
-                usi.push_back({QFileInfo(f.fileName()).fileName(), n, finestra, nome, tipo});
+                usi.push_back({QFileInfo(f.fileName()).fileName(), n, finestra,
+                               strumento && finestra != "frmthsm", nome, tipo});
         }
     }
     return usi;
@@ -149,9 +154,13 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
         if (DaCostruire.count(u.finestra) && !caricate.count(u.finestra))
             continue;  // checked once that window exists
         ASSERT_TRUE(caricate.count(u.finestra)) << dove << ": no window " << u.finestra;
-        EXPECT_TRUE(HaIlNome(*caricate[u.finestra], u)) << dove << " not on " << u.finestra;
-        if (u.finestra == "frmthsm")
-            sheet.insert(u.nome);
+        if (HaIlNome(*caricate[u.finestra], u)) {
+            if (u.finestra == "frmthsm")
+                sheet.insert(u.nome);
+            continue;
+        }
+        EXPECT_TRUE(u.ancheFoglio && HaIlNome(*caricate["frmthsm"], u))
+            << dove << " not on " << u.finestra << (u.ancheFoglio ? " nor on the sheet" : "");
     }
     // The scan finds what the box design writes on the sheet.
     for (const char* n : {"txtvolnetto", "txtfb", "imgforma(0)", "cmbDoa", "mnusalvadir"})

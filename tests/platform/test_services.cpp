@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +18,16 @@ TEST(Colours, BlueIsTheHighestByte)
     EXPECT_EQ(ColoreVb(0x0080FF), QColor(255, 128, 0));    // filter orange
     EXPECT_EQ(ColoreVb(0xC0FFFF), QColor(255, 255, 192));  // light yellow fields
     EXPECT_EQ(Twips(15360), 1024);
+}
+
+// The system colours are the palette's, not the low bytes of their values.
+TEST(Colours, SystemColoursAreThePalettes)
+{
+    const QPalette pal = QGuiApplication::palette();
+    EXPECT_EQ(ColoreVb(ColoreSfondoFinestra), pal.color(QPalette::Base));
+    EXPECT_EQ(ColoreVb(ColoreTestoFinestra), pal.color(QPalette::Text));
+    EXPECT_EQ(ColoreVb(ColoreMenu), pal.color(QPalette::Window));
+    EXPECT_EQ(ColoreVb(ColoreFacciaPulsante), pal.color(QPalette::Button));
 }
 
 TEST(IniRegistry, WritesDefaultValuesUnderTheirKeys)

@@ -1,8 +1,9 @@
 // Test runner for tests that need the desktop: one QApplication for all.
 //
 // A wrong name is a test failure, never a warning that scrolls by: every
-// warning the runtime gives for a control, window, picture, label array, tab
-// or queued key that does not exist fails the test that caused it.
+// warning the runtime gives for a control, window, picture, label array, tab,
+// queued key or public procedure that does not exist fails the test that
+// caused it.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ bool NomeSconosciuto(const QString& m)
     static const char* const segni[] = {
         "has no control named", "no window named", "has no picture named",
         "has no labels named",  "no tab with key", "SendKeys: unknown key",
+        "has no procedure named",
     };
     for (const char* s : segni)
         if (m.contains(QLatin1String(s)))

@@ -1,0 +1,311 @@
+// The vented alignment chart driven as a builder drives it: opened by the
+// right button on the sheet's net volume of a vented design, a row ticked
+// with the mouse, OK or Close. The sheet's re-design after OK
+// ("CalcFbVbAlfa") is recorded here with what it finds written. Numbers are
+// the table's ratios worked by hand: Vb = a N Vas, Fb = h Fs, F3 = k Fs.
+// Pictures for eyes: build/alignment-chart.png, build/alignment-chart-it.png.
+#include <QAction>
+#include <QMenuBar>
+
+#include "model/Numeri.h"
+#include "tests/tools/BancoStrumenti.h"
+#include "tools/FrmAlfa.h"
+
+namespace bw {
+namespace {
+
+using test::BancoStrumenti;
+using test::flush;
+
+// What the sheet's re-design finds when the chart calls it.
+struct Chiamata {
+    std::string txtfb, txtvolnetto, txtF3dB;
+    double Fb, VbReflex, F3Reflex;
+};
+
+struct Carta : ::testing::Test {
+    explicit Carta(Lingua lingua = Lingua::Inglese) : b(lingua) {}
+    BancoStrumenti b;
+    Program& p = b.p;
+    DesignState& s = b.s;
+    std::vector<Chiamata> chiamate;
+
+    void SetUp() override
+    {
+        b.progettaReflex();
+        b.foglio().RegistraProcedura("CalcFbVbAlfa", [this] {
+            chiamate.push_back({b.testo("txtfb"), b.testo("txtvolnetto"), grafico("txtF3dB"), s.Fb, s.VbReflex,
+                                s.F3Reflex});
+        });
+    }
+
+    std::string grafico(const std::string& campo) { return p.finestre.Finestra("frmgrafcassa").Text(campo); }
+    FrmAlfa* aperta() { return dynamic_cast<FrmAlfa*>(p.windows.findByName("frmalfa")); }
+    // The right button on the sheet's net volume.
+    FrmAlfa& apri()
+    {
+        b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+        FrmAlfa* c = aperta();
+        if (!c)
+            throw std::runtime_error("the net volume's right button opened no chart");
+        return *c;
+    }
+    // The design on the ratios a = Vb / (N Vas) and h = Fb / Fs.
+    void progetto(double a, double h, int driver = 1, double Fs = 30)
+    {
+        s.NumDriver = driver;
+        s.VbReflex = a * driver * 0.05;
+        s.Fb = h * Fs;
+    }
+    void spunta(FrmAlfa& c, int riga) { b.clicca(*c.opzioni[static_cast<std::size_t>(riga)]); }
+    void ok(FrmAlfa& c) { b.clicca(*c.cmdok); }
+
+    // Everything OK may change.
+    std::string stato()
+    {
+        std::ostringstream o;
+        o.precision(17);
+        o << s.Fb << ' ' << s.VbReflex << ' ' << s.F3Reflex << ' ' << b.testo("txtfb") << ' '
+          << b.testo("txtvolnetto") << ' ' << grafico("txtF3dB") << ' ' << s.Modificato;
+        return o.str();
+    }
+};
+
+struct CartaItaliana : Carta {
+    CartaItaliana() : Carta(Lingua::Italiano) {}
+};
+
+// The twelve rows top to bottom, each its family label on the left of its
+// option button, 480 twips apart; the ratios below on grey display fields;
+// the title the same in every language.
+TEST_F(Carta, TheTwelveRowsAndTheirLayout)
+{
+    FrmAlfa& c = apri();
+    EXPECT_EQ(c.windowTitle(), "Vas/Vb");
+    EXPECT_EQ(c.Caption("lblVbSuVas"), "Current Value Vb/Vas");
+    EXPECT_EQ(c.Caption("lblFbsuFs"), "Current Value Fb/Fs");
+    EXPECT_EQ(c.Caption("cmdok"), "&OK");
+    auto* bar = c.findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions().front()->text(), "&Close");
+
+    const char* const attese[][4] = {
+        {"Label1", "Quasi 3° ordine", "VbSuVas0954", "Vb/Vas=0.0954"},
+        {"Label2", "Quasi 3° ordine", "VbSuVas1337", "Vb/Vas=0.1337"},
+        {"Label3", "Quasi 3° ordine", "VbSUVas224", "Vb/Vas=0.2242"},
+        {"Label4", "Quasi 3° ordine", "VbSUVas339", "Vb/Vas=0.3390"},
+        {"Labe5", "Butterworth 4° ordine", "VbSUVas707", "Vb/Vas= 0.7071"},
+        {"Label6", "Chebyschev 4° ordine", "VbSuVas9479", "Vb/Vas=0.9479"},
+        {"Label7", "Chebyschev 4° ordine", "VbSuVas1372", "Vb/Vas=1.372"},
+        {"Label8", "Chebyschev 4° ordine", "VbSUVas179", "Vb/Vas=1.790"},
+        {"Label9", "Chebyschev 4° ordine", "VbSuVas2062", "Vb/Vas=2.062"},
+        {"Label10", "Chebyschev 4° ordine", "VbSuVas260", "Vb/Vas=2.60"},
+        {"Label11", "Butterworth 6° ordine", "VbSUVas366", "Vb/Vas=0.366"},
+        {"Label12", "Chebyschev 6° ordine", "VbSUVas429", "Vb/Vas=0.429"},
+    };
+    int alto = -1;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i + 1);
+        auto* etichetta = c.findChild<QLabel*>(attese[i][0]);
+        auto* opzione = c.findChild<QRadioButton*>(attese[i][2]);
+        ASSERT_TRUE(etichetta && opzione);
+        EXPECT_EQ(etichetta->text().toStdString(), attese[i][1]);
+        EXPECT_EQ(opzione->text().toStdString(), attese[i][3]);
+        EXPECT_EQ(c.opzioni[static_cast<std::size_t>(i)], opzione);
+        EXPECT_LT(etichetta->geometry().right(), opzione->geometry().left());
+        const int centro = opzione->geometry().center().y();
+        EXPECT_NEAR(etichetta->geometry().center().y(), centro, 1);
+        if (alto >= 0) {
+            EXPECT_EQ(centro - alto, 480 / 15);
+        }
+        alto = centro;
+    }
+    EXPECT_GT(c.txtVbsuVas->geometry().top(), c.opzioni[11]->geometry().bottom());
+    EXPECT_LT(c.txtVbsuVas->geometry().bottom(), c.txtFbSuFs->geometry().top());
+    EXPECT_LT(c.txtFbSuFs->geometry().bottom(), c.cmdok->geometry().top());
+    for (const char* n : {"txtVbsuVas", "txtFbSuFs"}) {
+        EXPECT_EQ(c.BackColor(n), 0xE0E0E0u) << n;
+        EXPECT_TRUE(c.Locked(n)) << n;
+    }
+
+    const QRect fr = b.frame.frameGeometry();
+    const QSize propria = c.frameGeometry().size();
+    EXPECT_EQ(c.frameGeometry().topLeft(),
+              fr.topLeft() + QPoint((fr.width() - propria.width()) / 2, (fr.height() - propria.height()) / 2));
+    c.grab().save(QStringLiteral(BW_BUILD_DIR "/alignment-chart.png"));
+}
+
+TEST_F(CartaItaliana, CaptionsInItalian)
+{
+    progetto(0.7071, 1);
+    FrmAlfa& c = apri();
+    EXPECT_EQ(c.windowTitle(), "Vas/Vb");
+    EXPECT_EQ(c.Caption("lblVbSuVas"), "Vb/Vas corrente");
+    EXPECT_EQ(c.Caption("lblFbsuFs"), "Fb/Fs corrente");
+    EXPECT_EQ(c.Caption("mnuchiudi"), "&Chiudi");
+    EXPECT_EQ(c.Caption("VbSUVas707"), "Vb/Vas= 0.7071");
+    c.grab().save(QStringLiteral(BW_BUILD_DIR "/alignment-chart-it.png"));
+}
+
+// Opening shows where the design stands, unrounded, and ticks the first
+// row whose a and h equal the ratios rounded to 4 decimals; between rows
+// nothing is ticked. Fs is the imported impedance's when there is one.
+TEST_F(Carta, OpeningShowsTheRatiosAndTicksTheRowTheDesignLiesOn)
+{
+    struct Caso {
+        const char* nome;
+        double a, h;
+        int driver;
+        double FsImpedenza;
+        const char *vb, *fb;
+        int riga;  // -1: none
+    };
+    const Caso casi[] = {
+        {"row 1", 0.0954, 2, 1, 0, "0.0954", "2", 0},
+        {"row 5 to 4 decimals", 0.70712, 1, 1, 0, "0.70712", "1", 4},
+        {"row 11, not 5", 0.366, 1, 1, 0, "0.366", "1", 10},
+        {"two drivers", 2.6, 0.638, 2, 0, "2.6", "0.638", 9},
+        {"between rows", 0.5, 1.1, 1, 0, "0.5", "1.1", -1},
+        {"a row's a with another's h", 0.0954, 1, 1, 0, "0.0954", "1", -1},
+        {"Fs of the impedance", 0.339, 1.23, 1, 25, "0.339", "1.23", 3},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        s.FsImpedenza = caso.FsImpedenza;
+        progetto(caso.a, caso.h, caso.driver, caso.FsImpedenza != 0 ? caso.FsImpedenza : 30);
+        FrmAlfa& c = apri();
+        EXPECT_EQ(c.Text("txtVbsuVas"), caso.vb);
+        EXPECT_EQ(c.Text("txtFbSuFs"), caso.fb);
+        EXPECT_EQ(c.RigaSpuntata(), caso.riga);
+        EXPECT_NEAR(s.RapportoVbVas, std::round(caso.a * 10000) / 10000, 1e-12);
+        EXPECT_NEAR(s.RapportoFbFs, std::round(caso.h * 10000) / 10000, 1e-12);
+        const std::string prima = stato();
+        c.mnuchiudi->trigger();  // Close writes nothing
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        EXPECT_EQ(stato(), prima);
+    }
+    EXPECT_TRUE(chiamate.empty());
+}
+
+// OK sets the row's net volume, tuning and -3 dB frequency, writes the
+// sheet's tuning, the graph's -3 dB and the sheet's net volume in litres,
+// then has the sheet re-design the box, once, with all of them in place.
+TEST_F(Carta, OkAppliesTheTickedRowThenTheSheetRedesigns)
+{
+    struct Caso {
+        int riga;
+        int driver;
+        double Fs;  // the imported impedance's when not 30
+        double Vb, Fb, F3;
+        const char *txtvolnetto, *txtfb, *txtF3dB;
+    };
+    const Caso casi[] = {
+        // Row 1: Fb = 2 Fs, F3 = 2.68 Fs, Vb = 0.0954 Vas.
+        {0, 1, 30, 0.0954 * 0.05, 60, 2.68 * 30, "4.77", "60", "80.4"},
+        // Rows 5 and 11: Fb = F3 = Fs; two drivers double the volume.
+        {4, 2, 30, 0.7071 * 2 * 0.05, 30, 30, "70.71", "30", "30"},
+        {10, 1, 30, 0.366 * 0.05, 30, 30, "18.3", "30", "30"},
+        // With an imported impedance its Fs sets the frequencies.
+        {11, 1, 25, 0.429 * 0.05, 0.98 * 25, 0.85 * 25, "21.45", "24.5", "21.25"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riga + 1);
+        chiamate.clear();
+        s.FsImpedenza = caso.Fs != 30 ? caso.Fs : 0;
+        progetto(0.5, 1.1, caso.driver);
+        FrmAlfa& c = apri();
+        ASSERT_EQ(c.RigaSpuntata(), -1);
+        spunta(c, caso.riga);
+        ASSERT_EQ(c.RigaSpuntata(), caso.riga);
+        ok(c);
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        EXPECT_NEAR(s.VbReflex, caso.Vb, 1e-15);
+        EXPECT_NEAR(s.Fb, caso.Fb, 1e-12);
+        EXPECT_NEAR(s.F3Reflex, caso.F3, 1e-12);
+        EXPECT_EQ(b.testo("txtvolnetto"), caso.txtvolnetto);
+        EXPECT_EQ(b.testo("txtfb"), caso.txtfb);
+        EXPECT_EQ(grafico("txtF3dB"), caso.txtF3dB);
+        ASSERT_EQ(chiamate.size(), 1u);
+        const Chiamata& ch = chiamate.front();
+        EXPECT_EQ(ch.txtfb, caso.txtfb);
+        EXPECT_EQ(ch.txtvolnetto, caso.txtvolnetto);
+        EXPECT_EQ(ch.txtF3dB, caso.txtF3dB);
+        EXPECT_EQ(ch.Fb, s.Fb);
+        EXPECT_EQ(ch.VbReflex, s.VbReflex);
+        EXPECT_EQ(ch.F3Reflex, s.F3Reflex);
+    }
+}
+
+// Without Vas or Fs there is no ratio: both fields show "****" and nothing
+// is ticked; OK then only closes, a row ticked by hand included.
+TEST_F(Carta, WithoutVasOrFsTheChartShowsStarsAndOkOnlyCloses)
+{
+    struct Caso {
+        const char *campo, *testo;
+    };
+    for (const Caso& caso : {Caso{"txtvas", ""}, Caso{"txtvas", "0"}, Caso{"txtfs", ""}}) {
+        SCOPED_TRACE(std::string(caso.campo) + "=" + caso.testo);
+        progetto(0.0954, 2);
+        const std::string vecchio = b.testo(caso.campo);
+        b.foglio().SetText(caso.campo, caso.testo);
+        const double rapportoPrima = s.RapportoVbVas;
+        FrmAlfa& c = apri();
+        EXPECT_EQ(c.Text("txtVbsuVas"), "****");
+        EXPECT_EQ(c.Text("txtFbSuFs"), "****");
+        EXPECT_EQ(c.RigaSpuntata(), -1);
+        EXPECT_EQ(s.RapportoVbVas, rapportoPrima);
+        const std::string prima = stato();
+        ok(c);
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        FrmAlfa& ancora = apri();
+        spunta(ancora, 0);
+        ok(ancora);
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(chiamate.empty());
+        b.foglio().SetText(caso.campo, vecchio);
+        b.foglio().TabStrip1->Select(std::string("ref"));
+    }
+}
+
+// The chart is modeless: when OK comes the sheet may no longer show the
+// vented box, or its Vas may have been emptied. The row cannot apply then:
+// nothing is written and the sheet re-designs nothing. With no row ticked
+// OK only closes.
+TEST_F(Carta, OkWritesNothingWhenTheRowCannotApply)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> dopoApertura;
+        bool spunta;
+    };
+    const Caso casi[] = {
+        {"the sheet turned to its parameters", [this] { b.foglio().TabStrip1->Select(std::string("par")); }, true},
+        {"Vas emptied", [this] { b.foglio().SetText("txtvas", ""); }, true},
+        {"no row ticked", [] {}, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        progetto(0.5, 1.1);
+        FrmAlfa& c = apri();
+        if (caso.spunta)
+            spunta(c, 4);
+        caso.dopoApertura();
+        const std::string prima = stato();
+        ok(c);
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        EXPECT_EQ(stato(), prima);
+        EXPECT_TRUE(chiamate.empty());
+        b.foglio().SetText("txtvas", "0.05");
+        b.foglio().TabStrip1->Select(std::string("ref"));
+    }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,79 @@
+// The alignment chart's handlers: opening reads the design's ratios, OK
+// asks model/AllineamentiReflex for the whole plan before it writes.
+#include "tools/FrmAlfa.h"
+
+#include <QAction>
+
+#include "platform/Collocazione.h"
+#include "platform/Program.h"
+
+namespace bw {
+
+FrmAlfa::FrmAlfa(Program& p) : Form(p.windows, "frmalfa", FormKind::TopLevel), p_(p)
+{
+    Disponi();
+    Collega();
+}
+
+void FrmAlfa::Collega()
+{
+    cmdok->Click = [this] { cmdok_Click(); };
+    QObject::connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
+}
+
+void FrmAlfa::Form_Load()
+{
+    const StringTable& str = p_.str;
+    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    SetCaption("lblVbSuVas", str(222));
+    SetCaption("lblFbsuFs", str(223));
+    SetCaption("mnuchiudi", str(452));
+    // Where the design stands: the ratios unrounded in the fields, rounded
+    // to 4 decimals for the tick; "****" and no tick without Vas or Fs.
+    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    const AperturaAllineamenti a = ApriAllineamenti(p_.stato, foglio.Text("txtvas"), foglio.Text("txtfs"));
+    ApplicaApertura(p_.stato, a);
+    SetText("txtVbsuVas", a.txtVbsuVas);
+    SetText("txtFbSuFs", a.txtFbSuFs);
+    if (a.riga >= 0)
+        opzioni[static_cast<std::size_t>(a.riga)]->SetValue(true);
+}
+
+int FrmAlfa::RigaSpuntata() const
+{
+    for (int i = 0; i < RigheAllineamento; ++i)
+        if (opzioni[static_cast<std::size_t>(i)]->Value())
+            return i;
+    return -1;
+}
+
+void FrmAlfa::cmdok_Click()
+{
+    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    const PianoAllineamento piano = PianificaAllineamento(
+        p_.stato, RigaSpuntata(), foglio.Text("TabStrip1"), foglio.Text("txtvas"), foglio.Text("txtfs"));
+    // No row ticked, or one that cannot apply (the sheet no longer shows the
+    // vented box, or there is no Vas or Fs): the design stays as it is.
+    if (piano.applica) {
+        ApplicaAllineamento(p_.stato, piano);
+        foglio.SetText("txtfb", piano.txtfb);
+        p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", piano.txtF3dB);
+        foglio.SetText("txtvolnetto", piano.txtvolnetto);
+        p_.finestre.Chiama("frmthsm", "CalcFbVbAlfa");
+    }
+    Unload();
+}
+
+void FrmAlfa::mnuchiudi_Click()
+{
+    Unload();
+}
+
+void RegistraAllineamenti(Program& p)
+{
+    p.finestre.registra("frmalfa", [&p]() -> Form& {
+        return p.windows.get<FrmAlfa>([&p] { return new FrmAlfa(p); });
+    });
+}
+
+}  // namespace bw
