@@ -278,6 +278,7 @@ void Mdithsm::mnuthisma_Click()
     foglio.SetEnabled("mnuimporta", false);
     p_.stato.ProgettoSuFile = false;
     p_.stato.ProgettoDaImpedenza = true;
+    foglio.AggiornaImportaImpedenza();
 }
 
 void Mdithsm::Set_Caselle_inserimento()

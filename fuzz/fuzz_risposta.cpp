@@ -1,12 +1,14 @@
 // seeds: risposta
 // The measured-response readers of the box and SPL graphs and the sums: any
 // bytes give points within the graph's range or a reason with its line, and
-// a sum never reads past an operand nor gives a value that is not finite.
+// a sum never reads past an operand nor gives a value that is not finite; a
+// response held by the box graph calibrates into finite levels.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "model/GraficoCassa.h"
 #include "model/RispostaMisurata.h"
 
 namespace {
@@ -65,6 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VerificaSomma(SX, SY, r.Punti());
         bw::CalcolaSommaRisposta(CortaX, CortaY, r.X, r.Y, SX, SY);
         VerificaSomma(SX, SY, r.Punti());
+        // Held by the box graph and calibrated: the same points, shifted.
+        bw::MisuraCassa m;
+        const std::size_t punti = r.Punti();
+        m.Importa(r);
+        m.Calibra(-85);
+        m.Sposta(+1);
+        Verifica(m.Punti() == punti && m.ImportY.size() == m.ImportX.size() && m.Calibrazione == -84);
+        for (double y : m.ImportY)
+            Verifica(std::isfinite(y));
     } else {
         Verifica(!e.motivo.empty() && r.X.empty());
     }

@@ -183,6 +183,12 @@ void FinestraGrafico::EtichetteFisse(const std::vector<std::pair<double, QString
     }
 }
 
+void FinestraGrafico::SuMenu(const char* nome, std::function<void()> f)
+{
+    if (auto* a = qobject_cast<QAction*>(Controllo(nome)))
+        QObject::connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+}
+
 void FinestraGrafico::Esegui(Comando comando)
 {
     auto apri = [](const std::function<void()>& apritore) {
@@ -206,9 +212,6 @@ void FinestraGrafico::Esegui(Comando comando)
         break;
     case Comando::Velocita:
         apri(apritori_.MostraGraficoVelocita);
-        break;
-    case Comando::Filtri:
-        p_.finestre.Show("frmfiltri");
         break;
     case Comando::Calcolatrice:
         p_.finestre.Show("frmcalcolatrice");

@@ -27,9 +27,10 @@ namespace bw {
 struct Program;
 
 // The procedures that compute and open the secondary graphs, behind every
-// graph window's Show menu, and the printing of the impedance graph behind
-// its Print menu. Whoever provides them fills them in; a menu command whose
-// procedure is missing does nothing.
+// graph window's Show menu, the printing of the impedance graph behind its
+// Print menu, and what the box graph asks of the filter tool. Whoever
+// provides them fills them in; a command whose procedure is missing does
+// nothing more than its own part.
 struct ApritoriGrafici {
     std::function<void()> MostraGraficoFase;
     std::function<void()> MostraGraficoSpl;
@@ -39,6 +40,19 @@ struct ApritoriGrafici {
     // The impedance window's File > Print: the printing code prints the
     // impedance graph from `frmgrafico` (its picture, labels and captions).
     std::function<void()> StampaGraficoImpedenza;
+
+    // The filter tool (`frmfiltri`), for the box graph; the filter tool
+    // fills these in.
+    // - Insert Filters: shows the tool, modeless, and gives it the focus.
+    //   Until it is filled in, the menu shows the window registered as
+    //   "frmfiltri".
+    std::function<void()> MostraFiltri;
+    // - After a Sum, while the tool is open: gives it the focus.
+    std::function<void()> FiltriDopoSomma;
+    // - After Delete, while the tool is open: its View and Cancel buttons
+    //   enabled, its Delete button and its Synthesis menu disabled, the
+    //   focus given to it, its inputs unlocked (`Sblocca`).
+    std::function<void()> FiltriDopoCancella;
 };
 
 enum class Comando {
@@ -48,7 +62,6 @@ enum class Comando {
     SplMax,
     Escursione,
     Velocita,
-    Filtri,
     Calcolatrice,
     Guida,
     About,
@@ -113,6 +126,11 @@ public:
     void Grafico_MouseUp(int Button, int Shift, float X, float Y);
     // The read-out box (`txtpos`; `txtposFase` in the phase window).
     QLineEdit& lettura() { return *lettura_; }
+
+    // Runs `f` when the menu entry `nome` is chosen (an entry told by the
+    // window's own handlers). A name the menus lack fails as any unknown
+    // control does.
+    void SuMenu(const char* nome, std::function<void()> f);
 
 protected:
     // The steps of the Load, for windows whose Load orders them its own way.

@@ -1,16 +1,16 @@
 #include "graphs/FrmGrafCassa.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
 #include "model/Numeri.h"
+#include "platform/Controls.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -27,11 +27,6 @@ W* nominato(W* w, const char* nome)
 QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
 {
     return nominato(new QLabel(testo, parent), nome);
-}
-
-QPushButton* pulsante(const char* nome, const QString& testo, QWidget* parent)
-{
-    return nominato(new QPushButton(testo, parent), nome);
 }
 
 // The key of the design sheet's selected tab, read from its tab strip; no
@@ -86,7 +81,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
                                 {"mnusplmax", 433, Comando::SplMax},
                                 {"mnuescursione", 431, Comando::Escursione},
                                 {"mnuairspeed", 432, Comando::Velocita}}},
-                              {"mnufiltri", nullptr, 448, {}, Comando::Filtri},
+                              {"mnufiltri", nullptr, 448, {}, Comando::Nessuno},
                               {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice},
                               {"mnuinfo2",
                                "&?",
@@ -104,9 +99,9 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     l->addWidget(etichetta("lblimport", QString(), legenda));
     l->addWidget(etichetta("lblsomma", QString(), legenda));
     pannello()->addWidget(legenda);
-    SetForeColor("lblfiltro", 0x0080FF);
-    SetForeColor("lblimport", 0x00FF00);
-    SetForeColor("lblsomma", 0xFF00FF);
+    SetForeColor("lblfiltro", ColoreFiltro);
+    SetForeColor("lblimport", ColoreMisura);
+    SetForeColor("lblsomma", ColoreSomma);
 
     // The box's -3 dB frequency.
     auto* f3 = new QHBoxLayout;
@@ -119,35 +114,45 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     f3->addWidget(new QLabel(QStringLiteral("Hz"), this));
     pannello()->addLayout(f3);
 
-    // Show or hide the stored red and blue overlays.
-    chkonoff1 = nominato(new QCheckBox(this), "chkonoff1");
-    chkonoff2 = nominato(new QCheckBox(this), "chkonoff2");
-    chkonoff1->hide();
-    chkonoff2->hide();
-    auto* overlay = new QHBoxLayout;
-    overlay->addWidget(chkonoff1);
-    overlay->addWidget(chkonoff2);
-    overlay->addStretch();
-    pannello()->addLayout(overlay);
+    // The red and blue overlays: store, show, hide.
+    sovrapposizioni_ = std::make_unique<SovrapposizioniFinestra>(*this, p_, SovrapposizioniCassa());
+    chkonoff1 = sovrapposizioni_->chkonoff1;
+    chkonoff2 = sovrapposizioni_->chkonoff2;
+    pannello()->addWidget(sovrapposizioni_->riquadro());
 
-    pannello()->addWidget(pulsante("cmdsomma", QString(), this));
-    pannello()->addWidget(pulsante("cmdcancella", QString(), this));
+    cmdsomma_ = new CommandButton(*this, "cmdsomma", this);
+    cmdcancella_ = new CommandButton(*this, "cmdcancella", this);
+    pannello()->addWidget(cmdsomma_);
+    pannello()->addWidget(cmdcancella_);
 
-    // Calibration of a measured response laid over the graph.
+    // Calibration of a measured response laid over the graph. In tab
+    // order Apply comes right after the calibration box.
     auto* calibra = nominato(new QGroupBox(this), "frmdbcal");
     auto* g = new QGridLayout(calibra);
     g->addWidget(etichetta("Label1", QString(), calibra), 0, 0, 1, 3);
-    auto* txtdbcal = nominato(new QLineEdit(QStringLiteral("0"), calibra), "txtdbcal");
-    txtdbcal->setAlignment(Qt::AlignRight);
-    g->addWidget(txtdbcal, 1, 0, 1, 2);
+    cmdpiu_ = new CommandButton(*this, "cmdpiu", calibra, "+");
+    cmdmeno_ = new CommandButton(*this, "cmdmeno", calibra, "-");
+    txtdbcal_ = new TextBox(*this, "txtdbcal", calibra);
+    cmdcalibra_ = new CommandButton(*this, "cmdcalibra", calibra);
+    txtdbcal_->SetText("0");
+    txtdbcal_->setAlignment(Qt::AlignRight);
+    g->addWidget(txtdbcal_, 1, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("dB"), calibra), 1, 2);
-    g->addWidget(pulsante("cmdpiu", QStringLiteral("+"), calibra), 2, 0);
-    g->addWidget(pulsante("cmdmeno", QStringLiteral("-"), calibra), 2, 1);
-    auto* applica = pulsante("cmdcalibra", QString(), calibra);
-    g->addWidget(applica, 3, 0, 1, 3);
-    setTabOrder(txtdbcal, applica);
+    g->addWidget(cmdpiu_, 2, 0);
+    g->addWidget(cmdmeno_, 2, 1);
+    g->addWidget(cmdcalibra_, 3, 0, 1, 3);
     pannello()->addWidget(calibra);
     pannello()->addStretch();
+
+    CollegaMisura();
+    CollegaSomme();
+}
+
+FrmGrafCassa::~FrmGrafCassa() = default;
+
+int FrmGrafCassa::AltezzaSopra()
+{
+    return AltezzaSovrapposta(SovrapposizioniCassa(), grafico().immagine());
 }
 
 void FrmGrafCassa::Form_Load()
@@ -175,21 +180,13 @@ void FrmGrafCassa::Form_Load()
     striscia().immagine().SetScaleHeight(s.OffsetGrafico);
 
     // The overlays stored before the window was last closed come back.
-    SetVisible("chkonoff1", s.CassaRossoPresente);
-    SetVisible("chkonoff2", s.CassaBluPresente);
-    if (s.MostraCassaRosso)
-        chkonoff1->setChecked(true);
-    SetEnabled("mnusalvatracciatorosso", s.MostraCassaRosso);
-    if (s.MostraCassaBlu)
-        chkonoff2->setChecked(true);
-    SetEnabled("mnusalvatracciatoblu", s.MostraCassaBlu);
+    Modello m = p_.modello();
+    RipristinaSovrapposizioni(m, SovrapposizioniCassa());
 
     // Nothing to sum, delete or calibrate until a response is imported.
-    for (const char* nome : {"cmdsomma", "cmdcancella", "cmdpiu", "cmdmeno", "txtdbcal", "cmdcalibra"})
-        SetEnabled(nome, false);
+    ApplicaAbilitazioni(*this, EventoCassa::Caricamento);
 
     ImpostaAperto(true);
-    Modello m = p_.modello();
     RidisegnaGraficoCassa(m);
 }
 

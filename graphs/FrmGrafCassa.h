@@ -1,18 +1,34 @@
 #pragma once
 // The box-response window: the predicted transfer function of the designed
-// box, its -3 dB frequency, the legend of the curves that can be laid over
-// it (measured response, filter, sum) and the calibration of a measured
-// response. The box design creates it on first use and redraws it.
+// box, its -3 dB frequency, the red and blue overlays, a measured response
+// laid over it (green) with its calibration, the sum of the box response
+// with the measured response and/or the filter (magenta), and the legend of
+// those curves. The box design creates it on first use and redraws it.
+//
+// One class in three files:
+//   FrmGrafCassa.cpp        layout, Load, Activate, Unload, wiring
+//   FrmGrafCassaMisura.cpp  the measured-response import, +1 / -1 dB, Apply
+//                           and the calibration box's keys
+//   FrmGrafCassaSomme.cpp   Sum and its three sums, Delete, Insert Filters
+// The overlays are the family's (SovrapposizioniFinestra); the rules behind
+// the handlers are in model/GraficoCassa and model/RispostaMisurata.
+
+#include <memory>
 
 #include "graphs/FinestraGrafico.h"
-
-class QCheckBox;
+#include "graphs/SovrapposizioniFinestra.h"
+#include "model/GraficoCassa.h"
 
 namespace bw {
+
+class CheckBox;
+class CommandButton;
+class TextBox;
 
 class FrmGrafCassa : public FinestraGrafico {
 public:
     FrmGrafCassa(Program& p, ApritoriGrafici& a);
+    ~FrmGrafCassa() override;
 
     void Form_Load() override;
     // Shows the -3 dB frequency of the box type on the sheet's selected tab.
@@ -20,8 +36,45 @@ public:
     // Closes the filter tool with the graph it draws on.
     void Form_Unload(bool& cancel) override;
 
-    QCheckBox* chkonoff1 = nullptr;
-    QCheckBox* chkonoff2 = nullptr;
+    void mnuimportaOverlay_Click();
+    void cmdpiu_Click();
+    void cmdmeno_Click();
+    void cmdcalibra_Click();
+    void txtdbcal_KeyPress(int& KeyAscii);
+    void cmdsomma_Click();
+    void cmdcancella_Click();
+    void mnufiltri_Click();
+
+    // The three sums of the Sum button, each into SommaX and SommaY.
+    void SommaTutto();
+    void SommaFiltro();
+    void SommaRisposta();
+
+    // The measured response held while the window is open (ImportX,
+    // ImportY, Calibrazione): gone when it closes.
+    const MisuraCassa& misura() const { return misura_; }
+
+    CheckBox* chkonoff1 = nullptr;
+    CheckBox* chkonoff2 = nullptr;
+    SovrapposizioniFinestra& sovrapposizioni() { return *sovrapposizioni_; }
+
+private:
+    void CollegaMisura();
+    void CollegaSomme();
+    // The measured response in green, and the filter in orange while one is
+    // shown, over what the graph shows.
+    void DisegnaMisura();
+    // Height of whatever is laid over the graph now on the picture.
+    int AltezzaSopra();
+
+    std::unique_ptr<SovrapposizioniFinestra> sovrapposizioni_;
+    CommandButton* cmdsomma_ = nullptr;
+    CommandButton* cmdcancella_ = nullptr;
+    CommandButton* cmdpiu_ = nullptr;
+    CommandButton* cmdmeno_ = nullptr;
+    TextBox* txtdbcal_ = nullptr;
+    CommandButton* cmdcalibra_ = nullptr;
+    MisuraCassa misura_;
 };
 
 // The -3 dB text for the box type of the sheet's selected tab: the vented

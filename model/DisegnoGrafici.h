@@ -19,6 +19,9 @@ namespace bw {
 inline constexpr std::uint32_t ColoreNero = 0x000000;
 inline constexpr std::uint32_t ColoreRosso = 0x0000FF;  // red overlay, 0x00BBGGRR
 inline constexpr std::uint32_t ColoreBlu = 0xFF0000;    // blue overlay
+inline constexpr std::uint32_t ColoreMisura = 0x00FF00;  // a measured response, green
+inline constexpr std::uint32_t ColoreFiltro = 0x0080FF;  // a filter, orange
+inline constexpr std::uint32_t ColoreSomma = 0xFF00FF;   // a sum, magenta
 
 // A curve whose X are already 20 log10 f: segments from point 0 to point
 // N - 2 of a curve of N points with its spare element (the last point is

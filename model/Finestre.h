@@ -65,6 +65,19 @@ public:
     // Gives the control the focus as a user's move would: the field being
     // left validates first and may keep it.
     virtual void SetFocus(const std::string& nome) { (void)nome; }
+    // The tick of a check box: 1 ticked, 0 not. Changing it from the program
+    // runs the box's Click handling as a user's click does; setting the tick
+    // the box already has runs nothing. Other controls answer 0.
+    virtual int Value(const std::string& nome)
+    {
+        (void)nome;
+        return 0;
+    }
+    virtual void SetValue(const std::string& nome, int valore)
+    {
+        (void)nome;
+        (void)valore;
+    }
 };
 
 // What an Open or Save As dialog is asked for: the file types offered
@@ -119,6 +132,18 @@ public:
     virtual Immagine& Picture(const std::string& finestra, const std::string& nome) = 0;
     // A window's label array by name (`lbl1`), in its label strip.
     virtual Etichette& Labels(const std::string& finestra, const std::string& nome) = 0;
+    // Shows the Open dialog of a window's common dialog (`dialogo`), modal;
+    // touching it loads the window. The chosen path, or nothing when the
+    // user cancelled. A window without such a dialog behaves as if the user
+    // cancelled.
+    virtual std::optional<std::string> MostraApri(const std::string& finestra,
+                                                  const std::string& dialogo, const DialogoFile& d)
+    {
+        (void)finestra;
+        (void)dialogo;
+        (void)d;
+        return std::nullopt;
+    }
     // Shows the Save dialog of a window's common dialog (`dialogo`, for
     // example "CommonDialog1"), modal; touching it loads the window. The
     // chosen path, or nothing when the user cancelled. A window without such

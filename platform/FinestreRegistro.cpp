@@ -101,6 +101,16 @@ Etichette& FinestreRegistro::Labels(const std::string& finestra, const std::stri
     return nessuna;
 }
 
+std::optional<std::string> FinestreRegistro::MostraApri(const std::string& finestra,
+                                                        const std::string& dialogo,
+                                                        const DialogoFile& d)
+{
+    (void)dialogo;  // every window's common dialog is the program's one
+    if (!forma(finestra) || !dialoghi_)
+        return std::nullopt;
+    return dialoghi_->Apri(d);
+}
+
 std::optional<std::string> FinestreRegistro::MostraSalva(const std::string& finestra,
                                                          const std::string& dialogo,
                                                          const DialogoFile& d)

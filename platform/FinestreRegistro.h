@@ -42,6 +42,8 @@ public:
     void OpzioniProgettoCambiate() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
+    std::optional<std::string> MostraApri(const std::string& finestra, const std::string& dialogo,
+                                          const DialogoFile& d) override;
     std::optional<std::string> MostraSalva(const std::string& finestra, const std::string& dialogo,
                                            const DialogoFile& d) override;
 

@@ -387,6 +387,21 @@ void Form::SetEnabled(const std::string& nome, bool abilitato)
         a->setEnabled(abilitato);
 }
 
+int Form::Value(const std::string& nome)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+        return b->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void Form::SetValue(const std::string& nome, int valore)
+{
+    // A check box runs its Click through its toggled signal, only when the
+    // tick changes.
+    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+        b->setChecked(valore != 0);
+}
+
 std::string Form::Caption(const std::string& nome)
 {
     QObject* o = Controllo(nome);

@@ -87,6 +87,10 @@ public:
     Allineamento Alignment(const std::string& nome) override;
     void SetAlignment(const std::string& nome, Allineamento a) override;
 
+    // The tick of a check box (1 or 0), or of an option button (1 selected).
+    int Value(const std::string& nome) override;
+    void SetValue(const std::string& nome, int valore) override;
+
     bool Locked(const std::string& nome) override;
     void SetLocked(const std::string& nome, bool bloccato) override;
     void SetFocus(const std::string& nome) override;

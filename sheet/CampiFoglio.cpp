@@ -9,9 +9,10 @@ constexpr Variante Std = Variante::Standard;
 constexpr RegolaZero Nessuna = RegolaZero::Nessuna, V = RegolaZero::VuotoONullo,
                      Vs = RegolaZero::NulloSeScritto;
 constexpr unsigned I = ProvaCalcolaImpedenza, E = ProvaCalcolaInserimento, A = ProvaAvanti;
-constexpr bool Dopo = true, Progetto = true;
+constexpr bool Dopo = true, Progetto = true, Misurato = true;
 
-// name, keys, variant, Enter to, zero refused, "0" after leaving, tests, carried by the project
+// name, keys, variant, Enter to, zero refused, "0" after leaving, tests, carried by the project,
+// filled by the impedance import
 const CampoFoglio Campi[] = {
     // General: the identity, Enter moving on; the comment takes Enter as a new line.
     {"txtproduttore", T, Std, nullptr, Nessuna, false, 0, Progetto},
@@ -31,10 +32,10 @@ const CampoFoglio Campi[] = {
     {"cmbnumvc", N, Std, nullptr, Nessuna, false, 0, Progetto},
     // Parameters. Re has its own leave rule and Enter target, D and Sd
     // their pairing (Frmthsm.h); Vas may stay empty, to be derived.
-    {"txtzmax", N, Std, "txtfs", V, false, I, Progetto},
-    {"txtfs", N, Std, "txtrvc", V, false, I | E, Progetto},
+    {"txtzmax", N, Std, "txtfs", V, false, I, Progetto, Misurato},
+    {"txtfs", N, Std, "txtrvc", V, false, I | E, Progetto, Misurato},
     {"txtrvc", N, Std, nullptr, Nessuna, false, I | E, Progetto},
-    {"txtqmesin", N, Std, nullptr, V, false, I | E, Progetto},
+    {"txtqmesin", N, Std, nullptr, V, false, I | E, Progetto, Misurato},
     {"txtbl", N, Std, nullptr, V, false, I | E, Progetto},
     {"txtd", N, Std, nullptr, Nessuna, false, I | E, Progetto},
     {"txtsd", N, Std, nullptr, Nessuna, false, I | E, Progetto},

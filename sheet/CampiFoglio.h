@@ -40,6 +40,9 @@ struct CampoFoglio {
     unsigned prove = NessunaProva;
     // The project file carries the field: a user's edit marks the project modified.
     bool progetto = false;
+    // Import Impedance Transducer fills the field: before it has, a project
+    // from a measurement lets it be left empty (RegolaCampoMisurato).
+    bool misurato = false;
 };
 
 // Every field of the sheet with a rule, in tab order.

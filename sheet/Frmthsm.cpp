@@ -48,6 +48,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
+    CollegaImpedenza();
 }
 
 Frmthsm::~Frmthsm() = default;

@@ -18,6 +18,7 @@
 //                          the net-volume field, edits that change the project
 //   FrmthsmAria.cpp        the air on the Settings page
 //   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
+//   FrmthsmImpedenza.cpp   the impedance measurement: import, Show, Undo
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
@@ -107,6 +108,24 @@ public:
     // re-designs the box.
     void VolnettoLostfocus();
 
+    // --- Impedance measurement (FrmthsmImpedenza.cpp) ---------------------
+    // Import Impedance Transducer: a measured impedance sweep gives Fs, Zmax,
+    // Zmin, the two crossings, the bandwidth and Qms on the Parameters page
+    // and the curve in the design. A file that cannot be read or analysed
+    // changes nothing and says why.
+    void mnuimporta_Click();
+    // Show Impedance: the measured curve in the impedance window; an open
+    // window is drawn again with it.
+    void mnugrafico_Click();
+    // Undo Importing Impedance: the measurement and what it gave are
+    // cleared, the General page comes back and the impedance window closes.
+    void mnuannullasequenza_Click();
+    // On a project from an impedance measurement that has no measured curve
+    // yet, Import Impedance Transducer follows Re: available while Re reads
+    // above 0. Run by every change of Re and by New Project with Imported
+    // Impedance.
+    void AggiornaImportaImpedenza();
+
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
     void txtpressione_Change();
@@ -148,6 +167,7 @@ private:
     void CollegaTasti();
     void CollegaCampi();
     void CollegaAria();
+    void CollegaImpedenza();
 
     // --- Keys ---------------------------------------------------------------
     // The numeric key rule on a field: `invio` is where Enter sends the
@@ -176,6 +196,18 @@ private:
     bool ScriviVolume();
     // "Please enter a non zero value".
     void RifiutaZero();
+
+    // --- Impedance measurement -------------------------------------------------
+    // The import's progress bar, shown at 0 and then moved on, each time
+    // painted at once, without letting other events in.
+    void AvviaAvanzamento();
+    void MostraAvanzamento(int valore);
+    // The import's one way out on failure: the bar hidden, message 135 with
+    // the reason.
+    void ImportazioneFallita(const std::string& motivo);
+    // What Undo Importing Impedance clears of the import: the values it
+    // wrote, the curve, the impedance window's menu.
+    void AzzeraImpedenzaImportata();
 
     // --- Pages --------------------------------------------------------------
     // The box tab's page display: frames, box shape and port shape by key.

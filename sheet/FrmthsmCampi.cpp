@@ -5,6 +5,7 @@
 // user's edits that change the project. The rules themselves are in
 // model/RegoleCampi; the table of which field carries which is CampiFoglio.
 #include "model/DesignState.h"
+#include "model/ImportaImpedenza.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
 #include "sheet/CampiFoglio.h"
@@ -68,7 +69,9 @@ void Frmthsm::RifiutaZero()
 
 void Frmthsm::Campo_Validate(const CampoFoglio& c, bool& Cancel)
 {
-    if (ZeroRifiutato(c.zero, Text(c.nome), Locked(c.nome))) {
+    const RegolaZero regola =
+        c.misurato ? RegolaCampoMisurato(c.zero, p_.stato.ProgettoDaImpedenza, p_.stato.FsImpedenza) : c.zero;
+    if (ZeroRifiutato(regola, Text(c.nome), Locked(c.nome))) {
         RifiutaZero();
         Cancel = true;
     }

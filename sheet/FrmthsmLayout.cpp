@@ -273,6 +273,10 @@ void Frmthsm::CostruisciParametri()
     prg->setRange(0, 100);
     prg->setFixedWidth(Twips(12375));
     prg->setTextVisible(false);
+    // Its place is kept while it is hidden: showing it moves nothing.
+    QSizePolicy sp = prg->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    prg->setSizePolicy(sp);
 
     auto* v = new QVBoxLayout(fra);
     v->addLayout(g, 1);

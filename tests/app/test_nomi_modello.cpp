@@ -47,12 +47,23 @@ struct Uso {
 const std::map<QString, std::string> Proprietari = {
     {QStringLiteral("ModificaDimensioni.cpp"), "frmdimensioni"},
     {QStringLiteral("RispostaFiltro.cpp"), "frmfiltri"},
+    {QStringLiteral("GraficoCassa.h"), "frmgrafcassa"},
+    {QStringLiteral("GraficoCassa.cpp"), "frmgrafcassa"},
 };
 
 // Windows whose rules the model already holds but which are not built yet:
 // their names are checked as soon as they are registered (then take them
 // off this list).
 const std::set<std::string> DaCostruire = {"frmfiltri"};
+
+// Controls the model already names on windows that do not have them yet
+// (the SPL and phase graphs' overlays and sums): checked as soon as the
+// window has them (then take them off this list).
+const std::set<std::pair<std::string, std::string>> ControlliDaCostruire = {
+    {"frmspl", "cmdset1"},  {"frmspl", "chkonoff1"},  {"frmspl", "cmdset2"},     {"frmspl", "chkonoff2"},
+    {"frmspl", "cmdsommaspl"}, {"frmspl", "cmdcancellaspl"},
+    {"frmFase", "cmdset1"}, {"frmFase", "chkonoff1"}, {"frmFase", "cmdset2"},    {"frmFase", "chkonoff2"},
+};
 
 std::vector<Uso> NomiNelModello()
 {
@@ -67,6 +78,9 @@ std::vector<Uso> NomiNelModello()
         if (!f.open(QIODevice::ReadOnly))
             ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
         bool inBlocco = false;
+        // A window named on a line holds for the rest of its statement (a
+        // table of one window's controls over several lines).
+        std::string finestraIstruzione;
         int n = 0;
         for (const QByteArray& b : f.readAll().split('\n')) {
             ++n;
@@ -83,15 +97,21 @@ std::vector<Uso> NomiNelModello()
             // The sheet, unless the file or the line names another.
             const QString nomeFile = QFileInfo(f.fileName()).fileName();
             const bool strumento = Proprietari.count(nomeFile) != 0;
-            std::string finestra = strumento ? Proprietari.at(nomeFile) : "frmthsm";
+            std::string finestra = !finestraIstruzione.empty() ? finestraIstruzione
+                                   : strumento                  ? Proprietari.at(nomeFile)
+                                                                : "frmthsm";
             std::vector<std::string> nomi;
             for (auto m = letterale.globalMatch(riga); m.hasNext();) {
                 const QString s = m.next().captured(1);
                 if (s.startsWith(QStringLiteral("frm")))
-                    finestra = s.toStdString();
+                    finestra = finestraIstruzione = s.toStdString();
                 else if (controllo.match(s).hasMatch())
                     nomi.push_back(s.toStdString());
             }
+            const QString codice = riga.trimmed();
+            if (codice.endsWith(QLatin1Char(';')) || codice.endsWith(QLatin1Char('{')) ||
+                codice.endsWith(QLatin1Char('}')))
+                finestraIstruzione.clear();
             if (riga.contains(QRegularExpression(QStringLiteral("\\(finestra,"))))
                 finestra.clear();
             const auto tipo = riga.contains(QStringLiteral("Labels(")) ? Uso::Etichette
@@ -154,6 +174,11 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
         if (DaCostruire.count(u.finestra) && !caricate.count(u.finestra))
             continue;  // checked once that window exists
         ASSERT_TRUE(caricate.count(u.finestra)) << dove << ": no window " << u.finestra;
+        if (ControlliDaCostruire.count({u.finestra, u.nome})) {
+            EXPECT_FALSE(HaIlNome(*caricate[u.finestra], u))
+                << dove << " is on " << u.finestra << " now: take it off the list";
+            continue;
+        }
         if (HaIlNome(*caricate[u.finestra], u)) {
             if (u.finestra == "frmthsm")
                 sheet.insert(u.nome);

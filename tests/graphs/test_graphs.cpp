@@ -16,6 +16,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "graphs/FrmGrafCassa.h"
+#include "platform/Controls.h"
 #include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
 #include "platform/Colours.h"
@@ -54,8 +55,9 @@ TEST_F(Grafici, TheBoxWindowLoadsFromTheStateAndDrawsTheResponse)
     EXPECT_TRUE(w.chkonoff1->isChecked());
     EXPECT_TRUE(w.Visible("chkonoff2"));
     EXPECT_FALSE(w.chkonoff2->isChecked());
+    // Each save menu is enabled while its overlay holds a curve, shown or not.
     EXPECT_TRUE(w.Enabled("mnusalvatracciatorosso"));
-    EXPECT_FALSE(w.Enabled("mnusalvatracciatoblu"));
+    EXPECT_TRUE(w.Enabled("mnusalvatracciatoblu"));
     for (const char* c : {"cmdsomma", "cmdcancella", "cmdpiu", "cmdmeno", "txtdbcal", "cmdcalibra"})
         EXPECT_FALSE(w.Enabled(c)) << c;
     EXPECT_TRUE(w.Enabled("mnuimportaOverlay"));

@@ -336,6 +336,20 @@ TEST_F(Controls, CheckAndOptionButtonsClickWhenTheirValueChanges)
     QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(6, 12));  // on its box
     EXPECT_EQ(log, (Log{"chk 1", "opt1", "opt2", "validate TabStrip1", "lost TabStrip1", "chk 0"}));
     EXPECT_FALSE(opt1->Value());
+
+    // The same by name, as the model ticks a window's boxes: a Click only
+    // when the tick changes; controls without a tick read 0.
+    log.clear();
+    Controlli& c = f;
+    c.SetValue("chkrosso", 1);
+    c.SetValue("chkrosso", 1);
+    EXPECT_EQ(c.Value("chkrosso"), 1);
+    c.SetValue("chkrosso", 0);
+    EXPECT_EQ(c.Value("chkrosso"), 0);
+    EXPECT_EQ(c.Value("optserie"), 1);
+    EXPECT_EQ(c.Value("txtfs"), 0);
+    c.SetValue("txtfs", 1);
+    EXPECT_EQ(log, (Log{"chk 1", "chk 0"}));
 }
 
 // An image shows its drawing scaled into its rectangle and answers a click.

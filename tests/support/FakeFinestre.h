@@ -17,6 +17,7 @@ namespace bw::test {
 struct Controllo {
     std::string text, caption;
     bool visible = true, enabled = true, locked = false;
+    int value = 0;  // a check box's tick
     std::uint32_t fore = 0x80000008u, back = 0x80000005u;
     Allineamento align = Allineamento::Sinistra;
 };
@@ -54,6 +55,17 @@ public:
     void SetLocked(const std::string& n, bool v) override { c[n].locked = v; }
     std::string focused;  // the control last given the focus
     void SetFocus(const std::string& n) override { focused = n; }
+    // A check box's Click, by control name: run when the tick changes.
+    std::map<std::string, std::function<void()>> onClick;
+    int Value(const std::string& n) override { return c[n].value; }
+    void SetValue(const std::string& n, int v) override
+    {
+        if (c[n].value == v)
+            return;
+        c[n].value = v;
+        if (auto it = onClick.find(n); it != onClick.end() && it->second)
+            it->second();
+    }
 };
 
 class FakeFinestre : public Finestre {

@@ -1,0 +1,102 @@
+// The box graph's measured response: its import from a file, +1 dB, -1 dB,
+// Apply and the keys of the calibration box.
+#include <string>
+
+#include "graphs/FrmGrafCassa.h"
+#include "model/DisegnoGrafici.h"
+#include "model/FileTesto.h"
+#include "model/InsiemeGrafici.h"
+#include "model/Numeri.h"
+#include "model/RispostaMisurata.h"
+#include "platform/Controls.h"
+#include "platform/Program.h"
+#include "platform/TastiNumerici.h"
+
+namespace bw {
+
+void FrmGrafCassa::CollegaMisura()
+{
+    SuMenu("mnuimportaOverlay", [this] { mnuimportaOverlay_Click(); });
+    cmdpiu_->Click = [this] { cmdpiu_Click(); };
+    cmdmeno_->Click = [this] { cmdmeno_Click(); };
+    cmdcalibra_->Click = [this] { cmdcalibra_Click(); };
+    txtdbcal_->KeyPress = [this](int& KeyAscii) { txtdbcal_KeyPress(KeyAscii); };
+    txtdbcal_->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
+                             bool caduto, bool& Cancel) {
+        IncollaNumerico(Variante::ConSegno, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+    };
+}
+
+void FrmGrafCassa::DisegnaMisura()
+{
+    Immagine& pic = grafico().immagine();
+    const int H = AltezzaSopra();
+    DisegnaCurva(misura_.ImportX, misura_.ImportY, H, pic, ColoreMisura);
+    if (p_.stato.FiltroAttivo)
+        DisegnaCurva(p_.stato.FiltroX, p_.stato.FiltroY, H, pic, ColoreFiltro);
+}
+
+void FrmGrafCassa::mnuimportaOverlay_Click()
+{
+    const StringTable& str = p_.str;
+    DialogoFile d;
+    d.filtro = "Risposta in Frequenza (*.ovl)|*.ovl|";
+    d.indiceFiltro = 1;
+    d.estensione = ".ovl";
+    d.cartella = str(505);
+    const auto percorso = p_.dialoghi.Apri(d);
+    if (!percorso)
+        return;
+    // The whole file is read before anything changes: a file refused leaves
+    // the response held before, the graph and the controls as they were.
+    std::string byte, motivo;
+    RispostaMisurata letta;
+    ErroreFile e;
+    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
+        p_.msg.show(str(135) + motivo, str(108), Icon::Critical);
+        return;
+    }
+    if (!LeggiRispostaCassa(byte, letta, e)) {
+        p_.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
+        return;
+    }
+    misura_.Importa(std::move(letta));
+    DisegnaCurva(misura_.ImportX, misura_.ImportY, AltezzaSopra(), grafico().immagine(), ColoreMisura);
+    ApplicaAbilitazioni(*this, EventoCassa::Importazione);
+}
+
+void FrmGrafCassa::cmdpiu_Click()
+{
+    misura_.Sposta(+1);
+    SetText("txtdbcal", FormattaNumero(misura_.Calibrazione));
+    Modello m = p_.modello();
+    RidisegnaGraficoCassa(m);
+    DisegnaMisura();
+}
+
+void FrmGrafCassa::cmdmeno_Click()
+{
+    misura_.Sposta(-1);
+    SetText("txtdbcal", FormattaNumero(misura_.Calibrazione));
+    Modello m = p_.modello();
+    RidisegnaGraficoCassa(m);
+    DisegnaMisura();
+}
+
+void FrmGrafCassa::cmdcalibra_Click()
+{
+    // The box holds the total shift wanted: the response moves by what is
+    // missing, and pressing Apply again moves it no further.
+    misura_.Calibra(Val(Text("txtdbcal")));
+    Modello m = p_.modello();
+    RidisegnaGraficoCassa(m);
+    DisegnaMisura();
+}
+
+void FrmGrafCassa::txtdbcal_KeyPress(int& KeyAscii)
+{
+    // Signed, no rule for a box holding "0"; Enter goes on to Apply.
+    TastoNumerico(*txtdbcal_, Variante::ConSegno, nullptr, p_.msg, p_.str, KeyAscii);
+}
+
+}  // namespace bw

@@ -1,0 +1,97 @@
+// The box graph's Sum with its three sums, Delete, and Insert Filters.
+#include "graphs/FrmGrafCassa.h"
+#include "model/DisegnoGrafici.h"
+#include "model/InsiemeGrafici.h"
+#include "model/RispostaMisurata.h"
+#include "platform/Controls.h"
+#include "platform/Program.h"
+
+namespace bw {
+
+void FrmGrafCassa::CollegaSomme()
+{
+    cmdsomma_->Click = [this] { cmdsomma_Click(); };
+    cmdcancella_->Click = [this] { cmdcancella_Click(); };
+    SuMenu("mnufiltri", [this] { mnufiltri_Click(); });
+}
+
+void FrmGrafCassa::SommaTutto()
+{
+    DesignState& s = p_.stato;
+    CalcolaSommaTutto(s.CassaX, s.CassaY, s.FiltroX, s.FiltroY, misura_.ImportX, misura_.ImportY, s.SommaX,
+                      s.SommaY);
+}
+
+void FrmGrafCassa::SommaFiltro()
+{
+    DesignState& s = p_.stato;
+    CalcolaSommaFiltro(s.CassaY, s.FiltroX, s.FiltroY, s.SommaX, s.SommaY);
+}
+
+void FrmGrafCassa::SommaRisposta()
+{
+    DesignState& s = p_.stato;
+    CalcolaSommaRisposta(s.CassaX, s.CassaY, misura_.ImportX, misura_.ImportY, s.SommaX, s.SommaY);
+}
+
+void FrmGrafCassa::cmdsomma_Click()
+{
+    DesignState& s = p_.stato;
+    const bool filtriAperti = p_.finestre.Caricata("frmfiltri");
+    // Apply stays enabled from an import until the next Sum or Delete: the
+    // record that a measured response waits to be summed.
+    switch (ScegliSomma(s.FiltroAttivo, Enabled("cmdcalibra"), filtriAperti)) {
+    case SommaScelta::Tutto:
+        SommaTutto();
+        break;
+    case SommaScelta::Filtro:
+        SommaFiltro();
+        break;
+    case SommaScelta::Risposta:
+        SommaRisposta();
+        break;
+    }
+    // Drawn once over the graph and not kept: the next redraw takes it away.
+    DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), grafico().immagine(), ColoreSomma);
+    s.SommaX.clear();
+    s.SommaY.clear();
+    ApplicaAbilitazioni(*this, EventoCassa::Somma);
+    if (filtriAperti && apritori_.FiltriDopoSomma)
+        apritori_.FiltriDopoSomma();
+    if (Form* fase = p_.windows.findByName("frmFase"); fase && !fase->container()->isHidden())
+        fase->Unload();
+}
+
+void FrmGrafCassa::cmdcancella_Click()
+{
+    DesignState& s = p_.stato;
+    Modello m = p_.modello();
+    // Both overlays emptied first (their boxes hidden and unticked, their
+    // save menus disabled), so that the graph is drawn again with the grid
+    // and the box response alone.
+    SvuotaSovrapposizioni(m, SovrapposizioniCassa());
+    RidisegnaGraficoCassa(m);
+    ApplicaAbilitazioni(*this, EventoCassa::Cancella);
+    s.SommaX.clear();
+    s.SommaY.clear();
+    s.FaseSpostata.clear();
+    misura_.Svuota();
+    s.FiltroX.clear();
+    s.FiltroY.clear();
+    // The calibration total stays until the next import sets it to 0.
+    SetText("txtdbcal", "0");
+    s.FiltroAttivo = false;
+    p_.finestre.Unload("frmFase");
+    if (p_.finestre.Caricata("frmfiltri") && apritori_.FiltriDopoCancella)
+        apritori_.FiltriDopoCancella();
+}
+
+void FrmGrafCassa::mnufiltri_Click()
+{
+    if (apritori_.MostraFiltri)
+        apritori_.MostraFiltri();
+    else
+        p_.finestre.Show("frmfiltri");
+}
+
+}  // namespace bw

@@ -1,0 +1,91 @@
+#include "model/GraficoCassa.h"
+
+#include <utility>
+
+#include "model/Sovrapposizioni.h"
+
+namespace bw {
+
+AbilitazioniCassa AbilitazioniDopo(EventoCassa e)
+{
+    constexpr bool on = true, off = false;
+    constexpr std::nullopt_t uguale = std::nullopt;
+    switch (e) {
+    case EventoCassa::Caricamento:
+        return {off, off, off, on};
+    case EventoCassa::Importazione:
+        return {on, on, on, off};
+    case EventoCassa::Somma:
+        return {off, uguale, off, uguale};
+    case EventoCassa::Cancella:
+        return {off, off, off, on};
+    case EventoCassa::Riprogetto:
+    case EventoCassa::SovrapposizioneRifatta:
+        return {off, off, uguale, on};
+    case EventoCassa::FiltroMostrato:
+        return {on, on, uguale, uguale};
+    case EventoCassa::FiltroTolto:
+        return {off, off, uguale, on};
+    }
+    return {};
+}
+
+void ApplicaAbilitazioni(Controlli& w, EventoCassa e)
+{
+    const AbilitazioniCassa a = AbilitazioniDopo(e);
+    if (a.cmdsomma)
+        w.SetEnabled("cmdsomma", *a.cmdsomma);
+    if (a.cmdcancella)
+        w.SetEnabled("cmdcancella", *a.cmdcancella);
+    if (a.calibrazione)
+        for (const char* nome : ControlliCalibrazione)
+            w.SetEnabled(nome, *a.calibrazione);
+    if (a.mnuimportaOverlay)
+        w.SetEnabled("mnuimportaOverlay", *a.mnuimportaOverlay);
+}
+
+void EventoGraficoCassa(Modello& m, EventoCassa e)
+{
+    if (e == EventoCassa::Riprogetto || e == EventoCassa::SovrapposizioneRifatta) {
+        m.s.SommaX.clear();
+        m.s.SommaY.clear();
+    }
+    const char* finestra = SovrapposizioniCassa().finestra;
+    if (m.finestre.Caricata(finestra))
+        ApplicaAbilitazioni(m.finestre.Finestra(finestra), e);
+}
+
+SommaScelta ScegliSomma(bool FiltroAttivo, bool rispostaDaSommare, bool filtriAperti)
+{
+    if (FiltroAttivo && rispostaDaSommare)
+        return SommaScelta::Tutto;
+    if (!rispostaDaSommare && filtriAperti)
+        return SommaScelta::Filtro;
+    return SommaScelta::Risposta;
+}
+
+void MisuraCassa::Importa(RispostaMisurata r)
+{
+    ImportX = std::move(r.X);
+    livelli_ = std::move(r.Y);
+    Calibrazione = 0;
+    ImportY = livelli_;
+}
+
+void MisuraCassa::Calibra(double v)
+{
+    Calibrazione = v;
+    ImportY.resize(livelli_.size());
+    // Every element, the spare one too, as the response was always shifted.
+    for (std::size_t i = 0; i < livelli_.size(); ++i)
+        ImportY[i] = livelli_[i] + v;
+}
+
+void MisuraCassa::Svuota()
+{
+    ImportX.clear();
+    ImportY.clear();
+    livelli_.clear();
+}
+
+}  // namespace bw

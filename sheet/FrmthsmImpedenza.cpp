@@ -1,0 +1,191 @@
+// The driver's measured impedance on the sheet: Import Impedance Transducer
+// with its progress bar, Show Impedance, Undo Importing Impedance, and when
+// the import is available on a project made from a measurement. Reading and
+// analysing the sweep are pure functions of model/Impedenza; the progress
+// and the menu's rule are in model/ImportaImpedenza.
+#include <QAction>
+#include <QProgressBar>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "model/FileTesto.h"
+#include "model/Impedenza.h"
+#include "model/ImportaImpedenza.h"
+#include "model/InsiemeGrafici.h"
+#include "model/Numeri.h"
+#include "platform/Program.h"
+#include "sheet/Frmthsm.h"
+
+namespace bw {
+
+void Frmthsm::CollegaImpedenza()
+{
+    const std::pair<const char*, void (Frmthsm::*)()> menu[] = {
+        {"mnuimporta", &Frmthsm::mnuimporta_Click},
+        {"mnugrafico", &Frmthsm::mnugrafico_Click},
+        {"mnuannullasequenza", &Frmthsm::mnuannullasequenza_Click},
+    };
+    for (const auto& [nome, handler] : menu)
+        if (auto* a = controllo<QAction>(nome))
+            QObject::connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+    // Re already runs the readiness of Compute (the fields' table, wired
+    // before this); the import's availability follows it.
+    if (auto* t = controllo<TextBox>("txtrvc")) {
+        std::function<void()> prontezza = std::move(t->Change);
+        t->Change = [this, prontezza] {
+            if (prontezza)
+                prontezza();
+            AggiornaImportaImpedenza();
+        };
+    }
+}
+
+void Frmthsm::AggiornaImportaImpedenza()
+{
+    const DesignState& s = p_.stato;
+    if (const auto disponibile = ImportaImpedenzaDaRe(s.ProgettoDaImpedenza, s.FsImpedenza, Text("txtrvc")))
+        SetEnabled("mnuimporta", *disponibile);
+}
+
+// --- Import Impedance Transducer ------------------------------------------------
+
+void Frmthsm::AvviaAvanzamento()
+{
+    // Painted now, here and at each step: the import runs inside this
+    // handler, and letting the event loop in to paint would let the user's
+    // clicks and keys in too.
+    if (auto* barra = controllo<QProgressBar>("prgbar")) {
+        barra->setValue(0);
+        barra->setVisible(true);
+        barra->repaint();
+    }
+}
+
+void Frmthsm::MostraAvanzamento(int valore)
+{
+    // The bar paints itself at once whenever a new value changes its look.
+    if (auto* barra = controllo<QProgressBar>("prgbar"))
+        barra->setValue(valore);
+}
+
+void Frmthsm::ImportazioneFallita(const std::string& motivo)
+{
+    SetVisible("prgbar", false);
+    p_.msg.show(p_.str(135) + motivo, p_.str(108), Icon::Critical, Buttons::OK);
+}
+
+void Frmthsm::mnuimporta_Click()
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    // 1. The Parameters page, where the results go.
+    if (TabStrip1->SelectedIndex() != 2)
+        TabStrip1->Select(std::string("par"));
+    // 2. The Open dialog, every setting given afresh: no file name, nothing
+    // of an earlier dialog carried over.
+    DialogoFile dialogo;
+    dialogo.filtro = str(470) + " (*.ovl)|*.ovl|File di testo (*.txt)|*.txt";
+    dialogo.indiceFiltro = 1;
+    dialogo.estensione = ".ovl";
+    dialogo.inizio = s.PercorsoUltimoFile;
+    // 3. The measurement must be of the driver whose data were imported.
+    if (s.DatiImportati)
+        p_.msg.show(str(184), str(186), Icon::Exclamation, Buttons::OK);
+    // 4-5. Cancel ends the command silently. The next dialog starts where
+    // this one ended, whatever the file turns out to hold.
+    const std::optional<std::string> scelto = p_.dialoghi.Apri(dialogo);
+    if (!scelto)
+        return;
+    s.PercorsoUltimoFile = *scelto;
+
+    // 6-11. Read and analyse into locals: nothing of the project changes
+    // until the whole file has been read and analysed.
+    std::string byte, errore;
+    if (!LeggiFileIntero(*scelto, MassimoByteMisura, byte, errore))
+        return ImportazioneFallita(errore);
+    AvanzamentoImpedenza avanzamento(byte.size());
+    AvviaAvanzamento();
+    MisuraImpedenza misura;
+    ErroreFile e;
+    if (!LeggiFileImpedenza(byte, misura, e))
+        return ImportazioneFallita(e.Testo());
+    avanzamento.Passi(static_cast<long long>(misura.Punti()));
+    MostraAvanzamento(avanzamento.Valore());
+    // 12-15. Re as typed; the analysis refuses one that reads 0.
+    AnalisiImpedenza a;
+    if (!AnalizzaImpedenza(misura, Val(Text("txtrvc")), a, e))
+        return ImportazioneFallita(e.Testo());
+    avanzamento.Passi(PassiAnalisiImpedenza(misura, a));
+    MostraAvanzamento(avanzamento.Valore());
+
+    // Sound: the curve, then the results in their order.
+    s.ImpedenzaX = std::move(misura.X);
+    s.ImpedenzaY = std::move(misura.Y);
+    s.TitoloFileImpedenza = std::filesystem::path(*scelto).filename().string();
+    SetText("txtzmin", FormattaNumero(a.Zmin));
+    // 16.1-16.4
+    SetText("txtzmax", FormattaNumero(a.Zmax));
+    s.OffsetGraficoImpedenza = a.OffsetGraficoImpedenza;
+    SetText("txtfs", FormattaNumero(a.Fs));
+    SetText("txtfstrasdu", Text("txtfs"));
+    s.FsImpedenza = a.Fs;
+    s.ZmaxImpedenza = a.Zmax;
+    s.BandaImpedenza = a.Banda;
+    // 16.5-16.6
+    SetText("txtfl", FormattaNumero(a.fB));
+    SetText("txtfh", FormattaNumero(a.fA));
+    SetText("txtbw", FormattaNumero(s.BandaImpedenza));
+    SetText("txtqmesin", FormattaNumero(a.Qms));
+    // 16.7-16.9
+    SetFocus("txtrvc");
+    SetVisible("prgbar", false);
+    SetEnabled("mnugrafico", true);
+    SetEnabled("mnuimporta", false);
+    SetEnabled("mnuannullasequenza", true);
+    // An impedance window already open shows the new curve, not the old one.
+    if (p_.finestre.Caricata("frmgrafico")) {
+        Modello m = p_.modello();
+        RidisegnaGraficoImpedenza(m);
+    }
+}
+
+// --- Show Impedance, Undo Importing Impedance ------------------------------------
+
+void Frmthsm::mnugrafico_Click()
+{
+    Modello m = p_.modello();
+    MostraGraficoImpedenza(m);
+}
+
+void Frmthsm::AzzeraImpedenzaImportata()
+{
+    DesignState& s = p_.stato;
+    // Zmax and Fs first: with them empty no readiness rule can enable
+    // Compute, which is then turned off.
+    for (const char* n : {"txtzmax", "txtfs", "txtfstrasdu", "txtqmesin", "txtbw", "txtzmin", "txtfh", "txtfl"})
+        SetText(n, "");
+    SetEnabled("cmdcalcola", false);
+    SetEnabled("mnugrafico", false);
+    s.ImpedenzaX.clear();
+    s.ImpedenzaY.clear();
+    s.FsImpedenza = 0;
+    s.ZmaxImpedenza = 0;
+    s.BandaImpedenza = 0;
+    // The measurement may be imported again; on a project from a
+    // measurement, as far as Re allows.
+    SetEnabled("mnuimporta", true);
+    AggiornaImportaImpedenza();
+}
+
+void Frmthsm::mnuannullasequenza_Click()
+{
+    // Nothing typed is judged on the way out.
+    FocusController::WithoutValidation quieto(focus());
+    AzzeraImpedenzaImportata();
+    TabStrip1->Select(std::string("gen"));
+    SetEnabled("mnuannullasequenza", false);
+    p_.finestre.Unload("frmgrafico");
+}
+
+}  // namespace bw

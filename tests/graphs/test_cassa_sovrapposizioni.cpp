@@ -1,0 +1,171 @@
+// The red and blue overlays on the box-response window itself, clicked as a
+// builder clicks them: what each click leaves on the graph, the overlays
+// kept across closing the window, a trace saved and read back, and a
+// picture of a measured response over the box graph for eyes.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "model/GraficoCassa.h"
+#include "tests/graphs/GraficoCassa.h"
+
+namespace bw {
+namespace {
+
+using test::Cassa;
+using test::Conta;
+using test::DiColore;
+using test::SottoLimite;
+using test::Sweep;
+using test::TestoSweep;
+
+std::string Leggi(const std::string& percorso)
+{
+    std::ifstream in(percorso, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST_F(Cassa, RedAndBlueSnapshotsOfTheBoxResponseThroughTheirControls)
+{
+    const Curva primo = s.CassaY;
+    clic("cmdset1");
+    EXPECT_TRUE(w->Visible("chkonoff1"));
+    EXPECT_TRUE(w->chkonoff1->isChecked());
+    EXPECT_TRUE(w->Enabled("mnusalvatracciatorosso"));
+    EXPECT_FALSE(w->Visible("chkonoff2"));
+    EXPECT_FALSE(w->Enabled("mnusalvatracciatoblu"));
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 6825u);
+
+    // A new design: the red snapshot still shows the first one.
+    test::RispostaChiusa(s.CassaX, s.CassaY, 60, 0.5);
+    p.finestre.RidisegnaGraficoCassa();
+    EXPECT_EQ(s.CassaRossoY, primo);
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 6825u);
+    clic("cmdset2");
+    EXPECT_EQ(Conta(pic(), ColoreBlu), 6825u);
+
+    // Unticking red with blue shown leaves grid, response and blue alone:
+    // a measured response drawn before goes too.
+    importa(Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5))));
+    ASSERT_GT(Conta(pic(), ColoreMisura), 0u);
+    int pulizie = pic().cancellazioni();
+    w->chkonoff1->click();
+    EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
+    for (const Segmento& seg : pic().segmenti())
+        EXPECT_TRUE(seg.colore == ColoreNero || seg.colore == ColoreBlu || seg.colore == 0xC0C0C0u);
+    EXPECT_FALSE(s.MostraCassaRosso);
+    EXPECT_TRUE(s.CassaRossoPresente);
+    EXPECT_TRUE(w->Enabled("mnusalvatracciatorosso"));  // it still holds a curve
+    // Ticking it again draws it over the graph.
+    w->chkonoff1->click();
+    EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 6825u);
+
+    // Storing red again while shown: one full redraw, the measured response
+    // and anything else laid over the graph gone, the sum dropped.
+    clic("cmdpiu");
+    ASSERT_GT(Conta(pic(), ColoreMisura), 0u);
+    pulizie = pic().cancellazioni();
+    clic("cmdset1");
+    EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
+    EXPECT_EQ(Conta(pic(), ColoreMisura), 0u);
+    EXPECT_EQ(s.CassaRossoY, s.CassaY);
+    EXPECT_EQ(stato(), (Stato{false, false, true, true}));
+
+    // Closed and opened again, the window shows both snapshots as they were.
+    w->chkonoff2->click();  // blue hidden
+    w->Unload();
+    EXPECT_TRUE(s.CassaRossoPresente && s.MostraCassaRosso && s.CassaBluPresente);
+    EXPECT_FALSE(s.MostraCassaBlu);
+    p.finestre.RidisegnaGraficoCassa();
+    w = &finestra<FrmGrafCassa>("frmgrafcassa");
+    EXPECT_TRUE(w->Visible("chkonoff1") && w->chkonoff1->isChecked());
+    EXPECT_TRUE(w->Visible("chkonoff2") && !w->chkonoff2->isChecked());
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 6825u);
+    EXPECT_EQ(Conta(pic(), ColoreBlu), 0u);
+    EXPECT_TRUE(w->Enabled("mnusalvatracciatorosso"));
+    EXPECT_TRUE(w->Enabled("mnusalvatracciatoblu"));
+}
+
+TEST_F(Cassa, AnOverlaySavedAndReadBackShowsOnePointFewer)
+{
+    clic("cmdset1");
+    const std::string percorso = (cartella / "rosso.trc").string();
+    fx.dialoghi.expectSave(percorso);
+    menu("mnusalvatracciatorosso");
+    fx.dialoghi.verify();
+    const DialogoFile& d = fx.dialoghi.asked.back().d;
+    EXPECT_EQ(d.filtro, "Response (*.trc)|*.trc");
+    EXPECT_EQ(d.cartella, "\\Response");
+    // The colour line and 6826 points: the curve's last point is not written.
+    const std::string testo = Leggi(percorso);
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 6827);
+    EXPECT_EQ(testo.substr(0, 7), " 255 \r\n");
+
+    // Read back over a clean picture: one segment fewer than the overlay,
+    // on the overlay's own points.
+    const auto overlay = DiColore(pic(), ColoreRosso);
+    std::vector<Segmento> originali;
+    for (const Segmento* seg : overlay)
+        originali.push_back(*seg);
+    pic().Cls();
+    fx.dialoghi.expectOpen(percorso);
+    menu("mnuimportatracciato");
+    const auto tracciato = DiColore(pic(), ColoreRosso);
+    ASSERT_EQ(originali.size(), 6825u);
+    ASSERT_EQ(tracciato.size(), 6824u);
+    for (std::size_t i = 0; i < tracciato.size(); i += 11) {
+        EXPECT_NEAR(tracciato[i]->x1, originali[i].x1, 1e-12) << i;
+        EXPECT_NEAR(tracciato[i]->y2, originali[i].y2, 1e-12) << i;
+    }
+    // The trace is not kept: nothing else changed.
+    EXPECT_EQ(s.CassaRossoY, s.CassaY);
+    EXPECT_FALSE(s.CassaBluPresente);
+
+    // A hidden overlay is still saved, its file byte for byte the same.
+    w->chkonoff1->click();
+    const std::string altro = (cartella / "nascosto.trc").string();
+    fx.dialoghi.expectSave(altro);
+    menu("mnusalvatracciatorosso");
+    EXPECT_EQ(Leggi(altro), testo);
+}
+
+// Not a comparison: a measured export some 85 dB up, calibrated down onto
+// the box graph, with two earlier designs kept in red and blue and the sum
+// of the response and the box (build/box-measured.png and its window).
+TEST_F(Cassa, ForEyesAMeasuredResponseOverTheBoxGraph)
+{
+    test::RispostaChiusa(s.CassaX, s.CassaY, 35, 1.1);
+    p.finestre.RidisegnaGraficoCassa();
+    clic("cmdset2");
+    test::RispostaChiusa(s.CassaX, s.CassaY, 60, 0.5);
+    p.finestre.RidisegnaGraficoCassa();
+    clic("cmdset1");
+    test::RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
+    p.finestre.RidisegnaGraficoCassa();
+    importa(Scrivi("misura.txt", TestoSweep(Sweep(50, 0.9, 85, 1.5))));
+    w->SetText("txtdbcal", "-85");
+    clic("cmdcalibra");
+    clic("cmdsomma");
+    w->Form_Activate();
+    w->container()->resize(1100, 640);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QStringLiteral(BW_BUILD_DIR "/box-measured-window.png")));
+
+    QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    DipingiImmagine(painter, pic(), QRectF(60, 10, 1130, 760));
+    painter.setPen(Qt::black);
+    DipingiEtichette(painter, *w->striscia().etichette(), QRectF(0, 10, 56, 760));
+    painter.end();
+    EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-measured.png")));
+}
+
+}  // namespace
+}  // namespace bw
