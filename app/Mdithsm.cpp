@@ -17,6 +17,7 @@
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
+#include "printing/Stampe.h"
 #include "sheet/Frmthsm.h"
 #include "tools/Strumenti.h"
 
@@ -85,6 +86,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     RegistraStrumenti(p_);
     RegistraAbout(p_);
     RegistraOpzioni(p_);
+    RegistraStampe(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
     // Designer captions; the string table replaces all but the fixed ones.

@@ -53,13 +53,16 @@ int main(int argc, char* argv[])
     bw::DesktopHelpService help;
     bw::SystemClock clock;
     bw::DesktopProcessStarter processi;
-    bw::Program program(messages, dialogs, bw::LinguaDiSistema(), screen, registry,
-                        help, clock, processi, QCoreApplication::applicationDirPath().toStdString(),
+    const bw::Lingua lingua = bw::LinguaDiSistema();
+    bw::QtStampa stampa(lingua);
+    bw::Program program(messages, dialogs, lingua, screen, registry, help, clock, processi, stampa,
+                        QCoreApplication::applicationDirPath().toStdString(),
                         RigaDiComando(QCoreApplication::arguments()));
 
     bw::RegistraFinestreGrafici(program);
 
     bw::Mdithsm frame(program);
+    stampa.setParent(&frame);
     if (!frame.MDIForm_Load())
         return 0;
     const QScreen* schermo = QGuiApplication::primaryScreen();

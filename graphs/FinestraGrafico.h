@@ -27,18 +27,21 @@ namespace bw {
 struct Program;
 
 // The procedures that compute and open the secondary graphs, behind every
-// graph window's Show menu, the printing of the impedance graph behind its
-// Print menu, and what the box graph asks of the filter tool. Whoever
-// provides them fills them in; a command whose procedure is missing does
-// nothing more than its own part.
+// graph window's Show menu, the printing of the box-response and impedance
+// graphs behind their Print menus, and what the box graph asks of the
+// filter tool. Whoever provides them fills them in; a command whose
+// procedure is missing does nothing more than its own part.
 struct ApritoriGrafici {
     std::function<void()> MostraGraficoFase;
     std::function<void()> MostraGraficoSpl;
     std::function<void()> MostraGraficoSplMax;
     std::function<void()> MostraGraficoEscursione;
     std::function<void()> MostraGraficoVelocita;
-    // The impedance window's File > Print: the printing code prints the
-    // impedance graph from `frmgrafico` (its picture, labels and captions).
+    // The box-response and impedance windows' File > Print: the printing
+    // code prints the graph of `frmgrafcassa` or `frmgrafico`. The
+    // registration runs the printouts registered by name
+    // ("StampaGraficoCassa", "StampaGraficoImpedenza").
+    std::function<void()> StampaGraficoCassa;
     std::function<void()> StampaGraficoImpedenza;
 
     // The filter tool (`frmfiltri`), for the box graph; the filter tool

@@ -151,6 +151,9 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     Registra<FrmSpl>(p, "frmspl", apritori);
     Registra<FrmFase>(p, "frmFase", apritori);
     Registra<FrmAirspeed>(p, "frmairspeed", apritori);
+    // The graphs' Print menus run the printouts, registered by name.
+    apritori->StampaGraficoCassa = [&p] { p.comandi.Esegui("StampaGraficoCassa"); };
+    apritori->StampaGraficoImpedenza = [&p] { p.comandi.Esegui("StampaGraficoImpedenza"); };
     p.finestre.ridisegnaGraficoCassa = [&p] {
         Modello m = p.modello();
         RidisegnaGraficoCassa(m);

@@ -1,5 +1,6 @@
 #include "graphs/FrmGrafCassa.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,6 +145,8 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     pannello()->addWidget(calibra);
     pannello()->addStretch();
 
+    QObject::connect(findChild<QAction*>(QStringLiteral("mnugrafstampa")), &QAction::triggered,
+                     this, [this] { mnugrafstampa_Click(); });
     CollegaMisura();
     CollegaSomme();
 }
@@ -193,6 +196,12 @@ void FrmGrafCassa::Form_Load()
 void FrmGrafCassa::Form_Activate()
 {
     SetText("txtF3dB", TestoF3dB(p_.stato, ChiaveSchedaSelezionata(p_)));
+}
+
+void FrmGrafCassa::mnugrafstampa_Click()
+{
+    if (apritori_.StampaGraficoCassa)
+        apritori_.StampaGraficoCassa();
 }
 
 void FrmGrafCassa::Form_Unload(bool& cancel)

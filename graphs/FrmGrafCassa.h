@@ -35,6 +35,8 @@ public:
     void Form_Activate() override;
     // Closes the filter tool with the graph it draws on.
     void Form_Unload(bool& cancel) override;
+    // File > Print: hands the graph to the printing code.
+    void mnugrafstampa_Click();
 
     void mnuimportaOverlay_Click();
     void cmdpiu_Click();

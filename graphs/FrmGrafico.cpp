@@ -67,8 +67,7 @@ void FrmGrafico::Form_Load()
 
 void FrmGrafico::mnugrafstampa_Click()
 {
-    // The printing of the graph belongs to the printing code, which fills
-    // this in; until it does the command does nothing.
+    // The printing of the graph belongs to the printing code.
     if (apritori_.StampaGraficoImpedenza)
         apritori_.StampaGraficoImpedenza();
 }

@@ -8,10 +8,12 @@
 #include "model/DesignState.h"
 #include "model/Messaggi.h"
 #include "model/Finestre.h"
+#include "platform/Comandi.h"
 #include "platform/FinestreRegistro.h"
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/Stampa.h"
 #include "platform/StringTables.h"
 
 namespace bw {
@@ -19,10 +21,10 @@ namespace bw {
 struct Program {
     Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
-            std::string programFolder, std::string commandLine)
+            ServizioStampa& stampa, std::string programFolder, std::string commandLine)
         : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), msg(boxes_), dialoghi(dialoghiAperti_),
           lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
-          clock(clock), processi(processi), programFolder(std::move(programFolder)),
+          clock(clock), processi(processi), stampa(stampa), programFolder(std::move(programFolder)),
           commandLine(std::move(commandLine)), finestre(windows)
     {
         finestre.setDialoghi(&this->dialoghi);
@@ -54,9 +56,11 @@ public:
     HelpService& help;
     Clock& clock;
     ProcessStarter& processi;   // starts other programs (the system information tool)
+    ServizioStampa& stampa;     // the printer dialog and the printed documents
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model
+    Comandi comandi;            // commands one window folder provides for another
 
     WindowRegistry windows;     // declared last: its windows go first
 };

@@ -3,6 +3,7 @@
 // interface so that tests can put a double in its place.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -85,11 +86,14 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The local date and time now.
+    virtual QDateTime now() const = 0;
 };
 
 class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 // The desktop's Open and Save As dialogs. A folder tail starts from the

@@ -49,6 +49,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaCampi();
     CollegaAria();
     CollegaImpedenza();
+    // File > Print Project: the project sheet printout, registered by name.
+    connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
+            [this] { p_.comandi.Esegui("StampaProgetto"); });
 }
 
 Frmthsm::~Frmthsm() = default;

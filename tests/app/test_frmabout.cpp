@@ -120,7 +120,7 @@ struct SysInfo : ::testing::Test {
     Fixture fx;
     IniRegistry registro{ini};
     Program p{fx.msg, fx.dialoghi, Lingua::Inglese, fx.screen, registro, fx.help, fx.clock,
-              fx.processi, "/opt/basswright", ""};
+              fx.processi, fx.stampa, "/opt/basswright", ""};
 
     SysInfo() { RegistraAbout(p); }
     ~SysInfo() override { chiudiSeparate(p); }

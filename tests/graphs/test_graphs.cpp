@@ -223,6 +223,20 @@ TEST_F(Grafici, MenuCommandsOpenGraphsToolsHelpAndClose)
     EXPECT_FALSE(s.FaseAperto);
 }
 
+TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
+{
+    Form& cassa = tocca("frmgrafcassa");
+    // Registered by name: the printout shows the printer dialog (cancelled).
+    fx.stampa.expectDialog(std::nullopt);
+    azione(cassa, "mnugrafstampa")->trigger();
+    EXPECT_EQ(fx.stampa.dialoghi, 1);
+    int stampe = 0;
+    apritori.StampaGraficoCassa = [&] { ++stampe; };
+    azione(cassa, "mnugrafstampa")->trigger();
+    EXPECT_EQ(stampe, 1);
+    EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());
+}
+
 TEST_F(Grafici, ClosingClearsWhatEachWindowOwns)
 {
     // SPL: curve and overlays erased, their flags cleared.

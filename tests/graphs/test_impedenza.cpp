@@ -208,7 +208,11 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
 {
     Misura(s, Woofer);
     FrmGrafico& w = mostra();
-    azione(w, "mnugrafstampa")->trigger();  // no printing yet: nothing happens
+    // The printout registered by name shows the printer dialog (cancelled).
+    fx.stampa.expectDialog(std::nullopt);
+    azione(w, "mnugrafstampa")->trigger();
+    EXPECT_EQ(fx.stampa.dialoghi, 1);
+    EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
     apritori.StampaGraficoImpedenza = [&] { ++stampe; };
     azione(w, "mnugrafstampa")->trigger();

@@ -4,8 +4,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/Colours.h"
+#include "platform/Comandi.h"
 #include "platform/Services.h"
 
 namespace bw {
@@ -18,6 +20,21 @@ TEST(Colours, BlueIsTheHighestByte)
     EXPECT_EQ(ColoreVb(0x0080FF), QColor(255, 128, 0));    // filter orange
     EXPECT_EQ(ColoreVb(0xC0FFFF), QColor(255, 255, 192));  // light yellow fields
     EXPECT_EQ(Twips(15360), 1024);
+}
+
+TEST(Comandi, RunByNameTheLastRegistrationHolds)
+{
+    Comandi c;
+    std::vector<int> eseguiti;
+    EXPECT_FALSE(c.registrato("StampaProgetto"));
+    c.registra("StampaProgetto", [&] { eseguiti.push_back(1); });
+    c.registra("StampaGraficoCassa", [&] { eseguiti.push_back(2); });
+    c.Esegui("StampaGraficoCassa");
+    c.Esegui("StampaProgetto");
+    c.registra("StampaProgetto", [&] { eseguiti.push_back(3); });
+    c.Esegui("StampaProgetto");
+    EXPECT_EQ(eseguiti, (std::vector<int>{2, 1, 3}));
+    EXPECT_TRUE(c.registrato("StampaProgetto"));
 }
 
 // The system colours are the palette's, not the low bytes of their values.

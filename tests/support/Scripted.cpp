@@ -61,6 +61,8 @@ Answer ScriptedMessages::show(const std::string& text, const std::string& title,
                               Buttons buttons)
 {
     ++shown_;
+    if (onShow)
+        onShow(text);
     const Answer fallback = buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
     if (expected_.empty() || expected_.front().isInput) {
         ADD_FAILURE() << "unexpected message box: title \"" << title << "\", text \"" << text
@@ -154,7 +156,7 @@ void ScriptedDialogs::verify()
 
 Fixture::Fixture(Lingua lingua, std::string commandLine)
     : program(std::make_unique<Program>(msg, dialoghi, lingua, screen, registry, help, clock,
-                                        processi, "/opt/basswright", std::move(commandLine)))
+                                        processi, stampa, "/opt/basswright", std::move(commandLine)))
 {
 }
 

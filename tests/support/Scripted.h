@@ -4,6 +4,7 @@
 // plain fakes for the screen, the registry, the help viewer and the clock.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/Program.h"
 #include "platform/Services.h"
 #include "platform/StringTables.h"
+#include "tests/support/StampaFinta.h"
 
 namespace bw::test {
 
@@ -40,6 +42,9 @@ public:
     // Fails the test for every expected box that never came, then forgets them.
     void verify();
     std::size_t shown() const { return shown_; }
+    // Runs as each message box comes, before it is answered: a test looks
+    // there at what the program had done by then.
+    std::function<void(const std::string& text)> onShow;
 
 private:
     struct Box {
@@ -123,10 +128,20 @@ public:
     void showHelpFile(const std::string& path) override { shown.push_back(path); }
 };
 
+// Today is `date`; the time now is `adesso`, which moves on by `passo`
+// seconds each time it is read.
 class FakeClock : public Clock {
 public:
     QDate date{2026, 12, 12};
     QDate today() const override { return date; }
+    mutable QDateTime adesso{QDate(2026, 12, 12), QTime(15, 4, 5)};
+    int passo = 0;
+    QDateTime now() const override
+    {
+        const QDateTime ora = adesso;
+        adesso = adesso.addSecs(passo);
+        return ora;
+    }
 };
 
 // A fresh program for one test: its own design, string table and doubles.
@@ -139,6 +154,7 @@ struct Fixture {
     FakeHelp help;
     FakeClock clock;
     FakeProcessi processi;
+    StampaFinta stampa;
     std::unique_ptr<Program> program;
     Program& p() { return *program; }
 };

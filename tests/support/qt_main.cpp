@@ -17,6 +17,7 @@ bool NomeSconosciuto(const QString& m)
         "has no control named", "no window named", "has no picture named",
         "has no labels named",  "no tab with key", "SendKeys: unknown key",
         "has no procedure named",
+        "no command named",
     };
     for (const char* s : segni)
         if (m.contains(QLatin1String(s)))
