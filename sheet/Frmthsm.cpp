@@ -44,6 +44,8 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     // Each concern connects its handlers.
     CollegaPagine();
     CollegaImporta();
+    CollegaComando("mnucalcolatrice", [this] { mnucalcolatrice_Click(); });
+    CollegaComando("mnuguida", [this] { mnuguida_Click(); });
     CollegaComando("mnuinformazioni", [this] { mnuinformazioni_Click(); });
     CollegaTasti();
     CollegaCampi();
@@ -128,6 +130,16 @@ void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
         return;
     }
     QObject::connect(a, &QAction::triggered, this, std::move(handler));
+}
+
+void Frmthsm::mnucalcolatrice_Click()
+{
+    p_.finestre.Show("frmcalcolatrice");
+}
+
+void Frmthsm::mnuguida_Click()
+{
+    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
 }
 
 void Frmthsm::mnuinformazioni_Click()

@@ -49,6 +49,8 @@ public:
     void Form_Load() override;
 
     // The ? menu's About: the About box, one for the whole program.
+    void mnucalcolatrice_Click();
+    void mnuguida_Click();
     void mnuinformazioni_Click();
 
     // --- Pages (FrmthsmPagine.cpp) ---------------------------------------
