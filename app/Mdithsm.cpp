@@ -15,6 +15,7 @@
 #include "app/FrmAbout.h"
 #include "app/Frmbox.h"
 #include "app/Frmwooferconn.h"
+#include "app/FrmOpzioni.h"
 #include "model/DesignState.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -89,6 +90,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     RegistraAbout(p_);
     RegistraFrmbox(p_);
     RegistraFrmwooferconn(p_);
+    RegistraOpzioni(p_);
     RegistraStampe(p_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { MostraMenu(); });
 
@@ -116,6 +118,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     connect(mnuguida, &QAction::triggered, this, [this] { mnuguida_Click(); });
     connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
     connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
+    connect(mnuopzioni, &QAction::triggered, this, [this] { mnuopzioni_Click(); });
     connect(munindu, &QAction::triggered, this, [this] { munindu_Click(); });
     connect(mnucapa, &QAction::triggered, this, [this] { mnucapa_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
@@ -249,6 +252,11 @@ void Mdithsm::mnucalcolatrice_Click()
 void Mdithsm::mnuinformazioni_Click()
 {
     p_.finestre.Show("frmAbout");
+}
+
+void Mdithsm::mnuopzioni_Click()
+{
+    p_.finestre.Show("frmopzioni");
 }
 
 void Mdithsm::mnuinsmanuale_Click()

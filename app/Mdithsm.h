@@ -38,9 +38,10 @@ public:
     // Menu commands of the frame itself.
     void mnuuscita_Click();
     void mnuguida_Click();
-    // The calculator and the About box, separate windows.
+    // The calculator, the About box and the Project Options, separate windows.
     void mnucalcolatrice_Click();
     void mnuinformazioni_Click();
+    void mnuopzioni_Click();
     // Inductance and Resistance Calculator, Capacitance Calculator: an
     // impedance measurement read into the tools' own curve, shown on the
     // impedance graph, then the tool window (MdithsmStrumenti.cpp).

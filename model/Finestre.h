@@ -156,6 +156,10 @@ public:
         (void)d;
         return std::nullopt;
     }
+    // The project options (Collegamento, Rs, SpessoreLegno) changed outside
+    // the Project Options dialog, by a project opened or by Reset: an open
+    // dialog shows the new values. Call it after writing them.
+    virtual void OpzioniProgettoCambiate() {}
 };
 
 // Everything a model procedure works on: the design, the messages and their

@@ -133,4 +133,10 @@ void FinestreRegistro::RidisegnaGraficoCassa()
         ridisegnaGraficoCassa();
 }
 
+void FinestreRegistro::OpzioniProgettoCambiate()
+{
+    if (opzioniProgettoCambiate)
+        opzioniProgettoCambiate();
+}
+
 }  // namespace bw

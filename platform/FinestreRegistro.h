@@ -24,6 +24,9 @@ public:
     void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
+    // Set by the Project Options dialog: an open dialog shows the options
+    // of the design state.
+    std::function<void()> opzioniProgettoCambiate;
     // Runs a window's public procedure by name (Form::Chiama), touching the
     // window first; false, with a warning, when there is no such window or
     // procedure.
@@ -36,6 +39,7 @@ public:
     void Unload(const std::string& nome) override;
     void ZOrder(const std::string& nome, bool davanti) override;
     void RidisegnaGraficoCassa() override;
+    void OpzioniProgettoCambiate() override;
     Immagine& Picture(const std::string& finestra, const std::string& nome) override;
     Etichette& Labels(const std::string& finestra, const std::string& nome) override;
     std::optional<std::string> MostraApri(const std::string& finestra, const std::string& dialogo,

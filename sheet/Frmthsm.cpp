@@ -43,6 +43,10 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CostruisciImpostazioni();
     // Each concern connects its handlers.
     CollegaPagine();
+    CollegaImporta();
+    CollegaComando("mnucalcolatrice", [this] { mnucalcolatrice_Click(); });
+    CollegaComando("mnuguida", [this] { mnuguida_Click(); });
+    CollegaComando("mnuinformazioni", [this] { mnuinformazioni_Click(); });
     CollegaTasti();
     CollegaCampi();
     CollegaAria();
@@ -115,6 +119,33 @@ void Frmthsm::Form_Load()
     // 11.
     CaricaDidascalie();
     CaricaDidascalieMenu();
+}
+
+// --- The window's own commands ---------------------------------------------------
+
+void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
+{
+    auto* a = findChild<QAction*>(QString::fromLatin1(nome));
+    if (!a) {
+        qWarning("frmthsm has no menu command named %s", nome);
+        return;
+    }
+    QObject::connect(a, &QAction::triggered, this, std::move(handler));
+}
+
+void Frmthsm::mnucalcolatrice_Click()
+{
+    p_.finestre.Show("frmcalcolatrice");
+}
+
+void Frmthsm::mnuguida_Click()
+{
+    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+}
+
+void Frmthsm::mnuinformazioni_Click()
+{
+    p_.finestre.Show("frmAbout");
 }
 
 // --- Registration -----------------------------------------------------------------

@@ -7,7 +7,7 @@
 //
 // One class, one file per concern, each wiring its own handlers from the
 // constructor:
-//   Frmthsm.cpp            construction, Load, registration by name
+//   Frmthsm.cpp            construction, Load, the ? and Calculator menus, registration by name
 //   FrmthsmLayout.cpp      the pages and their controls as designed (no behaviour)
 //   FrmthsmDidascalie.cpp  captions from the string table
 //   FrmthsmPagine.cpp      the tab strip, the box tab and the two Next buttons
@@ -15,6 +15,7 @@
 //                          first design
 //   FrmthsmDialoghi.cpp    what the sheet awaits from the box-type and the
 //                          wiring dialogs
+//   FrmthsmImporta.cpp     Import Data Transducer and Undo Importing Data
 //   FrmthsmTasti.cpp       what the keys, pastes and drops may do in each field
 //   FrmthsmCampi.cpp       entry, zero refused on leave, readiness of Compute
 //                          and Next, cone diameter and area, transducer volume,
@@ -27,6 +28,7 @@
 
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,11 @@ public:
     ~Frmthsm() override;
 
     void Form_Load() override;
+
+    // The ? menu's About: the About box, one for the whole program.
+    void mnucalcolatrice_Click();
+    void mnuguida_Click();
+    void mnuinformazioni_Click();
 
     // --- Pages (FrmthsmPagine.cpp) ---------------------------------------
     // The two Next buttons: both lead to the Parameters page.
@@ -94,6 +101,15 @@ public:
     void CollegamentoAnnullato();
     // Reset and Open: no dialog's answer applies to the project any more.
     void AnnullaAttese();
+    // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
+    // Import Data Transducer: a transducer data file fills the identity,
+    // specifications, Re, Bl, D and the dimensions, or, when the file is
+    // short or damaged, message 135 with its line and nothing changes.
+    void mnuimportadati_Click();
+    // Undo Importing Data: those boxes emptied, the box tab removed, the
+    // General page shown, the box-response window closed. Also one of the
+    // sheet's closing steps.
+    void mnuannulla_Click();
 
     // --- Keys (FrmthsmTasti.cpp) ------------------------------------------
     // Re: Enter goes on to Qms, or to Bw once Qms is locked (after Compute).
@@ -184,7 +200,10 @@ private:
     void CaricaDidascalieMenu();
 
     // --- Wiring: each concern connects its handlers to the controls ---------
+    // A command of the window's menus by name; a wrong name warns.
+    void CollegaComando(const char* nome, std::function<void()> handler);
     void CollegaPagine();
+    void CollegaImporta();
     void CollegaTasti();
     void CollegaCampi();
     void CollegaAria();
@@ -199,6 +218,10 @@ private:
     // could hold the result.
     void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
                          const std::string& dopo, bool caduto, bool& Cancel);
+
+    // --- Transducer data ----------------------------------------------------
+    // The Open dialog of Import Data Transducer.
+    DialogoFile DialogoDatiTrasduttore() const;
 
     // --- Fields -------------------------------------------------------------
     // The rules of a table row.

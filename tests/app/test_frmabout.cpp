@@ -234,8 +234,8 @@ TEST(About, ItalianMessageWhenNothingIsRegistered)
     chiudiSeparate(p);
 }
 
-// One box from every About command; OK and Close close it; the frame's
-// closing leaves it open.
+// One box from every About command (the frame's, the sheet's, the graph
+// windows'); OK and Close close it; the frame's closing leaves it open.
 TEST(About, OneBoxFromTheFrameAndTheGraphWindows)
 {
     Fixture fx;
@@ -250,7 +250,7 @@ TEST(About, OneBoxFromTheFrameAndTheGraphWindows)
     FrmAbout* a = aperto(p);
     ASSERT_TRUE(a);
     a->move(10, 10);  // moved by the user: showing it again leaves it there
-    for (const char* nome : {"frmgrafcassa", "frmgrafico", "frmescursione", "frmsplMax", "frmspl",
+    for (const char* nome : {"frmthsm", "frmgrafcassa", "frmgrafico", "frmescursione", "frmsplMax", "frmspl",
                              "frmFase", "frmairspeed"}) {
         auto& grafico = dynamic_cast<Form&>(p.finestre.Finestra(nome));
         auto* menu = grafico.findChild<QAction*>("mnuinformazioni");

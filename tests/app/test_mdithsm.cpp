@@ -238,6 +238,13 @@ TEST(MainFrame, HelpShowsTheProgramsHelpFileWithoutAMessage)
     Mdithsm frame(fx.p());
     frame.mnuguida_Click();
     EXPECT_EQ(fx.help.shown, std::vector<std::string>{"/opt/basswright/guida.hlp"});
+    // The design sheet's own Help menu shows the same file.
+    auto& foglio = dynamic_cast<Form&>(fx.p().finestre.Finestra("frmthsm"));
+    auto* guida = foglio.findChild<QAction*>("mnuguida");
+    ASSERT_TRUE(guida);
+    guida->trigger();
+    EXPECT_EQ(fx.help.shown,
+              (std::vector<std::string>{"/opt/basswright/guida.hlp", "/opt/basswright/guida.hlp"}));
 }
 
 // A menu opened with the mouse and closed with Escape gives the keys back

@@ -226,8 +226,9 @@ TEST_F(Calcolatrice, OneWindowFromEveryCalculatorMenu)
     EXPECT_EQ(aperta(), &c);
     EXPECT_EQ(c.Caption("Readout"), "7,");
 
-    // Every graph window with a Calculator menu brings up the same one.
-    for (const char* nome : {"frmgrafcassa", "frmescursione", "frmsplMax", "frmspl", "frmFase",
+    // The design sheet and every graph window with a Calculator menu bring
+    // up the same one.
+    for (const char* nome : {"frmthsm", "frmgrafcassa", "frmescursione", "frmsplMax", "frmspl", "frmFase",
                              "frmairspeed"}) {
         auto& grafico = dynamic_cast<Form&>(p.finestre.Finestra(nome));
         auto* menu = grafico.findChild<QAction*>("mnucalcolatrice");
