@@ -267,11 +267,11 @@ TEST_F(Importa_, UndoEmptiesTheImportedBoxesAndDropsTheBox)
 
 // Two box tabs (a closed box declined for a vented one): both go; on a
 // sheet without a box the tabs stay as they are.
-TEST_F(Importa_, UndoRemovesBothBoxTabs)
+TEST_F(Importa_, UndoRemovesTheBoxTab)
 {
     foglio().AggiungiSchedaCassa("chi");
-    foglio().AggiungiSchedaCassa("ref");
-    ASSERT_EQ(foglio().TabStrip1->Count(), 6);
+    foglio().AggiungiSchedaCassa("ref");  // replaces the closed box's tab
+    ASSERT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp", "ref"}));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
     foglio().TabStrip1->Select(std::string("imp"));
