@@ -271,7 +271,7 @@ TEST_F(Importa_, UndoRemovesTheBoxTab)
 {
     foglio().AggiungiSchedaCassa("chi");
     foglio().AggiungiSchedaCassa("ref");  // replaces the closed box's tab
-    ASSERT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp", "ref"}));
+    ASSERT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "ref", "imp"}));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
     foglio().TabStrip1->Select(std::string("imp"));
