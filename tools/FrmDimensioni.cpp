@@ -7,6 +7,7 @@
 
 #include "model/Numeri.h"
 #include "model/TastoNumerico.h"
+#include "platform/TastiNumerici.h"
 #include "platform/Collocazione.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -43,10 +44,7 @@ void FrmDimensioni::Collega()
         box->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
                             bool caduto, bool& Cancel) {
             // Pasted or dropped text goes in only when the box could hold the result.
-            inserito = TestoIncollato(inserito, Variante::Standard);
-            Cancel = !TestoAmmesso(prima + inserito + dopo, Variante::Standard);
-            if (Cancel && !caduto)
-                p_.msg.show(p_.str(MessaggioNumero), p_.str(108), Icon::Critical, Buttons::OK);
+            IncollaNumerico(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
         };
         box->Validate = [this, box](bool& Cancel) { txtmanual_Validate(*box, Cancel); };
         box->LostFocus = [this, box] { txtmanual_LostFocus(*box); };
@@ -116,29 +114,7 @@ void FrmDimensioni::txtmanual_Change(TextBox& box)
 
 void FrmDimensioni::txtmanual_KeyPress(TextBox& box, int& KeyAscii)
 {
-    const QString testo = box.text();
-    const int inizio = box.SelStart(), lunghezza = box.SelLength();
-    // The selection in bytes of the text as the rule reads it (UTF-8).
-    const int a = int(testo.left(inizio).toUtf8().size());
-    const int b = int(testo.left(inizio + lunghezza).toUtf8().size());
-    const Decisione d = GiudicaTasto(box.Text(), Selezione{a, b - a}, KeyAscii, Variante::Standard);
-    switch (d.esito) {
-    case Decisione::Passa:
-        break;
-    case Decisione::Sostituisci:
-        KeyAscii = d.tasto;
-        break;
-    case Decisione::Avanti:
-        SendKeys("{TAB}");
-        break;
-    case Decisione::Rifiuta:
-        // The key is dropped: the text stays, the caret at the start of
-        // what was selected.
-        p_.msg.show(p_.str(d.messaggio), p_.str(108), Icon::Critical, Buttons::OK);
-        box.SetSelLength(0);
-        KeyAscii = 0;
-        break;
-    }
+    TastoNumerico(box, Variante::Standard, nullptr, p_.msg, p_.str, KeyAscii);
 }
 
 void FrmDimensioni::txtmanual_Validate(TextBox& box, bool& Cancel)

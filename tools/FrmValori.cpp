@@ -10,23 +10,11 @@
 #include "model/Numeri.h"
 #include "model/RegoleCampi.h"
 #include "model/TastoNumerico.h"
+#include "platform/TastiNumerici.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 
 namespace bw {
-
-namespace {
-
-// A text box's selection in bytes of its text as the model reads it (UTF-8).
-Selezione SelezioneDi(const TextBox& t)
-{
-    const QString testo = t.text();
-    const int a = int(testo.left(t.SelStart()).toUtf8().size());
-    const int b = int(testo.left(t.SelStart() + t.SelLength()).toUtf8().size());
-    return {a, b - a};
-}
-
-}  // namespace
 
 FrmValori::FrmValori(Program& p, const char* nome, int titolo, int descrizione)
     : Form(p.windows, nome, FormKind::TopLevel), p_(p), titolo_(titolo), descrizione_(descrizione)
@@ -44,7 +32,7 @@ void FrmValori::Collega()
     for (TextBox* t : {txtf1, txtf2})
         t->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
                           bool caduto, bool& Cancel) {
-            IncollaNumerico(prima, inserito, dopo, caduto, Cancel);
+            IncollaNumerico(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
         };
     cmdavanti->Click = [this] { cmdavanti_Click(); };
     QObject::connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
@@ -64,46 +52,14 @@ void FrmValori::Form_Load()
     txtf1->SetFocus();
 }
 
-void FrmValori::TastoNumerico(TextBox& t, int& KeyAscii)
-{
-    const Decisione d = GiudicaTasto(t.Text(), SelezioneDi(t), KeyAscii, Variante::Standard);
-    switch (d.esito) {
-    case Decisione::Passa:
-        break;
-    case Decisione::Sostituisci:
-        KeyAscii = d.tasto;
-        break;
-    case Decisione::Avanti:
-        // The Enter itself inserts nothing in a one-line box.
-        SendKeys("{TAB}");
-        break;
-    case Decisione::Rifiuta:
-        // The key is dropped: the text stays, the caret at the start of
-        // what was selected.
-        p_.msg.show(p_.str(d.messaggio), p_.str(108), Icon::Critical, Buttons::OK);
-        t.SetSelLength(0);
-        KeyAscii = 0;
-        break;
-    }
-}
-
-void FrmValori::IncollaNumerico(const std::string& prima, std::string& inserito, const std::string& dopo,
-                                bool caduto, bool& Cancel)
-{
-    inserito = TestoIncollato(inserito, Variante::Standard);
-    Cancel = !TestoAmmesso(prima + inserito + dopo, Variante::Standard);
-    if (Cancel && !caduto)
-        p_.msg.show(p_.str(MessaggioNumero), p_.str(108), Icon::Critical, Buttons::OK);
-}
-
 void FrmValori::txtf1_KeyPress(int& KeyAscii)
 {
-    TastoNumerico(*txtf1, KeyAscii);
+    TastoNumerico(*txtf1, Variante::Standard, nullptr, p_.msg, p_.str, KeyAscii);
 }
 
 void FrmValori::txtf2_KeyPress(int& KeyAscii)
 {
-    TastoNumerico(*txtf2, KeyAscii);
+    TastoNumerico(*txtf2, Variante::Standard, nullptr, p_.msg, p_.str, KeyAscii);
 }
 
 void FrmValori::Validate(TextBox& t, bool& Cancel)

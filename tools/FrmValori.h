@@ -67,9 +67,6 @@ protected:
 private:
     void Disponi();  // the layout (FrmValoriLayout.cpp)
     void Collega();
-    void TastoNumerico(TextBox& t, int& KeyAscii);
-    void IncollaNumerico(const std::string& prima, std::string& inserito, const std::string& dopo,
-                         bool caduto, bool& Cancel);
     void Validate(TextBox& t, bool& Cancel);
     void AltreFrequenze();
 
