@@ -275,5 +275,27 @@ TEST_F(Forma, ADoubleClickOnADimensionOpensTheEditor)
     }
 }
 
+// For eyes: a vented box with a rectangular slot port in a trapezoidal
+// cabinet, the box page as the builder sees it (build/box-shaped.png).
+TEST(FormaInVista, AVentedTrapezoidWithASlotPort)
+{
+    AmbienteCassa a;
+    ProgettaConCalcola(a, WooferReflex(), "ref");
+    Frmthsm& f = a.foglio();
+    QTest::mouseClick(dynamic_cast<QWidget*>(f.Controllo("imgforma(0)")), Qt::LeftButton);
+    a.vai("ref", "txtb");
+    f.SetText("txtb", "3");
+    a.premi("txtb", Qt::Key_Tab);
+    auto& forma = dynamic_cast<Combo&>(a.c("cmbforma"));
+    a.vai("ref", "cmbforma");
+    forma.SetListIndex(forma.findText(QStringLiteral("Trapezoidal")));
+    a.consegna();
+    EXPECT_TRUE(f.Visible("imgbox(1)"));
+    EXPECT_TRUE(f.Visible("txtb"));
+    EXPECT_EQ(f.Text("txtb"), "3");
+    EXPECT_FALSE(f.Text("txtld").empty());
+    EXPECT_TRUE(a.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/box-shaped.png")));
+}
+
 }  // namespace
 }  // namespace bw::test
