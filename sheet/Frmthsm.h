@@ -296,6 +296,9 @@ private:
     void AzzeraImpedenzaImportata();
 
     // --- Ports and box shape ---------------------------------------------------
+    // Entering a port field or the occupied volume: its text, when it has
+    // one, becomes TestoPrecedente.
+    void TestoInEntrata(const char* campo);
     // After leaving a port or trapezoid field: the text "0" (soloZero), or
     // any text that reads 0, refused with message 125, the field taking the
     // focus back. True when refused.

@@ -34,6 +34,13 @@ void Frmthsm::CollegaCondotto()
     }
 }
 
+void Frmthsm::TestoInEntrata(const char* campo)
+{
+    // An empty field leaves the text the last field entered kept.
+    if (!Text(campo).empty())
+        p_.stato.TestoPrecedente = Text(campo);
+}
+
 bool Frmthsm::RifiutaZeroCampo(const char* campo, bool soloZero)
 {
     const std::string testo = Text(campo);
@@ -64,8 +71,7 @@ void Frmthsm::imgforma_Click(int)
 
 void Frmthsm::cmbDoa_GotFocus()
 {
-    if (!Text("cmbDoa").empty())
-        p_.stato.TestoPrecedente = Text("cmbDoa");
+    TestoInEntrata("cmbDoa");
 }
 
 void Frmthsm::cmbDoa_Click()
@@ -106,8 +112,7 @@ void Frmthsm::cmbDoa_LostFocus()
 
 void Frmthsm::txtb_GotFocus()
 {
-    if (!Text("txtb").empty())
-        p_.stato.TestoPrecedente = Text("txtb");
+    TestoInEntrata("txtb");
 }
 
 void Frmthsm::txtb_LostFocus()
@@ -130,8 +135,7 @@ void Frmthsm::txtb_LostFocus()
 
 void Frmthsm::txtlungmis_GotFocus()
 {
-    if (!Text("txtlungmis").empty())
-        p_.stato.TestoPrecedente = Text("txtlungmis");
+    TestoInEntrata("txtlungmis");
 }
 
 void Frmthsm::txtlungmis_LostFocus()

@@ -223,8 +223,7 @@ void Frmthsm::txtp_GotFocus()
 
 void Frmthsm::txtingombro_GotFocus()
 {
-    if (!Text("txtingombro").empty())
-        p_.stato.TestoPrecedente = Text("txtingombro");
+    TestoInEntrata("txtingombro");
 }
 
 void Frmthsm::txtingombro_LostFocus()
