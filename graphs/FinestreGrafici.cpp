@@ -68,34 +68,6 @@ FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
 {
 }
 
-FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmspl", "pctgrafspl", TipoGrafico::Spl,
-                       10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
-                       "Spl @ 1W/1m", &DesignState::SplAperto, 2000,
-                       {File("mnufile", {{"mnuimportatracciato", 434, Comando::Nessuno},
-                                         {"mnusalvasplRosso", 435, Comando::Nessuno},
-                                         {"mnusalvaSplBlu", 436, Comando::Nessuno},
-                                         {"mnuimportaOverlay", 437, Comando::Nessuno},
-                                         {"mnuchiudi", 438, Comando::Chiudi}}),
-                        Mostra("mnuvisualizza",
-                               {GraficoFase, GraficoSplMax, GraficoEscursione, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo4")}})
-{
-}
-
-void FrmSpl::Form_Unload(bool& cancel)
-{
-    // The SPL curve and its overlays belong to this window: reopening it
-    // computes the curve again, without the overlays.
-    DesignState& s = p_.stato;
-    for (Curva* c : {&s.SplX, &s.SplY, &s.SplRossoX, &s.SplRossoY, &s.SplBluX, &s.SplBluY})
-        c->clear();
-    s.SplRossoPresente = s.SplBluPresente = false;
-    s.MostraSplRosso = s.MostraSplBlu = false;
-    FinestraGrafico::Form_Unload(cancel);
-}
-
 FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
                       {"frmairspeed", "pctgrafair", TipoGrafico::Velocita,

@@ -3,6 +3,7 @@
 
 #include "graphs/FinestraGrafico.h"
 #include "graphs/FrmFase.h"
+#include "graphs/FrmSpl.h"
 #include "graphs/FrmGrafico.h"
 
 namespace bw {
@@ -17,13 +18,6 @@ public:
 class FrmSplMax : public FinestraGrafico {
 public:
     FrmSplMax(Program& p, ApritoriGrafici& a);
-};
-
-// SPL at 1 W / 1 m. Closing it erases its curve and overlays.
-class FrmSpl : public FinestraGrafico {
-public:
-    FrmSpl(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
 };
 
 // Port air velocity.
