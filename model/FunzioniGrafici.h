@@ -62,6 +62,13 @@ const char* FinestraPotenza(GraficoPotenza g);
 // as the openers read them. True when drawn; the air velocity of a closed
 // box shows message 132 and draws nothing.
 bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp);
+// Whether the graph can be drawn for the box type of the sheet's selected
+// tab: not the air velocity of a closed box, which shows message 132 (title
+// 133) instead.
+bool GraficoPossibile(Modello& m, GraficoPotenza g);
+// The graph's title for the power text `potenza`: as the window's Load sets
+// it (`caricamento`) or as Redraw does (the maximum SPL's without " @ ").
+std::string TitoloPotenza(GraficoPotenza g, const StringTable& str, const std::string& potenza, bool caricamento);
 // The power a window of the family shows when it opens, from the sheet's:
 // P' for the excursion and the air velocity, P itself for the maximum SPL.
 double PotenzaIniziale(GraficoPotenza g, double P, int NumDriver, const std::string& Collegamento);
