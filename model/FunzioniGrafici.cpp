@@ -69,7 +69,7 @@ IngressiGrafici LeggiIngressiGrafici(Modello& m)
     return in;
 }
 
-const char* FinestraPotenza(GraficoPotenza g)
+const char* NomeFinestraPotenza(GraficoPotenza g)
 {
     switch (g) {
     case GraficoPotenza::Escursione:
@@ -116,7 +116,7 @@ bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp)
     const IngressiGrafici in = LeggiIngressiGrafici(m);
     const DesignState& s = m.s;
     const double Pdriver = PotenzaPerDriver(Pamp, s.NumDriver, s.Collegamento);
-    const char* finestra = FinestraPotenza(g);
+    const char* finestra = NomeFinestraPotenza(g);
     m.finestre.Show(finestra);
     bool disegnata = false;
     switch (g) {

@@ -56,7 +56,7 @@ void MostraGraficoSplMax(Modello& m);
 // The graphs drawn at a power.
 enum class GraficoPotenza { Escursione, SplMax, Velocita };
 // The window of each.
-const char* FinestraPotenza(GraficoPotenza g);
+const char* NomeFinestraPotenza(GraficoPotenza g);
 // Draws the graph on its window (shown first) for the amplifier power Pamp
 // (the maximum SPL: the power as the sheet gives it), the other inputs read
 // as the openers read them. True when drawn; the air velocity of a closed
