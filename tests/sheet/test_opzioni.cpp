@@ -386,6 +386,9 @@ TEST(OpzioniCasi, TwoDriversInAVentedBox)
         }
         EXPECT_TRUE(s.Cambiato);
         t.chiusiEModificato();
+        // For eyes: build/redesign-drivers-yes.png, build/redesign-drivers-no.png.
+        EXPECT_TRUE(t.a.frame.grab().save(
+            QStringLiteral(BW_BUILD_DIR "/redesign-drivers-%1.png").arg(r == Answer::Yes ? "yes" : "no")));
     }
 }
 
