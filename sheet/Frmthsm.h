@@ -23,6 +23,9 @@
 //   FrmthsmAria.cpp        the air on the Settings page
 //   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
 //   FrmthsmImpedenza.cpp   the impedance measurement: import, Show, Undo
+//   FrmthsmCondotto.cpp    the vented box's ports: shape, section, length
+//   FrmthsmForma.cpp       the box shape, side ratio, tilt, rear width,
+//                          occupied volume; the inner-dimension editor
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
@@ -170,6 +173,46 @@ public:
     void cmbql_Click();
     void cmbql_LostFocus();
 
+    // --- Ports of the vented box (FrmthsmCondotto.cpp) ---------------------
+    // The shape picture: round <-> rectangular with the same section.
+    void imgforma_Click(int Index);
+    // The diameter or side a: a choice from the list re-sizes the ports at
+    // once; a typed value when the field is left.
+    void cmbDoa_GotFocus();
+    void cmbDoa_Click();
+    void cmbDoa_LostFocus();
+    // Side b of a rectangular port.
+    void txtb_GotFocus();
+    void txtb_LostFocus();
+    // The length the builder can fit: the tuning it gives.
+    void txtlungmis_GotFocus();
+    void txtlungmis_LostFocus();
+
+    // --- Box shape and dimensions (FrmthsmForma.cpp) ----------------------
+    void cmbforma_Change();
+    void cmbforma_Click();
+    void cmbforma_LostFocus();
+    void cmbrappo_Change();
+    void cmbrappo_Click();
+    void cmbrappo_LostFocus();
+    void cmbgradi_Change();
+    void cmbgradi_GotFocus();
+    void cmbgradi_Click();
+    void cmbgradi_LostFocus();
+    void txtld_Change();
+    void txtld_GotFocus();
+    void txtld_LostFocus();
+    void txtp_GotFocus();
+    void txtingombro_GotFocus();
+    void txtingombro_LostFocus();
+    void txtl_DblClick();
+    void txth_DblClick();
+    void txtp_DblClick();
+    // Shows the inner-dimension editor "frmdimensioni" (modeless).
+    void MostraEditorDimensioni();
+    // The side-wall tilt to fall back on when a tilt cannot be built.
+    double AngoloPrecedente = 0;
+
     // --- Impedance measurement (FrmthsmImpedenza.cpp) ---------------------
     // Import Impedance Transducer: a measured impedance sweep gives Fs, Zmax,
     // Zmin, the two crossings, the bandwidth and Qms on the Parameters page
@@ -232,6 +275,8 @@ private:
     void CollegaCalcola();
     void CollegaImpedenza();
     void CollegaOpzioni();
+    void CollegaCondotto();
+    void CollegaForma();
 
     // --- Keys ---------------------------------------------------------------
     // The numeric key rule on a field: `invio` is where Enter sends the
@@ -272,6 +317,18 @@ private:
     // What Undo Importing Impedance clears of the import: the values it
     // wrote, the curve, the impedance window's menu.
     void AzzeraImpedenzaImportata();
+
+    // --- Ports and box shape ---------------------------------------------------
+    // After leaving a port or trapezoid field: the text "0" (soloZero), or
+    // any text that reads 0, refused with message 125, the field taking the
+    // focus back. True when refused.
+    bool RifiutaZeroCampo(const char* campo, bool soloZero);
+    // The trapezoid for a tilt on the box's section A (cm2): the depth and
+    // rear width written and stored; when it cannot be built, the message
+    // and the tilt back to AngoloPrecedente. False then.
+    bool Trapezio(double A, double gradi);
+    // The text of the rear width when its field was entered.
+    std::string larghezzaPosterioreEntrata_;
 
     // --- Pages --------------------------------------------------------------
     // The box tab's branch of the tab strip: the page, the re-design of a
