@@ -145,11 +145,33 @@ public:
     void MostraCartaAllineamenti();
 
     // --- Box re-design (FrmthsmOpzioni.cpp) -------------------------------
-    // Leaving the net volume: "0" puts the entry text back; a new volume
-    // re-designs the box.
+    // Leaving the net volume: no volume ("0", empty) puts the entry text
+    // back; a new volume re-designs the box (closed: the alignment follows;
+    // vented: the ports as built set the tuning).
     void VolnettoLostfocus();
-    // Applies the number of drivers in cmbnumdriver to the designed box.
+    // Applies the number of drivers in cmbnumdriver to the designed box,
+    // asking whether the volume or the alignment (response) is to change. A
+    // number not applied is put back in the combo.
     void SelNumDriver();
+    // The vented box of the alignment just chosen on the alignment chart
+    // (its net volume in txtvolnetto, its Fb in the state); registered as
+    // "CalcFbVbAlfa".
+    void CalcFbVbAlfa();
+    // The option combos: a choice from a list re-designs; leaving puts back
+    // a text that fails the combo's check.
+    void cmballi_Change();
+    void cmballi_GotFocus();
+    void cmballi_Click();
+    void cmballi_LostFocus();
+    void cmbk_Click();
+    void cmbk_LostFocus();
+    void cmbnumcond_Click();
+    void cmbnumdriver_Click();
+    void cmbnumdriver_LostFocus();
+    void cmbnumvc_LostFocus();
+    void cmbql_GotFocus();
+    void cmbql_Click();
+    void cmbql_LostFocus();
 
     // --- Ports of the vented box (FrmthsmCondotto.cpp) ---------------------
     // The shape picture: round <-> rectangular with the same section.
@@ -252,6 +274,7 @@ private:
     void CollegaAria();
     void CollegaCalcola();
     void CollegaImpedenza();
+    void CollegaOpzioni();
     void CollegaCondotto();
     void CollegaForma();
 
@@ -333,6 +356,16 @@ private:
             qWarning("frmthsm has no control named %s of that kind", nome.c_str());
         return c;
     }
+
+    // --- Box re-design -------------------------------------------------------
+    // The end of every re-design: the box window's Delete and Sum off and its
+    // sum discarded, the other graph windows closed, the project modified.
+    void FineRiprogetto();
+    // A combo's text put back by code: no Click, no edit of the project.
+    void RipristinaCombo(const char* nome, const std::string& testo);
+    // The drivers combo shows NumDriver again.
+    void RipristinaNumDriver();
+    bool ripristino_ = false;
 
     Program& p_;
     bool attendeTipoCassa_ = false;
