@@ -302,6 +302,9 @@ private:
     bool ScriviProgetto(const std::string& percorso);
     // After a save that wrote the file: nothing left to save.
     void ProgettoSalvato();
+    // An import changed the fields of a designed or saved project: it is
+    // modified.
+    void SegnaImportazione();
     enum class EsitoDomanda { Chiudi, Resta };
     // The question whether to save a modified project, and the save on Yes.
     EsitoDomanda ChiediSalvataggio();

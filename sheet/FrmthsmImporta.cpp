@@ -57,6 +57,7 @@ void Frmthsm::mnuimportadati_Click()
     SetEnabled("mnuannulla", true);
     SetEnabled("mnuimportadati", false);
     SetEnabled("mnuimporta", true);
+    SegnaImportazione();
 }
 
 void Frmthsm::mnuannulla_Click()

@@ -120,6 +120,16 @@ EsitoSalva Frmthsm::mnusalva_Click()
     return EsitoSalva::Riuscito;
 }
 
+void Frmthsm::SegnaImportazione()
+{
+    // A designed box, or a project on disk, no longer matches what the
+    // import changed; a fresh sheet's data are in the file they came from.
+    if (TabStrip1->Count() > 4 || p_.stato.ProgettoSuFile) {
+        Modello m = p_.modello();
+        SegnaModificato(m);
+    }
+}
+
 // --- Open -------------------------------------------------------------------------
 
 void Frmthsm::CaricaProgetto(const DatiProgetto& d)

@@ -296,6 +296,21 @@ TEST_F(FileProgetto_, AFailedSaveLeavesTheOldFileAndTheProjectModified)
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("cartella"))).isEmpty());
 }
 
+// Transducer data imported into a project that is on disk: the project
+// no longer matches its file.
+TEST_F(FileProgetto_, AnImportIntoASavedProjectMarksItModified)
+{
+    ProgettaConCalcola(a, WooferChiuso(), "chi");
+    a.fx.dialoghi.expectSave(percorso("salvato.pro"));
+    ASSERT_EQ(foglio().mnusalvadir_Click(), EsitoSalva::Riuscito);
+    ASSERT_FALSE(s.Modificato);
+    a.fx.dialoghi.expectOpen(std::string(BW_SOURCE_DIR) + "/tests/fixtures/wdr/completo.wdr");
+    foglio().mnuimportadati_Click();
+    a.fx.dialoghi.verify();
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(foglio().Enabled("mnusalvadir"));
+}
+
 // --- Open ---------------------------------------------------------------------------
 
 TEST_F(FileProgetto_, ABadFileChangesNeitherTheSheetNorTheStateNorTheFile)
