@@ -428,6 +428,9 @@ TEST_F(FileProgetto_, TheCommandLinesProjectIsOpenAtStartAndSavedBackThere)
     EXPECT_EQ(q.stato.TitoloProgetto, "sub 12.pro");
     EXPECT_EQ(q.stato.PercorsoProgetto, file);
     EXPECT_NEAR(q.stato.VbChiusa, prima.numeri.at("VbChiusa"), 1e-6);
+    // For eyes: build/project-opened-from-the-command-line.png
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avvio.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/project-opened-from-the-command-line.png")));
     // Save Project writes back there without a dialog.
     f.SetText("txtmodello", "from the start");
     EXPECT_EQ(f.mnusalvadir_Click(), EsitoSalva::Riuscito);
