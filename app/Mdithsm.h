@@ -57,7 +57,15 @@ public:
     void Set_Caselle_inserimento();
     void Set_Caselle_importazione();
 
-    // Opens the project named on the command line without a dialog.
+    // Open: a project file chosen in the Open dialog. A file that cannot be
+    // read, or is not a sound project, changes nothing (message 135 with the
+    // reason); a sound one closes the sheet open so far (asking whether to
+    // save it when it was modified) and opens on a fresh sheet.
+    void mnuapriprogetto_Click();
+    void ApriProgetto(const std::string& percorso);
+
+    // Opens the project named on the command line without a dialog
+    // (ApriProgetto unless a test puts something else here).
     std::function<void(const std::string&)> apriProgettoDaRigaDiComando;
 
     QMdiArea* mdiArea() const { return mdi_; }
