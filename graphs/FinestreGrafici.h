@@ -2,6 +2,7 @@
 // The seven graph windows and their registration by name.
 
 #include "graphs/FinestraGrafico.h"
+#include "graphs/FrmFase.h"
 #include "graphs/FrmGrafico.h"
 
 namespace bw {
@@ -22,14 +23,6 @@ public:
 class FrmSpl : public FinestraGrafico {
 public:
     FrmSpl(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
-};
-
-// Phase, with a fixed scale of -180 to +180 degrees. Closing it erases the
-// phase curve, the shared phase overlays and the shifted phase.
-class FrmFase : public FinestraGrafico {
-public:
-    FrmFase(Program& p, ApritoriGrafici& a);
     void Form_Unload(bool& cancel) override;
 };
 
