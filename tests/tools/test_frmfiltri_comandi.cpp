@@ -311,3 +311,50 @@ TEST_F(Comandi, ViewClosesAVisiblePhaseGraphAndClosingTheBoxGraphClosesTheTool)
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+using namespace test;
+
+TEST_F(Comandi, ThePhaseGraphOpenedWithAFilterShownAddsTheFiltersPhase)
+{
+    // A fourth-order low pass: its phase is that of its two sections.
+    apri();
+    scegli("cmbpendenza", "24 dB/Oct");
+    scrivi("txtft", "120");
+    visualizza();
+    QAction* fase = grafico->findChild<QAction*>("mnufase");
+    ASSERT_NE(fase, nullptr);
+    fase->trigger();
+    b.consegna();
+    Form* finestra = p.windows.findByName("frmFase");
+    ASSERT_NE(finestra, nullptr);
+    Immagine& pic = p.finestre.Picture("frmFase", "pctgrafFase");
+    std::vector<const Segmento*> arancio, magenta;
+    for (const Segmento& g : pic.segmenti()) {
+        if (g.colore == ColoreFiltro)
+            arancio.push_back(&g);
+        if (g.colore == ColoreSomma)
+            magenta.push_back(&g);
+    }
+    ASSERT_EQ(arancio.size(), 6825u);
+    ASSERT_EQ(magenta.size(), 6825u);
+    ASSERT_GT(s.Qtc, 0);
+    for (const std::size_t i : Punti) {
+        const double f = 0.7324 * static_cast<double>(i + 1);
+        const cplx sc = jf(f, s.Fc);
+        const cplx cassa = sc * sc / (sc * sc + sc / s.Qtc + 1.0);
+        const cplx filtro = PassaBassoRif(true, 4, jf(f, 120));
+        EXPECT_NEAR(DifferenzaFase(180 - arancio[i]->y1, GradiDi(filtro)), 0, 1e-3) << f;
+        EXPECT_NEAR(DifferenzaFase(180 - magenta[i]->y1, GradiDi(cassa * filtro)), 0, 1e-3) << f;
+        EXPECT_GE(s.FaseSpostata[i], -180);
+        EXPECT_LT(s.FaseSpostata[i], 180);
+    }
+    // Delete takes the phase graph away with the filter.
+    clicca("cmdcanc");
+    EXPECT_FALSE(p.windows.isLoaded("frmFase"));
+}
+
+}  // namespace
+}  // namespace bw
