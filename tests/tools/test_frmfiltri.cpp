@@ -2,6 +2,7 @@
 // box graph's Insert Filters, alignments, types and slopes chosen from the
 // lists or typed and left, frequencies and gains typed with the keyboard,
 // and the menus. Whatever the boxes show is what View will compute.
+// Picture for eyes: build/filter-tool.png.
 #include <QMenu>
 
 #include "platform/Colours.h"
@@ -15,6 +16,7 @@ using Filtri = test::BancoFiltri;
 TEST_F(Filtri, InsertFiltersOpensTheToolCaptionedWithItsDesignerTextsAndLowerCutoffAndQOff)
 {
     FrmFiltri& f = apri();
+    f.grab().save(QStringLiteral(BW_BUILD_DIR "/filter-tool.png"));
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Filter");
     const std::pair<const char*, const char*> didascalie[] = {

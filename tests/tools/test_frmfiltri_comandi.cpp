@@ -2,7 +2,9 @@
 // design: each kind of filter drawn over the box response is checked
 // against its textbook transfer function (level and phase of the complex
 // response at a few frequencies), and every effect on the box graph, its
-// overlays and sum, and on the phase graph.
+// overlays and sum, and on the phase graph. Pictures for eyes:
+// build/filter-tool-locked.png, build/filter-on-box-graph.png,
+// build/filter-on-phase-graph.png.
 #include <QAbstractButton>
 #include <cmath>
 #include <functional>
@@ -160,6 +162,8 @@ TEST_F(Comandi, ViewLocksTheToolAndDeleteTakesTheFilterOffTheGraph)
     statoStrumento(true);
     scrivi("cmbgain", "0");  // zero, but not written "0.0"
     visualizza();
+    aperto()->grab().save(QStringLiteral(BW_BUILD_DIR "/filter-tool-locked.png"));
+    grafico->grab().save(QStringLiteral(BW_BUILD_DIR "/filter-on-box-graph.png"));
     statoStrumento(false);
     EXPECT_TRUE(grafico->Enabled("cmdsomma"));
     EXPECT_TRUE(grafico->Enabled("cmdcancella"));
@@ -330,6 +334,7 @@ TEST_F(Comandi, ThePhaseGraphOpenedWithAFilterShownAddsTheFiltersPhase)
     b.consegna();
     Form* finestra = p.windows.findByName("frmFase");
     ASSERT_NE(finestra, nullptr);
+    finestra->grab().save(QStringLiteral(BW_BUILD_DIR "/filter-on-phase-graph.png"));
     Immagine& pic = p.finestre.Picture("frmFase", "pctgrafFase");
     std::vector<const Segmento*> arancio, magenta;
     for (const Segmento& g : pic.segmenti()) {
