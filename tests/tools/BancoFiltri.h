@@ -1,66 +1,20 @@
 #pragma once
 // What the filter tool's tests share: a closed box designed on the sheet
 // and drawn on the box graph, the tool opened from the graph's Insert
-// Filters, the user's hand on its boxes, and the textbook transfer functions
-// of the filters it draws, worked out here as complex responses.
+// Filters and the user's hand on its boxes; the textbook transfer functions
+// of the filters it draws are in tests/support/FiltriRiferimento.h.
 #include <QAction>
 
-#include <cmath>
-#include <complex>
 #include <stdexcept>
 
 #include "graphs/FrmGrafCassa.h"
 #include "model/DisegnoGrafici.h"
+#include "tests/support/FiltriRiferimento.h"
+#include "tests/support/Segmenti.h"
 #include "tests/tools/BancoStrumenti.h"
 #include "tools/FrmFiltri.h"
 
 namespace bw::test {
-
-using cplx = std::complex<double>;
-inline constexpr double PiFiltri = 3.14159265358979323846;
-
-// Low pass of order n normalised to its corner, at s = j f / corner:
-// Butterworth (poles on the unit circle) or n coincident real poles.
-inline cplx PassaBassoRif(bool butterworth, int n, cplx s)
-{
-    cplx d = 1;
-    for (int k = 1; k <= n; ++k) {
-        const cplx polo = butterworth ? std::polar(1.0, PiFiltri * (2.0 * k + n - 1) / (2.0 * n)) : cplx(-1, 0);
-        d *= (s - polo);
-    }
-    return 1.0 / d;
-}
-// The high pass: the low pass with s turned into 1 / s.
-inline cplx PassaAltoRif(bool butterworth, int n, cplx s) { return PassaBassoRif(butterworth, n, 1.0 / s); }
-
-inline cplx ScaffaleBassoRif(double G, double Q, cplx s)
-{
-    const double A = std::pow(10, G / 40), r = std::sqrt(A);
-    return A * (s * s + r / Q * s + A) / (A * s * s + r / Q * s + 1.0);
-}
-inline cplx ScaffaleAltoRif(double G, double Q, cplx s)
-{
-    const double A = std::pow(10, G / 40), r = std::sqrt(A);
-    return A * (A * s * s + r / Q * s + 1.0) / (s * s + r / Q * s + A);
-}
-inline cplx PiccoRif(double G, double Q, cplx s)
-{
-    const double A = std::pow(10, G / 40);
-    return (s * s + A / Q * s + 1.0) / (s * s + s / (A * Q) + 1.0);
-}
-inline cplx jf(double f, double angolo) { return cplx(0, f / angolo); }
-inline double DbDi(cplx h) { return 20 * std::log10(std::abs(h)); }
-inline double GradiDi(cplx h) { return std::arg(h) * 180 / PiFiltri; }
-// Difference of two phases on the circle, in degrees (-180 .. 180).
-inline double DifferenzaFase(double a, double b)
-{
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180)
-        d -= 360;
-    if (d < -180)
-        d += 360;
-    return d;
-}
 
 struct BancoFiltri : ::testing::Test {
     BancoStrumenti b;
@@ -132,14 +86,7 @@ struct BancoFiltri : ::testing::Test {
         b.consegna();
     }
     Immagine& pic() { return grafico->grafico().immagine(); }
-    std::vector<const Segmento*> diColore(std::uint32_t colore)
-    {
-        std::vector<const Segmento*> out;
-        for (const Segmento& g : pic().segmenti())
-            if (g.colore == colore)
-                out.push_back(&g);
-        return out;
-    }
+    std::vector<const Segmento*> diColore(std::uint32_t colore) { return DiColore(pic(), colore); }
 };
 
 }  // namespace bw::test

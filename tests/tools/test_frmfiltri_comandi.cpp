@@ -108,29 +108,29 @@ TEST_F(Comandi, EachKindOfFilterIsDrawnAsItsTransferFunction)
     const double g6 = std::pow(10, 6 / 20.0), g3 = std::pow(10, -3 / 20.0);
     const Caso casi[] = {
         {{"Butterworth", "Low Pass", "6 dB/Oct", "80", "20", nullptr, "0.0"},
-         [](double f) { return PassaBassoRif(true, 1, jf(f, 80)); }},
+         [](double f) { return PassaBasso(true, 1, f, 80); }},
         {{"Butterworth", "Low Pass", "24 dB/Oct", "120", "20", nullptr, "6"},
-         [=](double f) { return g6 * PassaBassoRif(true, 4, jf(f, 120)); }},
+         [=](double f) { return g6 * PassaBasso(true, 4, f, 120); }},
         {{"Butterworth", "Hi Pass", "18 dB/Oct", "50", "35", nullptr, "0.0"},
-         [](double f) { return PassaAltoRif(true, 3, jf(f, 35)); }},
+         [](double f) { return PassaAlto(true, 3, f, 35); }},
         {{"Butterworth", "Band Pass", "12 dB/Oct", "300", "25", nullptr, "-3"},
-         [=](double f) { return g3 * PassaAltoRif(true, 2, jf(f, 25)) * PassaBassoRif(true, 2, jf(f, 300)); }},
+         [=](double f) { return g3 * PassaAlto(true, 2, f, 25) * PassaBasso(true, 2, f, 300); }},
         {{"Bessel", "Low Pass", "12 dB/Oct", "100", "20", nullptr, "0.0"},
-         [](double f) { return PassaBassoRif(false, 2, jf(f, 100)); }},
+         [](double f) { return PassaBasso(false, 2, f, 100); }},
         {{"Bessel", "Hi Pass", "24 dB/Oct", "50", "30", nullptr, "6"},
-         [=](double f) { return g6 * PassaAltoRif(false, 4, jf(f, 30)); }},
+         [=](double f) { return g6 * PassaAlto(false, 4, f, 30); }},
         {{"Bessel", "Band Pass", "18 dB/Oct", "400", "40", nullptr, "0.0"},
-         [](double f) { return PassaAltoRif(false, 3, jf(f, 40)) * PassaBassoRif(false, 3, jf(f, 400)); }},
+         [](double f) { return PassaAlto(false, 3, f, 40) * PassaBasso(false, 3, f, 400); }},
         {{"Shelving", "Low Pass", nullptr, "60", "20", "0.707", "6"},
-         [](double f) { return ScaffaleBassoRif(6, 0.707, jf(f, 60)); }},
+         [](double f) { return ScaffaleBasso(6, 0.707, f, 60); }},
         {{"Shelving", "Low Pass", nullptr, "60", "20", "2", "-6"},
-         [](double f) { return ScaffaleBassoRif(-6, 2, jf(f, 60)); }},
+         [](double f) { return ScaffaleBasso(-6, 2, f, 60); }},
         {{"Shelving", "Hi Pass", nullptr, "60", "200", "0.5", "-4"},
-         [](double f) { return ScaffaleAltoRif(-4, 0.5, jf(f, 200)); }},
+         [](double f) { return ScaffaleAlto(-4, 0.5, f, 200); }},
         {{"Peaking", nullptr, nullptr, "100", "20", "3", "5"},
-         [](double f) { return PiccoRif(5, 3, jf(f, 100)); }},
+         [](double f) { return Picco(5, 3, f, 100); }},
         {{"Peaking", nullptr, nullptr, "100", "20", "1", "-8"},
-         [](double f) { return PiccoRif(-8, 1, jf(f, 100)); }},
+         [](double f) { return Picco(-8, 1, f, 100); }},
     };
     const int H = altezzaCassa();
     for (const Caso& c : casi) {
@@ -145,10 +145,10 @@ TEST_F(Comandi, EachKindOfFilterIsDrawnAsItsTransferFunction)
         for (const std::size_t i : Punti) {
             const double f = 0.7324 * static_cast<double>(i + 1);
             const cplx h = c.H(f);
-            EXPECT_NEAR(s.FiltroY[i], 40 + DbDi(h), 1e-6) << f;
-            EXPECT_NEAR(DifferenzaFase(s.FiltroFase[i], GradiDi(h)), 0, 1e-3) << f;
+            EXPECT_NEAR(s.FiltroY[i], 40 + Db(h), 1e-6) << f;
+            EXPECT_NEAR(DistanzaFase(s.FiltroFase[i], Gradi(h)), 0, 1e-3) << f;
             EXPECT_NEAR(arancio[i]->x1, 20 * std::log10(f), 1e-9) << f;
-            EXPECT_NEAR(H - arancio[i]->y1, 40 + DbDi(h), 1e-6) << f;
+            EXPECT_NEAR(H - arancio[i]->y1, 40 + Db(h), 1e-6) << f;
         }
         clicca("cmdcanc");
         ASSERT_FALSE(s.FiltroAttivo);
@@ -283,7 +283,7 @@ TEST_F(Comandi, TheGraphsSumAddsTheFilterAndItsDeleteSendsTheToolBackToEditing)
     const int H = s.OffsetGrafico;
     for (const std::size_t i : Punti) {
         const double f = 0.7324 * static_cast<double>(i + 1);
-        EXPECT_NEAR(H - magenta[i]->y1, s.CassaY[i] + 40 + DbDi(PiccoRif(6, 2, jf(f, 50))) - 39.99999, 1e-6) << f;
+        EXPECT_NEAR(H - magenta[i]->y1, s.CassaY[i] + 40 + Db(Picco(6, 2, f, 50)) - 39.99999, 1e-6) << f;
     }
     EXPECT_TRUE(p.windows.isLoaded("frmfiltri"));
 
@@ -336,23 +336,17 @@ TEST_F(Comandi, ThePhaseGraphOpenedWithAFilterShownAddsTheFiltersPhase)
     ASSERT_NE(finestra, nullptr);
     finestra->grab().save(QStringLiteral(BW_BUILD_DIR "/filter-on-phase-graph.png"));
     Immagine& pic = p.finestre.Picture("frmFase", "pctgrafFase");
-    std::vector<const Segmento*> arancio, magenta;
-    for (const Segmento& g : pic.segmenti()) {
-        if (g.colore == ColoreFiltro)
-            arancio.push_back(&g);
-        if (g.colore == ColoreSomma)
-            magenta.push_back(&g);
-    }
+    const auto arancio = DiColore(pic, ColoreFiltro), magenta = DiColore(pic, ColoreSomma);
     ASSERT_EQ(arancio.size(), 6825u);
     ASSERT_EQ(magenta.size(), 6825u);
     ASSERT_GT(s.Qtc, 0);
     for (const std::size_t i : Punti) {
         const double f = 0.7324 * static_cast<double>(i + 1);
-        const cplx sc = jf(f, s.Fc);
+        const cplx sc(0, f / s.Fc);
         const cplx cassa = sc * sc / (sc * sc + sc / s.Qtc + 1.0);
-        const cplx filtro = PassaBassoRif(true, 4, jf(f, 120));
-        EXPECT_NEAR(DifferenzaFase(180 - arancio[i]->y1, GradiDi(filtro)), 0, 1e-3) << f;
-        EXPECT_NEAR(DifferenzaFase(180 - magenta[i]->y1, GradiDi(cassa * filtro)), 0, 1e-3) << f;
+        const cplx filtro = PassaBasso(true, 4, f, 120);
+        EXPECT_NEAR(DistanzaFase(180 - arancio[i]->y1, Gradi(filtro)), 0, 1e-3) << f;
+        EXPECT_NEAR(DistanzaFase(180 - magenta[i]->y1, Gradi(cassa * filtro)), 0, 1e-3) << f;
         EXPECT_GE(s.FaseSpostata[i], -180);
         EXPECT_LT(s.FaseSpostata[i], 180);
     }
