@@ -142,7 +142,8 @@ void FrmFiltri::cmbgain_Change()
 
 // --- Leaving a box -------------------------------------------------------------------
 
-void FrmFiltri::LasciaCombo(Combo& box, const char* predefinito, bool avvisaZero, void (FrmFiltri::*regola)())
+void FrmFiltri::LasciaCombo(Combo& box, const char* predefinito, bool avvisaZero, void (FrmFiltri::*regola)(),
+                            const std::string& inUso)
 {
     std::vector<std::string> voci;
     for (int i = 0; i < box.ListCount(); ++i)
@@ -151,25 +152,30 @@ void FrmFiltri::LasciaCombo(Combo& box, const char* predefinito, bool avvisaZero
     if (u.messaggio)
         p_.msg.show(p_.str(u.messaggio), p_.str(108), Icon::Critical, Buttons::OK);
     box.SetText(u.testo);
-    // Typed, or put back: the entry's rule runs as for a choice from the list.
-    (this->*regola)();
+    // Typed, or put back: the entry's rule runs as for a choice from the
+    // list, when it is not the entry in use already (passing through the
+    // alignment box must not put the Q back to its default).
+    if (u.testo != inUso)
+        (this->*regola)();
 }
 
 void FrmFiltri::cmballineamento_LostFocus()
 {
-    LasciaCombo(*cmballineamento, "Butterworth", false, &FrmFiltri::cmballineamento_Click);
+    LasciaCombo(*cmballineamento, "Butterworth", false, &FrmFiltri::cmballineamento_Click, Allineamento);
 }
 
 void FrmFiltri::cmbtipo_LostFocus()
 {
     // With a shelf the list holds no band pass: a typed one goes back to a
     // low pass, as any text outside the list does.
-    LasciaCombo(*cmbtipo, "Low Pass", false, &FrmFiltri::cmbtipo_Click);
+    LasciaCombo(*cmbtipo, "Low Pass", false, &FrmFiltri::cmbtipo_Click, TipoFiltro);
 }
 
 void FrmFiltri::cmbpendenza_LostFocus()
 {
-    LasciaCombo(*cmbpendenza, "12 dB/Oct", true, &FrmFiltri::cmbpendenza_Click);
+    const std::size_t n = static_cast<std::size_t>(OrdineFiltro - 1);
+    LasciaCombo(*cmbpendenza, "12 dB/Oct", true, &FrmFiltri::cmbpendenza_Click,
+                n < VociPendenza.size() ? VociPendenza[n] : std::string());
 }
 
 void FrmFiltri::txtfrequenza_Validate(TextBox& box, bool& Cancel)

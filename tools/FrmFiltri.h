@@ -106,8 +106,10 @@ private:
     void Disponi();          // FrmFiltriLayout.cpp
     void CollegaCampi();     // FrmFiltri.cpp
     void CollegaComandi();   // FrmFiltriComandi.cpp
-    // A combo's text after it is left, and the rule of the entry it holds.
-    void LasciaCombo(Combo& box, const char* predefinito, bool avvisaZero, void (FrmFiltri::*regola)());
+    // A combo's text after it is left, and the rule of the entry it holds
+    // when that is not the entry in use (`inUso`).
+    void LasciaCombo(Combo& box, const char* predefinito, bool avvisaZero, void (FrmFiltri::*regola)(),
+                     const std::string& inUso);
     // Buttons and Synthesis menu of the editing state (true) or of a shown
     // filter (false).
     void StatoModifica(bool modifica);

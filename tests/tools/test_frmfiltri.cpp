@@ -213,6 +213,15 @@ TEST_F(Filtri, ACombosTextIsAlwaysOneOfItsEntriesAndItsRuleRunsForIt)
     b.fx.msg.verify();
     EXPECT_EQ(f.Text("cmbpendenza"), "12 dB/Oct");
     EXPECT_EQ(f.OrdineFiltro, 2);
+
+    // Passing through a box that holds the entry in use changes nothing:
+    // the Q typed for a peak stays.
+    scegli("cmballineamento", "Peaking");
+    scrivi("cmbQ", "2");
+    ASSERT_TRUE(ctl("cmballineamento").SetFocus());
+    b.premi(ctl("cmballineamento"), Qt::Key_Tab);
+    EXPECT_EQ(f.Text("cmbQ"), "2");
+    EXPECT_EQ(f.Allineamento, "Peaking");
 }
 
 TEST_F(Filtri, AFrequencyBoxLeftHoldingZeroKeepsTheFocusAndViewDoesNotRun)
