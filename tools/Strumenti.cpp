@@ -3,6 +3,7 @@
 #include "tools/FrmAlfa.h"
 #include "tools/FrmCalcolatrice.h"
 #include "tools/FrmDimensioni.h"
+#include "tools/FrmFiltri.h"
 #include "tools/FrmValori.h"
 
 namespace bw {
@@ -13,6 +14,7 @@ void RegistraStrumenti(Program& p)
     RegistraDimensioni(p);
     RegistraAllineamenti(p);
     RegistraValori(p);
+    RegistraFiltri(p);
 }
 
 }  // namespace bw
