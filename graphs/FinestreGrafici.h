@@ -2,6 +2,8 @@
 // The seven graph windows and their registration by name.
 
 #include "graphs/FinestraGrafico.h"
+#include "graphs/FrmFase.h"
+#include "graphs/FrmSpl.h"
 #include "graphs/FrmGrafico.h"
 
 namespace bw {
@@ -16,21 +18,6 @@ public:
 class FrmSplMax : public FinestraGrafico {
 public:
     FrmSplMax(Program& p, ApritoriGrafici& a);
-};
-
-// SPL at 1 W / 1 m. Closing it erases its curve and overlays.
-class FrmSpl : public FinestraGrafico {
-public:
-    FrmSpl(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
-};
-
-// Phase, with a fixed scale of -180 to +180 degrees. Closing it erases the
-// phase curve, the shared phase overlays and the shifted phase.
-class FrmFase : public FinestraGrafico {
-public:
-    FrmFase(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
 };
 
 // Port air velocity.
