@@ -294,6 +294,55 @@ TEST(FrmFaseSh, SharedOverlayAtTheSameFrequencyOnThePhaseGraph)
     }
 }
 
+// The phase graph's check boxes follow what the tool does to the shared
+// flags: Set 1 shows the red box ticked there and the curve drawn at its
+// frequencies; unticking on the tool hides it there; Clear hides the box.
+// A curve the phase graph stores comes onto the tool's graph at its true
+// frequencies when the tool's box is ticked.
+TEST(FrmFaseSh, ThePhaseGraphFollows)
+{
+    BancoSfasamento b;
+    FrmFaseSh& w = b.apri();
+    b.dueSequenze(Woofer, Tweeter);
+    b.p.finestre.Show("frmFase");
+    Controlli& fase = b.p.finestre.Finestra("frmFase");
+    Immagine& picFase = b.p.finestre.Picture("frmFase", "pctgrafFase");
+    b.clicca(*w.cmdset1);
+    EXPECT_TRUE(fase.Visible("chkonoff1"));
+    EXPECT_EQ(fase.Value("chkonoff1"), 1);
+    EXPECT_TRUE(fase.Enabled("mnusalvarosso"));
+    const auto rossi = DiColore(picFase, ColoreRosso, 0);
+    ASSERT_EQ(rossi.size(), Woofer.size() - 2);
+    for (std::size_t i = 0; i < rossi.size(); ++i)
+        EXPECT_NEAR(rossi[i].x1, 20 * std::log10(Woofer[i].first), 1e-9);
+
+    // The phase graph stores its own curve as the red overlay; the tool's
+    // box, unticked and ticked, draws it at its frequencies.
+    b.s.FaseX = {20 * std::log10(100.0), 20 * std::log10(1000.0), 20 * std::log10(5000.0), 0};
+    b.s.FaseY = {10, 20, 30, 0};
+    auto* set1 = b.p.windows.findByName("frmFase")->findChild<CommandButton*>(QStringLiteral("cmdset1"));
+    ASSERT_NE(set1, nullptr);
+    b.clicca(*set1);
+    b.clicca(*w.chkonoff1);
+    EXPECT_EQ(fase.Value("chkonoff1"), 0);
+    EXPECT_TRUE(DiColore(picFase, ColoreRosso, 0).empty());
+    EXPECT_FALSE(fase.Enabled("mnusalvarosso"));
+    b.clicca(*w.chkonoff1);
+    EXPECT_EQ(fase.Value("chkonoff1"), 1);
+    const auto suStrumento = DiColore(b.grafico(), ColoreRosso);
+    ASSERT_EQ(suStrumento.size(), 1u);  // the last point is not joined
+    EXPECT_NEAR(suStrumento[0].x1, test::AsseStrumento(100), 1e-9);
+    EXPECT_NEAR(suStrumento[0].x2, test::AsseStrumento(1000), 1e-9);
+    EXPECT_NEAR(suStrumento[0].y2, 180 - 20, 1e-12);
+    b.clicca(*w.cmdset2);
+
+    b.clicca(*w.cmdcancella);
+    EXPECT_FALSE(fase.Visible("chkonoff1"));
+    EXPECT_FALSE(fase.Visible("chkonoff2"));
+    EXPECT_EQ(fase.Value("chkonoff2"), 0);
+    EXPECT_TRUE(DiColore(picFase, ColoreBlu, 0).empty());
+}
+
 // Clear: sequences, overlays, delayed phase and the offset windows gone,
 // the buttons as after opening; the user's clipboard untouched.
 TEST(FrmFaseSh, ClearReturnsToEmpty)
