@@ -2,7 +2,8 @@
 // measured phase sequences pasted from the clipboard or read from trace
 // files, their buttons, the red and blue overlays shared with the phase
 // graph, the read-out, Clear and closing. What is drawn is checked at the
-// frequencies and phases given, on the axis computed here.
+// frequencies and phases given, on the axis computed here. Picture for
+// eyes: build/phase-offset-tool.png.
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -247,6 +248,8 @@ TEST(FrmFaseSh, OverlaysSetTickedAndUnticked)
     // Set 1 again while shown: the graph redrawn with one red copy.
     b.clicca(*w.cmdset1);
     DisegnataSullAsse(DiColore(b.grafico(), ColoreRosso), Woofer, "red overlay replaced");
+    b.consegna();
+    b.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/phase-offset-tool.png"));
 }
 
 // Save Red Overlay writes the trace on the tool's axis: read back by the

@@ -2,6 +2,7 @@
 // sequence to see the two line up. The delayed phase drawn is checked
 // against the phase of the delayed sound computed here as a complex
 // rotation; Cancel, Close and the Close menu with the sequence they act on.
+// Picture for eyes: build/phase-offset-delay-added.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,6 +103,8 @@ TEST_F(Ritardo, TheDelayedSequenceLinesUp)
         EXPECT_LT(fase, 180);
     }
     EXPECT_TRUE(DiColore(w->pctgrafFase->immagine(), ColoreRosso).empty());
+    b.consegna();
+    b.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/phase-offset-delay-added.png"));
     b.clicca(*d.cmdchiudi);
     test::flush();
     EXPECT_FALSE(b.p.finestre.Caricata("frmsommadelay"));
