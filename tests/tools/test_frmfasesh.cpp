@@ -375,7 +375,24 @@ TEST(FrmFaseSh, ClearReturnsToEmpty)
     EXPECT_EQ(b.appunti.svuotature, svuotature);
 }
 
-// Close, the File menu's Close and the frame's closing all clear.
+// The frame's closing closes the tool, which clears and closes Add Delay.
+TEST(FrmFaseSh, TheFrameClosingClearsTheTool)
+{
+    BancoSfasamento b;
+    FrmFaseSh& w = b.apri();
+    b.dueSequenze(Woofer, Tweeter);
+    b.clicca(*w.cmdset1);
+    b.p.finestre.Show("frmsommadelay");
+    b.s.Modificato = false;
+    EXPECT_TRUE(b.frame.close());
+    test::flush();
+    EXPECT_FALSE(b.p.finestre.Caricata("frmFaseSh"));
+    EXPECT_FALSE(b.p.finestre.Caricata("frmsommadelay"));
+    EXPECT_EQ(b.s.NumSequenze, 0);
+    EXPECT_TRUE(b.s.FaseRossoX.empty());
+}
+
+// Close and the File menu's Close clear.
 TEST(FrmFaseSh, ClosingClears)
 {
     for (int modo = 0; modo < 2; ++modo) {
