@@ -15,17 +15,6 @@
 
 namespace bw {
 
-namespace {
-
-template <class W>
-W* nominato(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-}  // namespace
-
 Frmbox::Frmbox(Program& p) : Form(p.windows, "frmbox", FormKind::TopLevel), p_(p)
 {
     auto* g = new QGridLayout(this);

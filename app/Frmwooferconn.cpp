@@ -16,13 +16,6 @@ namespace bw {
 
 namespace {
 
-template <class W>
-W* nominato(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 // A warning under its option, set in from the left and wrapped.
 QLabel* avvertenza(const char* nome, QWidget* parent)
 {

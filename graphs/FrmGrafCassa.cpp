@@ -18,13 +18,6 @@ namespace bw {
 
 namespace {
 
-template <class W>
-W* nominato(W* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
 {
     return nominato(new QLabel(testo, parent), nome);

@@ -202,4 +202,13 @@ private:
     Runtime runtime_;
 };
 
+// Names a plain Qt widget of a window's layout, so the window's code and its
+// tests find it by the name it goes by.
+template <class W>
+W* nominato(W* w, const char* nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
 }  // namespace bw
