@@ -53,6 +53,10 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaCalcola();
     CollegaImpedenza();
     CollegaOpzioni();
+    CollegaCondotto();
+    CollegaForma();
+    CollegaProgetto();
+    CollegaChiusura();
     // File > Print Project: the project sheet printout, registered by name.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
             [this] { p_.comandi.Esegui("StampaProgetto"); });
