@@ -69,7 +69,7 @@ IngressiGrafici LeggiIngressiGrafici(Modello& m)
     return in;
 }
 
-const char* FinestraPotenza(GraficoPotenza g)
+const char* NomeFinestraPotenza(GraficoPotenza g)
 {
     switch (g) {
     case GraficoPotenza::Escursione:
@@ -87,16 +87,36 @@ double PotenzaIniziale(GraficoPotenza g, double P, int NumDriver, const std::str
     return g == GraficoPotenza::SplMax ? P : PotenzaAmplificatore(P, NumDriver, Collegamento);
 }
 
-bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp)
+bool GraficoPossibile(Modello& m, GraficoPotenza g)
 {
-    const IngressiGrafici in = LeggiIngressiGrafici(m);
-    const DesignState& s = m.s;
-    if (g == GraficoPotenza::Velocita && !in.reflex) {
+    if (g == GraficoPotenza::Velocita && m.sheet().Text("TabStrip1") != "ref") {
         SoloReflex(m);
         return false;
     }
+    return true;
+}
+
+std::string TitoloPotenza(GraficoPotenza g, const StringTable& str, const std::string& potenza, bool caricamento)
+{
+    switch (g) {
+    case GraficoPotenza::Escursione:
+        return str(204) + potenza + " W Rms";
+    case GraficoPotenza::SplMax:
+        return caricamento ? str(317) + " @ " + potenza + " W Rms" : str(205) + potenza + " W Rms";
+    case GraficoPotenza::Velocita:
+        return str(208) + potenza + " W Rms";
+    }
+    return {};
+}
+
+bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp)
+{
+    if (!GraficoPossibile(m, g))
+        return false;
+    const IngressiGrafici in = LeggiIngressiGrafici(m);
+    const DesignState& s = m.s;
     const double Pdriver = PotenzaPerDriver(Pamp, s.NumDriver, s.Collegamento);
-    const char* finestra = FinestraPotenza(g);
+    const char* finestra = NomeFinestraPotenza(g);
     m.finestre.Show(finestra);
     bool disegnata = false;
     switch (g) {

@@ -56,12 +56,19 @@ void MostraGraficoSplMax(Modello& m);
 // The graphs drawn at a power.
 enum class GraficoPotenza { Escursione, SplMax, Velocita };
 // The window of each.
-const char* FinestraPotenza(GraficoPotenza g);
+const char* NomeFinestraPotenza(GraficoPotenza g);
 // Draws the graph on its window (shown first) for the amplifier power Pamp
 // (the maximum SPL: the power as the sheet gives it), the other inputs read
 // as the openers read them. True when drawn; the air velocity of a closed
 // box shows message 132 and draws nothing.
 bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp);
+// Whether the graph can be drawn for the box type of the sheet's selected
+// tab: not the air velocity of a closed box, which shows message 132 (title
+// 133) instead.
+bool GraficoPossibile(Modello& m, GraficoPotenza g);
+// The graph's title for the power text `potenza`: as the window's Load sets
+// it (`caricamento`) or as Redraw does (the maximum SPL's without " @ ").
+std::string TitoloPotenza(GraficoPotenza g, const StringTable& str, const std::string& potenza, bool caricamento);
 // The power a window of the family shows when it opens, from the sheet's:
 // P' for the excursion and the air velocity, P itself for the maximum SPL.
 double PotenzaIniziale(GraficoPotenza g, double P, int NumDriver, const std::string& Collegamento);

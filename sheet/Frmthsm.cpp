@@ -52,6 +52,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaAria();
     CollegaCalcola();
     CollegaImpedenza();
+    CollegaOpzioni();
+    CollegaCondotto();
+    CollegaForma();
     // File > Print Project: the project sheet printout, registered by name.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
             [this] { p_.comandi.Esegui("StampaProgetto"); });

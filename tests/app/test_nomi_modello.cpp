@@ -60,8 +60,6 @@ const std::set<std::string> DaCostruire = {};
 // (the SPL graph's overlays and sums): checked as soon as the
 // window has them (then take them off this list).
 const std::set<std::pair<std::string, std::string>> ControlliDaCostruire = {
-    {"frmspl", "cmdset1"},  {"frmspl", "chkonoff1"},  {"frmspl", "cmdset2"},     {"frmspl", "chkonoff2"},
-    {"frmspl", "cmdsommaspl"}, {"frmspl", "cmdcancellaspl"},
 };
 
 std::vector<Uso> NomiNelModello()

@@ -82,7 +82,7 @@ inline double FaseReflexAttesa(double f, double Vb, double Fs, double Qts, doubl
 
 struct Progetto : Grafici {
     // 30 Hz, Vas 50 litres, Qes 0.4, Qms 4, Sd 133 cm2, Re 6 ohm.
-    Woofer w = Woofer::DaTS(30, 0.05, 0.4, 4, 0.0133, 6, Rho, Vel);
+    Woofer woofer = Woofer::DaTS(30, 0.05, 0.4, 4, 0.0133, 6, Rho, Vel);
     double alfaChiusa = 1.25;  // Fc = 1.5 Fs
 
     Progetto()
@@ -90,7 +90,7 @@ struct Progetto : Grafici {
         s.DensitaAria = Rho;
         s.VelSuono = Vel;
         s.Vas = 0.05;
-        s.Qts = w.Qts();
+        s.Qts = woofer.Qts();
         s.NumDriver = 1;
         s.Collegamento = "biamp";
         s.QL = 7;
@@ -110,11 +110,11 @@ struct Progetto : Grafici {
         for (const auto& [nome, v] : {std::pair<const char*, double>{"txtpotenza", 100},
                                       {"txtfs", 30},
                                       {"txtfb", 32},
-                                      {"txtsd", w.Sd},
+                                      {"txtsd", woofer.Sd},
                                       {"txtqes", 0.4},
-                                      {"txtcms", w.Cms},
-                                      {"txtbl", w.Bl},
-                                      {"txtrvc", w.Re},
+                                      {"txtcms", woofer.Cms},
+                                      {"txtbl", woofer.Bl},
+                                      {"txtrvc", woofer.Re},
                                       {"txtxmax", 6}})
             foglio.SetText(nome, Testo(v));
         Chiusa();
@@ -125,14 +125,14 @@ struct Progetto : Grafici {
     // The closed box as a circuit, every driver at Eg volts.
     Circuito CircuitoChiuso(double Eg) const
     {
-        Circuito c{w, s.NumDriver, Eg};
+        Circuito c{woofer, s.NumDriver, Eg};
         c.Cab = s.VolApparenteChiusa / (Rho * Vel * Vel);
         return c;
     }
     // The vented box as a circuit, with the leaks of QL.
     Circuito CircuitoReflex(double Eg) const
     {
-        Circuito c{w, s.NumDriver, Eg};
+        Circuito c{woofer, s.NumDriver, Eg};
         c.Reflex(s.VolApparenteReflex, s.Fb, s.QL, 0, 0, Rho, Vel);
         return c;
     }

@@ -79,29 +79,34 @@ inline std::vector<Record> SottoLimite(const std::vector<Record>& r)
 }
 
 
-// The box window, loaded with the fixture's closed box (45 Hz, Qtc 0.707),
-// and a folder for the files its dialogs open and save.
-struct Cassa : Grafici {
+// A folder of its own for a test's files, gone with the test.
+struct CartellaFile {
     std::filesystem::path cartella =
         std::filesystem::temp_directory_path() /
-        ("bw-cassa-" + std::to_string(std::random_device{}()) + "-" +
+        ("bw-grafici-" + std::to_string(std::random_device{}()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    FrmGrafCassa* w = nullptr;
 
-    Cassa()
-    {
-        std::filesystem::create_directories(cartella);
-        tocca("frmthsm");
-        p.finestre.RidisegnaGraficoCassa();
-        w = &finestra<FrmGrafCassa>("frmgrafcassa");
-    }
-    ~Cassa() override { std::filesystem::remove_all(cartella); }
+    CartellaFile() { std::filesystem::create_directories(cartella); }
+    ~CartellaFile() { std::filesystem::remove_all(cartella); }
 
     std::string Scrivi(const std::string& nome, const std::string& testo)
     {
         const auto percorso = cartella / nome;
         std::ofstream(percorso, std::ios::binary) << testo;
         return percorso.string();
+    }
+};
+
+// The box window, loaded with the fixture's closed box (45 Hz, Qtc 0.707),
+// and a folder for the files its dialogs open and save.
+struct Cassa : Grafici, CartellaFile {
+    FrmGrafCassa* w = nullptr;
+
+    Cassa()
+    {
+        tocca("frmthsm");
+        p.finestre.RidisegnaGraficoCassa();
+        w = &finestra<FrmGrafCassa>("frmgrafcassa");
     }
     Immagine& pic() { return w->grafico().immagine(); }
     void menu(const char* nome) { azione(*w, nome)->trigger(); }
