@@ -4,6 +4,9 @@
 #include "tools/FrmCalcolatrice.h"
 #include "tools/FrmDimensioni.h"
 #include "tools/FrmFiltri.h"
+#include "tools/FrmFaseCompl.h"
+#include "tools/FrmFaseSh.h"
+#include "tools/FrmSommaDelay.h"
 #include "tools/FrmValori.h"
 
 namespace bw {
@@ -15,6 +18,9 @@ void RegistraStrumenti(Program& p)
     RegistraAllineamenti(p);
     RegistraValori(p);
     RegistraFiltri(p);
+    RegistraFaseSh(p);
+    RegistraFaseCompl(p);
+    RegistraSommaDelay(p);
 }
 
 }  // namespace bw
