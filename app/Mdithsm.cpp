@@ -17,6 +17,8 @@
 #include "app/Frmwooferconn.h"
 #include "app/FrmOpzioni.h"
 #include "model/DesignState.h"
+#include "model/FileProgetto.h"
+#include "model/NuovoProgetto.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "printing/Stampe.h"
@@ -119,10 +121,13 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
     connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
     connect(mnuopzioni, &QAction::triggered, this, [this] { mnuopzioni_Click(); });
+    connect(mnudelay, &QAction::triggered, this, [this] { mnudelay_Click(); });
     connect(munindu, &QAction::triggered, this, [this] { munindu_Click(); });
     connect(mnucapa, &QAction::triggered, this, [this] { mnucapa_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });
     connect(mnuthisma, &QAction::triggered, this, [this] { mnuthisma_Click(); });
+    connect(mnuapriprogetto, &QAction::triggered, this, [this] { mnuapriprogetto_Click(); });
+    apriProgettoDaRigaDiComando = [this](const std::string& percorso) { ApriProgetto(percorso); };
 
     // The desktop session ending asks the frame like its close box does.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
@@ -166,9 +171,7 @@ bool Mdithsm::MDIForm_Load()
     CaricaDidascalieMenu();
     s.ProgettoAperto = false;
     s.AriaCambiata = false;
-    s.Collegamento = "biamp";
-    s.Rs = 0.1;
-    s.SpessoreLegno = 18;
+    OpzioniProgettoIniziali(s);
     // The graph flags are cleared before the command-line project opens, so
     // that a graph window the opening creates keeps its flag.
     AzzeraFlagGrafici(s);
@@ -259,6 +262,36 @@ void Mdithsm::mnuopzioni_Click()
     p_.finestre.Show("frmopzioni");
 }
 
+void Mdithsm::mnuapriprogetto_Click()
+{
+    // Always the dialog: a command line names the project of the start only.
+    const std::optional<std::string> scelto = p_.dialoghi.Apri(DialogoProgetto(p_.str));
+    if (!scelto)
+        return;
+    ApriProgetto(*scelto);
+}
+
+void Mdithsm::ApriProgetto(const std::string& percorso)
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    // The whole file first: a damaged or foreign one leaves everything as it was.
+    DatiProgetto dati;
+    std::string motivo;
+    if (!ApriFileProgetto(percorso, str, dati, motivo)) {
+        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
+        return;
+    }
+    // The project open so far ends as every closing of the sheet ends; the
+    // user may keep it.
+    if (Form* f = p_.windows.findByName("frmthsm"); f && !f->Unload())
+        return;
+    s.PercorsoUltimoFile = percorso;
+    s.PercorsoProgetto = percorso;
+    s.TitoloProgetto = TitoloDelPercorso(percorso);
+    Foglio(p_).CaricaProgetto(dati);
+}
+
 void Mdithsm::mnuinsmanuale_Click()
 {
     // A sheet already open is not loaded again: it keeps its fields and
@@ -290,30 +323,7 @@ void Mdithsm::mnuthisma_Click()
 
 void Mdithsm::Set_Caselle_inserimento()
 {
-    // Qes, Qts, Mms and Vas are typed; the rest of the derived values and
-    // the impedance peak and bandwidth are computed.
-    constexpr std::uint32_t Grigio = GrigioCampoDerivato;
-    constexpr std::uint32_t Finestra = ColoreSfondoFinestra;
-    struct Casella {
-        const char* nome;
-        bool bloccata;
-        std::uint32_t colore;  // 0: left as it is
-    };
-    const Casella caselle[] = {
-        {"txtzmax", true, Grigio},    {"txtlces", true, 0},      {"txtcmes", true, 0},
-        {"txtrmes", true, 0},         {"txtqmes", true, 0},      {"txtzmin", true, 0},
-        {"txtqes", false, Finestra},  {"txtqts", false, Finestra}, {"txtcms", true, 0},
-        {"txtmms", false, Finestra},  {"txtrms", true, 0},       {"txtlungappa", true, 0},
-        {"txtareasez", true, 0},      {"txtcas", true, 0},       {"txtmas", true, 0},
-        {"txtras", true, 0},          {"txtvas", false, Finestra}, {"txtfl", true, 0},
-        {"txtfh", true, 0},           {"txtbw", true, Grigio},
-    };
-    Frmthsm& foglio = Foglio(p_);
-    for (const Casella& c : caselle) {
-        foglio.SetLocked(c.nome, c.bloccata);
-        if (c.colore)
-            foglio.SetBackColor(c.nome, c.colore);
-    }
+    Foglio(p_).CaselleParametriInseriti();
 }
 
 void Mdithsm::Set_Caselle_importazione()

@@ -47,6 +47,8 @@ public:
     // impedance graph, then the tool window (MdithsmStrumenti.cpp).
     void munindu_Click();
     void mnucapa_Click();
+    // Phase Offset: the phase-offset tool, modeless (MdithsmStrumenti.cpp).
+    void mnudelay_Click();
     // New Project with Entered Parameters and with Imported Impedance: the
     // design sheet on its General page, its parameter fields set up for the
     // kind of project.
@@ -57,7 +59,15 @@ public:
     void Set_Caselle_inserimento();
     void Set_Caselle_importazione();
 
-    // Opens the project named on the command line without a dialog.
+    // Open: a project file chosen in the Open dialog. A file that cannot be
+    // read, or is not a sound project, changes nothing (message 135 with the
+    // reason); a sound one closes the sheet open so far (asking whether to
+    // save it when it was modified) and opens on a fresh sheet.
+    void mnuapriprogetto_Click();
+    void ApriProgetto(const std::string& percorso);
+
+    // Opens the project named on the command line without a dialog
+    // (ApriProgetto unless a test puts something else here).
     std::function<void(const std::string&)> apriProgettoDaRigaDiComando;
 
     QMdiArea* mdiArea() const { return mdi_; }

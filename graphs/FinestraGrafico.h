@@ -44,8 +44,8 @@ struct ApritoriGrafici {
     std::function<void()> StampaGraficoCassa;
     std::function<void()> StampaGraficoImpedenza;
 
-    // The filter tool (`frmfiltri`), for the box graph; the filter tool
-    // fills these in.
+    // The filter tool (`frmfiltri`), for the box graph; the registration
+    // fills these in to run the commands the filter tool registers by name.
     // - Insert Filters: shows the tool, modeless, and gives it the focus.
     //   Until it is filled in, the menu shows the window registered as
     //   "frmfiltri".

@@ -1,6 +1,7 @@
 #include "graphs/FinestreGrafici.h"
 
 #include <memory>
+#include <utility>
 
 #include "graphs/FrmGrafCassa.h"
 #include "model/FunzioniGrafici.h"
@@ -46,6 +47,20 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     // The graphs' Print menus run the printouts, registered by name.
     apritori->StampaGraficoCassa = [&p] { p.comandi.Esegui("StampaGraficoCassa"); };
     apritori->StampaGraficoImpedenza = [&p] { p.comandi.Esegui("StampaGraficoImpedenza"); };
+    // What the box graph asks of the filter tool, which the tools register
+    // by name; without them Insert Filters only shows the window.
+    apritori->MostraFiltri = [&p] {
+        if (p.comandi.registrato("MostraFiltri"))
+            p.comandi.Esegui("MostraFiltri");
+        else
+            p.finestre.Show("frmfiltri");
+    };
+    for (auto [hook, nome] : {std::pair{&ApritoriGrafici::FiltriDopoSomma, "FiltriDopoSomma"},
+                              std::pair{&ApritoriGrafici::FiltriDopoCancella, "FiltriDopoCancella"}})
+        apritori.get()->*hook = [&p, nome] {
+            if (p.comandi.registrato(nome))
+                p.comandi.Esegui(nome);
+        };
     p.finestre.ridisegnaGraficoCassa = [&p] {
         Modello m = p.modello();
         RidisegnaGraficoCassa(m);

@@ -563,4 +563,10 @@ bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const
     return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
 }
 
+std::string TitoloDelPercorso(std::string_view percorso)
+{
+    const std::size_t ultimo = percorso.find_last_of("/\\");
+    return std::string(ultimo == std::string_view::npos ? percorso : percorso.substr(ultimo + 1));
+}
+
 }  // namespace bw

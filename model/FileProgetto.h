@@ -60,4 +60,8 @@ bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiP
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
                        std::string& errore);
 
+// A project's title from its path: the file's name with its extension,
+// after the last "/" or "\\".
+std::string TitoloDelPercorso(std::string_view percorso);
+
 }  // namespace bw

@@ -41,6 +41,9 @@ public:
     // unless a box is open. Tests call it where the event loop would run.
     void flush();
     std::size_t pendingKeys() const { return keys_.size(); }
+    // Forgets every key still queued: what a handler queued for a project
+    // that was reset, opened over or closed must not reach the next one.
+    void discardKeys() { keys_.clear(); }
 
     // A message box or a modal dialog is open.
     bool boxOpen() const;

@@ -55,6 +55,8 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaOpzioni();
     CollegaCondotto();
     CollegaForma();
+    CollegaProgetto();
+    CollegaChiusura();
     // File > Print Project: the project sheet printout, registered by name.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
             [this] { p_.comandi.Esegui("StampaProgetto"); });

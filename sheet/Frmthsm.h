@@ -26,6 +26,8 @@
 //   FrmthsmCondotto.cpp    the vented box's ports: shape, section, length
 //   FrmthsmForma.cpp       the box shape, side ratio, tilt, rear width,
 //                          occupied volume; the inner-dimension editor
+//   FrmthsmProgetto.cpp    Save Project, Save Project as, what Open puts on the sheet
+//   FrmthsmChiusura.cpp    closing with the question to save, Reset, the model's name
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
@@ -43,6 +45,17 @@ namespace bw {
 struct Program;
 struct CampoFoglio;
 enum class Variante;
+
+struct DatiProgetto;
+class StringTable;
+
+// How a save command ended: the file written, the dialog cancelled
+// (EsitoSalvataggio then holds EsitoAnnullato), or an error shown.
+enum class EsitoSalva { Riuscito, Annullato, Fallito };
+inline constexpr long EsitoAnnullato = 32755;
+
+// The Open and Save dialogs of a project file, every setting given.
+DialogoFile DialogoProgetto(const StringTable& str);
 
 // The background of the sheet's derived and computed fields (0x00BBGGRR).
 inline constexpr std::uint32_t GrigioCampoDerivato = 0x00E0E0E0;
@@ -245,6 +258,38 @@ public:
     std::string TemperaturaPrecedente;
     std::string PressionePrecedente;
 
+    // --- The project file (FrmthsmProgetto.cpp) ---------------------------
+    // Save Project: to the project's own file, asking for a name while it
+    // has none. Save Project as: always asks, and writes a copy that does
+    // not become the project's file. A failed save leaves the file on disk
+    // as it was and the project modified.
+    EsitoSalva mnusalvadir_Click();
+    EsitoSalva mnusalva_Click();
+    // The project as the sheet and the design state hold it now.
+    DatiProgetto DatiDelFoglio();
+    // Open's part on the sheet: a record read whole and found sound goes into
+    // the fields and the state, the box tab is put in and selected (which
+    // re-designs the box from the values read), and the project counts as
+    // opened and unmodified. Paths and title are the caller's.
+    void CaricaProgetto(const DatiProgetto& d);
+
+    // --- Closing, Reset, the model's name (FrmthsmChiusura.cpp) -----------
+    // Every closing of the sheet: a modified project asks whether to save;
+    // Cancel, or a save that was cancelled or failed, keeps the sheet open.
+    void Form_Unload(bool& Cancel) override;
+    // Project Exit: the same question, then the sheet closes.
+    void mnuesci_Click();
+    // Reset: the parameters emptied, the box dropped, the design state and
+    // the project options of a new project; the identity, specifications
+    // and dimensions kept.
+    void cmdreset_Click();
+    // The model's name titles the project and the four page frames.
+    void txtmodello_LostFocus();
+    void TitoloPagine(const std::string& modello);
+    // The locks and colours of the parameter fields of a project with
+    // entered parameters.
+    void CaselleParametriInseriti();
+
     // The controls other code works with directly.
     TabStrip* TabStrip1 = nullptr;
     TextBox* txttemperatura = nullptr;
@@ -277,6 +322,8 @@ private:
     void CollegaOpzioni();
     void CollegaCondotto();
     void CollegaForma();
+    void CollegaProgetto();
+    void CollegaChiusura();
 
     // --- Keys ---------------------------------------------------------------
     // The numeric key rule on a field: `invio` is where Enter sends the
@@ -332,6 +379,19 @@ private:
     bool Trapezio(double A, double gradi);
     // The text of the rear width when its field was entered.
     std::string larghezzaPosterioreEntrata_;
+    // --- Project file and closing -------------------------------------------
+    // Writes the project to `percorso`; false after message 183.
+    bool ScriviProgetto(const std::string& percorso);
+    // After a save that wrote the file: nothing left to save.
+    void ProgettoSalvato();
+    // An import changed the fields of a designed or saved project: it is
+    // modified.
+    void SegnaImportazione();
+    enum class EsitoDomanda { Chiudi, Resta };
+    // The question whether to save a modified project, and the save on Yes.
+    EsitoDomanda ChiediSalvataggio();
+    // What every closing of the sheet does once it goes ahead.
+    void PassiChiusura();
 
     // --- Pages --------------------------------------------------------------
     // The box tab's branch of the tab strip: the page, the re-design of a

@@ -148,6 +148,7 @@ void Frmthsm::mnuimporta_Click()
         Modello m = p_.modello();
         RidisegnaGraficoImpedenza(m);
     }
+    SegnaImportazione();
 }
 
 // --- Show Impedance, Undo Importing Impedance ------------------------------------

@@ -50,16 +50,14 @@ void Frmthsm::mnuimportadati_Click()
     // model as soon as it is there.
     for (const ValoreTrasduttore& v : dati.valori) {
         SetText(v.casella, v.testo);
-        if (v.casella == "txtmodello") {
-            const std::string titolo = str(198) + "-" + Text("txtmodello") + "-";
-            for (const char* frame : {"fragenerale", "frathsm", "fradim", "frabox"})
-                SetCaption(frame, titolo);
-        }
+        if (v.casella == "txtmodello")
+            TitoloPagine(Text("txtmodello"));
     }
     s.DatiImportati = true;
     SetEnabled("mnuannulla", true);
     SetEnabled("mnuimportadati", false);
     SetEnabled("mnuimporta", true);
+    SegnaImportazione();
 }
 
 void Frmthsm::mnuannulla_Click()

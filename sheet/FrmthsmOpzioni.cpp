@@ -234,12 +234,14 @@ void Frmthsm::SelNumDriver()
         RipristinaNumDriver();
         return;
     }
-    Modello m = p_.modello();
-    if (!interno::Positivi(s.Vas, s.Qts)) {
-        interno::MostraErrore(m, interno::Esito::Cassa);
+    // Without Vas or Qts there is no box for any number of drivers: the
+    // reason, and no question.
+    if (!(s.Vas > 0) || !(s.Qts > 0)) {
+        p_.msg.show(str(284), str(108), Icon::Critical, Buttons::OK);
         RipristinaNumDriver();
         return;
     }
+    Modello m = p_.modello();
 
     const bool volume = p_.msg.show(str(167) + "\n\n" + str(chiusa ? 168 : 170), str(169),
                                     Icon::Question, Buttons::YesNo) == Answer::Yes;

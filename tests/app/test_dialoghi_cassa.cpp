@@ -124,10 +124,12 @@ TEST(FrmBox, ClosingAfterTheSheetStoppedWaitingDesignsNothing)
     {
         SCOPED_TRACE("the sheet closed");
         AmbienteCassa a;
-        Frmbox& d = DopoIlNo(a, WooferChiuso());
+        DopoIlNo(a, WooferChiuso());
+        // Computed, so modified: the question first; the closing then
+        // closes the dialog too, without its effect.
+        a.fx.msg.expect("The project has been modified\n\nDo you want to save the project?", "Exit",
+                        Icon::None, Buttons::YesNoCancel, Answer::No);
         a.foglio().Unload();
-        flush();
-        d.mnuchiudi->trigger();
         flush();
         EXPECT_FALSE(a.p.windows.isLoaded("frmbox"));
         EXPECT_FALSE(a.p.windows.isLoaded("frmthsm"));

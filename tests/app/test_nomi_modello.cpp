@@ -54,7 +54,7 @@ const std::map<QString, std::string> Proprietari = {
 // Windows whose rules the model already holds but which are not built yet:
 // their names are checked as soon as they are registered (then take them
 // off this list).
-const std::set<std::string> DaCostruire = {"frmfiltri"};
+const std::set<std::string> DaCostruire = {};
 
 // Controls the model already names on windows that do not have them yet
 // (the SPL graph's overlays and sums): checked as soon as the

@@ -19,6 +19,7 @@
 #include "model/DisegnoGrafici.h"
 #include "platform/Controls.h"
 #include "tests/graphs/Grafici.h"
+#include "tests/support/Segmenti.h"
 
 namespace bw::test {
 
@@ -77,16 +78,6 @@ inline std::vector<Record> SottoLimite(const std::vector<Record>& r)
     return out;
 }
 
-inline std::vector<const Segmento*> DiColore(const Immagine& pic, std::uint32_t colore)
-{
-    std::vector<const Segmento*> out;
-    for (const Segmento& s : pic.segmenti())
-        if (s.colore == colore)
-            out.push_back(&s);
-    return out;
-}
-
-inline std::size_t Conta(const Immagine& pic, std::uint32_t colore) { return DiColore(pic, colore).size(); }
 
 // A folder of its own for a test's files, gone with the test.
 struct CartellaFile {

@@ -124,6 +124,15 @@ double VolumeDaQtc(const DesignState& s, double VasT, double Qtc)
     return VasT / (1.15 * std::pow(Qtc / s.Qts, 2) - 1);
 }
 
+// The apparent length (m) of each port that tunes the apparent volume Vab
+// (m3) to Fb: the acoustic mass M = 1 / (w^2 C) with C = Vab / (P gamma),
+// carried NumCondotti times by each port, La = S M / rho.
+double LunghezzaApparente(const DesignState& s, double Fb, double Vab)
+{
+    const double w = 2 * M_PI * Fb;
+    return s.SezioneCondotto * s.NumCondotti / (s.DensitaAria * w * w * Vab / (s.PressioneAtm * Gamma));
+}
+
 // Only a choice from a list re-designs: the same item's text written by
 // code, or typed and the combo left, changes nothing of the design.
 TEST(OpzioniCasi, OnlyAChoiceFromTheListReDesigns)
@@ -280,10 +289,8 @@ TEST_F(Opzioni, FillingAVentedBoxResizesItsPortForTheNewApparentVolume)
     const double Vab = Vb * Gamma / 1.27272727;
     EXPECT_NEAR(campo("txtvolappa"), Vab * 1000, 1e-4 * Vab * 1000);
     EXPECT_EQ(s.Fb, Fb);
-    // The port's acoustic mass tunes the larger air spring to the same Fb:
-    // La = S N / (rho w^2 C), C = Vab / (P gamma).
-    const double w = 2 * M_PI * Fb;
-    const double La = s.SezioneCondotto * s.NumCondotti / (s.DensitaAria * w * w * Vab / (s.PressioneAtm * Gamma));
+    // The port's acoustic mass tunes the larger air spring to the same Fb.
+    const double La = LunghezzaApparente(s, Fb, Vab);
     EXPECT_NEAR(campo("txtlungappa"), La * 100, 1e-4 * La * 100);
     EXPECT_TRUE(s.Cambiato);
     EXPECT_EQ(aperti(), std::vector<std::string>{});
@@ -526,8 +533,7 @@ TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
     ASSERT_TRUE(a.p.finestre.Chiama("frmthsm", "CalcFbVbAlfa"));
     const double Vb = Val(netto) / 1000;
     const double Vab = Vb * Gamma / s.CoeffK;
-    const double w = 2 * M_PI * Fb;
-    const double La = s.SezioneCondotto * s.NumCondotti / (s.DensitaAria * w * w * Vab / (s.PressioneAtm * Gamma));
+    const double La = LunghezzaApparente(s, Fb, Vab);
     EXPECT_NEAR(campo("txtlungappa"), La * 100, 1e-4 * La * 100);
     EXPECT_NEAR(campo("txtfreriso"), std::sqrt(Fb * Fs), 1e-4 * Fs);
     EXPECT_EQ(s.F3Reflex, 31.5);
