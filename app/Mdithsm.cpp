@@ -121,6 +121,7 @@ Mdithsm::Mdithsm(Program& p) : p_(p)
     connect(mnucalcolatrice, &QAction::triggered, this, [this] { mnucalcolatrice_Click(); });
     connect(mnuinformazioni, &QAction::triggered, this, [this] { mnuinformazioni_Click(); });
     connect(mnuopzioni, &QAction::triggered, this, [this] { mnuopzioni_Click(); });
+    connect(mnudelay, &QAction::triggered, this, [this] { mnudelay_Click(); });
     connect(munindu, &QAction::triggered, this, [this] { munindu_Click(); });
     connect(mnucapa, &QAction::triggered, this, [this] { mnucapa_Click(); });
     connect(mnuinsmanuale, &QAction::triggered, this, [this] { mnuinsmanuale_Click(); });

@@ -47,6 +47,8 @@ public:
     // impedance graph, then the tool window (MdithsmStrumenti.cpp).
     void munindu_Click();
     void mnucapa_Click();
+    // Phase Offset: the phase-offset tool, modeless (MdithsmStrumenti.cpp).
+    void mnudelay_Click();
     // New Project with Entered Parameters and with Imported Impedance: the
     // design sheet on its General page, its parameter fields set up for the
     // kind of project.

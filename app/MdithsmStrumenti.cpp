@@ -1,5 +1,6 @@
-// The frame's two impedance tools: Inductance and Resistance Calculator and
-// Capacitance Calculator. Each asks for an impedance measurement, reads it
+// The frame's Utility tools. Phase Offset shows the phase-offset tool. The
+// two impedance tools, Inductance and Resistance Calculator and Capacitance
+// Calculator: each asks for an impedance measurement, reads it
 // whole into the tools' own curve (a project's imported impedance is never
 // touched), shows it on the impedance graph and then its tool window, which
 // computes from that curve.
@@ -29,6 +30,11 @@ DialogoFile DialogoImpedenzaStrumenti(const StringTable& str)
 }
 
 }  // namespace
+
+void Mdithsm::mnudelay_Click()
+{
+    p_.finestre.Show("frmFaseSh");
+}
 
 void Mdithsm::munindu_Click()
 {

@@ -73,17 +73,17 @@ FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, Descrizi
     CostruisciMenu();
 }
 
-void FinestraGrafico::AggiungiTitoli()
+void FinestraGrafico::AggiungiTitoli(const char* nomeTitolo, const char* nomeFrequenza)
 {
     auto* titolo = new QLabel(this);
-    titolo->setObjectName(QStringLiteral("lblnomegraf"));
+    titolo->setObjectName(QString::fromLatin1(nomeTitolo));
     titolo->setAlignment(Qt::AlignCenter);
     QFont grassetto = titolo->font();
     grassetto.setBold(true);
     titolo->setFont(grassetto);
     colonna_->insertWidget(0, titolo);
     auto* frequenza = new QLabel(this);
-    frequenza->setObjectName(QStringLiteral("lblfrequenza"));
+    frequenza->setObjectName(QString::fromLatin1(nomeFrequenza));
     frequenza->setAlignment(Qt::AlignCenter);
     colonna_->addWidget(frequenza);
 }

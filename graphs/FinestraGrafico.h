@@ -44,8 +44,8 @@ struct ApritoriGrafici {
     std::function<void()> StampaGraficoCassa;
     std::function<void()> StampaGraficoImpedenza;
 
-    // The filter tool (`frmfiltri`), for the box graph; the filter tool
-    // fills these in.
+    // The filter tool (`frmfiltri`), for the box graph; the registration
+    // fills these in to run the commands the filter tool registers by name.
     // - Insert Filters: shows the tool, modeless, and gives it the focus.
     //   Until it is filled in, the menu shows the window registered as
     //   "frmfiltri".
@@ -150,9 +150,10 @@ protected:
     QVBoxLayout* pannello() { return pannello_; }
     // The read-out box's height, twips.
     void AltezzaLettura(int twips);
-    // The graph's title `lblnomegraf` above it and the axis title
-    // `lblfrequenza` below it, captioned by the window's Load.
-    void AggiungiTitoli();
+    // The graph's title above it (`lblnomegraf` unless the window names it
+    // otherwise) and the axis title below it (`lblfrequenza`), captioned by
+    // the window's Load.
+    void AggiungiTitoli(const char* titolo = "lblnomegraf", const char* frequenza = "lblfrequenza");
 
     // Replaces the value strip's labels by a fixed scale (the phase graph).
     void EtichetteFisse(const std::vector<std::pair<double, QString>>& livelli);

@@ -1,37 +1,16 @@
 #include "graphs/FinestreGrafici.h"
 
 #include <memory>
+#include <utility>
 
 #include "graphs/FrmGrafCassa.h"
+#include "model/FunzioniGrafici.h"
 #include "model/InsiemeGrafici.h"
 #include "platform/Program.h"
 
 namespace bw {
 
 namespace {
-
-// The entries the windows share.
-MenuGrafico File(const char* nome, std::vector<VoceMenu> voci)
-{
-    return {nome, "&File", 0, std::move(voci)};
-}
-MenuGrafico Mostra(const char* nome, std::vector<VoceMenu> voci)
-{
-    return {nome, nullptr, 428, std::move(voci)};
-}
-MenuGrafico Calcolatrice()
-{
-    return {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice};
-}
-MenuGrafico Info(const char* nome)
-{
-    return {nome, "&?", 0, {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}};
-}
-const VoceMenu GraficoFase{"mnugraffase", 429, Comando::Fase};
-const VoceMenu GraficoSpl{"mnuspl", 430, Comando::Spl};
-const VoceMenu GraficoSplMax{"mnusplmax", 433, Comando::SplMax};
-const VoceMenu GraficoEscursione{"mnuescursione", 431, Comando::Escursione};
-const VoceMenu GraficoVelocita{"mnuairspeed", 432, Comando::Velocita};
 
 template <class F>
 void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafici>& apritori)
@@ -43,104 +22,6 @@ void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafic
 
 }  // namespace
 
-FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmescursione", "pctgrafex", TipoGrafico::Escursione,
-                       10, 50, 20, 8850, 6015, 5000, 715, 231, nullptr,
-                       &DesignState::EscursioneAperto, 1000,
-                       {File("mnufileex", {{"mnuchiudi", 458, Comando::Chiudi}}),
-                        Mostra("mnuvisualizza",
-                               {GraficoFase, GraficoSpl, GraficoSplMax, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo3")}})
-{
-}
-
-FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmsplMax", "pctgrafspl", TipoGrafico::SplMax,
-                       10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
-                       "SplMax", &DesignState::SplMaxAperto, 2000,
-                       {File("mnufile", {{"mnuchiudi", 427, Comando::Chiudi}}),
-                        Mostra("mnuvisualizza",
-                               {GraficoFase, GraficoSpl, GraficoEscursione, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo4")}})
-{
-}
-
-FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmspl", "pctgrafspl", TipoGrafico::Spl,
-                       10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
-                       "Spl @ 1W/1m", &DesignState::SplAperto, 2000,
-                       {File("mnufile", {{"mnuimportatracciato", 434, Comando::Nessuno},
-                                         {"mnusalvasplRosso", 435, Comando::Nessuno},
-                                         {"mnusalvaSplBlu", 436, Comando::Nessuno},
-                                         {"mnuimportaOverlay", 437, Comando::Nessuno},
-                                         {"mnuchiudi", 438, Comando::Chiudi}}),
-                        Mostra("mnuvisualizza",
-                               {GraficoFase, GraficoSplMax, GraficoEscursione, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo4")}})
-{
-}
-
-void FrmSpl::Form_Unload(bool& cancel)
-{
-    // The SPL curve and its overlays belong to this window: reopening it
-    // computes the curve again, without the overlays.
-    DesignState& s = p_.stato;
-    for (Curva* c : {&s.SplX, &s.SplY, &s.SplRossoX, &s.SplRossoY, &s.SplBluX, &s.SplBluY})
-        c->clear();
-    s.SplRossoPresente = s.SplBluPresente = false;
-    s.MostraSplRosso = s.MostraSplBlu = false;
-    FinestraGrafico::Form_Unload(cancel);
-}
-
-FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmFase", "pctgrafFase", TipoGrafico::Fase,
-                       20, 53.96, 360, 8850, 6015, 5000, 0, 237, nullptr,
-                       &DesignState::FaseAperto, 5000,
-                       {File("mnufilefase", {{"mnuimportafase", 456, Comando::Nessuno},
-                                             {"mnusalvarosso", 435, Comando::Nessuno},
-                                             {"mnusalvablu", 436, Comando::Nessuno},
-                                             {"mnuchiudifase", 457, Comando::Chiudi}}),
-                        Mostra("mnuvisualizzafase",
-                               {{"mnuspl", 430, Comando::Spl}, GraficoSplMax, GraficoEscursione,
-                                GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfoFase")}})
-{
-    // +180 degrees at the top to -180 at the bottom, every 45.
-    std::vector<std::pair<double, QString>> scala;
-    for (int fase = 180; fase >= -180; fase -= 45)
-        scala.emplace_back(180 - fase, QString::number(fase));
-    EtichetteFisse(scala);
-}
-
-void FrmFase::Form_Unload(bool& cancel)
-{
-    // The phase overlays are shared with the phase-offset tool and go with
-    // this window, as does the shifted phase.
-    DesignState& s = p_.stato;
-    for (Curva* c : {&s.FaseX, &s.FaseY, &s.FaseRossoX, &s.FaseRossoY, &s.FaseBluX, &s.FaseBluY,
-                     &s.FaseSpostata})
-        c->clear();
-    s.FaseRossoPresente = s.FaseBluPresente = false;
-    s.MostraFaseRosso = s.MostraFaseBlu = false;
-    FinestraGrafico::Form_Unload(cancel);
-}
-
-FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a,
-                      {"frmairspeed", "pctgrafair", TipoGrafico::Velocita,
-                       10, 50, 100, 8850, 6015, 5000, 715, 221, nullptr,
-                       &DesignState::VelocitaAperto, 1000,
-                       {File("mnufileex", {{"mnuchiudi", 459, Comando::Chiudi}}),
-                        Mostra("mnuvisualizza",
-                               {GraficoFase, GraficoSpl, GraficoSplMax, GraficoEscursione}),
-                        Calcolatrice(), Info("mnuinfo3")}})
-{
-}
-
 ApritoriGrafici& RegistraFinestreGrafici(Program& p)
 {
     auto apritori = std::make_shared<ApritoriGrafici>();
@@ -151,9 +32,35 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     Registra<FrmSpl>(p, "frmspl", apritori);
     Registra<FrmFase>(p, "frmFase", apritori);
     Registra<FrmAirspeed>(p, "frmairspeed", apritori);
+    // The graphs' Show menus open the predicted graphs from the design.
+    auto apri = [&p](void (*apritore)(Modello&)) {
+        return [&p, apritore] {
+            Modello m = p.modello();
+            apritore(m);
+        };
+    };
+    apritori->MostraGraficoFase = apri(&MostraGraficoFase);
+    apritori->MostraGraficoSpl = apri(&MostraGraficoSpl);
+    apritori->MostraGraficoSplMax = apri(&MostraGraficoSplMax);
+    apritori->MostraGraficoEscursione = apri(&MostraGraficoEscursione);
+    apritori->MostraGraficoVelocita = apri(&MostraGraficoVelocita);
     // The graphs' Print menus run the printouts, registered by name.
     apritori->StampaGraficoCassa = [&p] { p.comandi.Esegui("StampaGraficoCassa"); };
     apritori->StampaGraficoImpedenza = [&p] { p.comandi.Esegui("StampaGraficoImpedenza"); };
+    // What the box graph asks of the filter tool, which the tools register
+    // by name; without them Insert Filters only shows the window.
+    apritori->MostraFiltri = [&p] {
+        if (p.comandi.registrato("MostraFiltri"))
+            p.comandi.Esegui("MostraFiltri");
+        else
+            p.finestre.Show("frmfiltri");
+    };
+    for (auto [hook, nome] : {std::pair{&ApritoriGrafici::FiltriDopoSomma, "FiltriDopoSomma"},
+                              std::pair{&ApritoriGrafici::FiltriDopoCancella, "FiltriDopoCancella"}})
+        apritori.get()->*hook = [&p, nome] {
+            if (p.comandi.registrato(nome))
+                p.comandi.Esegui(nome);
+        };
     p.finestre.ridisegnaGraficoCassa = [&p] {
         Modello m = p.modello();
         RidisegnaGraficoCassa(m);

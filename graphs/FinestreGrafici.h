@@ -2,42 +2,12 @@
 // The seven graph windows and their registration by name.
 
 #include "graphs/FinestraGrafico.h"
+#include "graphs/FrmFase.h"
+#include "graphs/FrmPotenza.h"
+#include "graphs/FrmSpl.h"
 #include "graphs/FrmGrafico.h"
 
 namespace bw {
-
-// Cone excursion.
-class FrmEscursione : public FinestraGrafico {
-public:
-    FrmEscursione(Program& p, ApritoriGrafici& a);
-};
-
-// Maximum SPL at the amplifier's power.
-class FrmSplMax : public FinestraGrafico {
-public:
-    FrmSplMax(Program& p, ApritoriGrafici& a);
-};
-
-// SPL at 1 W / 1 m. Closing it erases its curve and overlays.
-class FrmSpl : public FinestraGrafico {
-public:
-    FrmSpl(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
-};
-
-// Phase, with a fixed scale of -180 to +180 degrees. Closing it erases the
-// phase curve, the shared phase overlays and the shifted phase.
-class FrmFase : public FinestraGrafico {
-public:
-    FrmFase(Program& p, ApritoriGrafici& a);
-    void Form_Unload(bool& cancel) override;
-};
-
-// Port air velocity.
-class FrmAirspeed : public FinestraGrafico {
-public:
-    FrmAirspeed(Program& p, ApritoriGrafici& a);
-};
 
 // Registers the seven graph windows by name, so that the model and the other
 // windows reach them (each created and loaded on first touch), and lets the

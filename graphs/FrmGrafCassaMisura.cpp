@@ -39,12 +39,7 @@ void FrmGrafCassa::DisegnaMisura()
 void FrmGrafCassa::mnuimportaOverlay_Click()
 {
     const StringTable& str = p_.str;
-    DialogoFile d;
-    d.filtro = "Risposta in Frequenza (*.ovl)|*.ovl|";
-    d.indiceFiltro = 1;
-    d.estensione = ".ovl";
-    d.cartella = str(505);
-    const auto percorso = p_.dialoghi.Apri(d);
+    const auto percorso = p_.dialoghi.Apri(DialogoRispostaMisurata(str));
     if (!percorso)
         return;
     // The whole file is read before anything changes: a file refused leaves

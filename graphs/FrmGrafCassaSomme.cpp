@@ -40,7 +40,9 @@ void FrmGrafCassa::cmdsomma_Click()
     const bool filtriAperti = p_.finestre.Caricata("frmfiltri");
     // Apply stays enabled from an import until the next Sum or Delete: the
     // record that a measured response waits to be summed.
-    switch (ScegliSomma(s.FiltroAttivo, Enabled("cmdcalibra"), filtriAperti)) {
+    // The filter counts only while one is shown and its curve holds points.
+    const bool filtro = s.FiltroAttivo && !s.FiltroX.empty() && !s.FiltroY.empty();
+    switch (ScegliSomma(filtro, Enabled("cmdcalibra"), filtriAperti)) {
     case SommaScelta::Tutto:
         SommaTutto();
         break;

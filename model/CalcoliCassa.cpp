@@ -71,8 +71,14 @@ void ScriviVolumiLordi(Modello& m)
 {
     Controlli& f = m.sheet();
     f.SetText("txtvoloccu", FormattaNumero(m.s.NumDriver * Val(f.Text("txtvolume"))));
-    // Read back from the texts just written: the gross volume a builder can
-    // add up from the three fields on the screen.
+    ScriviVolumeLordo(m);
+}
+
+void ScriviVolumeLordo(Modello& m)
+{
+    Controlli& f = m.sheet();
+    // Read back from the texts as shown: the gross volume a builder can add
+    // up from the three fields on the screen.
     f.SetText("txtboxvolume", FormattaNumero(Val(f.Text("txtvoloccu")) + Val(f.Text("txtvolnetto")) +
                                              Val(f.Text("txtingombro"))));
 }

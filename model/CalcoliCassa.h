@@ -69,6 +69,8 @@ double FsInUso(Modello& m);
 // The volume taken by the drivers and the gross volume (drivers + net +
 // occupied), added from the texts as displayed.
 void ScriviVolumiLordi(Modello& m);
+// The gross volume alone, from the drivers', net and occupied volumes shown.
+void ScriviVolumeLordo(Modello& m);
 
 // True when every value is finite and greater than zero.
 template <class... T>
@@ -196,6 +198,10 @@ void ApplicaAggiornaCondotto(Modello& m, PianoAggiornaCondotto&& p);
 // The rectangular-port display: square picture, side b and its unit shown,
 // "Side a" before the first field and "Side b" right-justified before the second.
 void MostraCondottoRettangolare(Modello& m);
+// The round-port display: round picture, side b and its unit hidden (side b
+// keeps its text), "Internal Diameter" before the diameter and its unit "Cm"
+// after it, left-justified.
+void MostraCondottoTondo(Modello& m);
 
 }  // namespace interno
 }  // namespace bw

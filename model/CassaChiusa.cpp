@@ -153,4 +153,30 @@ bool RispostaCassaChiusa(Modello& m, double Qtc, double Fc)
     return true;
 }
 
+bool RiprogettaChiusaDaVolume(Modello& m, double Vb)
+{
+    const DesignState& s = m.s;
+    const double VasT = s.NumDriver * s.Vas;
+    if (!Positivi(VasT, s.Qts, Vb, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    // The alignment the volume gives: Qtc = Qts * sqrt((VasT / Vab + 1) / 1.15).
+    const double volApparente = Vb * Gamma / s.CoeffK;
+    const double Qtc = s.Qts * std::sqrt((VasT / volApparente + 1) / FattoreChiusa);
+    Chiusa c;
+    if (Fallito(m, CalcolaChiusa(m, Qtc, Vb, c)))
+        return false;
+
+    Controlli& f = m.sheet();
+    ApplicaChiusa(m.s, c);
+    f.SetText("txtvolappa", FormattaNumero(c.VolApp * 1000));
+    f.SetText("cmballi", FormattaNumero(c.Qtc));
+    f.SetText("txtfreriso", FormattaNumero(c.Fpolo));
+    Disegna(m, c);
+    f.SetText("txtfb", FormattaNumero(c.Fc));
+    interno::ScriviVolumiLordi(m);
+    DimensioniCassa(m);
+    return true;
+}
+
 }  // namespace bw
+

@@ -34,4 +34,12 @@ bool CambiaKCassaChiusa(Modello& m, double Vb);
 // CassaX / CassaY, and the graph height OffsetGrafico. Does not redraw.
 bool RispostaCassaChiusa(Modello& m, double Qtc, double Fc);
 
+// The net volume Vb (m3) kept, the alignment follows from it (the number
+// of drivers or the net volume changed): Qtc = Qts * r and Fc = Fs * r with
+// r = sqrt((VasT / Vab + 1) / 1.15); the alignment combo shows the computed
+// Qtc; the apparent and gross volumes, Fc, the response, graph and inner
+// dimensions follow. The net-volume field is left as it is.
+bool RiprogettaChiusaDaVolume(Modello& m, double Vb);
+
 }  // namespace bw
+

@@ -17,16 +17,19 @@ using interno::Fallito;
 using interno::Geometria;
 using interno::Positivi;
 
-bool ProgettaCassaReflex(Modello& m)
+namespace {
+
+// The design for the net volume Vb: tuning Fs * (VasT / Vb)^0.31, -3 dB
+// Fs * (VasT / Vb)^0.44, the minimum port section, then everything written.
+bool ProgettaReflex(Modello& m, double Vb)
 {
     DesignState& s = m.s;
     Controlli& f = m.sheet();
 
     // The design, worked out and checked before anything is written.
     const double VasT = s.NumDriver * s.Vas;
-    if (!Positivi(VasT, s.Qts))
+    if (!Positivi(VasT, s.Qts, Vb))
         return !Fallito(m, Esito::Cassa);
-    const double Vb = VasT * 20 * std::pow(s.Qts, 3.3);
     const double Fs = interno::FsInUso(m);
     const double r = VasT / Vb;
     const double Fb = Fs * std::pow(r, 0.31);
@@ -75,6 +78,17 @@ bool ProgettaCassaReflex(Modello& m)
     DimensioniCassa(m);
     DimensionaCondotto(m);
     return true;
+}
+
+}  // namespace
+
+bool ProgettaCassaReflex(Modello& m)
+{
+    const DesignState& s = m.s;
+    const double VasT = s.NumDriver * s.Vas;
+    if (!Positivi(VasT, s.Qts))
+        return !Fallito(m, Esito::Cassa);
+    return ProgettaReflex(m, VasT * 20 * std::pow(s.Qts, 3.3));
 }
 
 bool RispostaCassaReflex(Modello& m, double Vb, double Fs, double Qts, double Fb, double VasT)
@@ -225,6 +239,94 @@ bool ImpostaSezioneCondotto(Modello& m)
         interno::MostraCondottoRettangolare(m);
     f.SetText("txtfstrasdu", f.Text("txtfs"));
     interno::ApplicaAggiornaCondotto(m, std::move(p));
+    return true;
+}
+
+// --- Re-designs after the sheet's options --------------------------------
+
+namespace {
+
+// CondottoQuadrato set for the length of a re-design, and put back after.
+struct Quadrato {
+    Quadrato(DesignState& s, bool q) : s_(s), prima_(s.CondottoQuadrato) { s.CondottoQuadrato = q; }
+    ~Quadrato() { s_.CondottoQuadrato = prima_; }
+    Quadrato(const Quadrato&) = delete;
+    Quadrato& operator=(const Quadrato&) = delete;
+    DesignState& s_;
+    bool prima_;
+};
+
+}  // namespace
+
+bool ProgettaCassaReflexDaVolume(Modello& m, double Vb)
+{
+    const Quadrato q(m.s, true);
+    return ProgettaReflex(m, Vb);
+}
+
+bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
+{
+    const DesignState& s = m.s;
+    Fb = s.Fb;
+    if (!Positivi(Vb, s.PressioneAtm, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    Geometria g;
+    if (Fallito(m, interno::LeggiCondotto(m, m.sheet().Visible("imgforma(0)"), g)))
+        return false;
+    if (g.tipo == Geometria::Tipo::Nessuna || !g.lunghezzaNumero)
+        return true;
+    const double sezione =
+        g.tipo == Geometria::Tipo::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
+    const double volApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double Cab = volApparente / (s.PressioneAtm * Gamma);
+    return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
+}
+
+bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato)
+{
+    DesignState& s = m.s;
+    Controlli& f = m.sheet();
+    const Quadrato q(s, quadrato);
+
+    // Worked out and checked before anything is written.
+    const double VasT = s.NumDriver * s.Vas;
+    const double Fs = interno::FsInUso(m);
+    if (!Positivi(VasT, s.Qts, Vb, Fb, Fs, s.PressioneAtm, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    const double volApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double Fpolo = std::sqrt(Fb * Fs);
+    if (!Positivi(volApparente, Fpolo))
+        return !Fallito(m, Esito::Cassa);
+    interno::Risposta risposta;
+    if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
+        return false;
+    // A rectangular port keeps its area: the section of its sides.
+    const bool tondo = f.Visible("imgforma(0)");
+    double sezione = s.SezioneCondotto;
+    if (!tondo) {
+        Geometria g;
+        if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+            return false;
+        if (g.tipo == Geometria::Tipo::Rettangolare)
+            sezione = g.sezioneLati;
+    }
+    interno::PianoCondotto condotto;
+    if (Fallito(m, interno::PianificaCondotto(m, tondo, Fb, volApparente, sezione, condotto)))
+        return false;
+
+    s.VbReflex = Vb;
+    s.Fb = Fb;
+    s.VolApparenteReflex = volApparente;
+    s.SezioneCondotto = sezione;
+    f.SetText("txtfreriso", FormattaNumero(Fpolo));
+    interno::ApplicaRisposta(s, std::move(risposta));
+    m.finestre.RidisegnaGraficoCassa();
+    f.SetText("txtfb", FormattaNumero(Fb));
+    f.SetText("txtvolnetto", FormattaNumero(Vb * 1000));
+    f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
+    interno::ScriviVolumiLordi(m);
+    DimensioniCassa(m);
+    interno::ApplicaCondotto(m, condotto);
     return true;
 }
 

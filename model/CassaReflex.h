@@ -38,4 +38,28 @@ bool AggiornaCassaReflex(Modello& m);
 // then the tuning from the port as loaded (AggiornaCondotto).
 bool ImpostaSezioneCondotto(Modello& m);
 
+// --- Re-designs after the sheet's options ---------------------------------
+// Each computes and checks all it will write first; on a refusal one
+// message is shown and nothing changes.
+
+// The first design's rules for the net volume Vb (m3) rather than its own:
+// tuning and -3 dB from VasT / Vb, the minimum port section (the default
+// without Xmax or Sd), the response and graph, the box fields, the inner
+// dimensions and the ports, a rectangular port made square. The number of
+// drivers changed.
+bool ProgettaCassaReflexDaVolume(Modello& m, double Vb);
+
+// The tuning (into Fb) that the ports as built give with the net volume Vb
+// (m3): Fb keeps its value when the ports have no dimensions or no length
+// to tune by. Changes nothing.
+bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb);
+
+// The vented box of net volume Vb (m3) tuned to Fb with the losses QL of the
+// state: the apparent volume, the response and graph, the box and pole
+// frequencies, the net, apparent and gross volumes, the inner dimensions and
+// the ports sized for Fb, a rectangular one made the square of its area when
+// `quadrato`. F3Reflex and the -3 dB field are left to the caller.
+bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato);
+
 }  // namespace bw
+

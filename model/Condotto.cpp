@@ -8,6 +8,7 @@
 #include "model/CalcoliCassa.h"
 #include "model/Finestre.h"
 #include "model/Numeri.h"
+#include "model/RegoleForma.h"
 
 namespace bw {
 
@@ -241,6 +242,19 @@ void MostraCondottoRettangolare(Modello& m)
     f.SetAlignment("lblUoX", Allineamento::Destra);
 }
 
+void MostraCondottoTondo(Modello& m)
+{
+    const StringTable& str = m.str;
+    Controlli& f = m.sheet();
+    f.SetVisible("imgforma(0)", true);
+    f.SetVisible("imgforma(1)", false);
+    f.SetVisible("txtb", false);
+    f.SetVisible("lblunib", false);
+    f.SetCaption("lblUoX", "Cm");
+    f.SetAlignment("lblUoX", Allineamento::Sinistra);
+    f.SetCaption("lblDoL", str(201));
+}
+
 }  // namespace interno
 
 bool DimensionaCondotto(Modello& m)
@@ -251,6 +265,37 @@ bool DimensionaCondotto(Modello& m)
         return false;
     interno::ApplicaCondotto(m, p);
     return true;
+}
+
+bool RidimensionaCondotto(Modello& m, double sezione)
+{
+    interno::PianoCondotto p;
+    if (Fallito(m, interno::PianificaCondotto(m, m.sheet().Visible("imgforma(0)"), m.s.Fb,
+                                              m.s.VolApparenteReflex, sezione, p)))
+        return false;
+    m.s.SezioneCondotto = sezione;
+    m.sheet().SetText("txtareasez", FormattaNumero(10000 * sezione));
+    interno::ApplicaCondotto(m, p);
+    return true;
+}
+
+bool CommutaFormaCondotto(Modello& m)
+{
+    Controlli& f = m.sheet();
+    const double sezione = m.s.SezioneCondotto;
+    if (!Positivi(sezione))
+        return false;
+    const bool versoRettangolare = f.Visible("imgforma(0)");
+    const std::string lato = LatoConStessaSezione(versoRettangolare, sezione);
+    if (versoRettangolare) {
+        interno::MostraCondottoRettangolare(m);
+        f.SetText("cmbDoa", lato);
+        f.SetText("txtb", lato);
+    } else {
+        interno::MostraCondottoTondo(m);
+        f.SetText("cmbDoa", lato);
+    }
+    return DimensionaCondotto(m);
 }
 
 double SezioneMinimaCondotto(const DesignState& s, std::string_view xmax, std::string_view sd)

@@ -39,4 +39,18 @@ double SezioneMinimaCondotto(const DesignState& s, std::string_view xmax, std::s
 // for it. A port without dimensions keeps Fb too; the response is redrawn.
 bool AggiornaCondotto(Modello& m);
 
+// A new section of one port (m2), from a diameter or sides the builder
+// typed: the ports sized for it at the same tuning (as DimensionaCondotto),
+// then SezioneCondotto. When the ports cannot be sized (a message said
+// why), nothing changes, the section included.
+bool RidimensionaCondotto(Modello& m, double sezione);
+
+// The port turned into the other shape with the same section: round to the
+// square (the rectangular picture, side b and its unit shown, "Side a" and
+// "Side b"), rectangular to the circle (the round picture, side b hidden
+// with its text kept, "Internal Diameter" and "Cm"), then the lengths for
+// the new shape. The tuning, the sections and the minimum stay. False,
+// with nothing changed, when there is no section to keep.
+bool CommutaFormaCondotto(Modello& m);
+
 }  // namespace bw

@@ -221,15 +221,6 @@ double LivelloDriver(int NumDriver, const std::string& Collegamento)
     return 20 * Log10(NumDriver).value_or(0);
 }
 
-double PotenzaPerDriver(double P, int NumDriver, const std::string& Collegamento)
-{
-    if (Collegamento == "series")
-        return P / NumDriver;
-    if (Collegamento == "parallel")
-        return NumDriver * P;
-    return P;
-}
-
 EsitoCurva CalcolaSplChiusa(double Qtc, double Fc, double R, CurvaCalcolata& c)
 {
     if (!Positivi(Qtc, Fc) || !std::isfinite(R))
@@ -469,7 +460,7 @@ bool EscursioneCassaChiusa(Modello& m, double V, double Qes, double Sd, double F
     d.Qes = Qes;
     d.Sd = Sd;
     d.Fs = Fs;
-    d.Pdriver = PotenzaPerDriver(P, s.NumDriver, s.Collegamento);
+    d.Pdriver = P;
     d.Fc = s.Fc;
     d.Qtc = s.Qtc;
     d.alfa = s.VolApparenteChiusa > 0 ? s.NumDriver * V / s.VolApparenteChiusa : 0;

@@ -65,9 +65,6 @@ EsitoCurva LivelloUnWatt(const Aria& aria, double Fs, double V, double Qes, doub
 // What the drivers add to the reference level: 20 log10 NumDriver, but
 // nothing when they are wired in series.
 double LivelloDriver(int NumDriver, const std::string& Collegamento);
-// The power each driver of the closed box gets: P / NumDriver in series,
-// NumDriver * P in parallel, P otherwise (bi-amplified).
-double PotenzaPerDriver(double P, int NumDriver, const std::string& Collegamento);
 
 // SPL curves (dB) for the reference level R: the closed box's second-order
 // high-pass of Qtc and Fc, the vented box's fourth-order high-pass of tuning
@@ -144,10 +141,10 @@ bool SplMaxCassaChiusa(Modello& m, double Qtc, double Fc, double Fs, double V, d
 bool SplMaxCassaReflex(Modello& m, double Fs, double V, double Qts, double P, double Fb, double Vb,
                        double Qes);
 
-// Cone excursion on frmescursione, with the Xmax of the sheet as a red line.
-// The closed box applies the wiring to P itself and takes Fc, Qtc and the
-// apparent volume from the state; the vented box takes the power per driver
-// the caller worked out.
+// Cone excursion on frmescursione, with the Xmax of the sheet as a red line,
+// for the power P each driver receives (the caller applies the wiring,
+// model/FunzioniGrafici). The closed box takes Fc, Qtc and the apparent
+// volume from the state.
 bool EscursioneCassaChiusa(Modello& m, double V, double Qes, double Sd, double Fs, double P);
 bool EscursioneCassaReflex(Modello& m, double V, double Qts, double Sd, double Fb, double Fs,
                            double Vapp, double P, double Qes);

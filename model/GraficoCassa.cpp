@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/DisegnoGrafici.h"
 #include "model/Sovrapposizioni.h"
 
 namespace bw {
@@ -55,11 +56,43 @@ void EventoGraficoCassa(Modello& m, EventoCassa e)
         ApplicaAbilitazioni(m.finestre.Finestra(finestra), e);
 }
 
-SommaScelta ScegliSomma(bool FiltroAttivo, bool rispostaDaSommare, bool filtriAperti)
+void MostraFiltroSulGrafico(Modello& m)
 {
-    if (FiltroAttivo && rispostaDaSommare)
+    Immagine& pic = m.finestre.Picture("frmgrafcassa", "pctgraf");
+    DisegnaCurva(m.s.FiltroX, m.s.FiltroY, m.s.OffsetGrafico, pic, ColoreFiltro);
+    EventoGraficoCassa(m, EventoCassa::FiltroMostrato);
+}
+
+void TogliFiltroDalGrafico(Modello& m)
+{
+    DesignState& s = m.s;
+    const FamigliaSovrapposizioni& f = SovrapposizioniCassa();
+    if (m.finestre.Caricata(f.finestra)) {
+        Immagine& pic = m.finestre.Picture(f.finestra, "pctgraf");
+        const int H = s.OffsetGrafico;
+        pic.Cls();
+        DisegnaGrigliaCassa(H, m.finestre.Labels(f.finestra, "lbl1"), pic);
+        DisegnaCurva2(s.CassaX, s.CassaY, H, pic, ColoreNero);
+    }
+    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
+    s.SommaX.clear();
+    s.SommaY.clear();
+    s.FaseSpostata.clear();
+    s.FiltroX.clear();
+    s.FiltroY.clear();
+    // The flags go before the boxes are unticked, so that their Click finds
+    // nothing to draw over the clean graph.
+    SvuotaSovrapposizioni(m, f);
+    s.FiltroAttivo = false;
+    m.finestre.Unload("frmFase");
+}
+
+SommaScelta ScegliSomma(bool filtroDaSommare, bool rispostaDaSommare, bool filtriAperti)
+{
+    if (filtroDaSommare && rispostaDaSommare)
         return SommaScelta::Tutto;
-    if (!rispostaDaSommare && filtriAperti)
+    // A tool open with no filter drawn has nothing to add.
+    if (filtroDaSommare && !rispostaDaSommare && filtriAperti)
         return SommaScelta::Filtro;
     return SommaScelta::Risposta;
 }

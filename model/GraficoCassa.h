@@ -45,14 +45,29 @@ void ApplicaAbilitazioni(Controlli& w, EventoCassa e);
 // holds stays with it.
 void EventoGraficoCassa(Modello& m, EventoCassa e);
 
-// The sum the Sum button draws. `rispostaDaSommare`: a measured response is
-// imported and not yet summed (the calibration controls enabled).
+// The filter tool on the box graph.
+// - View: the filter curve (FiltroX, FiltroY) drawn in orange with the
+//   height OffsetGrafico over what the graph shows (nothing cleared), Sum
+//   and Delete enabled.
+void MostraFiltroSulGrafico(Modello& m);
+// - Delete: the graph back to its grid and box response, Sum and Delete
+//   disabled and the measured-response import enabled; the sum, the shifted
+//   phase, both box overlays (their boxes hidden and unticked) and the
+//   filter curve discarded; FiltroAttivo cleared; the phase graph closed.
+//   The measured response the window holds stays with it. A box graph that
+//   is not open is left closed.
+void TogliFiltroDalGrafico(Modello& m);
+
+// The sum the Sum button draws. `filtroDaSommare`: a filter is shown
+// (FiltroAttivo) and its curve holds points; `rispostaDaSommare`: a
+// measured response is imported and not yet summed (the calibration
+// controls enabled); `filtriAperti`: the filter tool is open.
 enum class SommaScelta {
     Tutto,     // box + filter + measured response
     Filtro,    // box + filter
     Risposta,  // box + measured response
 };
-SommaScelta ScegliSomma(bool FiltroAttivo, bool rispostaDaSommare, bool filtriAperti);
+SommaScelta ScegliSomma(bool filtroDaSommare, bool rispostaDaSommare, bool filtriAperti);
 
 // The measured response the box window holds, in its units: ImportX
 // (20 log10 f) and ImportY (level + 40 + the calibration), each with its

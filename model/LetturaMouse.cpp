@@ -75,6 +75,7 @@ Membro MembroDi(TipoGrafico tipo)
     case TipoGrafico::Spl: return {" dB", 60};
     case TipoGrafico::Fase: return {" \xC2\xB0", 60};  // a blank and the degree sign
     case TipoGrafico::Velocita: return {" m/s", 50};
+    case TipoGrafico::Sequenze: return {" \xC2\xB0", 60};
     }
     return {"", 60};
 }
@@ -91,6 +92,7 @@ std::string Valore(TipoGrafico tipo, double H, float Y, char separatore)
     case TipoGrafico::Escursione:
         return FormatoLettura(static_cast<float>(20 - Y), separatore);
     case TipoGrafico::Fase:
+    case TipoGrafico::Sequenze:
         return FormatoLettura(180 - double(Y), separatore);
     case TipoGrafico::SplMax:
     case TipoGrafico::Spl:
@@ -109,7 +111,7 @@ LetturaMouse LeggiSottoMouse(TipoGrafico tipo, const Scala& scala, double altezz
                              float Y, char separatore)
 {
     const Membro membro = MembroDi(tipo);
-    const double f = std::pow(10.0, double(X) / 20);
+    const double f = std::pow(10.0, (double(X) + (tipo == TipoGrafico::Sequenze ? 10 : 0)) / 20);
     const std::string testoF = FormatoLettura(f, separatore);
     const std::string testoV = Valore(tipo, scala.height, Y, separatore);
 

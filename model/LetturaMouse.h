@@ -22,6 +22,7 @@ enum class TipoGrafico {
     Spl,         // SPL at 1 W / 1 m, dB
     Fase,        // phase, degrees, +180 at the top to -180 at the bottom
     Velocita,    // port air velocity, m/s
+    Sequenze,    // the phase-offset tool: phase as Fase, on the axis x = 20 log10(f) - 10
 };
 
 // A number as every graph read-out shows it (the pattern "#####0.00"):

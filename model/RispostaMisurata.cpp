@@ -57,6 +57,16 @@ bool LeggiRispostaCassa(std::string_view byte, RispostaMisurata& r, ErroreFile& 
     return LeggiRispostaMisurata(byte, FrequenzaMassimaCassa, SpostamentoCassa, r, e);
 }
 
+DialogoFile DialogoRispostaMisurata(const StringTable& str)
+{
+    DialogoFile d;
+    d.filtro = "Risposta in Frequenza (*.ovl)|*.ovl|";
+    d.indiceFiltro = 1;
+    d.estensione = ".ovl";
+    d.cartella = str(505);
+    return d;
+}
+
 bool ImportaRispostaSpl(std::string_view byte, const Curva& SplX, const Curva& SplY, ImportazioneSpl& r,
                         ErroreFile& e)
 {

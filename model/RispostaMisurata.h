@@ -30,8 +30,13 @@
 
 #include "model/DesignState.h"
 #include "model/FileMisura.h"
+#include "model/Finestre.h"
 
 namespace bw {
+
+// The Open dialog both graphs ask for a measured response with: ".ovl"
+// files, starting in the program's "\Overlay" folder (string 505).
+DialogoFile DialogoRispostaMisurata(const StringTable& str);
 
 inline constexpr double FrequenzaMassimaCassa = 6826;  // Hz, box-response graph
 inline constexpr double FrequenzaMassimaSpl = 2000;    // Hz, SPL graph

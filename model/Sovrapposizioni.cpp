@@ -140,15 +140,20 @@ bool SalvaSovrapposizione(Modello& m, const FamigliaSovrapposizioni& f, Sovrappo
     return SalvaTracciato(m, f.finestra, c.colore, tiene ? m.s.*c.X : nessuna, tiene ? m.s.*c.Y : nessuna);
 }
 
-void ImportaTracciato(Modello& m, const FamigliaSovrapposizioni& f)
+DialogoFile DialogoTracciato(const StringTable& str, int tipoTracciato)
 {
-    const StringTable& str = m.str;
     DialogoFile d;
-    d.filtro = (f.tipoTracciato ? str(f.tipoTracciato) : std::string("Tracciato")) + " (*.trc)|*.trc|";
+    d.filtro = (tipoTracciato ? str(tipoTracciato) : std::string("Tracciato")) + " (*.trc)|*.trc|";
     d.indiceFiltro = 1;
     d.estensione = ".trc";
     d.cartella = str(469);
-    const auto percorso = m.finestre.MostraApri(f.finestra, "CommonDialog1", d);
+    return d;
+}
+
+void ImportaTracciato(Modello& m, const FamigliaSovrapposizioni& f)
+{
+    const StringTable& str = m.str;
+    const auto percorso = m.finestre.MostraApri(f.finestra, "CommonDialog1", DialogoTracciato(str, f.tipoTracciato));
     if (!percorso)
         return;
     std::string byte, motivo;

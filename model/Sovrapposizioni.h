@@ -100,6 +100,9 @@ bool SalvaSovrapposizione(Modello& m, const FamigliaSovrapposizioni& f, Sovrappo
 // that the trace reader refuses, gives message 135 with the reason and
 // draws nothing.
 void ImportaTracciato(Modello& m, const FamigliaSovrapposizioni& f);
+// The Open dialog of a trace import: trace files named by the string id
+// `tipoTracciato` (0: "Tracciato"), the program's trace folder.
+DialogoFile DialogoTracciato(const StringTable& str, int tipoTracciato);
 
 // Both overlays of the window to Empty: flags cleared and the copies
 // discarded; on a loaded window the check boxes hidden and unticked and the

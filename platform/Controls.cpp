@@ -541,7 +541,18 @@ Combo::Combo(Form& form, const std::string& name, QWidget* parent,
         if (Edited)
             Edited();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        // Qt takes a combo left with the text of an item as a choice of that
+        // item (activated, so a Click) unless that item is already the
+        // current one. A typed text is never a choice: the item it equals
+        // becomes current at once, quietly (its text is the one typed, so
+        // the edit keeps its cursor).
+        const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0 && i != currentIndex()) {
+            const int cursore = lineEdit()->cursorPosition();
+            setCurrentIndex(i);
+            lineEdit()->setCursorPosition(cursore);
+        }
         if (Change)
             Change();
         if (Edited)

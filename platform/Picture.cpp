@@ -225,8 +225,8 @@ void PictureBox::paintEvent(QPaintEvent*)
 }
 
 AsseFrequenze::AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette,
-                             QWidget* parent)
-    : QWidget(parent), grafico_(grafico), etichette_(std::move(etichette))
+                             QWidget* parent, double scarto)
+    : QWidget(parent), grafico_(grafico), etichette_(std::move(etichette)), scarto_(scarto)
 {
     grafico_.installEventFilter(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -246,7 +246,7 @@ double AsseFrequenze::xDi(double hz) const
     // picture's scale and its current geometry.
     const QRectF area = grafico_.areaScala().translated(grafico_.pos() - pos());
     const Scala& s = grafico_.immagine().scala();
-    return area.left() + s.normaleX(20 * std::log10(hz)) * area.width();
+    return area.left() + s.normaleX(20 * std::log10(hz) - scarto_) * area.width();
 }
 
 bool AsseFrequenze::eventFilter(QObject* watched, QEvent* event)

@@ -95,7 +95,10 @@ private:
 class AsseFrequenze : public QWidget {
     Q_OBJECT
 public:
-    AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette, QWidget* parent);
+    // `scarto`: how many units the picture's axis lies left of
+    // x = 20 log10 f (the phase-offset tool's axis: 10).
+    AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette, QWidget* parent,
+                  double scarto = 0);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -109,6 +112,7 @@ protected:
 private:
     PictureBox& grafico_;
     std::vector<EtichettaFrequenza> etichette_;
+    double scarto_;
 };
 
 }  // namespace bw

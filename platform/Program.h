@@ -8,6 +8,7 @@
 #include "model/DesignState.h"
 #include "model/Messaggi.h"
 #include "model/Finestre.h"
+#include "platform/Appunti.h"
 #include "platform/Comandi.h"
 #include "platform/FinestreRegistro.h"
 #include "platform/Form.h"
@@ -39,6 +40,7 @@ private:
     // only keep a reference to `windows` and use it once a box opens.
     BoxTrackingMessages boxes_;
     BoxTrackingDialogs dialoghiAperti_;
+    AppuntiDesktop appuntiDesktop_;
 
 public:
     DesignState stato;
@@ -61,6 +63,8 @@ public:
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model
     Comandi comandi;            // commands one window folder provides for another
+    // The clipboard: the desktop's, unless a test puts its own in place.
+    Appunti* appunti = &appuntiDesktop_;
 
     WindowRegistry windows;     // declared last: its windows go first
 };

@@ -52,6 +52,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaAria();
     CollegaCalcola();
     CollegaImpedenza();
+    CollegaOpzioni();
+    CollegaCondotto();
+    CollegaForma();
     CollegaProgetto();
     CollegaChiusura();
     // File > Print Project: the project sheet printout, registered by name.

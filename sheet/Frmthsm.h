@@ -23,6 +23,9 @@
 //   FrmthsmAria.cpp        the air on the Settings page
 //   FrmthsmOpzioni.cpp     the box re-designs that follow the sheet's options
 //   FrmthsmImpedenza.cpp   the impedance measurement: import, Show, Undo
+//   FrmthsmCondotto.cpp    the vented box's ports: shape, section, length
+//   FrmthsmForma.cpp       the box shape, side ratio, tilt, rear width,
+//                          occupied volume; the inner-dimension editor
 //   FrmthsmProgetto.cpp    Save Project, Save Project as, what Open puts on the sheet
 //   FrmthsmChiusura.cpp    closing with the question to save, Reset, the model's name
 // The rules of the fields are a table (CampiFoglio.h) over plain functions
@@ -155,11 +158,73 @@ public:
     void MostraCartaAllineamenti();
 
     // --- Box re-design (FrmthsmOpzioni.cpp) -------------------------------
-    // Leaving the net volume: "0" puts the entry text back; a new volume
-    // re-designs the box.
+    // Leaving the net volume: no volume ("0", empty) puts the entry text
+    // back; a new volume re-designs the box (closed: the alignment follows;
+    // vented: the ports as built set the tuning).
     void VolnettoLostfocus();
-    // Applies the number of drivers in cmbnumdriver to the designed box.
+    // Applies the number of drivers in cmbnumdriver to the designed box,
+    // asking whether the volume or the alignment (response) is to change. A
+    // number not applied is put back in the combo.
     void SelNumDriver();
+    // The vented box of the alignment just chosen on the alignment chart
+    // (its net volume in txtvolnetto, its Fb in the state); registered as
+    // "CalcFbVbAlfa".
+    void CalcFbVbAlfa();
+    // The option combos: a choice from a list re-designs; leaving puts back
+    // a text that fails the combo's check.
+    void cmballi_Change();
+    void cmballi_GotFocus();
+    void cmballi_Click();
+    void cmballi_LostFocus();
+    void cmbk_Click();
+    void cmbk_LostFocus();
+    void cmbnumcond_Click();
+    void cmbnumdriver_Click();
+    void cmbnumdriver_LostFocus();
+    void cmbnumvc_LostFocus();
+    void cmbql_GotFocus();
+    void cmbql_Click();
+    void cmbql_LostFocus();
+
+    // --- Ports of the vented box (FrmthsmCondotto.cpp) ---------------------
+    // The shape picture: round <-> rectangular with the same section.
+    void imgforma_Click(int Index);
+    // The diameter or side a: a choice from the list re-sizes the ports at
+    // once; a typed value when the field is left.
+    void cmbDoa_GotFocus();
+    void cmbDoa_Click();
+    void cmbDoa_LostFocus();
+    // Side b of a rectangular port.
+    void txtb_GotFocus();
+    void txtb_LostFocus();
+    // The length the builder can fit: the tuning it gives.
+    void txtlungmis_GotFocus();
+    void txtlungmis_LostFocus();
+
+    // --- Box shape and dimensions (FrmthsmForma.cpp) ----------------------
+    void cmbforma_Change();
+    void cmbforma_Click();
+    void cmbforma_LostFocus();
+    void cmbrappo_Change();
+    void cmbrappo_Click();
+    void cmbrappo_LostFocus();
+    void cmbgradi_Change();
+    void cmbgradi_GotFocus();
+    void cmbgradi_Click();
+    void cmbgradi_LostFocus();
+    void txtld_Change();
+    void txtld_GotFocus();
+    void txtld_LostFocus();
+    void txtp_GotFocus();
+    void txtingombro_GotFocus();
+    void txtingombro_LostFocus();
+    void txtl_DblClick();
+    void txth_DblClick();
+    void txtp_DblClick();
+    // Shows the inner-dimension editor "frmdimensioni" (modeless).
+    void MostraEditorDimensioni();
+    // The side-wall tilt to fall back on when a tilt cannot be built.
+    double AngoloPrecedente = 0;
 
     // --- Impedance measurement (FrmthsmImpedenza.cpp) ---------------------
     // Import Impedance Transducer: a measured impedance sweep gives Fs, Zmax,
@@ -254,6 +319,9 @@ private:
     void CollegaAria();
     void CollegaCalcola();
     void CollegaImpedenza();
+    void CollegaOpzioni();
+    void CollegaCondotto();
+    void CollegaForma();
     void CollegaProgetto();
     void CollegaChiusura();
 
@@ -297,6 +365,17 @@ private:
     // wrote, the curve, the impedance window's menu.
     void AzzeraImpedenzaImportata();
 
+    // --- Ports and box shape ---------------------------------------------------
+    // After leaving a port or trapezoid field: the text "0" (soloZero), or
+    // any text that reads 0, refused with message 125, the field taking the
+    // focus back. True when refused.
+    bool RifiutaZeroCampo(const char* campo, bool soloZero);
+    // The trapezoid for a tilt on the box's section A (cm2): the depth and
+    // rear width written and stored; when it cannot be built, the message
+    // and the tilt back to AngoloPrecedente. False then.
+    bool Trapezio(double A, double gradi);
+    // The text of the rear width when its field was entered.
+    std::string larghezzaPosterioreEntrata_;
     // --- Project file and closing -------------------------------------------
     // Writes the project to `percorso`; false after message 183.
     bool ScriviProgetto(const std::string& percorso);
@@ -334,6 +413,16 @@ private:
             qWarning("frmthsm has no control named %s of that kind", nome.c_str());
         return c;
     }
+
+    // --- Box re-design -------------------------------------------------------
+    // The end of every re-design: the box window's Delete and Sum off and its
+    // sum discarded, the other graph windows closed, the project modified.
+    void FineRiprogetto();
+    // A combo's text put back by code: no Click, no edit of the project.
+    void RipristinaCombo(const char* nome, const std::string& testo);
+    // The drivers combo shows NumDriver again.
+    void RipristinaNumDriver();
+    bool ripristino_ = false;
 
     Program& p_;
     bool attendeTipoCassa_ = false;

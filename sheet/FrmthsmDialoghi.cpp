@@ -44,7 +44,7 @@ void Frmthsm::CollegamentoAnnullato()
 {
     attendeCollegamento_ = false;
     // Code writes the text: the combo's Click, which would ask again, does not run.
-    SetText("cmbnumdriver", std::to_string(p_.stato.NumDriver));
+    RipristinaNumDriver();
 }
 
 void Frmthsm::AnnullaAttese()

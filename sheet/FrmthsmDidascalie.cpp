@@ -1,6 +1,8 @@
 // The sheet's captions from the string table of the user's language.
 #include "sheet/Frmthsm.h"
 
+#include <utility>
+
 #include "platform/Program.h"
 
 namespace bw {
@@ -42,9 +44,12 @@ void Frmthsm::CaricaDidascalie()
     };
     for (const Didascalia& d : tabella)
         SetCaption(d.nome, d.testo);
-    // The shape combo: its text and its two items.
+    // The shape combo: its text and its two items. The text in the sheet's
+    // language is how the sheet looks, not an edit of the project.
     if (Combo* forma = controllo<Combo>("cmbforma")) {
+        auto change = std::exchange(forma->Change, nullptr);
         forma->SetText(str(504));
+        forma->Change = std::move(change);
         forma->SetList(0, str(504));
         forma->SetList(1, str(503));
     }

@@ -1,24 +1,377 @@
-// The box re-designs that follow the sheet's options, the number of drivers
-// and the net volume.
+// The box re-designs that follow the sheet's options: the alignment, the
+// filling, the ports, the drivers and the box losses chosen from their
+// lists, the net volume left with a new value, and the alignment chosen on
+// the vented-alignment chart. A typed option is never applied: only a
+// choice from a list re-designs, and leaving a combo puts back a text that
+// fails its check (model/OpzioniCassa). Each re-design is computed and
+// checked whole by the box procedures of model/ before anything is
+// written; a refused one shows why and leaves the design, and the combo,
+// as they were.
+#include <cmath>
+
+#include "model/CalcoliCassa.h"
+#include "model/CassaChiusa.h"
+#include "model/CassaReflex.h"
+#include "model/Condotto.h"
+#include "model/GraficoCassa.h"
+#include "model/InsiemeGrafici.h"
+#include "model/Numeri.h"
+#include "model/OpzioniCassa.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {
 
-void Frmthsm::VolnettoLostfocus()
+void Frmthsm::CollegaOpzioni()
 {
-    // A net volume of "0" is no volume: the text on entry comes back. The
-    // re-design from a new net volume comes with the box re-designs; until
-    // then a new volume is left in the field as typed.
-    if (Text("txtvolnetto") == "0")
-        SetText("txtvolnetto", p_.stato.TestoPrecedente);
+    if (auto* c = controllo<Combo>("cmballi")) {
+        c->Change = [this] { cmballi_Change(); };
+        c->GotFocus = [this] { cmballi_GotFocus(); };
+        c->Click = [this] { cmballi_Click(); };
+        c->LostFocus = [this] { cmballi_LostFocus(); };
+    }
+    if (auto* c = controllo<Combo>("cmbk")) {
+        c->Click = [this] { cmbk_Click(); };
+        c->LostFocus = [this] { cmbk_LostFocus(); };
+    }
+    if (auto* c = controllo<Combo>("cmbnumcond"))
+        c->Click = [this] { cmbnumcond_Click(); };
+    if (auto* c = controllo<Combo>("cmbnumdriver")) {
+        c->Click = [this] { cmbnumdriver_Click(); };
+        c->LostFocus = [this] { cmbnumdriver_LostFocus(); };
+    }
+    if (auto* c = controllo<Combo>("cmbnumvc"))
+        c->LostFocus = [this] { cmbnumvc_LostFocus(); };
+    if (auto* c = controllo<Combo>("cmbql")) {
+        c->GotFocus = [this] { cmbql_GotFocus(); };
+        c->Click = [this] { cmbql_Click(); };
+        c->LostFocus = [this] { cmbql_LostFocus(); };
+    }
+    // The alignment chart's OK reaches the re-design by name.
+    RegistraProcedura("CalcFbVbAlfa", [this] { CalcFbVbAlfa(); });
+}
+
+// --- What every re-design ends with ------------------------------------------
+
+void Frmthsm::FineRiprogetto()
+{
+    Modello m = p_.modello();
+    // The box window's Delete and Sum off, Import Overlay on, the sum of the
+    // old box discarded; every other graph window closes, the air velocity
+    // too, since each would show a curve of the old design as current.
+    EventoGraficoCassa(m, EventoCassa::Riprogetto);
+    ScaricaGrafici(m);
+    SegnaModificato(m);
+}
+
+void Frmthsm::RipristinaCombo(const char* nome, const std::string& testo)
+{
+    // Put back by code: no Click, and no edit of the project.
+    ripristino_ = true;
+    SetText(nome, testo);
+    ripristino_ = false;
+}
+
+// --- Alignment (closed box) ----------------------------------------------------
+
+void Frmthsm::cmballi_Change()
+{
+    if (ripristino_)
+        return;
+    Modello m = p_.modello();
+    SegnaModificato(m);
+}
+
+void Frmthsm::cmballi_GotFocus()
+{
+    p_.stato.TestoPrecedente = Text("cmballi");
+}
+
+void Frmthsm::cmballi_Click()
+{
+    DesignState& s = p_.stato;
+    if (Text("cmballi") == s.TestoPrecedente)
+        return;
+    // The volume follows the chosen Qtc, as in the first design; a Qtc no
+    // closed box can give is refused with the lowest one there is.
+    Modello m = p_.modello();
+    if (!ProgettaCassaChiusa(m)) {
+        RipristinaCombo("cmballi", s.TestoPrecedente);
+        return;
+    }
+    FineRiprogetto();
+}
+
+void Frmthsm::cmballi_LostFocus()
+{
+    DesignState& s = p_.stato;
+    SegnaCambiato(s, Text("cmballi") != s.TestoPrecedente);
+    if (const auto t = TestoAllUscita(ComboOpzione::Allineamento, Text("cmballi"), s))
+        SetText("cmballi", *t);
+}
+
+// --- Filling factor --------------------------------------------------------------
+
+void Frmthsm::cmbk_Click()
+{
+    DesignState& s = p_.stato;
+    const std::optional<double> k = CoeffKDaTesto(Text("cmbk"));
+    if (!k)
+        return;
+    Modello m = p_.modello();
+    const double kPrima = s.CoeffK;
+    s.CoeffK = *k;
+    const double volApparente =
+        Val(Text("txtvolnetto")) / 1000 / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    bool fatto = false;
+    if (TabStrip1->SelectedKey() == "chi") {
+        fatto = CambiaKCassaChiusa(m, s.VbChiusa);
+    } else {
+        // The response and the tuning stay; the ports are sized again for
+        // the new apparent volume, a rectangular one made square.
+        const double prima = s.VolApparenteReflex;
+        s.VolApparenteReflex = volApparente;
+        s.CondottoQuadrato = true;
+        fatto = DimensionaCondotto(m);
+        s.CondottoQuadrato = false;
+        if (fatto)
+            SetText("txtvolappa", FormattaNumero(volApparente * 1000));
+        else
+            s.VolApparenteReflex = prima;
+    }
+    if (!fatto) {
+        s.CoeffK = kPrima;
+        for (const char* voce : VociOpzione(ComboOpzione::Riempimento))
+            if (CoeffKDaTesto(voce) == kPrima)
+                RipristinaCombo("cmbk", voce);
+        return;
+    }
+    s.VolApparente = volApparente;
+    SegnaModificato(m);
+    ScaricaGrafici(m);
+    SegnaCambiato(s, true);
+}
+
+void Frmthsm::cmbk_LostFocus()
+{
+    if (const auto t = TestoAllUscita(ComboOpzione::Riempimento, Text("cmbk"), p_.stato)) {
+        SetText("cmbk", *t);
+        cmbk_Click();
+    }
+}
+
+// --- Number of ports ---------------------------------------------------------
+
+void Frmthsm::cmbnumcond_Click()
+{
+    DesignState& s = p_.stato;
+    const int n = NumeroDaTesto(Text("cmbnumcond"));
+    if (n == s.NumCondotti)
+        return;
+    const int nPrima = s.NumCondotti;
+    const double sezionePrima = s.SezioneCondotto;
+    s.NumCondotti = n;
+    // The smallest section of one port for the drivers' excursion, now
+    // shared over n ports; without Xmax or Sd the default section.
+    double sezione = SezioneCondottoIniziale;
+    if (!Text("txtxmax").empty() && !Text("txtsd").empty()) {
+        const double minima = SezioneMinimaCondotto(s, Text("txtxmax"), Text("txtsd"));
+        if (minima > 0)
+            sezione = minima;
+    }
+    s.SezioneCondotto = sezione;
+    Modello m = p_.modello();
+    s.CondottoQuadrato = true;
+    const bool fatto = DimensionaCondotto(m);
+    s.CondottoQuadrato = false;
+    if (!fatto) {
+        s.NumCondotti = nPrima;
+        s.SezioneCondotto = sezionePrima;
+        RipristinaCombo("cmbnumcond", FormattaNumero(nPrima));
+        return;
+    }
+    SegnaModificato(m);
+    SegnaCambiato(s, true);
+    ScaricaGrafici(m);
+}
+
+// --- Number of drivers -----------------------------------------------------------
+
+void Frmthsm::cmbnumdriver_Click()
+{
+    // Two drivers or more are wired first: the wiring dialog's OK applies
+    // the number (CollegamentoScelto).
+    if (Val(Text("cmbnumdriver")) > 1) {
+        ChiediCollegamento();
+        return;
+    }
+    p_.stato.Collegamento = "biamp";
+    p_.finestre.OpzioniProgettoCambiate();
+    SelNumDriver();
+}
+
+void Frmthsm::cmbnumdriver_LostFocus()
+{
+    if (const auto t = TestoAllUscita(ComboOpzione::Driver, Text("cmbnumdriver"), p_.stato))
+        SetText("cmbnumdriver", *t);
+}
+
+void Frmthsm::RipristinaNumDriver()
+{
+    RipristinaCombo("cmbnumdriver", FormattaNumero(p_.stato.NumDriver));
 }
 
 void Frmthsm::SelNumDriver()
 {
-    // The re-design for a new number of drivers comes with the box
-    // re-designs; the wiring dialog's OK already calls it here, after
-    // storing the wiring.
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    const int n = NumeroDaTesto(Text("cmbnumdriver"));
+    const std::string chiave = TabStrip1->SelectedKey();
+    const bool chiusa = chiave == "chi";
+    // Nothing to apply (the same number, or no box on view): the combo
+    // shows the number the design uses.
+    if (n == s.NumDriver || n < 1 || (!chiusa && chiave != "ref")) {
+        RipristinaNumDriver();
+        return;
+    }
+    Modello m = p_.modello();
+    if (!interno::Positivi(s.Vas, s.Qts)) {
+        interno::MostraErrore(m, interno::Esito::Cassa);
+        RipristinaNumDriver();
+        return;
+    }
+
+    const bool volume = p_.msg.show(str(167) + "\n\n" + str(chiusa ? 168 : 170), str(169),
+                                    Icon::Question, Buttons::YesNo) == Answer::Yes;
+    // The procedures work from NumDriver; a refused design gives it back.
+    const int nPrima = s.NumDriver;
+    s.NumDriver = n;
+    bool fatto = false;
+    if (chiusa) {
+        // Yes: the alignment in cmballi stays, the volume follows; No: the
+        // net volume stays, the alignment follows.
+        fatto = volume ? ProgettaCassaChiusa(m) : RiprogettaChiusaDaVolume(m, s.VbChiusa);
+    } else {
+        // Yes: the first design's alignment for the new VasT; No: the net
+        // volume shown stays, the tuning rises with the drivers.
+        const double Vb = volume ? n * s.Vas * 20 * std::pow(s.Qts, 3.3)
+                                 : Val(Text("txtvolnetto")) / 1000;
+        fatto = ProgettaCassaReflexDaVolume(m, Vb);
+    }
+    if (!fatto) {
+        s.NumDriver = nPrima;
+        RipristinaNumDriver();
+        return;
+    }
+    SegnaCambiato(s, true);
+    FineRiprogetto();
+}
+
+// --- Box losses (vented box) ---------------------------------------------------
+
+void Frmthsm::cmbql_GotFocus()
+{
+    p_.stato.TestoPrecedente = Text("cmbql");
+}
+
+void Frmthsm::cmbql_Click()
+{
+    DesignState& s = p_.stato;
+    if (Text("cmbql") == s.TestoPrecedente)
+        return;
+    const double qlPrima = s.QL;
+    s.QL = Val(Text("cmbql"));
+    // The response with the tuning as it is; its -3 dB is no longer known.
+    Modello m = p_.modello();
+    if (!RiprogettaCassaReflex(m, Val(Text("txtvolnetto")) / 1000, s.Fb, true)) {
+        s.QL = qlPrima;
+        RipristinaCombo("cmbql", s.TestoPrecedente);
+        return;
+    }
+    s.F3Reflex = 0;
+    p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", "****");
+    FineRiprogetto();
+}
+
+void Frmthsm::cmbql_LostFocus()
+{
+    DesignState& s = p_.stato;
+    SegnaCambiato(s, Text("cmbql") != s.TestoPrecedente);
+    if (const auto t = TestoAllUscita(ComboOpzione::Perdite, Text("cmbql"), s))
+        SetText("cmbql", *t);
+}
+
+// --- Voice coils ---------------------------------------------------------------
+
+void Frmthsm::cmbnumvc_LostFocus()
+{
+    if (const auto t = TestoAllUscita(ComboOpzione::Bobine, Text("cmbnumvc"), p_.stato))
+        SetText("cmbnumvc", *t);
+}
+
+// --- Net volume ----------------------------------------------------------------
+
+void Frmthsm::VolnettoLostfocus()
+{
+    DesignState& s = p_.stato;
+    const std::string T = Text("txtvolnetto");
+    // No volume ("0", emptied, or reading 0): the text on entry comes back
+    // and nothing else happens.
+    if (Val(T) == 0) {
+        SetText("txtvolnetto", s.TestoPrecedente);
+        return;
+    }
+    if (T == s.TestoPrecedente)
+        return;
+    const std::string chiave = TabStrip1->SelectedKey();
+    const double Vb = Val(T) / 1000;
+    Modello m = p_.modello();
+    bool fatto = false;
+    if (chiave == "chi") {
+        // The volume stays as typed; Qtc, Fc and -3 dB follow.
+        fatto = RiprogettaChiusaDaVolume(m, Vb);
+    } else if (chiave == "ref") {
+        // The ports stay as built and set the tuning; the -3 dB of that
+        // tuning is not known.
+        double Fb = 0;
+        fatto = AccordoDaVolumeNetto(m, Vb, Fb) && RiprogettaCassaReflex(m, Vb, Fb, true);
+        if (fatto) {
+            s.F3Reflex = 0;
+            p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", "****");
+        }
+    }
+    if (!fatto) {
+        // Refused (its message said why) or no box on view: the field shows
+        // the volume the design uses.
+        SetText("txtvolnetto", s.TestoPrecedente);
+        return;
+    }
+    s.VolApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    SegnaCambiato(s, true);
+    FineRiprogetto();
+}
+
+void Frmthsm::CalcFbVbAlfa()
+{
+    DesignState& s = p_.stato;
+    // The chart has set Fb, F3Reflex and the fields of its alignment; the
+    // box follows at once, even when the net-volume text is the one the
+    // field held on entry: the chart's OK asks for it.
+    const std::string T = Text("txtvolnetto");
+    if (TabStrip1->SelectedKey() != "ref" || Val(T) == 0)
+        return;
+    const double Vb = Val(T) / 1000;
+    Modello m = p_.modello();
+    if (!RiprogettaCassaReflex(m, Vb, s.Fb, false)) {
+        SetText("txtvolnetto", FormattaNumero(s.VbReflex * 1000));
+        return;
+    }
+    s.VolApparente = s.VolApparenteReflex;
+    // The field now holds the design's volume: leaving it later is no new
+    // volume to tune the ports to.
+    s.TestoPrecedente = Text("txtvolnetto");
+    SegnaCambiato(s, true);
+    FineRiprogetto();
 }
 
 }  // namespace bw

@@ -209,13 +209,18 @@ TEST(FrmWooferconn, OkStoresTheWiringAndHandsTheNumberToTheSheet)
     Cablaggio k;
     Frmwooferconn& d = k.apri();
     d.optserie->setChecked(true);
+    // The sheet applies the number of drivers: the volume or the response?
+    k.a.fx.msg.expect("To change the volume click on 'Yes' \n\nTo change the Frequency Response click 'No' ",
+                      "What would you change?", Icon::Question, Buttons::YesNo, Answer::No);
     d.findChild<QPushButton*>("Command1")->click();
     flush();
+    k.a.fx.msg.verify();
     EXPECT_EQ(k.a.s.Collegamento, "series");
     EXPECT_FALSE(k.a.p.windows.isLoaded("frmwooferconn"));
     EXPECT_FALSE(k.a.foglio().AttendeCollegamento());
-    // The number of drivers is the sheet's to apply; the combo keeps it.
     EXPECT_EQ(k.a.foglio().Text("cmbnumdriver"), "3");
+    EXPECT_EQ(k.a.s.NumDriver, 3);
+    EXPECT_FALSE(k.clickCombo);
 }
 
 TEST(FrmWooferconn, ItsCloseBoxIsRefusedItsCloseCommandDropsTheNewNumber)

@@ -54,15 +54,12 @@ const std::map<QString, std::string> Proprietari = {
 // Windows whose rules the model already holds but which are not built yet:
 // their names are checked as soon as they are registered (then take them
 // off this list).
-const std::set<std::string> DaCostruire = {"frmfiltri"};
+const std::set<std::string> DaCostruire = {};
 
 // Controls the model already names on windows that do not have them yet
-// (the SPL and phase graphs' overlays and sums): checked as soon as the
+// (the SPL graph's overlays and sums): checked as soon as the
 // window has them (then take them off this list).
 const std::set<std::pair<std::string, std::string>> ControlliDaCostruire = {
-    {"frmspl", "cmdset1"},  {"frmspl", "chkonoff1"},  {"frmspl", "cmdset2"},     {"frmspl", "chkonoff2"},
-    {"frmspl", "cmdsommaspl"}, {"frmspl", "cmdcancellaspl"},
-    {"frmFase", "cmdset1"}, {"frmFase", "chkonoff1"}, {"frmFase", "cmdset2"},    {"frmFase", "chkonoff2"},
 };
 
 std::vector<Uso> NomiNelModello()

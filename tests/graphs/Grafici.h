@@ -23,7 +23,10 @@ class Scheda : public Form {
 public:
     explicit Scheda(WindowRegistry& r) : Form(r, "frmthsm", FormKind::MdiChild)
     {
-        (new QLineEdit(this))->setObjectName("TabStrip1");
+        // The tab strip's selected key, and the fields the graph openers read.
+        for (const char* nome : {"TabStrip1", "txtpotenza", "txtfs", "txtfb", "txtsd", "txtqes", "txtcms",
+                                 "txtbl", "txtrvc", "txtxmax"})
+            (new QLineEdit(this))->setObjectName(QString::fromLatin1(nome));
     }
 };
 class Filtri : public Form {

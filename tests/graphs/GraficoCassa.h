@@ -19,6 +19,7 @@
 #include "model/DisegnoGrafici.h"
 #include "platform/Controls.h"
 #include "tests/graphs/Grafici.h"
+#include "tests/support/Segmenti.h"
 
 namespace bw::test {
 
@@ -77,40 +78,35 @@ inline std::vector<Record> SottoLimite(const std::vector<Record>& r)
     return out;
 }
 
-inline std::vector<const Segmento*> DiColore(const Immagine& pic, std::uint32_t colore)
-{
-    std::vector<const Segmento*> out;
-    for (const Segmento& s : pic.segmenti())
-        if (s.colore == colore)
-            out.push_back(&s);
-    return out;
-}
 
-inline std::size_t Conta(const Immagine& pic, std::uint32_t colore) { return DiColore(pic, colore).size(); }
-
-// The box window, loaded with the fixture's closed box (45 Hz, Qtc 0.707),
-// and a folder for the files its dialogs open and save.
-struct Cassa : Grafici {
+// A folder of its own for a test's files, gone with the test.
+struct CartellaFile {
     std::filesystem::path cartella =
         std::filesystem::temp_directory_path() /
-        ("bw-cassa-" + std::to_string(std::random_device{}()) + "-" +
+        ("bw-grafici-" + std::to_string(std::random_device{}()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    FrmGrafCassa* w = nullptr;
 
-    Cassa()
-    {
-        std::filesystem::create_directories(cartella);
-        tocca("frmthsm");
-        p.finestre.RidisegnaGraficoCassa();
-        w = &finestra<FrmGrafCassa>("frmgrafcassa");
-    }
-    ~Cassa() override { std::filesystem::remove_all(cartella); }
+    CartellaFile() { std::filesystem::create_directories(cartella); }
+    ~CartellaFile() { std::filesystem::remove_all(cartella); }
 
     std::string Scrivi(const std::string& nome, const std::string& testo)
     {
         const auto percorso = cartella / nome;
         std::ofstream(percorso, std::ios::binary) << testo;
         return percorso.string();
+    }
+};
+
+// The box window, loaded with the fixture's closed box (45 Hz, Qtc 0.707),
+// and a folder for the files its dialogs open and save.
+struct Cassa : Grafici, CartellaFile {
+    FrmGrafCassa* w = nullptr;
+
+    Cassa()
+    {
+        tocca("frmthsm");
+        p.finestre.RidisegnaGraficoCassa();
+        w = &finestra<FrmGrafCassa>("frmgrafcassa");
     }
     Immagine& pic() { return w->grafico().immagine(); }
     void menu(const char* nome) { azione(*w, nome)->trigger(); }

@@ -205,10 +205,11 @@ TEST_F(Grafici, MenuCommandsOpenGraphsToolsHelpAndClose)
     std::vector<std::string> aperti;
     apritori.MostraGraficoSpl = [&] { aperti.push_back("spl"); };
     apritori.MostraGraficoVelocita = [&] { aperti.push_back("velocita"); };
+    apritori.MostraGraficoEscursione = nullptr;
     Form& fase = tocca("frmFase");
     azione(fase, "mnuspl")->trigger();
     azione(fase, "mnuairspeed")->trigger();
-    azione(fase, "mnuescursione")->trigger();  // no opener yet: nothing happens
+    azione(fase, "mnuescursione")->trigger();  // no opener: nothing happens
     EXPECT_EQ(aperti, (std::vector<std::string>{"spl", "velocita"}));
 
     azione(fase, "mnuguida")->trigger();

@@ -277,20 +277,20 @@ TEST_F(CurveCassa, ClosedBoxExcursionIsThePeakMillimetresOfTheDriverInItsBox)
     EXPECT_LT(rosso - seg.begin(), seg.end() - seg.begin() - 1364);
     EXPECT_EQ(b.w.Labels("frmescursione", "lbl1").Caption(20), " 20");
 
-    // The wiring of two drivers: series halves the power per driver,
-    // parallel doubles it.
+    // The power is the one each driver receives: two drivers in the same
+    // box ratio give the same excursion whatever their wiring (the caller
+    // works the wiring out), and half the power gives 1 / sqrt(2) of it.
     s.NumDriver = 2;
     s.VolApparenteChiusa = 2 * V / alfa;
-    std::vector<double> primo;
     for (const char* collegamento : {"biamp", "series", "parallel"}) {
         s.Collegamento = collegamento;
         pic.Cls();
         ASSERT_TRUE(EscursioneCassaChiusa(m, V, Qes, Sd, Fs, P));
-        primo.push_back(Disegnata(pic, 20)[0]);
+        EXPECT_NEAR(Disegnata(pic, 20)[0], y[0], 1e-9) << collegamento;
     }
-    EXPECT_NEAR(primo[0], y[0], 1e-9);
-    EXPECT_NEAR(primo[1], y[0] / std::sqrt(2.0), 1e-9);
-    EXPECT_NEAR(primo[2], y[0] * std::sqrt(2.0), 1e-9);
+    pic.Cls();
+    ASSERT_TRUE(EscursioneCassaChiusa(m, V, Qes, Sd, Fs, P / 2));
+    EXPECT_NEAR(Disegnata(pic, 20)[0], y[0] / std::sqrt(2.0), 1e-9);
 }
 
 TEST_F(CurveCassa, ClosedBoxExcursionAgreesWithTheCircuitAndStopsAtTheTopOfTheGraph)

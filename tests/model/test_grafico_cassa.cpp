@@ -14,7 +14,7 @@ namespace {
 TEST(GraficoCassa, TheSumButtonChoosesItsSum)
 {
     struct Caso {
-        bool filtroAttivo, rispostaDaSommare, filtriAperti;
+        bool filtroDaSommare, rispostaDaSommare, filtriAperti;
         SommaScelta somma;
     };
     const Caso casi[] = {
@@ -22,14 +22,14 @@ TEST(GraficoCassa, TheSumButtonChoosesItsSum)
         {true, true, false, SommaScelta::Tutto},     // the filter flag decides, not the open tool
         {false, true, true, SommaScelta::Risposta},  // the tool open but no filter drawn
         {true, false, true, SommaScelta::Filtro},    // the response already summed once
-        {false, false, true, SommaScelta::Filtro},
+        {false, false, true, SommaScelta::Risposta},  // the tool open, no filter: nothing of it added
         {true, false, false, SommaScelta::Risposta},
         {false, false, false, SommaScelta::Risposta},
         {false, true, false, SommaScelta::Risposta},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(ScegliSomma(c.filtroAttivo, c.rispostaDaSommare, c.filtriAperti), c.somma)
-            << c.filtroAttivo << c.rispostaDaSommare << c.filtriAperti;
+        EXPECT_EQ(ScegliSomma(c.filtroDaSommare, c.rispostaDaSommare, c.filtriAperti), c.somma)
+            << c.filtroDaSommare << c.rispostaDaSommare << c.filtriAperti;
 }
 
 TEST(GraficoCassa, TheCalibrationHoldsTheTotalShiftSinceTheImport)

@@ -13,69 +13,12 @@
 
 #include "model/RispostaFiltro.h"
 #include "tests/model/BancoCassa.h"
+#include "tests/support/FiltriRiferimento.h"
 
 namespace bw {
 namespace {
 
-using cplx = std::complex<double>;
-constexpr double Pi = std::numbers::pi;
-
-// --- Textbook responses, normalised to the corner (s = j f / corner) -----
-
-// Butterworth low pass: n poles on the unit circle in the left half plane.
-cplx ButterworthBasso(int n, cplx s)
-{
-    cplx h = 1;
-    for (int k = 1; k <= n; ++k) {
-        const cplx polo = std::polar(1.0, Pi * (2 * k + n - 1) / (2 * n));
-        h *= -polo / (s - polo);  // unity at s = 0
-    }
-    return h;
-}
-
-// n coincident real poles at the corner.
-cplx PoliCoincidenti(int n, cplx s) { return std::pow(1.0 + s, -n); }
-
-cplx PassaBasso(bool butterworth, int n, double f, double Ft)
-{
-    const cplx s(0, f / Ft);
-    return butterworth ? ButterworthBasso(n, s) : PoliCoincidenti(n, s);
-}
-
-// The high pass is the low pass of 1 / s.
-cplx PassaAlto(bool butterworth, int n, double f, double Finf)
-{
-    const cplx s = 1.0 / cplx(0, f / Finf);
-    return butterworth ? ButterworthBasso(n, s) : PoliCoincidenti(n, s);
-}
-
-// The analog shelf and peaking biquads, A = 10^(G/40).
-cplx ScaffaleBasso(double G, double Q, double f, double Ft)
-{
-    const double A = std::pow(10.0, G / 40), r = std::sqrt(A);
-    const cplx s(0, f / Ft);
-    return A * (s * s + r / Q * s + A) / (A * s * s + r / Q * s + 1.0);
-}
-
-cplx ScaffaleAlto(double G, double Q, double f, double Finf)
-{
-    const double A = std::pow(10.0, G / 40), r = std::sqrt(A);
-    const cplx s(0, f / Finf);
-    return A * (A * s * s + r / Q * s + 1.0) / (s * s + r / Q * s + A);
-}
-
-cplx Picco(double G, double Q, double f, double Ft)
-{
-    const double A = std::pow(10.0, G / 40);
-    const cplx s(0, f / Ft);
-    return (s * s + A / Q * s + 1.0) / (s * s + s / (A * Q) + 1.0);
-}
-
-double Db(cplx h) { return 20 * std::log10(std::abs(h)); }
-double Gradi(cplx h) { return std::arg(h) * 180 / Pi; }
-
-// Two phases apart, the whole turns taken out.
-double DistanzaFase(double a, double b) { return std::remainder(a - b, 360.0); }
+using namespace test;
 
 // The program's grid: a running sum of 0.7324 Hz.
 std::vector<double> Griglia()

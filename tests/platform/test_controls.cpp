@@ -143,6 +143,52 @@ TEST_F(Controls, ComboChoiceFromItsOpenList)
 
 // A locked field refuses typing but keeps its text and colour, takes the
 // focus and runs its key and focus handlers; a locked combo refuses list
+
+// Leaving a combo whose typed text happens to be an item of its list is no
+// choice: no Click, by Tab or by a click elsewhere, whatever item was current.
+TEST_F(Controls, LeavingAComboWithTheTextOfAnItemIsNoChoice)
+{
+    f.mostra();
+    f.cmbql->Click = [&] { log.push_back("click " + f.cmbql->Text()); };
+    struct Case {
+        const char* what;
+        const char* inizio;  // the text set by code before typing
+        std::vector<Qt::Key> tasti;
+        const char* testo;
+    };
+    const Case cases[] = {
+        {"another item typed over an item", "7", {Qt::Key_1, Qt::Key_0}, "10"},
+        {"an item typed over no item", "12", {Qt::Key_5}, "5"},
+        {"an item reached by editing a longer text", "100", {Qt::Key_Backspace}, "10"},
+        {"the same item typed again", "7", {Qt::Key_7}, "7"},
+    };
+    for (const Case& c : cases) {
+        for (bool conTab : {true, false}) {
+            f.cmbql->SetText(c.inizio);
+            f.parti(f.cmbql);
+            if (c.tasti.front() != Qt::Key_Backspace)
+                f.cmbql->lineEdit()->selectAll();
+            else
+                f.cmbql->lineEdit()->end(false);
+            for (Qt::Key k : c.tasti)
+                QTest::keyClick(f.cmbql, k);
+            ASSERT_EQ(f.cmbql->Text(), c.testo) << c.what;
+            if (conTab)
+                QTest::keyClick(f.cmbql, Qt::Key_Tab);
+            else
+                f.txtfs->SetFocus();
+            EXPECT_EQ(std::count(log.begin(), log.end(), "click " + std::string(c.testo)), 0)
+                << c.what << (conTab ? " (Tab)" : " (focus moved)");
+            EXPECT_EQ(f.cmbql->Text(), c.testo) << c.what;
+            EXPECT_EQ(f.cmbql->ListIndex(), f.cmbql->findText(c.testo)) << c.what;
+        }
+    }
+    // A choice from the list after that still clicks.
+    f.parti(f.cmbql);
+    log.clear();
+    QTest::keyClick(f.cmbql, Qt::Key_Up);
+    EXPECT_EQ(log, (Log{"click 5"}));
+}
 // choices, typing and the wheel.
 TEST_F(Controls, LockedFieldsAndCombos)
 {

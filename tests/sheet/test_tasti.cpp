@@ -148,7 +148,14 @@ TEST_F(Tasti_, EnterAndWhereItGoes)
         {"a rating on", "gen", "txtpotenza", scrivi({{"txtpotenza", "100"}}), "txtimpedenza"},
         {"a text field on", "gen", "txtproduttore", scrivi({{"txtproduttore", "Fabbrica"}}), "txtmarca"},
         {"the date on", "gen", "txtdatacreaz", [] {}, "txtcommento"},
-        {"the net volume on", "ref", "txtvolnetto", scrivi({{"txtvolnetto", "40"}}), "txtingombro"},
+        {"the net volume on", "ref", "txtvolnetto",
+         [this] {
+             foglio().SetText("txtvolnetto", "40");
+             // No woofer behind this box tab: leaving the new volume refuses
+             // its re-design.
+             a.fx.msg.expect(p.str(284), "Error", Icon::Critical);
+         },
+         "txtingombro"},
     };
     foglio().AggiungiSchedaCassa("ref");
     for (const Caso& c : casi) {

@@ -158,6 +158,7 @@ Fixture::Fixture(Lingua lingua, std::string commandLine)
     : program(std::make_unique<Program>(msg, dialoghi, lingua, screen, registry, help, clock,
                                         processi, stampa, "/opt/basswright", std::move(commandLine)))
 {
+    program->appunti = &appunti;
 }
 
 }  // namespace bw::test

@@ -144,6 +144,20 @@ public:
     }
 };
 
+// The clipboard of a test: holds what the test puts in `testo`; counts
+// the times it was emptied. The user's own clipboard is never touched.
+class AppuntiFinti : public Appunti {
+public:
+    std::string testo;
+    int svuotature = 0;
+    std::string Testo() override { return testo; }
+    void Svuota() override
+    {
+        testo.clear();
+        ++svuotature;
+    }
+};
+
 // A fresh program for one test: its own design, string table and doubles.
 struct Fixture {
     explicit Fixture(Lingua lingua = Lingua::Inglese, std::string commandLine = {});
@@ -155,6 +169,7 @@ struct Fixture {
     FakeClock clock;
     FakeProcessi processi;
     StampaFinta stampa;
+    AppuntiFinti appunti;
     std::unique_ptr<Program> program;
     Program& p() { return *program; }
 };

@@ -307,5 +307,36 @@ TEST_F(Carta, OkWritesNothingWhenTheRowCannotApply)
     }
 }
 
+// The chart's OK on the real sheet: the sheet's own "CalcFbVbAlfa" designs
+// the vented box of the row chosen. Row 5: Vb = 0.7071 Vas, Fb = F3 = Fs.
+TEST(CartaSulFoglio, OkHasTheSheetDesignTheBoxOfTheRow)
+{
+    BancoStrumenti b;
+    DesignState& s = b.s;
+    b.progettaReflex();
+    b.p.finestre.Show("frmspl");
+    b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+    auto* c = dynamic_cast<FrmAlfa*>(b.p.windows.findByName("frmalfa"));
+    ASSERT_NE(c, nullptr);
+    b.clicca(*c->opzioni[4]);
+    b.clicca(*c->cmdok);
+    flush();
+    EXPECT_EQ(b.testo("txtvolnetto"), "35.355");
+    EXPECT_EQ(b.testo("txtfb"), "30");
+    EXPECT_EQ(s.Fb, 30);
+    EXPECT_EQ(s.F3Reflex, 30);
+    EXPECT_NEAR(s.VbReflex, 0.035355, 1e-15);
+    // The ports tuned to 30 Hz on the new air spring: one port's acoustic
+    // mass M = 1 / (w^2 C), C = Vab / (P gamma), its length La = S M / rho.
+    const double Vab = 0.035355 * 1.400823478 / s.CoeffK;
+    const double w = 2 * 3.14159265358979 * 30;
+    const double La = s.SezioneCondotto * s.NumCondotti / (s.DensitaAria * w * w * Vab / (s.PressioneAtm * 1.400823478));
+    EXPECT_NEAR(Val(b.testo("txtlungappa")), La * 100, 1e-4 * La * 100);
+    EXPECT_NEAR(Val(b.testo("txtfreriso")), 30, 1e-4);
+    EXPECT_FALSE(b.p.windows.isLoaded("frmspl"));
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(s.Cambiato);
+}
+
 }  // namespace
 }  // namespace bw

@@ -1,0 +1,157 @@
+// The ports of the vented box on the box page: the shape picture, the
+// diameter or side a, side b and the effective length. A new section keeps
+// the tuning and gives new port lengths; a new length keeps the section and
+// gives a new tuning with its response. The port design is model/Condotto,
+// the section from the fields model/RegoleForma.
+#include "model/Condotto.h"
+#include "model/DesignState.h"
+#include "model/GraficoCassa.h"
+#include "model/InsiemeGrafici.h"
+#include "model/RegoleCampi.h"
+#include "model/RegoleForma.h"
+#include "platform/Program.h"
+#include "sheet/Frmthsm.h"
+
+namespace bw {
+
+void Frmthsm::CollegaCondotto()
+{
+    for (int i : {0, 1})
+        if (auto* img = controllo<Image>("imgforma(" + std::to_string(i) + ")"))
+            img->Click = [this, i] { imgforma_Click(i); };
+    if (auto* c = controllo<Combo>("cmbDoa")) {
+        c->GotFocus = [this] { cmbDoa_GotFocus(); };
+        c->Click = [this] { cmbDoa_Click(); };
+        c->LostFocus = [this] { cmbDoa_LostFocus(); };
+    }
+    if (auto* t = controllo<TextBox>("txtb")) {
+        t->GotFocus = [this] { txtb_GotFocus(); };
+        t->LostFocus = [this] { txtb_LostFocus(); };
+    }
+    if (auto* t = controllo<TextBox>("txtlungmis")) {
+        t->GotFocus = [this] { txtlungmis_GotFocus(); };
+        t->LostFocus = [this] { txtlungmis_LostFocus(); };
+    }
+}
+
+bool Frmthsm::RifiutaZeroCampo(const char* campo, bool soloZero)
+{
+    const std::string testo = Text(campo);
+    const bool zero = soloZero ? ZeroDopoUscita(testo, Locked(campo))
+                               : ZeroRifiutato(RegolaZero::NulloSeScritto, testo, Locked(campo));
+    if (!zero)
+        return false;
+    // A field whose page was hidden by code cannot take the focus back; its
+    // zero still reaches nothing.
+    if (Control* c = controllo<Control>(campo); c && focus().canTakeFocus(c)) {
+        RifiutaZero();
+        SetFocus(campo);
+    }
+    return true;
+}
+
+void Frmthsm::imgforma_Click(int)
+{
+    // Whichever picture was clicked, the one shown tells the shape.
+    Modello m = p_.modello();
+    if (!CommutaFormaCondotto(m))
+        return;
+    SegnaModificato(m);
+    p_.stato.Cambiato = true;
+}
+
+// --- Diameter or side a ---------------------------------------------------------
+
+void Frmthsm::cmbDoa_GotFocus()
+{
+    if (!Text("cmbDoa").empty())
+        p_.stato.TestoPrecedente = Text("cmbDoa");
+}
+
+void Frmthsm::cmbDoa_Click()
+{
+    DesignState& s = p_.stato;
+    const std::string testo = Text("cmbDoa");
+    if (testo == s.TestoPrecedente)
+        return;
+    s.TestoPrecedente = testo;
+    Modello m = p_.modello();
+    if (const auto sezione = SezioneDaiCampi(Visible("imgforma(0)"), testo, Text("txtb")))
+        if (RidimensionaCondotto(m, *sezione))
+            SegnaModificato(m);
+    ScaricaGrafici(m);
+}
+
+void Frmthsm::cmbDoa_LostFocus()
+{
+    // Any text that reads 0 would be a port without a section.
+    if (RifiutaZeroCampo("cmbDoa", false))
+        return;
+    DesignState& s = p_.stato;
+    const std::string testo = Text("cmbDoa");
+    const bool cambiato = testo != s.TestoPrecedente;
+    SegnaCambiato(s, cambiato);
+    if (!cambiato)
+        return;
+    Modello m = p_.modello();
+    // A typed diameter re-designs the ports as a chosen one does, and so it
+    // is a change of the project as well.
+    if (const auto sezione = SezioneDaiCampi(Visible("imgforma(0)"), testo, Text("txtb")))
+        if (RidimensionaCondotto(m, *sezione))
+            SegnaModificato(m);
+    ScaricaGrafici(m);
+}
+
+// --- Side b ---------------------------------------------------------------------------
+
+void Frmthsm::txtb_GotFocus()
+{
+    if (!Text("txtb").empty())
+        p_.stato.TestoPrecedente = Text("txtb");
+}
+
+void Frmthsm::txtb_LostFocus()
+{
+    if (RifiutaZeroCampo("txtb", false))
+        return;
+    DesignState& s = p_.stato;
+    const bool cambiato = Text("txtb") != s.TestoPrecedente;
+    SegnaCambiato(s, cambiato);
+    if (!cambiato || Text("txtb").empty() || Text("cmbDoa").empty())
+        return;
+    // Side b only re-sizes the ports: the graph windows stay.
+    Modello m = p_.modello();
+    if (const auto sezione = SezioneDaiCampi(false, Text("cmbDoa"), Text("txtb")))
+        if (RidimensionaCondotto(m, *sezione))
+            SegnaModificato(m);
+}
+
+// --- Effective length ----------------------------------------------------------------
+
+void Frmthsm::txtlungmis_GotFocus()
+{
+    if (!Text("txtlungmis").empty())
+        p_.stato.TestoPrecedente = Text("txtlungmis");
+}
+
+void Frmthsm::txtlungmis_LostFocus()
+{
+    // Only the text "0". Another text that reads 0 is a duct of its two end
+    // corrections alone; an empty one (no number) keeps the tuning and sizes
+    // the port for it.
+    if (RifiutaZeroCampo("txtlungmis", true))
+        return;
+    DesignState& s = p_.stato;
+    const bool cambiato = Text("txtlungmis") != s.TestoPrecedente;
+    SegnaCambiato(s, cambiato);
+    if (!cambiato)
+        return;
+    Modello m = p_.modello();
+    if (!AggiornaCondotto(m))
+        return;
+    // A new tuning: the box graph's sum no longer holds.
+    EventoGraficoCassa(m, EventoCassa::Riprogetto);
+    SegnaModificato(m);
+}
+
+}  // namespace bw

@@ -1,0 +1,304 @@
+// The vented box's ports on the box page: the shape picture, the diameter or
+// side a, side b and the effective length, driven as a builder drives them,
+// each result checked against the port worked out by hand.
+#include <QTest>
+#include <cmath>
+#include <complex>
+#include <gtest/gtest.h>
+
+#include "model/Numeri.h"
+#include "tests/sheet/Progetta.h"
+
+namespace bw::test {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double GammaAria = 1.400823478;
+
+// Effective length (cm) of one of N ports of section S (m2) tuning the box
+// of the design to Fb: the acoustic mass the box's compliance needs at Fb,
+// shared over the ports, less an end correction at each end of the duct
+// (8 / (3 pi) of the radius for a round duct; for a rectangle the same rule
+// over its half-sides x, y: 16 / (9 pi) (x^2 + x y + y^2) / (x + y)).
+double Correzione(bool tondo, double aCm, double bCm)
+{
+    if (tondo)
+        return aCm / 200 * 8 / (3 * Pi);
+    const double x = aCm / 200, y = bCm / 200;
+    return 16 / (9 * Pi) * (x * x + x * y + y * y) / (x + y);
+}
+
+double LunghezzaEffettiva(const DesignState& s, double S, double correzione)
+{
+    const double C = s.VolApparenteReflex / (s.PressioneAtm * GammaAria);
+    const double w = 2 * Pi * s.Fb;
+    const double Mp = s.NumCondotti / (w * w * C);
+    return 100 * (S * Mp / s.DensitaAria - 2 * correzione);
+}
+
+// The tuning (Hz) a duct of `lunghezza` cm gives the box.
+double AccordoDaLunghezza(const DesignState& s, double S, double lunghezzaCm, double correzione)
+{
+    const double C = s.VolApparenteReflex / (s.PressioneAtm * GammaAria);
+    const double La = lunghezzaCm / 100 + 2 * correzione;
+    const double M = s.DensitaAria * La / S / s.NumCondotti;
+    return 1 / (2 * Pi * std::sqrt(C * M));
+}
+
+// Level (dB, + 40 as the box graph draws it) of a vented box with leakage
+// losses QL at f, from the textbook fourth-order high-pass in T0 = 1 /
+// sqrt(ws wb), h = Fb / Fs and the compliance ratio a = VasT / Vb.
+double LivelloReflex(double f, double Fs, double Fb, double Qts, double QL, double a)
+{
+    const double h = Fb / Fs, rh = std::sqrt(h);
+    const double a1 = (QL + h * Qts) / (rh * QL * Qts);
+    const double a2 = (h + (a + 1 + h * h) * QL * Qts) / (h * QL * Qts);
+    const double a3 = (h * QL + Qts) / (rh * QL * Qts);
+    const std::complex<double> s(0, f / std::sqrt(Fs * Fb));
+    const std::complex<double> s2 = s * s, s4 = s2 * s2;
+    const std::complex<double> H = s4 / (s4 + a1 * s2 * s + a2 * s2 + a3 * s + 1.0);
+    return 20 * std::log10(std::abs(H)) + 40;
+}
+
+// The ported box of the 8" woofer, on its tab, with the further graph
+// windows open and the project just saved (nothing modified).
+struct Porte : ::testing::Test {
+    AmbienteCassa a;
+    DesignState& s = a.s;
+    void SetUp() override
+    {
+        ProgettaConCalcola(a, WooferReflex(), "ref");
+        for (const char* g : {"frmspl", "frmFase", "frmairspeed"})
+            a.p.finestre.Show(g);
+        s.Modificato = false;
+        s.Cambiato = false;
+    }
+    Frmthsm& f() { return a.foglio(); }
+    bool aperta(const char* g) { return a.p.windows.isLoaded(g); }
+    Combo& doa() { return dynamic_cast<Combo&>(a.c("cmbDoa")); }
+    void scegli(const char* voce)
+    {
+        const int i = doa().findText(QString::fromLatin1(voce));
+        ASSERT_GE(i, 0) << voce;
+        doa().SetListIndex(i);
+        a.consegna();
+    }
+    void clicca(const char* immagine)
+    {
+        QWidget* w = dynamic_cast<QWidget*>(f().Controllo(immagine));
+        ASSERT_NE(w, nullptr) << immagine;
+        QTest::mouseClick(w, Qt::LeftButton);
+        a.consegna();
+    }
+    // The field entered, its text replaced by code, then Tab out.
+    void scrivi(const std::string& campo, const char* testo)
+    {
+        a.vai("ref", campo);
+        f().SetText(campo, testo);
+        a.premi(campo, Qt::Key_Tab);
+    }
+};
+
+TEST_F(Porte, ADiameterFromTheListResizesThePortsAtOnce)
+{
+    const double Fb = s.Fb;
+    a.vai("ref", "cmbDoa");
+    scegli("9.5");
+    const double S = Pi * 0.0475 * 0.0475;
+    EXPECT_NEAR(s.SezioneCondotto, S, 1e-15);
+    EXPECT_NEAR(Val(f().Text("txtareasez")), 10000 * S, 1e-4);
+    EXPECT_NEAR(Val(f().Text("txtlungmis")), LunghezzaEffettiva(s, S, Correzione(true, 9.5, 0)), 1e-3);
+    EXPECT_EQ(s.Fb, Fb);  // the tuning stays
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(f().Enabled("mnusalvadir"));
+    for (const char* g : {"frmspl", "frmFase", "frmairspeed"})
+        EXPECT_FALSE(aperta(g)) << g;
+    EXPECT_TRUE(aperta("frmgrafcassa"));
+
+    // The value already shown, chosen again: nothing at all.
+    s.Modificato = false;
+    a.p.finestre.Show("frmspl");
+    scegli("9.5");
+    EXPECT_FALSE(s.Modificato);
+    EXPECT_TRUE(aperta("frmspl"));
+    // Leaving after a choice finds nothing new either.
+    a.premi("cmbDoa", Qt::Key_Tab);
+    EXPECT_FALSE(s.Cambiato);
+    EXPECT_TRUE(aperta("frmspl"));
+}
+
+TEST_F(Porte, ATypedDiameterResizesThePortsOnLeaveAndMarksTheProject)
+{
+    const double Fb = s.Fb;
+    scrivi("cmbDoa", "7.5");
+    const double S = Pi * 0.0375 * 0.0375;
+    EXPECT_NEAR(s.SezioneCondotto, S, 1e-15);
+    EXPECT_NEAR(Val(f().Text("txtlungmis")), LunghezzaEffettiva(s, S, Correzione(true, 7.5, 0)), 1e-3);
+    EXPECT_EQ(s.Fb, Fb);
+    EXPECT_TRUE(s.Cambiato);
+    // A typed port is a change of the project as a chosen one is: Exit asks.
+    EXPECT_TRUE(s.Modificato);
+    for (const char* g : {"frmspl", "frmFase", "frmairspeed"})
+        EXPECT_FALSE(aperta(g)) << g;
+}
+
+TEST_F(Porte, TheShapePictureKeepsTheSection)
+{
+    // The section of a fresh sheet's port.
+    s.SezioneCondotto = 0.003525652;
+    clicca("imgforma(0)");
+    EXPECT_FALSE(f().Visible("imgforma(0)"));
+    EXPECT_TRUE(f().Visible("imgforma(1)"));
+    EXPECT_TRUE(f().Visible("txtb"));
+    EXPECT_TRUE(f().Visible("lblunib"));
+    EXPECT_EQ(f().Caption("lblDoL"), "Side a");
+    EXPECT_EQ(f().Caption("lblUoX"), "Side b");
+    EXPECT_EQ(f().Alignment("lblUoX"), Allineamento::Destra);
+    // The square: 100 sqrt(0.003525652) = 5.937720... cm.
+    EXPECT_EQ(f().Text("cmbDoa"), "5.93772");
+    EXPECT_EQ(f().Text("txtb"), "5.93772");
+    EXPECT_EQ(s.SezioneCondotto, 0.003525652);
+    EXPECT_EQ(f().Text("txtareasez"), "35.2565");
+    EXPECT_NEAR(Val(f().Text("txtlungmis")),
+                LunghezzaEffettiva(s, 0.0593772 * 0.0593772, Correzione(false, 5.93772, 5.93772)), 1e-3);
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(s.Cambiato);
+    // The further graphs stay: the tuning has not changed.
+    EXPECT_TRUE(aperta("frmspl"));
+
+    // Back to round: the circle of the same section, 200 sqrt(S / pi) = 6.6999997 cm.
+    s.Cambiato = false;
+    clicca("imgforma(1)");
+    EXPECT_TRUE(f().Visible("imgforma(0)"));
+    EXPECT_FALSE(f().Visible("imgforma(1)"));
+    EXPECT_FALSE(f().Visible("txtb"));
+    EXPECT_FALSE(f().Visible("lblunib"));
+    EXPECT_EQ(f().Text("txtb"), "5.93772");  // kept, hidden
+    EXPECT_EQ(f().Caption("lblDoL"), "Internal Diameter");
+    EXPECT_EQ(f().Caption("lblUoX"), "Cm");
+    EXPECT_EQ(f().Alignment("lblUoX"), Allineamento::Sinistra);
+    EXPECT_EQ(f().Text("cmbDoa"), "6.69999");
+    EXPECT_EQ(s.SezioneCondotto, 0.003525652);
+    EXPECT_TRUE(s.Cambiato);
+}
+
+TEST_F(Porte, SideBResizesThePortsOnly)
+{
+    clicca("imgforma(0)");
+    const double Fb = s.Fb;
+    s.Modificato = false;
+    scrivi("cmbDoa", "10");
+    ASSERT_TRUE(s.Modificato);
+    for (const char* g : {"frmspl", "frmFase"})
+        a.p.finestre.Show(g);
+    s.Modificato = false;
+    scrivi("txtb", "2.5");
+    EXPECT_NEAR(s.SezioneCondotto, 0.0025, 1e-15);
+    EXPECT_EQ(f().Text("txtareasez"), "25");
+    EXPECT_NEAR(Val(f().Text("txtlungmis")), LunghezzaEffettiva(s, 0.0025, Correzione(false, 10, 2.5)), 1e-3);
+    EXPECT_EQ(f().Text("cmbDoa"), "10");
+    EXPECT_EQ(f().Text("txtb"), "2.5");
+    EXPECT_EQ(s.Fb, Fb);
+    EXPECT_TRUE(s.Cambiato);
+    EXPECT_TRUE(s.Modificato);
+    for (const char* g : {"frmspl", "frmFase"})
+        EXPECT_TRUE(aperta(g)) << g;
+
+    // Side b emptied: no section, nothing re-sized.
+    const std::string lunghezza = f().Text("txtlungmis");
+    scrivi("txtb", "");
+    EXPECT_NEAR(s.SezioneCondotto, 0.0025, 1e-15);
+    EXPECT_EQ(f().Text("txtlungmis"), lunghezza);
+}
+
+TEST_F(Porte, ATypedLengthGivesTheNewTuningAndItsResponse)
+{
+    Form& g = a.finestra("frmgrafcassa");
+    g.SetEnabled("cmdsomma", true);
+    g.SetEnabled("cmdcancella", true);
+    g.SetEnabled("mnuimportaOverlay", false);
+    s.SommaX = {1, 2};
+    s.SommaY = {3, 4};
+    const double S = s.SezioneCondotto;
+    const double d = Val(f().Text("cmbDoa"));
+    const double FbNuovo = AccordoDaLunghezza(s, S, 20, Correzione(true, d, 0));
+    ASSERT_GT(std::abs(FbNuovo - s.Fb), 1);
+
+    a.vai("ref", "txtlungmis");
+    a.digita("txtlungmis", "20");
+    a.premi("txtlungmis", Qt::Key_Tab);
+
+    EXPECT_NEAR(s.Fb, FbNuovo, 1e-9 * FbNuovo);
+    EXPECT_NEAR(Val(f().Text("txtfb")), FbNuovo, 1e-4 * FbNuovo);
+    EXPECT_NEAR(Val(f().Text("txtfreriso")), std::sqrt(FbNuovo * 28), 1e-3);
+    EXPECT_NEAR(Val(f().Text("txtlungappa")), 20 + 200 * Correzione(true, d, 0), 1e-3);
+    EXPECT_EQ(f().Text("txtlungmis"), "20");
+    // The response of the new tuning, point by point where the curve has it.
+    const double a_ = s.NumDriver * s.Vas / s.VbReflex;
+    for (int i : {40, 80, 200}) {
+        const double fr = std::pow(10, s.CassaX[i] / 20);
+        EXPECT_NEAR(s.CassaY[i], LivelloReflex(fr, 28, FbNuovo, s.Qts, s.QL, a_), 1e-6) << fr << " Hz";
+    }
+    EXPECT_EQ(g.Text("txtF3dB"), "****");
+    EXPECT_EQ(s.F3Reflex, 0);
+    EXPECT_FALSE(g.Enabled("cmdsomma"));
+    EXPECT_FALSE(g.Enabled("cmdcancella"));
+    EXPECT_TRUE(g.Enabled("mnuimportaOverlay"));
+    EXPECT_TRUE(s.SommaX.empty());
+    EXPECT_TRUE(s.SommaY.empty());
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(s.Cambiato);
+    // The further graphs stay open.
+    for (const char* w : {"frmspl", "frmFase", "frmairspeed"})
+        EXPECT_TRUE(aperta(w)) << w;
+
+    // Leaving it again unchanged: nothing, and the earlier change is kept.
+    s.Modificato = false;
+    a.vai("ref", "txtlungmis");
+    a.premi("txtlungmis", Qt::Key_Tab);
+    EXPECT_FALSE(s.Modificato);
+    EXPECT_TRUE(s.Cambiato);
+}
+
+TEST_F(Porte, ALengthThatReadsZeroIsADuctOfItsEndCorrections)
+{
+    const double d = Val(f().Text("cmbDoa"));
+    scrivi("txtlungmis", "0.0");
+    EXPECT_NEAR(s.Fb, AccordoDaLunghezza(s, s.SezioneCondotto, 0, Correzione(true, d, 0)), 1e-6);
+    EXPECT_EQ(a.finestra("frmgrafcassa").Text("txtF3dB"), "****");
+}
+
+// Any port section that reads 0, and the length "0", are refused: the
+// message, the focus kept with the text, nothing designed.
+TEST_F(Porte, ZeroIsNoPort)
+{
+    struct Caso {
+        const char* campo;
+        const char* testo;
+    };
+    clicca("imgforma(0)");  // rectangular, so that side b can be entered
+    const Caso casi[] = {{"cmbDoa", "0"},  {"cmbDoa", "0.0"}, {"cmbDoa", "00"},    {"cmbDoa", "."},
+                         {"txtb", "0"},    {"txtb", "0.0"},   {"txtb", "."},       {"txtlungmis", "0"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.testo);
+        const double S = s.SezioneCondotto, Fb = s.Fb;
+        const std::string lunghezza = f().Text("txtlungmis");
+        s.Modificato = false;
+        a.fx.msg.expect("Please enter a non zero value", "Error", Icon::Critical);
+        scrivi(c.campo, c.testo);
+        a.fx.msg.verify();
+        EXPECT_EQ(a.focus(), c.campo);
+        EXPECT_EQ(f().Text(c.campo), c.testo);
+        EXPECT_EQ(s.SezioneCondotto, S);
+        EXPECT_EQ(s.Fb, Fb);
+        EXPECT_EQ(f().Text("txtlungmis"), c.campo == std::string("txtlungmis") ? "0" : lunghezza);
+        EXPECT_FALSE(s.Modificato);
+        // A usable value lets the builder go on.
+        f().SetText(c.campo, "5");
+        a.premi(c.campo, Qt::Key_Tab);
+        EXPECT_NE(a.focus(), c.campo);
+    }
+}
+
+}  // namespace
+}  // namespace bw::test

@@ -1,0 +1,79 @@
+// The phase-offset tool's two loading commands: Paste, a sequence from the
+// clipboard's text, and Import Phase Overlay, a sequence from a trace file.
+// Each reads its input whole (model/SequenzeFase) before anything changes:
+// a text or file refused shows its reason and leaves the sequences, the
+// count, the graph and the buttons as they were.
+#include <QAction>
+
+#include "model/DisegnoGrafici.h"
+#include "model/FileMisura.h"
+#include "model/FileTesto.h"
+#include "model/GraficoSfasamento.h"
+#include "model/SequenzeFase.h"
+#include "platform/Program.h"
+#include "tools/FrmFaseSh.h"
+
+namespace bw {
+
+void FrmFaseSh::cmdimporta_Click()
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+    const std::string testo = p_.appunti->Testo();
+    if (testo.empty()) {
+        p_.msg.show(str(138), str(139), Icon::Information, Buttons::OK);
+        return;
+    }
+    LetturaSequenza l = LeggiSequenzaFase(testo);
+    if (!l.ok()) {
+        const Avviso a = AvvisoSequenzaIncollata(l.errore, str);
+        p_.msg.show(a.testo, a.titolo, a.icona, Buttons::OK);
+        return;
+    }
+    const int n = CaricaSequenza(s, std::move(l.sequenza));
+    if (n == 0)
+        return;
+    // The same sequence is not pasted twice by accident; anything the user
+    // copied meanwhile stays.
+    if (p_.appunti->Testo() == testo)
+        p_.appunti->Svuota();
+    DisegnaSequenza(n);
+    AggiornaPulsanti();
+}
+
+void FrmFaseSh::mnuimportafase_Click()
+{
+    const StringTable& str = p_.str;
+    const auto percorso =
+        p_.finestre.MostraApri("frmFaseSh", "CommonDialog1", DialogoTracciato(str, 0));
+    if (!percorso)
+        return;
+    std::string byte, motivo;
+    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
+        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
+        return;
+    }
+    LetturaSequenza l = LeggiTracciatoFase(byte);
+    if (!l.ok()) {
+        const Avviso a = AvvisoTracciatoFase(l.errore, str);
+        p_.msg.show(a.testo, a.titolo, a.icona, Buttons::OK);
+        return;
+    }
+    const int n = CaricaSequenza(p_.stato, std::move(l.sequenza));
+    if (n == 0)
+        return;
+    DisegnaSequenza(n);
+    AggiornaPulsanti();
+}
+
+void FrmFaseSh::DisegnaSequenza(int n)
+{
+    const DesignState& s = p_.stato;
+    // Over what the graph shows.
+    if (n == 1)
+        DisegnaCurva2(s.SeqX1, s.SeqFase1, 180, pctgrafFase->immagine(), ColoreSequenza1);
+    else
+        DisegnaCurva2(s.SeqX2, s.SeqFase2, 180, pctgrafFase->immagine(), ColoreSequenza2);
+}
+
+}  // namespace bw
