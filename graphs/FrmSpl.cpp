@@ -118,7 +118,9 @@ void FrmSpl::mnuimportaOverlay_Click()
 
 void FrmSpl::cmdsommaspl_Click()
 {
-    if (!sommaInAttesa_)
+    // Storing a shown overlay again drops the sum with Add Graphics
+    // (model/Sovrapposizioni): a sum dropped so is not drawn either.
+    if (!sommaInAttesa_ || !Enabled("cmdsommaspl"))
         return;
     DesignState& s = p_.stato;
     const int H = importazione_.OffsetGraficoSpl;

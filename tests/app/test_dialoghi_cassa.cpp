@@ -122,6 +122,17 @@ TEST(FrmBox, ClosingAfterTheSheetStoppedWaitingDesignsNothing)
         EXPECT_FALSE(a.p.windows.isLoaded("frmgrafcassa"));
     }
     {
+        SCOPED_TRACE("Reset");
+        AmbienteCassa a;
+        DopoIlNo(a, WooferChiuso());
+        a.foglio().cmdreset_Click();
+        flush();
+        EXPECT_FALSE(a.p.windows.isLoaded("frmbox"));
+        EXPECT_FALSE(a.foglio().AttendeTipoCassa());
+        EXPECT_EQ(a.foglio().TabStrip1->Count(), 4);
+        EXPECT_EQ(a.s.VbChiusa, 0);
+    }
+    {
         SCOPED_TRACE("the sheet closed");
         AmbienteCassa a;
         DopoIlNo(a, WooferChiuso());

@@ -136,6 +136,15 @@ TEST_F(Spl, AnImportIsSummedWithTheCurveAndAddGraphicsDrawsTheSum)
     w().cmdsommaspl_Click();
     EXPECT_EQ(Conta(pic(), ColoreSomma), 0u);
     EXPECT_EQ(comandi(), (Comandi{false, false, true}));
+
+    // Storing a shown overlay again drops an imported sum: back to no import.
+    w().sovrapposizioni().cmdset1_Click();
+    importa(percorso);
+    w().sovrapposizioni().cmdset1_Click();
+    EXPECT_EQ(comandi(), (Comandi{false, false, true}));
+    w().cmdsommaspl_Click();
+    EXPECT_EQ(Conta(pic(), ColoreSomma), 0u);
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 2730u);
 }
 
 TEST_F(Spl, TheHeightIsTheLargestSumRoundedHalfToEvenPlusTen)
