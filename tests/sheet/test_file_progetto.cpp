@@ -184,6 +184,14 @@ TEST_F(FileProgetto_, ARectangularPortAndATrapezoidalBoxReopenAsSuch)
     foglio().SetVisible("imgforma(0)", false);
     foglio().SetVisible("imgforma(1)", true);
     foglio().SetText("txtb", "7.5");
+    // A trapezoidal box, chosen from the list as a builder does.
+    auto& forma = dynamic_cast<Combo&>(a.c("cmbforma"));
+    const int trapezio = forma.findText(QStringLiteral("Trapezoidal"));
+    ASSERT_GE(trapezio, 0);
+    a.vai("ref", "cmbforma");
+    forma.SetListIndex(trapezio);
+    a.consegna();
+    ASSERT_TRUE(foglio().Visible("imgbox(1)"));
     const std::string file = percorso("rettangolo.pro");
     ASSERT_EQ(SalvaCome(file), EsitoSalva::Riuscito);
     EXPECT_NE(Leggi(file).find("\r\nSide b=7.5\r\n"), std::string::npos);
@@ -196,6 +204,11 @@ TEST_F(FileProgetto_, ARectangularPortAndATrapezoidalBoxReopenAsSuch)
     EXPECT_TRUE(foglio().Visible("txtb"));
     EXPECT_EQ(foglio().Text("txtb"), "7.5");
     EXPECT_EQ(foglio().Caption("lblUoX"), "Side b");
+    EXPECT_EQ(foglio().Text("cmbforma"), "Trapezoidal");
+    EXPECT_TRUE(foglio().Visible("imgbox(1)"));
+    // Writing the shapes back on the sheet is no change of the builder's.
+    EXPECT_FALSE(a.s.Modificato);
+    EXPECT_FALSE(foglio().Enabled("mnusalvadir"));
 }
 
 // --- Save Project and Save Project as ----------------------------------------------
