@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include "platform/Colours.h"
 #include "platform/Controls.h"
@@ -544,6 +545,20 @@ void Form::SetAlignment(const std::string& nome, Allineamento a)
         l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
     else if (auto* e = qobject_cast<QLineEdit*>(o))
         e->setAlignment((e->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
+}
+
+QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool minimizza)
+{
+    if (!titolo.isEmpty())
+        finestra.setWindowTitle(titolo);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizza)
+        flags |= Qt::WindowMinimizeButtonHint;
+    finestra.setWindowFlags(flags);
+    auto* colonna = new QVBoxLayout(&finestra);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    return colonna;
 }
 
 }  // namespace bw

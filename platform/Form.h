@@ -22,6 +22,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QVBoxLayout;
 
 namespace bw {
 
@@ -201,6 +202,11 @@ private:
     std::function<void()> onChildrenChanged_;
     Runtime runtime_;
 };
+
+// The outer column of a separate window of fixed size: a title bar with its
+// close box that can minimise it but never maximise it, and the size its
+// contents ask for. The caller sets the margins and the spacing.
+QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool minimizza = true);
 
 // Names a plain Qt widget of a window's layout, so the window's code and its
 // tests find it by the name it goes by.

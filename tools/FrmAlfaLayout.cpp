@@ -23,11 +23,7 @@ constexpr std::uint32_t GrigioVisualizzazione = 0x00E0E0E0;
 void FrmAlfa::Disponi()
 {
     // The title is the same in every language.
-    setWindowTitle(QStringLiteral("Vas/Vb"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Vas/Vb"));
     radice->setContentsMargins(Margine, Margine / 2, Margine, Margine);
     radice->setSpacing(0);
 

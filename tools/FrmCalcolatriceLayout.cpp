@@ -20,12 +20,8 @@ constexpr int Spazio = Twips(120);
 
 void FrmCalcolatrice::Disponi()
 {
-    setWindowTitle(QStringLiteral("Calculator"));
     // A fixed size: it can be minimised but not maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Calculator"));
     radice->setContentsMargins(Spazio, Spazio, Spazio, Spazio);
     radice->setSpacing(Spazio + Spazio / 2);
 

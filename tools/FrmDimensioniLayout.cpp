@@ -23,12 +23,8 @@ constexpr int AltezzaPulsante = Twips(375);
 
 void FrmDimensioni::Disponi()
 {
-    setWindowTitle(QStringLiteral("Edit Dimension"));
     // A fixed size: it can be minimised but not maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Edit Dimension"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 

@@ -12,10 +12,8 @@ namespace bw {
 
 void FrmFaseCompl::Disponi()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    // Its title is the caption Load writes.
+    auto* radice = ColonnaFinestraFissa(*this, QString(), false);
     radice->setContentsMargins(Twips(240), Twips(120), Twips(240), Twips(240));
 
     fraandamento = new Frame(*this, "fraandamento", this);

@@ -26,11 +26,7 @@ constexpr int AltezzaPulsante = Twips(375);
 
 void FrmFiltri::Disponi()
 {
-    setWindowTitle(QStringLiteral("Filter"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Filter"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 

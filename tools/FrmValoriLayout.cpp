@@ -21,12 +21,8 @@ constexpr int LarghezzaCasella = Twips(1440);
 
 void FrmValori::Disponi()
 {
-    setWindowTitle(QStringLiteral("Frequencies"));
     // A fixed size: it can be minimised but not maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* radice = new QVBoxLayout(this);
-    radice->setSizeConstraint(QLayout::SetFixedSize);
+    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Frequencies"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 
