@@ -573,6 +573,9 @@ void Combo::SetText(const std::string& t)
     // The list follows the text quietly: no Click, one Change.
     setCurrentIndex(findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(s);
+    // A text set by the program is read from its start, as "1.27(10%)" in a
+    // narrow filling box, not scrolled to its last characters.
+    lineEdit()->setCursorPosition(0);
     if (Change)
         Change();
 }

@@ -190,6 +190,16 @@ TEST_F(Controls, LeavingAComboWithTheTextOfAnItemIsNoChoice)
     EXPECT_EQ(log, (Log{"click 5"}));
 }
 // choices, typing and the wheel.
+TEST_F(Controls, AComboShowsTheStartOfATextTheProgramSets)
+{
+    f.mostra();
+    f.cmbql->setFixedWidth(40);
+    f.cmbql->SetText("1.27(10%)");
+    // The edit shows "1.27..." rather than the tail "10%)".
+    EXPECT_EQ(f.cmbql->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(f.cmbql->Text(), "1.27(10%)");
+}
+
 TEST_F(Controls, LockedFieldsAndCombos)
 {
     f.txtrvc->SetText("6.2");
