@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -559,6 +560,15 @@ QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool
     auto* colonna = new QVBoxLayout(&finestra);
     colonna->setSizeConstraint(QLayout::SetFixedSize);
     return colonna;
+}
+
+QHBoxLayout* RigaAlCentro(QWidget* w)
+{
+    auto* riga = new QHBoxLayout;
+    riga->addStretch(1);
+    riga->addWidget(w);
+    riga->addStretch(1);
+    return riga;
 }
 
 }  // namespace bw

@@ -22,6 +22,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace bw {
@@ -207,6 +208,9 @@ private:
 // close box that can minimise it but never maximise it, and the size its
 // contents ask for. The caller sets the margins and the spacing.
 QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool minimizza = true);
+
+// A row holding one widget in its middle, as a window's lone OK button.
+QHBoxLayout* RigaAlCentro(QWidget* w);
 
 // Names a plain Qt widget of a window's layout, so the window's code and its
 // tests find it by the name it goes by.

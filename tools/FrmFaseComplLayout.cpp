@@ -38,11 +38,7 @@ void FrmFaseCompl::Disponi()
 
     cmdok = new CommandButton(*this, "cmdok", this, "&OK");
     cmdok->setFixedSize(Twips(1215), Twips(375));
-    auto* basso = new QHBoxLayout;
-    basso->addStretch(1);
-    basso->addWidget(cmdok);
-    basso->addStretch(1);
-    radice->addLayout(basso);
+    radice->addLayout(RigaAlCentro(cmdok));
 
     mnuchiudi = addMenuCommand(QStringLiteral("&Close"));
     mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));
