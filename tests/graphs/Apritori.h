@@ -39,25 +39,22 @@ inline std::vector<std::pair<double, double>> Tracciata(const Immagine& pic, std
     return out;
 }
 
-// The drawn value nearest to frequency f (x = 20 log10 f) of a curve.
-inline double ValoreA(const std::vector<std::pair<double, double>>& c, double f)
+// The drawn point nearest to frequency f (x = 20 log10 f) of a curve.
+inline const std::pair<double, double>& PuntoA(const std::vector<std::pair<double, double>>& c, double f)
 {
     const double x = 20 * std::log10(f);
     std::size_t k = 0;
     for (std::size_t i = 0; i < c.size(); ++i)
         if (std::abs(c[i].first - x) < std::abs(c[k].first - x))
             k = i;
-    return c.at(k).second;
+    return c.at(k);
 }
+// Its value.
+inline double ValoreA(const std::vector<std::pair<double, double>>& c, double f) { return PuntoA(c, f).second; }
 // Its frequency.
 inline double FrequenzaA(const std::vector<std::pair<double, double>>& c, double f)
 {
-    const double x = 20 * std::log10(f);
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < c.size(); ++i)
-        if (std::abs(c[i].first - x) < std::abs(c[k].first - x))
-            k = i;
-    return std::pow(10.0, c.at(k).first / 20);
+    return std::pow(10.0, PuntoA(c, f).first / 20);
 }
 
 // Phase in degrees of the closed box's second-order high-pass.
