@@ -15,6 +15,27 @@ int OffsetDaMassimo(double massimo, int margine)
     return static_cast<int>(std::nearbyint(massimo)) + margine;
 }
 
+double VolumeApparenteReflex(const DesignState& s, double Vb)
+{
+    return Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+}
+
+double VolumeReflexIniziale(const DesignState& s)
+{
+    const double VasT = s.NumDriver * s.Vas;
+    return VasT * 20 * std::pow(s.Qts, 3.3);
+}
+
+double SezioneCondottoProposta(const DesignState& s, std::string_view xmax, std::string_view sd, double Fb)
+{
+    if (!xmax.empty() && !sd.empty()) {
+        const double minima = interno::SezioneMinima(s, xmax, sd, Fb);
+        if (minima > 0)
+            return minima;
+    }
+    return SezioneCondottoIniziale;
+}
+
 bool ContieneNumero(std::string_view testo)
 {
     std::size_t i = 0;

@@ -51,6 +51,19 @@ int OffsetDaMassimo(double massimo, int margine = 25);
 // text and "Troppo corto" hold no number.
 bool ContieneNumero(std::string_view testo);
 
+// The apparent volume (m3) of a vented box of net volume Vb (m3): the air
+// compressed adiabatically, eased by the filling factor k.
+double VolumeApparenteReflex(const DesignState& s, double Vb);
+
+// The net volume (m3) of the first vented design of the drivers in use:
+// 20 VasT Qts^3.3.
+double VolumeReflexIniziale(const DesignState& s);
+
+// The section (m2) of one port of a first design tuned to Fb: the smallest
+// that keeps the air speed in bounds for the drivers' Xmax and Sd; without
+// them, or when they give no positive section, the default round port.
+double SezioneCondottoProposta(const DesignState& s, std::string_view xmax, std::string_view sd, double Fb);
+
 namespace interno {
 
 // Why a computation was abandoned: a logarithm of zero or less (message

@@ -37,21 +37,14 @@ bool ProgettaReflex(Modello& m, double Vb)
     const double Fpolo = std::sqrt(Fb * Fs);
     if (!Positivi(Vb, Fs, Fb, F3, Fpolo, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
-    const double volApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double volApparente = VolumeApparenteReflex(s, Vb);
     if (!Positivi(volApparente))
         return !Fallito(m, Esito::Cassa);
 
     // The port: the smallest section that keeps the air speed in bounds;
     // without Xmax or Sd, or when they give no positive section, the
     // default round port of 67 mm.
-    double sezione = SezioneCondottoIniziale;
-    const std::string xmax = f.Text("txtxmax");
-    const std::string sd = f.Text("txtsd");
-    if (!xmax.empty() && !sd.empty()) {
-        const double minima = interno::SezioneMinima(s, xmax, sd, Fb);
-        if (minima > 0)
-            sezione = minima;
-    }
+    const double sezione = SezioneCondottoProposta(s, f.Text("txtxmax"), f.Text("txtsd"), Fb);
 
     interno::Risposta risposta;
     if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
@@ -88,7 +81,7 @@ bool ProgettaCassaReflex(Modello& m)
     const double VasT = s.NumDriver * s.Vas;
     if (!Positivi(VasT, s.Qts))
         return !Fallito(m, Esito::Cassa);
-    return ProgettaReflex(m, VasT * 20 * std::pow(s.Qts, 3.3));
+    return ProgettaReflex(m, VolumeReflexIniziale(s));
 }
 
 bool RispostaCassaReflex(Modello& m, double Vb, double Fs, double Qts, double Fb, double VasT)
@@ -277,7 +270,7 @@ bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
         return true;
     const double sezione =
         g.tipo == Geometria::Tipo::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
-    const double volApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double volApparente = VolumeApparenteReflex(s, Vb);
     const double Cab = volApparente / (s.PressioneAtm * Gamma);
     return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
 }
@@ -293,7 +286,7 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato)
     const double Fs = interno::FsInUso(m);
     if (!Positivi(VasT, s.Qts, Vb, Fb, Fs, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
-    const double volApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double volApparente = VolumeApparenteReflex(s, Vb);
     const double Fpolo = std::sqrt(Fb * Fs);
     if (!Positivi(volApparente, Fpolo))
         return !Fallito(m, Esito::Cassa);

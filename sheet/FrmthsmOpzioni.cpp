@@ -121,8 +121,7 @@ void Frmthsm::cmbk_Click()
     Modello m = p_.modello();
     const double kPrima = s.CoeffK;
     s.CoeffK = *k;
-    const double volApparente =
-        Val(Text("txtvolnetto")) / 1000 / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    const double volApparente = VolumeApparenteReflex(s, Val(Text("txtvolnetto")) / 1000);
     bool fatto = false;
     if (TabStrip1->SelectedKey() == "chi") {
         fatto = CambiaKCassaChiusa(m, s.VbChiusa);
@@ -173,13 +172,7 @@ void Frmthsm::cmbnumcond_Click()
     s.NumCondotti = n;
     // The smallest section of one port for the drivers' excursion, now
     // shared over n ports; without Xmax or Sd the default section.
-    double sezione = SezioneCondottoIniziale;
-    if (!Text("txtxmax").empty() && !Text("txtsd").empty()) {
-        const double minima = SezioneMinimaCondotto(s, Text("txtxmax"), Text("txtsd"));
-        if (minima > 0)
-            sezione = minima;
-    }
-    s.SezioneCondotto = sezione;
+    s.SezioneCondotto = SezioneCondottoProposta(s, Text("txtxmax"), Text("txtsd"), s.Fb);
     Modello m = p_.modello();
     s.CondottoQuadrato = true;
     const bool fatto = DimensionaCondotto(m);
@@ -256,8 +249,7 @@ void Frmthsm::SelNumDriver()
     } else {
         // Yes: the first design's alignment for the new VasT; No: the net
         // volume shown stays, the tuning rises with the drivers.
-        const double Vb = volume ? n * s.Vas * 20 * std::pow(s.Qts, 3.3)
-                                 : Val(Text("txtvolnetto")) / 1000;
+        const double Vb = volume ? VolumeReflexIniziale(s) : Val(Text("txtvolnetto")) / 1000;
         fatto = ProgettaCassaReflexDaVolume(m, Vb);
     }
     if (!fatto) {
@@ -348,7 +340,7 @@ void Frmthsm::VolnettoLostfocus()
         SetText("txtvolnetto", s.TestoPrecedente);
         return;
     }
-    s.VolApparente = Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    s.VolApparente = VolumeApparenteReflex(s, Vb);
     SegnaCambiato(s, true);
     FineRiprogetto();
 }
