@@ -59,12 +59,9 @@ FinestraPotenza::FinestraPotenza(Program& p, ApritoriGrafici& a, DescrizioneGraf
     pannello()->addWidget(cmdcalc_);
 
     cmdcalc_->Click = [this] { cmdcalc_Click(); };
-    txtpot_->KeyPress = [this](int& KeyAscii) { txtpot_KeyPress(KeyAscii); };
+    // The numeric key rule, Enter going on to Redraw; pastes judged alike.
+    CollegaTastiNumerici(*txtpot_, Variante::Standard, "cmdcalc", p_.msg, p_.str);
     txtpot_->Validate = [this](bool& Cancel) { txtpot_Validate(Cancel); };
-    txtpot_->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo, bool caduto,
-                            bool& Cancel) {
-        IncollaNumerico(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
-    };
 }
 
 void FinestraPotenza::Form_Load()
@@ -103,12 +100,6 @@ void FinestraPotenza::cmdcalc_Click()
     grafico().immagine().Cls();
     CurvaAPotenza(m, g_, T);
     SetCaption(titolo_, TitoloPotenza(g_, str, testo, false));
-}
-
-void FinestraPotenza::txtpot_KeyPress(int& KeyAscii)
-{
-    // Enter goes on to Redraw.
-    TastoNumerico(*txtpot_, Variante::Standard, "cmdcalc", p_.msg, p_.str, KeyAscii);
 }
 
 void FinestraPotenza::txtpot_Validate(bool& Cancel)

@@ -26,7 +26,6 @@ public:
     void Form_Load() override;
 
     void cmdcalc_Click();
-    void txtpot_KeyPress(int& KeyAscii);
     void txtpot_Validate(bool& Cancel);
 
 protected:

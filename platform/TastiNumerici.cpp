@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/RegoleCampi.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -80,6 +81,14 @@ void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageServ
                               bool caduto, bool& Cancel) {
         IncollaNumerico(v, prima, inserito, dopo, caduto, Cancel, msg, str);
     };
+}
+
+void RifiutaVuotoONullo(Control& c, bool& Cancel, MessageService& msg, const StringTable& str)
+{
+    if (ZeroRifiutato(RegolaZero::VuotoONullo, c.Text(), c.Locked())) {
+        msg.show(str(125), str(108), Icon::Critical, Buttons::OK);
+        Cancel = true;
+    }
 }
 
 }  // namespace bw

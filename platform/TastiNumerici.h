@@ -34,4 +34,9 @@ void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito
 void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,
                           const StringTable& str);
 
+// Leaving a field that must hold a number other than zero: an empty or zero
+// text (of a field not locked) is refused with message 125 and the field
+// keeps the focus.
+void RifiutaVuotoONullo(Control& c, bool& Cancel, MessageService& msg, const StringTable& str);
+
 }  // namespace bw

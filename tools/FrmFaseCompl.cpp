@@ -5,7 +5,6 @@
 
 #include <QAction>
 
-#include "model/RegoleCampi.h"
 #include "model/Sfasamento.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
@@ -43,10 +42,7 @@ void FrmFaseCompl::Form_Load()
 
 void FrmFaseCompl::txtfrequenza_Validate(bool& Cancel)
 {
-    if (ZeroRifiutato(RegolaZero::VuotoONullo, txtfrequenza->Text(), false)) {
-        p_.msg.show(p_.str(125), p_.str(108), Icon::Critical, Buttons::OK);
-        Cancel = true;
-    }
+    RifiutaVuotoONullo(*txtfrequenza, Cancel, p_.msg, p_.str);
 }
 
 void FrmFaseCompl::cmdok_Click()

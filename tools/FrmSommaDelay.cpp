@@ -7,7 +7,6 @@
 
 #include "model/GraficoSfasamento.h"
 #include "model/Numeri.h"
-#include "model/RegoleCampi.h"
 #include "model/Sfasamento.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"
@@ -85,22 +84,14 @@ void FrmSommaDelay::opt2_Click()
     Scegli(2);
 }
 
-void FrmSommaDelay::Validate(TextBox& t, bool& Cancel)
-{
-    if (ZeroRifiutato(RegolaZero::VuotoONullo, t.Text(), false)) {
-        p_.msg.show(p_.str(125), p_.str(108), Icon::Critical, Buttons::OK);
-        Cancel = true;
-    }
-}
-
 void FrmSommaDelay::txtfase1_Validate(bool& Cancel)
 {
-    Validate(*txtfase1, Cancel);
+    RifiutaVuotoONullo(*txtfase1, Cancel, p_.msg, p_.str);
 }
 
 void FrmSommaDelay::txtfase2_Validate(bool& Cancel)
 {
-    Validate(*txtfase2, Cancel);
+    RifiutaVuotoONullo(*txtfase2, Cancel, p_.msg, p_.str);
 }
 
 void FrmSommaDelay::LostFocus(TextBox& t)

@@ -57,7 +57,6 @@ private:
     // Chooses sequence `s` (1 or 2): its field enabled, white and showing
     // the delay; the other disabled, grey and empty.
     void Scegli(int s);
-    void Validate(TextBox& t, bool& Cancel);
     void LostFocus(TextBox& t);
     // The tool's graph with both sequences, `sostituita` (when given) in
     // place of the phase of sequence `sequenza_`.

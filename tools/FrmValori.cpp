@@ -8,7 +8,6 @@
 
 #include "model/InduttanzaCapacita.h"
 #include "model/Numeri.h"
-#include "model/RegoleCampi.h"
 #include "model/TastoNumerico.h"
 #include "platform/TastiNumerici.h"
 #include "platform/Collocazione.h"
@@ -62,22 +61,14 @@ void FrmValori::txtf2_KeyPress(int& KeyAscii)
     TastoNumerico(*txtf2, Variante::Standard, nullptr, p_.msg, p_.str, KeyAscii);
 }
 
-void FrmValori::Validate(TextBox& t, bool& Cancel)
-{
-    if (ZeroRifiutato(RegolaZero::VuotoONullo, t.Text(), t.Locked())) {
-        p_.msg.show(p_.str(125), p_.str(108), Icon::Critical, Buttons::OK);
-        Cancel = true;
-    }
-}
-
 void FrmValori::txtf1_Validate(bool& Cancel)
 {
-    Validate(*txtf1, Cancel);
+    RifiutaVuotoONullo(*txtf1, Cancel, p_.msg, p_.str);
 }
 
 void FrmValori::txtf2_Validate(bool& Cancel)
 {
-    Validate(*txtf2, Cancel);
+    RifiutaVuotoONullo(*txtf2, Cancel, p_.msg, p_.str);
 }
 
 void FrmValori::cmdavanti_Click()

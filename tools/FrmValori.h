@@ -67,7 +67,6 @@ protected:
 private:
     void Disponi();  // the layout (FrmValoriLayout.cpp)
     void Collega();
-    void Validate(TextBox& t, bool& Cancel);
     void AltreFrequenze();
 
     int titolo_, descrizione_;
