@@ -86,6 +86,28 @@ struct MenuGrafico {
     Comando comando = Comando::Nessuno;
 };
 
+// The menus the graph windows' bars share: a File menu of Close alone, the
+// Show menu of the other graphs, the Calculator command and the ? menu.
+inline MenuGrafico MenuFile(const char* nome, int chiudi)
+{
+    return {nome, "&File", 0, {{"mnuchiudi", chiudi, Comando::Chiudi}}};
+}
+inline MenuGrafico MenuMostra(const char* nome, std::vector<VoceMenu> voci)
+{
+    return {nome, nullptr, 428, std::move(voci)};
+}
+inline MenuGrafico MenuCalcolatrice() { return {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice}; }
+inline MenuGrafico MenuInfo(const char* nome)
+{
+    return {nome, "&?", 0, {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}};
+}
+// The Show menu's entries, as the SPL, phase and power windows name them.
+inline const VoceMenu VoceFase{"mnugraffase", 429, Comando::Fase};
+inline const VoceMenu VoceSpl{"mnuspl", 430, Comando::Spl};
+inline const VoceMenu VoceSplMax{"mnusplmax", 433, Comando::SplMax};
+inline const VoceMenu VoceEscursione{"mnuescursione", 431, Comando::Escursione};
+inline const VoceMenu VoceVelocita{"mnuairspeed", 432, Comando::Velocita};
+
 // The table of a graph window: its picture and scale, place, title, open
 // flag, frequency labels and menus.
 struct DescrizioneGrafico {

@@ -19,14 +19,8 @@ FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
                           {"mnusalvarosso", 435, Comando::Nessuno},
                           {"mnusalvablu", 436, Comando::Nessuno},
                           {"mnuchiudifase", 457, Comando::Chiudi}}},
-                        {"mnuvisualizzafase", nullptr, 428,
-                         {{"mnuspl", 430, Comando::Spl},
-                          {"mnusplmax", 433, Comando::SplMax},
-                          {"mnuescursione", 431, Comando::Escursione},
-                          {"mnuairspeed", 432, Comando::Velocita}}},
-                        {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice},
-                        {"mnuinfoFase", "&?", 0,
-                         {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}}}})
+                        MenuMostra("mnuvisualizzafase", {VoceSpl, VoceSplMax, VoceEscursione, VoceVelocita}),
+                        MenuCalcolatrice(), MenuInfo("mnuinfoFase")}})
 {
     AggiungiTitoli("lbltitolo", "lblfrequenza");
     // +180 degrees at the top to -180 at the bottom, every 45.

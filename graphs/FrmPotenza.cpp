@@ -16,27 +16,10 @@ namespace {
 
 QLabel* NuovaEtichetta(QWidget* parent, const char* nome)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(nome));
+    auto* l = nominato(new QLabel(parent), nome);
     l->setWordWrap(true);
     return l;
 }
-
-MenuGrafico File(const char* nome, int chiudi)
-{
-    return {nome, "&File", 0, {{"mnuchiudi", chiudi, Comando::Chiudi}}};
-}
-MenuGrafico Mostra(std::vector<VoceMenu> voci) { return {"mnuvisualizza", nullptr, 428, std::move(voci)}; }
-MenuGrafico Calcolatrice() { return {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice}; }
-MenuGrafico Info(const char* nome)
-{
-    return {nome, "&?", 0, {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}};
-}
-const VoceMenu GraficoFase{"mnugraffase", 429, Comando::Fase};
-const VoceMenu GraficoSpl{"mnuspl", 430, Comando::Spl};
-const VoceMenu GraficoSplMax{"mnusplmax", 433, Comando::SplMax};
-const VoceMenu GraficoEscursione{"mnuescursione", 431, Comando::Escursione};
-const VoceMenu GraficoVelocita{"mnuairspeed", 432, Comando::Velocita};
 
 }  // namespace
 
@@ -114,8 +97,9 @@ FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {"frmescursione", "pctgrafex", TipoGrafico::Escursione, 10, 50, 20, 8850, 6015, 5000, 715, 231,
                        nullptr, &DesignState::EscursioneAperto, 1000,
-                       {File("mnufileex", 458), Mostra({GraficoFase, GraficoSpl, GraficoSplMax, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo3")}},
+                       {MenuFile("mnufileex", 458),
+                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceVelocita}),
+                        MenuCalcolatrice(), MenuInfo("mnuinfo3")}},
                       GraficoPotenza::Escursione, "lbltitolo", "lblfrequenza")
 {
     pannello()->insertWidget(0, NuovaEtichetta(this, "lblescursione"));
@@ -135,8 +119,9 @@ FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {"frmsplMax", "pctgrafspl", TipoGrafico::SplMax, 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
                        "SplMax", &DesignState::SplMaxAperto, 2000,
-                       {File("mnufile", 427), Mostra({GraficoFase, GraficoSpl, GraficoEscursione, GraficoVelocita}),
-                        Calcolatrice(), Info("mnuinfo4")}},
+                       {MenuFile("mnufile", 427),
+                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceEscursione, VoceVelocita}),
+                        MenuCalcolatrice(), MenuInfo("mnuinfo4")}},
                       GraficoPotenza::SplMax, "lblnomegrafspl", "lblfrequenzaspl")
 {
 }
@@ -153,8 +138,9 @@ FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {"frmairspeed", "pctgrafair", TipoGrafico::Velocita, 10, 50, 100, 8850, 6015, 5000, 715, 221,
                        nullptr, &DesignState::VelocitaAperto, 1000,
-                       {File("mnufileex", 459), Mostra({GraficoFase, GraficoSpl, GraficoSplMax, GraficoEscursione}),
-                        Calcolatrice(), Info("mnuinfo3")}},
+                       {MenuFile("mnufileex", 459),
+                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceEscursione}),
+                        MenuCalcolatrice(), MenuInfo("mnuinfo3")}},
                       GraficoPotenza::Velocita, "lbltitolo", "lblfrequenza")
 {
     // The limits the grid draws: 7.5 % of the speed of sound in red, 5 % in blue.

@@ -24,14 +24,8 @@ FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
                           {"mnusalvaSplBlu", 436, Comando::Nessuno},
                           {"mnuimportaOverlay", 437, Comando::Nessuno},
                           {"mnuchiudi", 438, Comando::Chiudi}}},
-                        {"mnuvisualizza", nullptr, 428,
-                         {{"mnugraffase", 429, Comando::Fase},
-                          {"mnusplmax", 433, Comando::SplMax},
-                          {"mnuescursione", 431, Comando::Escursione},
-                          {"mnuairspeed", 432, Comando::Velocita}}},
-                        {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice},
-                        {"mnuinfo4", "&?", 0,
-                         {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}}}})
+                        MenuMostra("mnuvisualizza", {VoceFase, VoceSplMax, VoceEscursione, VoceVelocita}),
+                        MenuCalcolatrice(), MenuInfo("mnuinfo4")}})
 {
     AggiungiTitoli("lblnomegrafspl", "lblfrequenzaspl");
     sovrapposizioni_ = std::make_unique<SovrapposizioniFinestra>(*this, p_, SovrapposizioniSpl());

@@ -139,26 +139,21 @@ bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp)
     return disegnata;
 }
 
-void MostraGraficoEscursione(Modello& m)
+namespace {
+
+// A power graph opened from a menu: drawn at the amplifier power its window
+// shows first, from the sheet's power per driver and the wiring.
+void MostraGraficoPotenza(Modello& m, GraficoPotenza g)
 {
     const DesignState& s = m.s;
-    const double P = Campo(m, "txtpotenza");
-    CurvaAPotenza(m, GraficoPotenza::Escursione,
-                  PotenzaIniziale(GraficoPotenza::Escursione, P, s.NumDriver, s.Collegamento));
+    CurvaAPotenza(m, g, PotenzaIniziale(g, Campo(m, "txtpotenza"), s.NumDriver, s.Collegamento));
 }
 
-void MostraGraficoVelocita(Modello& m)
-{
-    const DesignState& s = m.s;
-    const double P = Campo(m, "txtpotenza");
-    CurvaAPotenza(m, GraficoPotenza::Velocita,
-                  PotenzaIniziale(GraficoPotenza::Velocita, P, s.NumDriver, s.Collegamento));
-}
+}  // namespace
 
-void MostraGraficoSplMax(Modello& m)
-{
-    CurvaAPotenza(m, GraficoPotenza::SplMax, Campo(m, "txtpotenza"));
-}
+void MostraGraficoEscursione(Modello& m) { MostraGraficoPotenza(m, GraficoPotenza::Escursione); }
+void MostraGraficoVelocita(Modello& m) { MostraGraficoPotenza(m, GraficoPotenza::Velocita); }
+void MostraGraficoSplMax(Modello& m) { MostraGraficoPotenza(m, GraficoPotenza::SplMax); }
 
 void MostraGraficoSpl(Modello& m)
 {
