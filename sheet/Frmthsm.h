@@ -373,6 +373,10 @@ private:
     // any text that reads 0, refused with message 125, the field taking the
     // focus back. True when refused.
     bool RifiutaZeroCampo(const char* campo, bool soloZero);
+    // Re-sizes the ports for the diameter or side a `diametro` (round when
+    // `tondo`) and side b in txtb, the tuning kept; marks the project
+    // modified when the ports change.
+    void RidimensionaDaiCampi(bool tondo, const std::string& diametro);
     // The trapezoid for a tilt on the box's section A (cm2): the depth and
     // rear width written and stored; when it cannot be built, the message
     // and the tilt back to AngoloPrecedente. False then.

@@ -74,6 +74,16 @@ void Frmthsm::cmbDoa_GotFocus()
     TestoInEntrata("cmbDoa");
 }
 
+void Frmthsm::RidimensionaDaiCampi(bool tondo, const std::string& diametro)
+{
+    // The section the fields give, the tuning kept; a port re-sized is a
+    // change of the project.
+    Modello m = p_.modello();
+    if (const auto sezione = SezioneDaiCampi(tondo, diametro, Text("txtb")))
+        if (RidimensionaCondotto(m, *sezione))
+            SegnaModificato(m);
+}
+
 void Frmthsm::cmbDoa_Click()
 {
     DesignState& s = p_.stato;
@@ -81,10 +91,8 @@ void Frmthsm::cmbDoa_Click()
     if (testo == s.TestoPrecedente)
         return;
     s.TestoPrecedente = testo;
+    RidimensionaDaiCampi(Visible("imgforma(0)"), testo);
     Modello m = p_.modello();
-    if (const auto sezione = SezioneDaiCampi(Visible("imgforma(0)"), testo, Text("txtb")))
-        if (RidimensionaCondotto(m, *sezione))
-            SegnaModificato(m);
     ScaricaGrafici(m);
 }
 
@@ -99,12 +107,10 @@ void Frmthsm::cmbDoa_LostFocus()
     SegnaCambiato(s, cambiato);
     if (!cambiato)
         return;
-    Modello m = p_.modello();
     // A typed diameter re-designs the ports as a chosen one does, and so it
     // is a change of the project as well.
-    if (const auto sezione = SezioneDaiCampi(Visible("imgforma(0)"), testo, Text("txtb")))
-        if (RidimensionaCondotto(m, *sezione))
-            SegnaModificato(m);
+    RidimensionaDaiCampi(Visible("imgforma(0)"), testo);
+    Modello m = p_.modello();
     ScaricaGrafici(m);
 }
 
@@ -125,10 +131,7 @@ void Frmthsm::txtb_LostFocus()
     if (!cambiato || Text("txtb").empty() || Text("cmbDoa").empty())
         return;
     // Side b only re-sizes the ports: the graph windows stay.
-    Modello m = p_.modello();
-    if (const auto sezione = SezioneDaiCampi(false, Text("cmbDoa"), Text("txtb")))
-        if (RidimensionaCondotto(m, *sezione))
-            SegnaModificato(m);
+    RidimensionaDaiCampi(false, Text("cmbDoa"));
 }
 
 // --- Effective length ----------------------------------------------------------------
