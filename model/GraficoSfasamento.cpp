@@ -51,25 +51,21 @@ Curva AsseSequenzaDaSovrapposizione(const Curva& x)
 
 bool MemorizzaSequenza(DesignState& s, Sovrapposizione c)
 {
-    const bool rossa = c == Sovrapposizione::Rossa;
-    Curva& X = rossa ? s.FaseRossoX : s.FaseBluX;
-    Curva& Y = rossa ? s.FaseRossoY : s.FaseBluY;
-    bool& presente = rossa ? s.FaseRossoPresente : s.FaseBluPresente;
-    bool& mostra = rossa ? s.MostraFaseRosso : s.MostraFaseBlu;
-    X = AsseSovrapposizioneDaSequenza(rossa ? s.SeqX1 : s.SeqX2);
-    Y = rossa ? s.SeqFase1 : s.SeqFase2;
-    const bool giaMostrata = mostra;
-    presente = true;
-    mostra = true;
+    // Sequence 1 goes to the red overlay of the phase graph, 2 to the blue.
+    const ColoreSovrapposizione& col = SovrapposizioniFase().di(c);
+    const bool prima = c == Sovrapposizione::Rossa;
+    s.*col.X = AsseSovrapposizioneDaSequenza(prima ? s.SeqX1 : s.SeqX2);
+    s.*col.Y = prima ? s.SeqFase1 : s.SeqFase2;
+    const bool giaMostrata = s.*col.mostra;
+    s.*col.presente = true;
+    s.*col.mostra = true;
     return giaMostrata;
 }
 
 void DisegnaSovrapposizioneSfasamento(const DesignState& s, Sovrapposizione c, Immagine& pic)
 {
-    if (c == Sovrapposizione::Rossa)
-        DisegnaCurva(AsseSequenzaDaSovrapposizione(s.FaseRossoX), s.FaseRossoY, H, pic, ColoreRosso);
-    else
-        DisegnaCurva(AsseSequenzaDaSovrapposizione(s.FaseBluX), s.FaseBluY, H, pic, ColoreBlu);
+    const ColoreSovrapposizione& col = SovrapposizioniFase().di(c);
+    DisegnaCurva(AsseSequenzaDaSovrapposizione(s.*col.X), s.*col.Y, H, pic, col.colore);
 }
 
 void RidisegnaSfasamento(const DesignState& s, Immagine& pic, const Curva* fase1, const Curva* fase2,

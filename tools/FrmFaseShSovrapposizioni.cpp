@@ -62,10 +62,9 @@ void FrmFaseSh::Spunta(Sovrapposizione c)
     DesignState& s = p_.stato;
     const bool rossa = c == Sovrapposizione::Rossa;
     const int tick = (rossa ? chkonoff1 : chkonoff2)->Value();
-    const bool presente = rossa ? s.FaseRossoPresente : s.FaseBluPresente;
-    bool& mostra = rossa ? s.MostraFaseRosso : s.MostraFaseBlu;
+    bool& mostra = s.*SovrapposizioniFase().di(c).mostra;
     QAction* salva = rossa ? mnusalvarosso : mnusalvablu;
-    if (!presente)
+    if (!(s.*SovrapposizioniFase().di(c).presente))
         return;
     if (tick == 1) {
         DisegnaSovrapposizioneSfasamento(s, c, pctgrafFase->immagine());
