@@ -115,7 +115,8 @@ public:
     void CollegamentoScelto();
     // Its Close: the drivers combo shows NumDriver again, without its Click.
     void CollegamentoAnnullato();
-    // Reset and Open: no dialog's answer applies to the project any more.
+    // Reset and Open: no dialog's answer and no queued key applies to the
+    // project any more; the box-type and wiring dialogs close.
     void AnnullaAttese();
     // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
     // Import Data Transducer: a transducer data file fills the identity,

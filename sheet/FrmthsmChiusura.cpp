@@ -90,9 +90,6 @@ void Frmthsm::cmdreset_Click()
     // An answer still awaited from a dialog, or a key queued for a field,
     // belongs to the project that is being reset.
     AnnullaAttese();
-    runtime().discardKeys();
-    for (const char* dialogo : {"frmbox", "frmwooferconn"})
-        p_.finestre.Unload(dialogo);
 
     // 1.
     SetVisible("frathsm", true);

@@ -51,6 +51,9 @@ void Frmthsm::AnnullaAttese()
 {
     attendeTipoCassa_ = false;
     attendeCollegamento_ = false;
+    runtime().discardKeys();
+    for (const char* dialogo : {"frmbox", "frmwooferconn"})
+        p_.finestre.Unload(dialogo);
 }
 
 }  // namespace bw

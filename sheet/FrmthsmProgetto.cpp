@@ -139,9 +139,6 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
     // queued key of the old project lands on this one.
     FocusController::WithoutValidation quieto(focus());
     AnnullaAttese();
-    runtime().discardKeys();
-    for (const char* dialogo : {"frmbox", "frmwooferconn"})
-        p_.finestre.Unload(dialogo);
 
     TabStrip1->Select(std::string("gen"));
     // The fields in the order of the file's lines; each runs its Change rule.

@@ -60,8 +60,6 @@ public:
     void Sblocca();
     // The box graph's Delete took the filter away: back to editing.
     void DopoCancellaGrafico();
-    // Shows the window and gives it the focus.
-    void Porta();
 
     // The remembered inputs.
     std::string Allineamento;

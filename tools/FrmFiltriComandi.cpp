@@ -123,16 +123,9 @@ void FrmFiltri::Sblocca()
 void FrmFiltri::DopoCancellaGrafico()
 {
     StatoModifica(true);
-    Porta();
+    Show();
     Sblocca();
     filtroMostrato_ = false;
-}
-
-void FrmFiltri::Porta()
-{
-    Show();
-    raise();
-    activateWindow();
 }
 
 void RegistraFiltri(Program& p)
@@ -141,8 +134,8 @@ void RegistraFiltri(Program& p)
         return p.windows.get<FrmFiltri>([&p] { return new FrmFiltri(p); });
     };
     p.finestre.registra("frmfiltri", [filtri]() -> Form& { return filtri(); });
-    p.comandi.registra("MostraFiltri", [filtri] { filtri().Porta(); });
-    p.comandi.registra("FiltriDopoSomma", [filtri] { filtri().Porta(); });
+    p.comandi.registra("MostraFiltri", [filtri] { filtri().Show(); });
+    p.comandi.registra("FiltriDopoSomma", [filtri] { filtri().Show(); });
     p.comandi.registra("FiltriDopoCancella", [filtri] { filtri().DopoCancellaGrafico(); });
 }
 
