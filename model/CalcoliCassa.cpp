@@ -60,7 +60,45 @@ bool ContieneNumero(std::string_view testo)
     return false;
 }
 
+double TaglioReflex(double Fs, double Fb, double Qts, double QL, double a)
+{
+    using interno::Positivi;
+    if (!Positivi(Fs, Fb, Qts, QL, a))
+        return 0;
+    const interno::ModuloReflex H(Fs, Fb, Qts, QL, a);
+    // Half the power of the passband, which the response approaches far
+    // above the tuning.
+    auto sotto = [&](double f) {
+        const double k = f / Fs;
+        const double h2 = H(k * k);
+        return std::isfinite(h2) && h2 < 0.5;
+    };
+    double sopra = PassoFrequenza * PuntiRisposta;
+    if (sotto(sopra))
+        return 0;
+    // From the top of the span down, the first point of the grid below half
+    // the power; the crossing lies between it and the point above.
+    for (int n = PuntiRisposta - 1; n >= 1; --n) {
+        double sottoF = PassoFrequenza * n;
+        if (!sotto(sottoF)) {
+            sopra = sottoF;
+            continue;
+        }
+        for (int i = 0; i < 100 && sopra - sottoF > 1e-12 * sopra; ++i) {
+            const double mezzo = (sottoF + sopra) / 2;
+            (sotto(mezzo) ? sottoF : sopra) = mezzo;
+        }
+        return (sottoF + sopra) / 2;
+    }
+    return 0;
+}
+
 namespace interno {
+
+void MostraTaglio(Modello& m, double F3)
+{
+    m.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", F3 > 0 ? FormattaNumero(F3) : "****");
+}
 
 void MostraErrore(Modello& m, Esito e)
 {

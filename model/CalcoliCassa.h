@@ -64,6 +64,14 @@ double VolumeReflexIniziale(const DesignState& s);
 // them, or when they give no positive section, the default round port.
 double SezioneCondottoProposta(const DesignState& s, std::string_view xmax, std::string_view sd, double Fb);
 
+// The -3 dB frequency (Hz) of a vented box's response as it is drawn (the
+// driver's Fs and Qts, the tuning Fb, the losses QL, the compliance ratio
+// a = VasT / Vb): the highest frequency of the response's span (0.7324 Hz
+// to 5 kHz) at which the level falls to half the power of the passband,
+// where the closed box's -3 dB frequency lies too. 0 when the response
+// does not fall that far within the span (or is no response at all).
+double TaglioReflex(double Fs, double Fb, double Qts, double QL, double a);
+
 namespace interno {
 
 // Why a computation was abandoned: a logarithm of zero or less (message
@@ -137,6 +145,11 @@ struct ModuloReflex {
     }
 };
 
+// The box window's -3 dB field for the frequency F3 (Hz): its FormattaNumero
+// text, or "****" when there is none (0). Touching the field loads the
+// window when it is closed.
+void MostraTaglio(Modello& m, double F3);
+
 // A box response computed but not yet stored.
 struct Risposta {
     Curva x, y;
@@ -201,6 +214,7 @@ struct PianoAggiornaCondotto {
     bool rettangolare = false;  // the section follows the displayed sides
     double sezione = 0;
     double Fb = 0, Fs = 0, La = 0;
+    double F3 = 0;              // the -3 dB frequency of the response
     double sezioneMinima = 0;
     PianoCondotto condotto;     // SenzaLunghezza: the port re-sized for the kept tuning
     Risposta risposta;

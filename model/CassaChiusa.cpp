@@ -57,14 +57,26 @@ void ApplicaChiusa(DesignState& s, const Chiusa& c)
     s.F3Chiusa = c.F3;
 }
 
-// The box response of a computed box on the graph.
+// The box response of a computed box on the graph, with its -3 dB
+// frequency: the window shows the box drawn.
 void Disegna(Modello& m, Chiusa& c)
 {
     interno::ApplicaRisposta(m.s, std::move(c.risposta));
     m.finestre.RidisegnaGraficoCassa();
+    interno::MostraTaglio(m, c.F3);
 }
 
 }  // namespace
+
+double QtcMinimo(double Qts)
+{
+    return Qts;
+}
+
+bool QtcAmmesso(double Qtc, double Qts)
+{
+    return Positivi(Qts) && std::isfinite(Qtc) && Qtc > QtcMinimo(Qts);
+}
 
 bool ProgettaCassaChiusa(Modello& m)
 {
@@ -75,13 +87,13 @@ bool ProgettaCassaChiusa(Modello& m)
     if (!Positivi(m.s.Qts))
         return !Fallito(m, Esito::Cassa);
     // Net volume that gives the total Q Qtc: VasT / (1.15 (Qtc / Qts)^2 - 1).
-    // At or below Qtc = Qts / sqrt(1.15) no box, however large, is enough
-    // (and a Qtc of 0 or less is no alignment at all).
+    // A box only stiffens the driver: at or below Qtc = Qts its resonance
+    // would lie at or below Fs (and at or below Qts / sqrt(1.15) no box,
+    // however large, would be enough).
     const double q = Qtc / m.s.Qts;
     const double divisore = FattoreChiusa * (q * q) - 1;
-    if (!(Qtc > 0) || !(divisore > 0)) {
-        m.msg.show(str(283) + FormattaNumero(m.s.Qts / std::sqrt(FattoreChiusa)), str(108),
-                   Icon::Critical);
+    if (!QtcAmmesso(Qtc, m.s.Qts) || !(divisore > 0)) {
+        m.msg.show(str(283) + FormattaNumero(QtcMinimo(m.s.Qts)), str(108), Icon::Critical);
         return false;
     }
     Chiusa c;

@@ -10,10 +10,20 @@ namespace bw {
 
 struct Modello;
 
+// The alignment below which no closed box of this driver exists, itself
+// excluded: the air of the box stiffens the suspension, so the box
+// resonance lies above the driver's (Fc > Fs) and Qtc above Qts in the same
+// proportion (Qtc / Qts = Fc / Fs). It is Qts.
+double QtcMinimo(double Qts);
+// Whether a closed box of this driver can have the total Q `Qtc`: Qtc above
+// QtcMinimo(Qts), both positive numbers.
+bool QtcAmmesso(double Qtc, double Qts);
+
 // First design from the alignment in the sheet's Qtc combo: volumes, Fc,
 // -3 dB, pole frequency, response and graph, the box fields and the inner
-// dimensions. An alignment no closed box can give (Qtc at or below
-// Qts / sqrt(1.15)) is refused with a message naming the lowest Qtc.
+// dimensions. An alignment no closed box can give (Qtc at or below Qts:
+// a box resonance at or below Fs) is refused with a message naming the
+// lowest Qtc.
 bool ProgettaCassaChiusa(Modello& m);
 
 // An opened project: the net volume stays; Fc, the -3 dB frequency and the

@@ -19,8 +19,9 @@ using interno::Positivi;
 
 namespace {
 
-// The design for the net volume Vb: tuning Fs * (VasT / Vb)^0.31, -3 dB
-// Fs * (VasT / Vb)^0.44, the minimum port section, then everything written.
+// The design for the net volume Vb: tuning Fs * (VasT / Vb)^0.31, the
+// minimum port section, the -3 dB frequency of the response drawn, then
+// everything written.
 bool ProgettaReflex(Modello& m, double Vb)
 {
     DesignState& s = m.s;
@@ -33,9 +34,8 @@ bool ProgettaReflex(Modello& m, double Vb)
     const double Fs = interno::FsInUso(m);
     const double r = VasT / Vb;
     const double Fb = Fs * std::pow(r, 0.31);
-    const double F3 = Fs * std::pow(r, 0.44);
     const double Fpolo = std::sqrt(Fb * Fs);
-    if (!Positivi(Vb, Fs, Fb, F3, Fpolo, s.PressioneAtm, s.CoeffK))
+    if (!Positivi(Vb, Fs, Fb, Fpolo, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
     const double volApparente = VolumeApparenteReflex(s, Vb);
     if (!Positivi(volApparente))
@@ -49,6 +49,7 @@ bool ProgettaReflex(Modello& m, double Vb)
     interno::Risposta risposta;
     if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
         return false;
+    const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, r);
     interno::PianoCondotto condotto;
     if (Fallito(m, interno::PianificaCondotto(m, f.Visible("imgforma(0)"), Fb, volApparente,
                                               sezione, condotto)))
@@ -63,7 +64,7 @@ bool ProgettaReflex(Modello& m, double Vb)
     interno::ApplicaRisposta(s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
     f.SetText("txtfb", FormattaNumero(Fb));
-    m.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", FormattaNumero(F3));
+    interno::MostraTaglio(m, F3);
     f.SetText("txtvolnetto", FormattaNumero(Vb * 1000));
     s.VolApparenteReflex = volApparente;
     f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
@@ -212,8 +213,10 @@ bool AggiornaCassaReflex(Modello& m)
     if (seguito == Seguito::Ridimensiona)
         interno::ApplicaCondotto(m, condotto);
     s.Fb = Fb;
+    s.F3Reflex = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / s.VbReflex);
     interno::ApplicaRisposta(s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
+    interno::MostraTaglio(m, s.F3Reflex);
     f.SetText("txtfb", FormattaNumero(Fb));
     f.SetText("txtfreriso", FormattaNumero(std::sqrt(Fb * Fs)));
     return true;
@@ -275,7 +278,7 @@ bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
     return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
 }
 
-bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato)
+bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb, bool quadrato)
 {
     DesignState& s = m.s;
     Controlli& f = m.sheet();
@@ -286,13 +289,13 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato)
     const double Fs = interno::FsInUso(m);
     if (!Positivi(VasT, s.Qts, Vb, Fb, Fs, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
-    const double volApparente = VolumeApparenteReflex(s, Vb);
     const double Fpolo = std::sqrt(Fb * Fs);
     if (!Positivi(volApparente, Fpolo))
         return !Fallito(m, Esito::Cassa);
     interno::Risposta risposta;
     if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
         return false;
+    const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / Vb);
     // A rectangular port keeps its area: the section of its sides.
     const bool tondo = f.Visible("imgforma(0)");
     double sezione = s.SezioneCondotto;
@@ -309,11 +312,13 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato)
 
     s.VbReflex = Vb;
     s.Fb = Fb;
+    s.F3Reflex = F3;
     s.VolApparenteReflex = volApparente;
     s.SezioneCondotto = sezione;
     f.SetText("txtfreriso", FormattaNumero(Fpolo));
     interno::ApplicaRisposta(s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
+    interno::MostraTaglio(m, F3);
     f.SetText("txtfb", FormattaNumero(Fb));
     f.SetText("txtvolnetto", FormattaNumero(Vb * 1000));
     f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));

@@ -11,7 +11,7 @@ namespace bw {
 struct Modello;
 
 // First design: net volume VasT * 20 * Qts^3.3, tuning Fs * (VasT / Vb)^0.31,
-// -3 dB Fs * (VasT / Vb)^0.44; the port section is the minimum for the
+// the -3 dB frequency of its response (TaglioReflex); the port section is the minimum for the
 // drivers' Xmax and Sd (the default round port of 67 mm when either is
 // missing or gives no positive section); then the response and graph, the
 // box fields, the inner dimensions and the port.
@@ -30,8 +30,8 @@ bool FbDaVolumeNetto(Modello& m);
 
 // The box tab after the air (AriaCambiata) or a box option (Cambiato)
 // changed: the shapes shown, the volumes refilled; with new air the ports as
-// built set a new tuning, with an option change the response is redrawn.
-// Leaves both flags to the caller.
+// built set a new tuning, with an option change the response is redrawn,
+// each with its -3 dB frequency. Leaves both flags to the caller.
 bool AggiornaCassaReflex(Modello& m);
 
 // An opened vented project: the port display as saved, the transducer Fs,
@@ -43,7 +43,7 @@ bool ImpostaSezioneCondotto(Modello& m);
 // message is shown and nothing changes.
 
 // The first design's rules for the net volume Vb (m3) rather than its own:
-// tuning and -3 dB from VasT / Vb, the minimum port section (the default
+// tuning from VasT / Vb, the -3 dB frequency of its response, the minimum port section (the default
 // without Xmax or Sd), the response and graph, the box fields, the inner
 // dimensions and the ports, a rectangular port made square. The number of
 // drivers changed.
@@ -54,12 +54,15 @@ bool ProgettaCassaReflexDaVolume(Modello& m, double Vb);
 // to tune by. Changes nothing.
 bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb);
 
-// The vented box of net volume Vb (m3) tuned to Fb with the losses QL of the
-// state: the apparent volume, the response and graph, the box and pole
-// frequencies, the net, apparent and gross volumes, the inner dimensions and
-// the ports sized for Fb, a rectangular one made the square of its area when
-// `quadrato`. F3Reflex and the -3 dB field are left to the caller.
-bool RiprogettaCassaReflex(Modello& m, double Vb, double Fb, bool quadrato);
+// The vented box of net volume Vb and apparent volume volApparente (m3)
+// tuned to Fb with the losses QL of the state: the response and graph with
+// its -3 dB frequency (F3Reflex and the box window's field), the box and
+// pole frequencies, the net, apparent and gross volumes, the inner
+// dimensions and the ports sized for Fb, a rectangular one made the square
+// of its area when `quadrato`. A new net volume passes the apparent volume
+// VolumeApparenteReflex gives it; a re-design of the same box passes the
+// stored one, so that its ports come out as they were.
+bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb, bool quadrato);
 
 }  // namespace bw
 

@@ -196,10 +196,11 @@ Esito PianificaAggiornaCondotto(Modello& m, bool tondo, PianoAggiornaCondotto& p
         }
     }
     p.sezioneMinima = SezioneMinima(s, f.Text("txtxmax"), f.Text("txtsd"), p.Fb);
-    if (const Esito e = CalcolaRispostaReflex(s.VbReflex, p.Fs, s.Qts, p.Fb, s.NumDriver * s.Vas,
-                                              s.QL, p.risposta);
+    const double VasT = s.NumDriver * s.Vas;
+    if (const Esito e = CalcolaRispostaReflex(s.VbReflex, p.Fs, s.Qts, p.Fb, VasT, s.QL, p.risposta);
         e != Esito::Ok)
         return e;
+    p.F3 = TaglioReflex(p.Fs, p.Fb, s.Qts, s.QL, VasT / s.VbReflex);
     return Positivi(std::sqrt(p.Fb * p.Fs)) ? Esito::Ok : Esito::Cassa;
 }
 
@@ -216,13 +217,11 @@ void ApplicaAggiornaCondotto(Modello& m, PianoAggiornaCondotto&& p)
         s.Fb = p.Fb;
         ScriviSezioneMinima(m, p.sezioneMinima);
     }
+    s.F3Reflex = p.F3;
     ApplicaRisposta(s, std::move(p.risposta));
     m.finestre.RidisegnaGraficoCassa();
-    if (p.modo == Modo::DallaLunghezza) {
-        // No -3 dB frequency is known for a tuning set by hand.
-        s.F3Reflex = 0;
-        m.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", "****");
-    }
+    // Also for a tuning set by hand: the -3 dB frequency of the box drawn.
+    MostraTaglio(m, p.F3);
     f.SetText("txtfb", FormattaNumero(s.Fb));
     f.SetText("txtfreriso", FormattaNumero(std::sqrt(s.Fb * p.Fs)));
     if (p.modo == Modo::DallaLunghezza)

@@ -32,9 +32,9 @@ bool DimensionaCondotto(Modello& m);
 double SezioneMinimaCondotto(const DesignState& s, std::string_view xmax, std::string_view sd);
 
 // The tuning the port gives with the length the user typed in `txtlungmis`,
-// then the response and graph, the box frequency, the pole frequency and the
-// apparent length. A new tuning has no known -3 dB frequency: F3Reflex
-// becomes 0 and the box graph shows "****". A length field with no number in
+// then the response and graph with its -3 dB frequency (F3Reflex and the
+// box window's field), the box frequency, the pole frequency and the
+// apparent length. A length field with no number in
 // it ("Troppo corto", empty) sets no tuning: Fb stays and the port is re-sized
 // for it. A port without dimensions keeps Fb too; the response is redrawn.
 bool AggiornaCondotto(Modello& m);

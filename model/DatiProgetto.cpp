@@ -225,6 +225,10 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         s.NumDriver = d.NumDriver;
         s.NumCondotti = d.NumCondotti;
         s.SezioneCondotto = Val(d.txtareasez) / 10000;
+        // The losses the box was designed with (the file's text is the
+        // design's: a save writes no other).
+        if (Val(d.cmbql) > 0)
+            s.QL = Val(d.cmbql);
         s.VbReflex = Val(d.txtvolnetto) / 1000;
         s.VolApparenteReflex = Val(d.txtvolappa) / 1000;
         break;

@@ -145,7 +145,8 @@ void StatoNelProgetto(const DesignState& s, DatiProgetto& d);
 // The design values Open takes from a sound record: the parsed Bw, Qts and
 // Vas; with a box block the box type ("ClosedBox"/"VentedBox"), the number
 // of drivers, the net and apparent volume in m3 and, for a vented box, the
-// number and section of the ports; the filling factor, EBP, the -3 dB
+// number and section of the ports and the losses QL (when the file's reads
+// above 0); the filling factor, EBP, the -3 dB
 // frequency, the inner dimensions, the trapezoid's when the file has them,
 // and the project options. FsImpedenza and ZmaxImpedenza become 0: the
 // file's Fs and Zmax are the sheet's texts from now on. Flags and paths are

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CassaChiusa.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -73,35 +74,102 @@ int NumeroDaTesto(std::string_view testo)
     return static_cast<int>(n);
 }
 
+namespace {
+
+// The value the design uses for a combo; nothing for the voice coils.
+std::optional<double> ValoreDelProgetto(ComboOpzione c, const DesignState& s)
+{
+    switch (c) {
+    case ComboOpzione::Allineamento:
+        return s.Qtc;
+    case ComboOpzione::Riempimento:
+        return s.CoeffK;
+    case ComboOpzione::Condotti:
+        return s.NumCondotti;
+    case ComboOpzione::Driver:
+        return s.NumDriver;
+    case ComboOpzione::Perdite:
+        return s.QL;
+    case ComboOpzione::Bobine:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The value a text stands for: the filling factor of its prefix, the
+// number of the others.
+std::optional<double> ValoreDelTesto(ComboOpzione c, std::string_view testo)
+{
+    if (c == ComboOpzione::Riempimento)
+        return CoeffKDaTesto(testo);
+    return Val(testo);
+}
+
+}  // namespace
+
+bool TestoApplicato(ComboOpzione c, std::string_view testo, const DesignState& s)
+{
+    // Without a value of the design (no box of this kind designed) there is
+    // nothing a text could differ from.
+    const std::optional<double> progetto = ValoreDelProgetto(c, s);
+    if (!progetto || !(*progetto > 0))
+        return true;
+    if (ValoreDelTesto(c, testo) == *progetto)
+        return true;
+    return c != ComboOpzione::Riempimento && testo == FormattaNumero(*progetto);
+}
+
+std::string TestoDelProgetto(ComboOpzione c, const DesignState& s)
+{
+    const std::optional<double> progetto = ValoreDelProgetto(c, s);
+    if (!progetto)
+        return VociOpzione(c).front();
+    for (const char* voce : VociOpzione(c))
+        if (ValoreDelTesto(c, voce) == *progetto)
+            return voce;
+    if (c == ComboOpzione::Riempimento)
+        return VociOpzione(c).front();
+    return FormattaNumero(*progetto);
+}
+
 std::optional<std::string> TestoAllUscita(ComboOpzione c, std::string_view testo,
                                           const DesignState& s)
 {
     switch (c) {
-    case ComboOpzione::Allineamento:
-        if (!InLista(testo, Allineamenti))
-            return FormattaNumero(s.Qtc);
-        break;
-    case ComboOpzione::Perdite:
-        if (!InLista(testo, Perdite))
-            return FormattaNumero(s.QL);
-        break;
     case ComboOpzione::Riempimento:
         if (!CoeffKDaTesto(testo))
             return std::string("1.40");
         break;
-    case ComboOpzione::Driver: {
-        const int n = NumeroDaTesto(testo);
-        if (n < 1 || n > 4)
-            return FormattaNumero(s.NumDriver);
-        break;
-    }
     case ComboOpzione::Bobine:
         if (!InLista(testo, Bobine))
             return std::string("1");
         break;
+    case ComboOpzione::Allineamento:
     case ComboOpzione::Condotti:
+    case ComboOpzione::Driver:
+    case ComboOpzione::Perdite:
+        if (!TestoApplicato(c, testo, s))
+            return TestoDelProgetto(c, s);
         break;
     }
+    return std::nullopt;
+}
+
+std::string TestoDaSalvare(ComboOpzione c, std::string_view testo, const DesignState& s)
+{
+    if (TestoApplicato(c, testo, s))
+        return std::string(testo);
+    return TestoDelProgetto(c, s);
+}
+
+std::optional<std::string> QtcPrimaCassa(std::string_view testo, double Qts)
+{
+    if (QtcAmmesso(Val(testo), Qts))
+        return std::string(testo);
+    // The list runs from the lowest alignment up.
+    for (const char* voce : Allineamenti)
+        if (QtcAmmesso(Val(voce), Qts))
+            return std::string(voce);
     return std::nullopt;
 }
 

@@ -29,12 +29,36 @@ std::optional<double> CoeffKDaTesto(std::string_view testo);
 // text beyond any count reads as 0.
 int NumeroDaTesto(std::string_view testo);
 
+// Whether a combo's text stands for the value the design uses: its value
+// equals the design's (Qtc, the filling factor, the ports, the drivers, the
+// losses), or it is that value as FormattaNumero shows it ("0.81234" for a
+// Qtc worked out from a volume). A text that is typed but not applied does
+// not. The voice coils have no design value: every text stands.
+bool TestoApplicato(ComboOpzione c, std::string_view testo, const DesignState& s);
+
+// The text that shows the value the design uses: the list item of that
+// value ("1.0" for a Qtc of 1), else FormattaNumero of it.
+std::string TestoDelProgetto(ComboOpzione c, const DesignState& s);
+
 // What leaving a combo with `testo` puts back: nothing while the text
-// passes the combo's check; otherwise the text to show instead (the design
-// value of the alignment, losses or drivers as shown by FormattaNumero,
-// "1.40" for the filling factor, "1" for the voice coils). Only the
-// filling factor applies the text put back.
+// stands for the value the design uses (and for the voice coils while it
+// is "1" or "2"); otherwise the text to show instead: the design's value
+// (TestoDelProgetto) for the alignment, the ports, the drivers and the
+// losses, "1.40" for a filling factor no item begins with, "1" for the
+// voice coils. Only the filling factor applies the text put back; its
+// other texts are applied by their choice from the list, and leaving one
+// of them keeps it.
 std::optional<std::string> TestoAllUscita(ComboOpzione c, std::string_view testo,
                                           const DesignState& s);
+
+// What a save writes for a combo: its text while it stands for the value
+// the design uses, else the text of that value. A count or an option typed
+// and not applied never reaches the file beside a box designed without it.
+std::string TestoDaSalvare(ComboOpzione c, std::string_view testo, const DesignState& s);
+
+// The alignment of a first closed design: the combo's text while the
+// driver can reach it in a closed box, else the smallest item of the list
+// it can reach (a driver of Qts 0.718 gets "1.0"); nothing when none can.
+std::optional<std::string> QtcPrimaCassa(std::string_view testo, double Qts);
 
 }  // namespace bw

@@ -45,6 +45,7 @@ namespace bw {
 struct Program;
 struct CampoFoglio;
 enum class Variante;
+enum class ComboOpzione;
 
 struct DatiProgetto;
 class StringTable;
@@ -171,8 +172,9 @@ public:
     // (its net volume in txtvolnetto, its Fb in the state); registered as
     // "CalcFbVbAlfa".
     void CalcFbVbAlfa();
-    // The option combos: a choice from a list re-designs; leaving puts back
-    // a text that fails the combo's check.
+    // The option combos: a choice from a list that differs from what the
+    // design uses re-designs; leaving shows the design's value again in
+    // place of a text typed and not applied.
     void cmballi_Change();
     void cmballi_GotFocus();
     void cmballi_Click();
@@ -180,6 +182,7 @@ public:
     void cmbk_Click();
     void cmbk_LostFocus();
     void cmbnumcond_Click();
+    void cmbnumcond_LostFocus();
     void cmbnumdriver_Click();
     void cmbnumdriver_LostFocus();
     void cmbnumvc_LostFocus();
@@ -367,8 +370,8 @@ private:
     void AzzeraImpedenzaImportata();
 
     // --- Ports and box shape ---------------------------------------------------
-    // Entering a port field or the occupied volume: its text, when it has
-    // one, becomes TestoPrecedente.
+    // Entering a port field or the occupied volume: its text, an empty one
+    // too, becomes TestoPrecedente.
     void TestoInEntrata(const char* campo);
     // After leaving a port or trapezoid field: the text "0" (soloZero), or
     // any text that reads 0, refused with message 125, the field taking the
@@ -430,6 +433,8 @@ private:
     void RipristinaCombo(const char* nome, const std::string& testo);
     // The drivers combo shows NumDriver again.
     void RipristinaNumDriver();
+    // Leaving an option combo: the text TestoAllUscita puts back, by code.
+    void RipristinaAllUscita(const char* nome, ComboOpzione c);
     bool ripristino_ = false;
 
     Program& p_;

@@ -7,6 +7,7 @@
 #include "model/CalcoloParametri.h"
 #include "model/CassaChiusa.h"
 #include "model/CassaReflex.h"
+#include "model/OpzioniCassa.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -90,8 +91,17 @@ void Frmthsm::cmdcalcola_Click()
 bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
 {
     Modello m = p_.modello();
-    if (!(chiave == "chi" ? ProgettaCassaChiusa(m) : ProgettaCassaReflex(m)))
+    const bool chiusa = chiave == "chi";
+    // A driver whose Qts is at or above the alignment shown gets the first
+    // alignment of the list it can reach, shown in the combo.
+    const std::string allineamento = Text("cmballi");
+    if (chiusa)
+        if (const auto qtc = QtcPrimaCassa(allineamento, p_.stato.Qts); qtc && *qtc != allineamento)
+            RipristinaCombo("cmballi", *qtc);
+    if (!(chiusa ? ProgettaCassaChiusa(m) : ProgettaCassaReflex(m))) {
+        RipristinaCombo("cmballi", allineamento);
         return false;
+    }
     p_.stato.GraficoCassaAperto = true;
     AggiungiSchedaCassa(chiave);
     return true;

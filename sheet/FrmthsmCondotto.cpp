@@ -36,9 +36,10 @@ void Frmthsm::CollegaCondotto()
 
 void Frmthsm::TestoInEntrata(const char* campo)
 {
-    // An empty field leaves the text the last field entered kept.
-    if (!Text(campo).empty())
-        p_.stato.TestoPrecedente = Text(campo);
+    // An empty field too: otherwise the text of the field entered before
+    // would stand for it, and typing that text here would count as no
+    // change.
+    p_.stato.TestoPrecedente = Text(campo);
 }
 
 bool Frmthsm::RifiutaZeroCampo(const char* campo, bool soloZero)

@@ -2,11 +2,12 @@
 // filling, the ports, the drivers and the box losses chosen from their
 // lists, the net volume left with a new value, and the alignment chosen on
 // the vented-alignment chart. A typed option is never applied: only a
-// choice from a list re-designs, and leaving a combo puts back a text that
-// fails its check (model/OpzioniCassa). Each re-design is computed and
-// checked whole by the box procedures of model/ before anything is
-// written; a refused one shows why and leaves the design, and the combo,
-// as they were.
+// choice from a list that differs from what the design uses re-designs,
+// and leaving a combo shows again the value the design uses in place of a
+// text that does not stand for it (model/OpzioniCassa). Each re-design is
+// computed and checked whole by the box procedures of model/ before
+// anything is written; a refused one shows why and leaves the design, and
+// the combo, as they were.
 #include <cmath>
 
 #include "model/CalcoliCassa.h"
@@ -34,8 +35,10 @@ void Frmthsm::CollegaOpzioni()
         c->Click = [this] { cmbk_Click(); };
         c->LostFocus = [this] { cmbk_LostFocus(); };
     }
-    if (auto* c = controllo<Combo>("cmbnumcond"))
+    if (auto* c = controllo<Combo>("cmbnumcond")) {
         c->Click = [this] { cmbnumcond_Click(); };
+        c->LostFocus = [this] { cmbnumcond_LostFocus(); };
+    }
     if (auto* c = controllo<Combo>("cmbnumdriver")) {
         c->Click = [this] { cmbnumdriver_Click(); };
         c->LostFocus = [this] { cmbnumdriver_LostFocus(); };
@@ -90,24 +93,34 @@ void Frmthsm::cmballi_GotFocus()
 void Frmthsm::cmballi_Click()
 {
     DesignState& s = p_.stato;
-    if (Text("cmballi") == s.TestoPrecedente)
+    // The alignment the design uses, chosen again, changes nothing.
+    if (TestoApplicato(ComboOpzione::Allineamento, Text("cmballi"), s))
         return;
     // The volume follows the chosen Qtc, as in the first design; a Qtc no
-    // closed box can give is refused with the lowest one there is.
+    // closed box can give is refused with the lowest one there is, and the
+    // combo shows the Qtc of the box as it stays.
     Modello m = p_.modello();
     if (!ProgettaCassaChiusa(m)) {
-        RipristinaCombo("cmballi", s.TestoPrecedente);
+        RipristinaCombo("cmballi", TestoDelProgetto(ComboOpzione::Allineamento, s));
         return;
     }
+    // What the combo now holds is the design's: the entry text from here on.
+    s.TestoPrecedente = Text("cmballi");
+    SegnaCambiato(s, true);
     FineRiprogetto();
+}
+
+void Frmthsm::RipristinaAllUscita(const char* nome, ComboOpzione c)
+{
+    // A text typed and not applied: the combo shows what the design uses.
+    if (const auto t = TestoAllUscita(c, Text(nome), p_.stato))
+        RipristinaCombo(nome, *t);
 }
 
 void Frmthsm::cmballi_LostFocus()
 {
-    DesignState& s = p_.stato;
-    SegnaCambiato(s, Text("cmballi") != s.TestoPrecedente);
-    if (const auto t = TestoAllUscita(ComboOpzione::Allineamento, Text("cmballi"), s))
-        SetText("cmballi", *t);
+    RipristinaAllUscita("cmballi", ComboOpzione::Allineamento);
+    SegnaCambiato(p_.stato, Text("cmballi") != p_.stato.TestoPrecedente);
 }
 
 // --- Filling factor --------------------------------------------------------------
@@ -188,6 +201,11 @@ void Frmthsm::cmbnumcond_Click()
     ScaricaGrafici(m);
 }
 
+void Frmthsm::cmbnumcond_LostFocus()
+{
+    RipristinaAllUscita("cmbnumcond", ComboOpzione::Condotti);
+}
+
 // --- Number of drivers -----------------------------------------------------------
 
 void Frmthsm::cmbnumdriver_Click()
@@ -205,8 +223,10 @@ void Frmthsm::cmbnumdriver_Click()
 
 void Frmthsm::cmbnumdriver_LostFocus()
 {
-    if (const auto t = TestoAllUscita(ComboOpzione::Driver, Text("cmbnumdriver"), p_.stato))
-        SetText("cmbnumdriver", *t);
+    // A number chosen for the wiring dialog stays until its answer.
+    if (attendeCollegamento_)
+        return;
+    RipristinaAllUscita("cmbnumdriver", ComboOpzione::Driver);
 }
 
 void Frmthsm::RipristinaNumDriver()
@@ -271,28 +291,29 @@ void Frmthsm::cmbql_GotFocus()
 void Frmthsm::cmbql_Click()
 {
     DesignState& s = p_.stato;
-    if (Text("cmbql") == s.TestoPrecedente)
+    // The losses the design uses, chosen again, change nothing.
+    if (TestoApplicato(ComboOpzione::Perdite, Text("cmbql"), s))
         return;
     const double qlPrima = s.QL;
     s.QL = Val(Text("cmbql"));
-    // The response with the tuning as it is; its -3 dB is no longer known.
+    // The same box, tuning and ports with other losses: the stored volumes,
+    // not the net volume read back from its cut text, so that the ports
+    // come out as they were; the response with its -3 dB frequency.
     Modello m = p_.modello();
-    if (!RiprogettaCassaReflex(m, Val(Text("txtvolnetto")) / 1000, s.Fb, true)) {
+    if (!RiprogettaCassaReflex(m, s.VbReflex, s.VolApparenteReflex, s.Fb, true)) {
         s.QL = qlPrima;
-        RipristinaCombo("cmbql", s.TestoPrecedente);
+        RipristinaCombo("cmbql", TestoDelProgetto(ComboOpzione::Perdite, s));
         return;
     }
-    s.F3Reflex = 0;
-    p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", "****");
+    s.TestoPrecedente = Text("cmbql");
+    SegnaCambiato(s, true);
     FineRiprogetto();
 }
 
 void Frmthsm::cmbql_LostFocus()
 {
-    DesignState& s = p_.stato;
-    SegnaCambiato(s, Text("cmbql") != s.TestoPrecedente);
-    if (const auto t = TestoAllUscita(ComboOpzione::Perdite, Text("cmbql"), s))
-        SetText("cmbql", *t);
+    RipristinaAllUscita("cmbql", ComboOpzione::Perdite);
+    SegnaCambiato(p_.stato, Text("cmbql") != p_.stato.TestoPrecedente);
 }
 
 // --- Voice coils ---------------------------------------------------------------
@@ -325,14 +346,10 @@ void Frmthsm::VolnettoLostfocus()
         // The volume stays as typed; Qtc, Fc and -3 dB follow.
         fatto = RiprogettaChiusaDaVolume(m, Vb);
     } else if (chiave == "ref") {
-        // The ports stay as built and set the tuning; the -3 dB of that
-        // tuning is not known.
+        // The ports stay as built and set the tuning.
         double Fb = 0;
-        fatto = AccordoDaVolumeNetto(m, Vb, Fb) && RiprogettaCassaReflex(m, Vb, Fb, true);
-        if (fatto) {
-            s.F3Reflex = 0;
-            p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", "****");
-        }
+        fatto = AccordoDaVolumeNetto(m, Vb, Fb) &&
+                RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, Vb), Fb, true);
     }
     if (!fatto) {
         // Refused (its message said why) or no box on view: the field shows
@@ -348,15 +365,17 @@ void Frmthsm::VolnettoLostfocus()
 void Frmthsm::CalcFbVbAlfa()
 {
     DesignState& s = p_.stato;
-    // The chart has set Fb, F3Reflex and the fields of its alignment; the
-    // box follows at once, even when the net-volume text is the one the
-    // field held on entry: the chart's OK asks for it.
+    // The chart has set Fb and the fields of its alignment; the box follows
+    // at once, even when the net-volume text is the one the field held on
+    // entry: the chart's OK asks for it. The -3 dB frequency shown is that
+    // of the box drawn, not the alignment's, which a driver of another Qts
+    // does not reach.
     const std::string T = Text("txtvolnetto");
     if (TabStrip1->SelectedKey() != "ref" || Val(T) == 0)
         return;
     const double Vb = Val(T) / 1000;
     Modello m = p_.modello();
-    if (!RiprogettaCassaReflex(m, Vb, s.Fb, false)) {
+    if (!RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, Vb), s.Fb, false)) {
         SetText("txtvolnetto", FormattaNumero(s.VbReflex * 1000));
         return;
     }

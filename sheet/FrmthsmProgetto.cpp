@@ -9,6 +9,7 @@
 #include "model/DesignState.h"
 #include "model/FileProgetto.h"
 #include "model/Numeri.h"
+#include "model/OpzioniCassa.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
@@ -56,6 +57,15 @@ DatiProgetto Frmthsm::DatiDelFoglio()
               LatoBDaSalvare(chiavi.size(), Visible("imgforma(1)"), Text("txtb"));
     for (const CampoProgetto& c : CampiDelFoglio())
         d.*c.testo = Text(c.controllo);
+    // An option typed and not applied (the focus still in its combo, or a
+    // number of drivers waiting for the wiring dialog) is not the design's:
+    // the file gets the value the box was designed with.
+    for (auto [testo, combo] : {std::pair{&DatiProgetto::cmballi, ComboOpzione::Allineamento},
+                                std::pair{&DatiProgetto::cmbql, ComboOpzione::Perdite},
+                                std::pair{&DatiProgetto::cmbnumcond, ComboOpzione::Condotti},
+                                std::pair{&DatiProgetto::cmbnumdriver, ComboOpzione::Driver},
+                                std::pair{&DatiProgetto::cmbk, ComboOpzione::Riempimento}})
+        d.*testo = TestoDaSalvare(combo, d.*testo, s);
     StatoNelProgetto(s, d);
     d.DataModifica = p_.clock.today().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     return d;

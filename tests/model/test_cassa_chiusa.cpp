@@ -126,8 +126,10 @@ TEST(CassaChiusa, ResponseFollowsTheTextbookHighPassOnTheSharedGrid)
 
 TEST(CassaChiusa, AlignmentNoClosedBoxCanGiveIsRefusedAndChangesNothing)
 {
-    // Qts 0.35: the lowest Qtc is 0.35 / sqrt(1.15) = 0.326377.
-    for (const char* qtc : {"0.3", "0.32", "0.2", "", "0", "-1"}) {
+    // Qts 0.35: a box only stiffens the driver, so Fc / Fs = Qtc / Qts
+    // must be above 1; the lowest Qtc is 0.35 itself, refused too (below
+    // 0.35 / sqrt(1.15) = 0.326377 the volume formula has no box at all).
+    for (const char* qtc : {"0.35", "0.34", "0.33", "0.3", "0.32", "0.2", "", "0", "-1"}) {
         Banco b;
         b.foglio().c["cmballi"].text = qtc;
         const std::string prima = Istantanea(b);
@@ -135,16 +137,18 @@ TEST(CassaChiusa, AlignmentNoClosedBoxCanGiveIsRefusedAndChangesNothing)
         ASSERT_EQ(b.msg.mostrati.size(), 1u) << qtc;
         EXPECT_EQ(b.msg.mostrati[0].testo,
                   "This transducer cannot reach the chosen Qtc in a closed box. Choose a Qtc greater "
-                  "than 0.32637");
+                  "than 0.35");
         EXPECT_EQ(b.msg.mostrati[0].titolo, "Error");
         EXPECT_EQ(b.msg.mostrati[0].icona, Icon::Critical);
         EXPECT_EQ(Istantanea(b), prima);
         EXPECT_TRUE(b.foglio().writes.empty());
     }
     Banco b;
-    b.foglio().c["cmballi"].text = "0.33";  // just above the limit: a (large) box
+    b.foglio().c["cmballi"].text = "0.36";  // just above the limit: a (large) box
     EXPECT_TRUE(ProgettaCassaChiusa(b.m));
-    EXPECT_NEAR(b.s.VbChiusa, VolumeChiusa(0.05, 0.33, 0.35), 1e-12);
+    EXPECT_NEAR(b.s.VbChiusa, VolumeChiusa(0.05, 0.36, 0.35), 1e-12);
+    // Empty box (Vab = Vb): its resonance just above the driver's.
+    EXPECT_NEAR(b.s.Fc, 30 * 0.36 / 0.35, 1e-9);
 }
 
 TEST(CassaChiusa, ValuesThatCannotMakeABoxChangeNothing)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/CalcoliCassa.h"
 #include "model/CassaReflex.h"
 #include "model/Condotto.h"
 #include "model/Numeri.h"
@@ -38,19 +39,24 @@ Banco ConXmax()
 TEST(CassaReflex, WorkedExampleOfAFirstDesign)
 {
     // Fs 30 Hz, Vas 50 l, Qts 0.35: Vb = 0.05 * 20 * 0.35^3.3 = 31.2914 l,
-    // Fb = 30 * (Vas / Vb)^0.31 = 34.6913 Hz, F3 = 30 * (Vas / Vb)^0.44 = 36.8707 Hz.
+    // Fb = 30 * (Vas / Vb)^0.31 = 34.6913 Hz; with the losses QL 7 the
+    // response is half the power at 36.2213 Hz (the rule of thumb
+    // 30 * (Vas / Vb)^0.44 would say 36.8707, where the curve is not -3 dB).
     Banco b = ConXmax();
     ASSERT_TRUE(ProgettaCassaReflex(b.m));
     EXPECT_TRUE(b.msg.mostrati.empty());
     EXPECT_NEAR(b.s.VbReflex, 0.05 * 20 * std::pow(0.35, 3.3), 1e-15);
     EXPECT_NEAR(b.s.Fb, 34.69128179284756, 1e-9);
-    EXPECT_NEAR(b.s.F3Reflex, 36.87068924774891, 1e-9);
+    const double F3 = test::MenoTre(
+        [&](double f) { return test::LivelloReflex(f, 30, b.s.Fb, 0.35, 7, 0.05 / b.s.VbReflex); }, 1, 500);
+    EXPECT_NEAR(b.s.F3Reflex, F3, 1e-6);
+    EXPECT_NEAR(F3, 36.2213, 1e-4);
     EXPECT_NEAR(b.s.VolApparenteReflex, b.s.VbReflex, 1e-15);  // empty box
     EXPECT_EQ(b.testo("txtvolnetto"), "31.2913");
     EXPECT_EQ(b.testo("txtvolappa"), "31.2913");
     EXPECT_EQ(b.testo("txtfb"), "34.6912");
     EXPECT_EQ(b.testo("txtfreriso"), "32.2604");
-    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, "36.8706");
+    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, "36.2213");
     EXPECT_EQ(b.testo("txtboxvolume"), "32.9913");  // 1.2 + 31.2913 + 0.5
     EXPECT_EQ(b.testo("txtl"), "32.1");             // cube root of 32.9913 l
 
@@ -147,6 +153,37 @@ TEST(CassaReflex, ResponseFollowsSmallsLossyVentedBox)
         EXPECT_EQ(b.s.OffsetGrafico, static_cast<int>(std::nearbyint(massimo)) + 25);
         EXPECT_GE(b.s.OffsetGrafico, 65);
     }
+}
+
+// The -3 dB frequency of a vented box is where its response is half the
+// power of the pass band, whatever the box: on an alignment, off it, with
+// heavy or light losses.
+TEST(CassaReflex, MinusThreeDecibelsWhereTheResponseIsHalfThePower)
+{
+    struct Caso {
+        const char* nome;
+        double Fs, Fb, Qts, QL, a;  // a = VasT / Vb
+    };
+    const double primo = 1 / (20 * std::pow(0.49, 3.3));  // the first design's VasT / Vb
+    const Caso casi[] = {
+        {"8-inch, first design", 45.9, 45.9 * std::pow(primo, 0.31), 0.49, 7, primo},
+        {"8-inch, fourth-order Butterworth row", 45.9, 45.9, 0.49, 7, 1 / 0.7071},
+        {"12-inch, Qts 0.40", 30, 30.2618, 0.40, 7, 1 / (20 * std::pow(0.4, 3.3))},
+        {"car subwoofer, light losses", 35, 19.4, 0.718, 20, 1.5},
+        {"car subwoofer, heavy losses", 35, 19.4, 0.718, 5, 1.5},
+        {"small box tuned high", 40, 80, 0.3, 10, 6},
+    };
+    for (const Caso& c : casi) {
+        const double F3 = test::MenoTre([&](double f) { return LivelloReflex(f, c.Fs, c.Fb, c.Qts, c.QL, c.a); },
+                                        1, 500);
+        EXPECT_NEAR(TaglioReflex(c.Fs, c.Fb, c.Qts, c.QL, c.a), F3, 1e-9 * F3) << c.nome;
+    }
+    // No response, or one that does not fall 3 dB above the grid's first
+    // frequency (0.7324 Hz): no -3 dB frequency to show.
+    EXPECT_EQ(TaglioReflex(0, 30, 0.35, 7, 1), 0);
+    EXPECT_EQ(TaglioReflex(30, 30, 0.35, 0, 1), 0);
+    EXPECT_EQ(TaglioReflex(30, 30, 0.35, 7, -1), 0);
+    EXPECT_EQ(TaglioReflex(0.1, 0.1, 0.4, 7, 1), 0);
 }
 
 TEST(CassaReflex, ValuesThatCannotMakeABoxChangeNothing)
@@ -367,9 +404,13 @@ TEST(CassaReflex, OpenedProjectTakesItsTuningFromThePortAsSaved)
     const double x = 0.04, y = 0.025;
     const double L = 0.15 + 2 * 16 / (9 * Pi) * (x * x + x * y + y * y) / (x + y);
     const double c = std::sqrt(1.400823478 * 101325 / test::Rho25);
-    EXPECT_NEAR(b.s.Fb, c / (2 * Pi) * std::sqrt(0.004 / (0.03 * L)), 1e-9);
-    EXPECT_EQ(b.s.F3Reflex, 0);
-    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, "****");
+    const double Fb = c / (2 * Pi) * std::sqrt(0.004 / (0.03 * L));
+    EXPECT_NEAR(b.s.Fb, Fb, 1e-9);
+    // The -3 dB frequency of the box as reopened, not the one saved.
+    const double F3 = test::MenoTre(
+        [&](double f) { return test::LivelloReflex(f, 30, Fb, 0.35, 7, 0.05 / 0.03); }, 1, 500);
+    EXPECT_NEAR(b.s.F3Reflex, F3, 1e-6);
+    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, FormattaNumero(b.s.F3Reflex));
     EXPECT_TRUE(b.ridisegnato());
     // A port that cannot tune (side a reads 0) changes nothing, not even the display.
     Banco z;

@@ -199,7 +199,7 @@ TEST(Condotto, AllSectionsAreThePortsTimesTheOneSectionShown)
     EXPECT_EQ(b.testo("txtseztot"), "37.0368");  // not the 37.037 of the exact section
 }
 
-TEST(Condotto, ATypedLengthSetsTheTuningAndForgetsTheMinusThreeDecibels)
+TEST(Condotto, ATypedLengthSetsTheTuningAndItsMinusThreeDecibels)
 {
     Banco b = Progettata();
     b.s.FsImpedenza = 30;
@@ -209,8 +209,12 @@ TEST(Condotto, ATypedLengthSetsTheTuningAndForgetsTheMinusThreeDecibels)
     const double L = 0.10 + 2 * 0.0669999 / 2 * 8 / (3 * Pi);
     const double Fb = std::sqrt(C2() * 0.003525652 / (b.s.VolApparenteReflex * L)) / (2 * Pi);
     EXPECT_NEAR(b.s.Fb, Fb, 1e-9);
-    EXPECT_EQ(b.s.F3Reflex, 0);
-    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, "****");
+    // The -3 dB frequency of the box as now tuned: where the textbook
+    // response is half the power.
+    const double a = 0.05 / b.s.VbReflex;
+    const double F3 = test::MenoTre([&](double f) { return test::LivelloReflex(f, 30, Fb, 0.35, 7, a); }, 1, 500);
+    EXPECT_NEAR(b.s.F3Reflex, F3, 1e-6);
+    EXPECT_EQ(b.w["frmgrafcassa"].c["txtF3dB"].text, FormattaNumero(b.s.F3Reflex));
     EXPECT_EQ(b.testo("txtfb"), FormattaNumero(Fb));
     EXPECT_EQ(b.testo("txtfreriso"), FormattaNumero(std::sqrt(Fb * 30)));
     EXPECT_NEAR(Val(b.testo("txtlungappa")), 100 * L, 1e-4);

@@ -271,7 +271,7 @@ TEST(Calcola, RefusalsChangeNothing)
     }
 }
 
-// A box the first design cannot give (Qts above what Qtc 0.707 allows):
+// A box the first design cannot give (Qts above every Qtc of the list):
 // Compute stays usable and nothing is locked; the builder may answer No
 // and choose the other box, and a refused choice there gives Compute back.
 TEST(Calcola, AFirstDesignThatRefusesLeavesComputeUsable)
@@ -280,17 +280,17 @@ TEST(Calcola, AFirstDesignThatRefusesLeavesComputeUsable)
     Woofer w = WooferChiuso();
     for (auto& [campo, testo] : w.campi) {
         if (campo == std::string("txtqmesin"))
-            testo = "3";
+            testo = "10";
         if (campo == std::string("txtqes"))
-            testo = "1.2";
+            testo = "3";
     }
-    w.titolo = "EBP= " + FormattaNumero(22 / 1.2);
+    w.titolo = "EBP= " + FormattaNumero(22 / 3.0);
     ScriviWoofer(a, w);
     Frmthsm& f = a.foglio();
-    // Qts with the amplifier's resistance, and the lowest Qtc a closed box gives it.
-    const double Qts = 1 / (1 / 3.0 + 1 / (1.2 * 5.7 / 5.6));
+    // Qts with the amplifier's resistance (2.34), the lowest Qtc a closed box gives it.
+    const double Qts = 1 / (1 / 10.0 + 1 / (3 * 5.7 / 5.6));
     const std::string rifiuto = "This transducer cannot reach the chosen Qtc in a closed box. Choose a Qtc greater than " +
-                                FormattaNumero(Qts / std::sqrt(1.15));
+                                FormattaNumero(Qts);
     a.fx.msg.expect(w.domanda, w.titolo, Icon::Information, Buttons::YesNo, Answer::Yes)
         .expect(rifiuto, "Error", Icon::Critical);
     Calcola(a);

@@ -239,8 +239,14 @@ TEST_F(Porte, ATypedLengthGivesTheNewTuningAndItsResponse)
         const double fr = std::pow(10, s.CassaX[i] / 20);
         EXPECT_NEAR(s.CassaY[i], LivelloReflex(fr, 28, FbNuovo, s.Qts, s.QL, a_), 1e-6) << fr << " Hz";
     }
-    EXPECT_EQ(g.Text("txtF3dB"), "****");
-    EXPECT_EQ(s.F3Reflex, 0);
+    // The -3 dB frequency of the box as now tuned, where the response is
+    // half the power (37 on the graph's scale less 0.0103 dB).
+    double basso = 1, alto = 500;
+    for (int i = 0; i < 200; ++i)
+        (LivelloReflex((basso + alto) / 2, 28, FbNuovo, s.Qts, s.QL, a_) < 40 + 10 * std::log10(0.5) ? basso : alto) =
+            (basso + alto) / 2;
+    EXPECT_NEAR(s.F3Reflex, basso, 1e-6);
+    EXPECT_EQ(g.Text("txtF3dB"), FormattaNumero(s.F3Reflex));
     EXPECT_FALSE(g.Enabled("cmdsomma"));
     EXPECT_FALSE(g.Enabled("cmdcancella"));
     EXPECT_TRUE(g.Enabled("mnuimportaOverlay"));
@@ -265,7 +271,8 @@ TEST_F(Porte, ALengthThatReadsZeroIsADuctOfItsEndCorrections)
     const double d = Val(f().Text("cmbDoa"));
     scrivi("txtlungmis", "0.0");
     EXPECT_NEAR(s.Fb, AccordoDaLunghezza(s, s.SezioneCondotto, 0, Correzione(true, d, 0)), 1e-6);
-    EXPECT_EQ(a.finestra("frmgrafcassa").Text("txtF3dB"), "****");
+    EXPECT_EQ(a.finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(s.F3Reflex));
+    EXPECT_GT(s.F3Reflex, 0);
 }
 
 // Any port section that reads 0, and the length "0", are refused: the

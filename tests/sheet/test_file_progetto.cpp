@@ -13,7 +13,9 @@
 
 #include "model/DatiProgetto.h"
 #include "model/FileTesto.h"
+#include "model/Numeri.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/support/RisposteCassa.h"
 
 namespace bw::test {
 namespace {
@@ -126,7 +128,7 @@ TEST_F(FileProgetto_, ADesignedBoxSavedClosedAndOpenedComesBackTheSame)
         std::set<std::string> ricalcolati;
     };
     // The vented box of an opened project is tuned again from its port's
-    // length; the -3 dB frequency of an alignment is not known for it.
+    // length, and its -3 dB frequency with it.
     const Caso casi[] = {{"closed", WooferChiuso(), "chi", {}},
                          {"vented", WooferReflex(), "ref", {"txtfb", "txtfreriso", "txtminsv", "Fb", "F3Reflex"}}};
     for (const Caso& c : casi) {
@@ -157,10 +159,18 @@ TEST_F(FileProgetto_, ADesignedBoxSavedClosedAndOpenedComesBackTheSame)
         // The comment's line break became a blank in the file.
         EXPECT_EQ(dopo.testi["txtcommento"], "first line second line");
         dopo.testi["txtcommento"] = prima.testi.at("txtcommento");
-        Istantanea attesa = prima;
-        if (c.ricalcolati.count("F3Reflex"))
-            attesa.numeri["F3Reflex"] = 0;
-        Confronta(attesa, dopo, c.ricalcolati);
+        if (std::string(c.chiave) == "ref") {
+            // The -3 dB frequency shown is that of the box as reopened and
+            // drawn: where its textbook response is half the power.
+            const DesignState& r = b.s;
+            const double F3 = MenoTre(
+                [&](double f) { return LivelloReflex(f, 28, r.Fb, r.Qts, r.QL, r.NumDriver * r.Vas / r.VbReflex); },
+                1, 500);
+            EXPECT_NEAR(r.F3Reflex, F3, 1e-6);
+            EXPECT_EQ(b.finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(r.F3Reflex));
+            dopo.numeri["F3Reflex"] = prima.numeri.at("F3Reflex");
+        }
+        Confronta(prima, dopo, c.ricalcolati);
         EXPECT_EQ(b.foglio().TabStrip1->Count(), 5);
         EXPECT_EQ(b.foglio().Caption("frabox"), "Transducer: -W300-");
         EXPECT_EQ(b.s.TitoloProgetto, std::string(c.nome) + ".pro");

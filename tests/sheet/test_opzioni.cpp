@@ -13,6 +13,7 @@
 #include "app/Frmwooferconn.h"
 #include "model/Numeri.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/support/RisposteCassa.h"
 
 namespace bw::test {
 namespace {
@@ -134,7 +135,9 @@ double LunghezzaApparente(const DesignState& s, double Fb, double Vab)
 }
 
 // Only a choice from a list re-designs: the same item's text written by
-// code, or typed and the combo left, changes nothing of the design.
+// code, or typed and the combo left, changes nothing of the design, and
+// leaving shows again what the design uses (a filling factor's prefix
+// aside: it is applied on leaving only when it names no factor).
 TEST(OpzioniCasi, OnlyAChoiceFromTheListReDesigns)
 {
     struct Caso {
@@ -162,7 +165,7 @@ TEST(OpzioniCasi, OnlyAChoiceFromTheListReDesigns)
         EXPECT_EQ(t.progetto(), prima);
         t.f().SetText(c.combo, testoPrima);
         t.digitaEsci(c.combo, c.digitato);  // typed, then left
-        EXPECT_EQ(t.f().Text(c.combo), c.digitato);
+        EXPECT_EQ(t.f().Text(c.combo), std::string(c.combo) == "cmbk" ? c.digitato : testoPrima);
         EXPECT_EQ(t.progetto(), prima);
         EXPECT_EQ(t.aperti().size(), 5u);
 
@@ -188,8 +191,8 @@ TEST_F(Opzioni, AnAlignmentChosenForAClosedBoxGivesItsVolume)
     EXPECT_NEAR(campo("txtfb"), Fc, 1e-4 * Fc);
     EXPECT_NEAR(s.Qtc, 1.4, 1e-12);
     chiusiEModificato();
-    EXPECT_FALSE(s.Cambiato);
-    // Leaving it records the change for the box tab.
+    // The change is recorded for the box tab, and leaving keeps it.
+    EXPECT_TRUE(s.Cambiato);
     a.premi("cmballi", Qt::Key_Tab);
     EXPECT_TRUE(s.Cambiato);
     // Choosing the item it showed on entry does nothing.
@@ -200,14 +203,15 @@ TEST_F(Opzioni, AnAlignmentChosenForAClosedBoxGivesItsVolume)
     EXPECT_FALSE(s.Modificato);
 }
 
-// A Qtc no closed box of this driver can give (at or below Qts / sqrt(1.15))
-// is refused with the lowest there is; the design and the combo stay.
+// A Qtc no closed box of this driver can give (at or below Qts: the box
+// would resonate at or below Fs) is refused with the lowest there is; the
+// design and the combo stay.
 TEST_F(Opzioni, AnAlignmentTheDriverCannotReachIsRefused)
 {
     progetta("chi");
-    s.Qts = 0.6;  // a driver whose lowest closed-box Qtc is 0.5595
+    s.Qts = 0.6;  // a driver whose closed boxes all have a Qtc above 0.6
     const std::string prima = progetto();
-    a.fx.msg.expect(a.p.str(283) + FormattaNumero(0.6 / std::sqrt(1.15)), "Error", Icon::Critical);
+    a.fx.msg.expect(a.p.str(283) + FormattaNumero(0.6), "Error", Icon::Critical);
     scegli("cmballi", "0.5");
     a.fx.msg.verify();
     EXPECT_EQ(f().Text("cmballi"), "0.707");
@@ -225,13 +229,16 @@ TEST_F(Opzioni, LossesGiveANewResponseForTheSameTuning)
     EXPECT_EQ(s.QL, 20);
     EXPECT_EQ(s.Fb, Fb);
     EXPECT_NE(s.CassaY, prima);
-    EXPECT_EQ(s.F3Reflex, 0);
-    EXPECT_EQ(grafico("txtF3dB"), "****");
+    // The -3 dB frequency of the response with the new losses.
+    const double F3 = MenoTre(
+        [&](double fr) { return LivelloReflex(fr, 28, Fb, s.Qts, 20, s.Vas / s.VbReflex); }, 1, 500);
+    EXPECT_NEAR(Val(grafico("txtF3dB")), F3, 1e-4);
     chiusiEModificato();
 }
 
-// Leaving a combo checks its text; only the filling factor applies what it
-// puts back. Leaving one unchanged never clears a change still pending.
+// Leaving a combo shows the value the design uses in place of a text typed
+// and not applied; only the filling factor applies what it puts back.
+// Leaving one unchanged never clears a change still pending.
 TEST_F(Opzioni, LeavingACombo)
 {
     progetta("ref", WooferReflex());
@@ -242,10 +249,10 @@ TEST_F(Opzioni, LeavingACombo)
         bool cambiato;
     };
     const Caso casi[] = {
-        {"cmbql", "15", "15", true},  // kept, not applied
-        {"cmbql", "12", "7", true},   // put back: the losses of the design
+        {"cmbql", "15", "7", false},  // a list value typed is not applied: put back
+        {"cmbql", "12", "7", false},  // put back: the losses of the design
         {"cmbql", "7", "7", false},
-        {"cmbnumdriver", "2.4", "2.4", false},
+        {"cmbnumdriver", "2.4", "1", false},
         {"cmbnumdriver", "0.5", "1", false},
         {"cmbnumdriver", "4.6", "1", false},
         {"cmbnumvc", "3", "1", false},
@@ -421,7 +428,7 @@ TEST_F(Opzioni, ANumberOfDriversNotAppliedIsPutBack)
     // Yes with an alignment this driver cannot reach: refused.
     s.Qts = 0.8;
     const std::string conQts = progetto();
-    DueDriver(*this, true, Answer::Yes, a.p.str(283) + FormattaNumero(0.8 / std::sqrt(1.15)));
+    DueDriver(*this, true, Answer::Yes, a.p.str(283) + FormattaNumero(0.8));
     EXPECT_EQ(f().Text("cmbnumdriver"), "1");
     EXPECT_EQ(s.NumDriver, 1);
     EXPECT_EQ(progetto(), conQts);
@@ -489,8 +496,10 @@ TEST_F(Opzioni, ANetVolumeTypedForAVentedBoxRetunesItsPorts)
     // The same ports on a larger air spring: Fb goes as 1 / sqrt(V).
     EXPECT_NEAR(s.Fb, Fb * std::sqrt(Vb * 1000 / nuovo), 2e-4 * Fb);
     EXPECT_EQ(f().Text("txtvolnetto"), FormattaNumero(nuovo));
-    EXPECT_EQ(s.F3Reflex, 0);
-    EXPECT_EQ(grafico("txtF3dB"), "****");
+    // The -3 dB frequency of the box as now tuned.
+    const double F3 = MenoTre(
+        [&](double fr) { return LivelloReflex(fr, 28, s.Fb, s.Qts, 7, s.Vas / (nuovo / 1000)); }, 1, 500);
+    EXPECT_NEAR(Val(grafico("txtF3dB")), F3, 1e-4);
     EXPECT_TRUE(s.Cambiato);
     chiusiEModificato();
 }
@@ -518,7 +527,8 @@ TEST(OpzioniCasi, NoNewNetVolumeChangesNothing)
 
 // The alignment chart's OK: the chart has written the alignment's volume, Fb
 // and F3, then calls the sheet by name; the box follows even when the
-// volume's text is the one the field had on entry.
+// volume's text is the one the field had on entry, and the -3 dB frequency
+// shown is that of the box drawn.
 TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
 {
     progetta("ref", WooferReflex());
@@ -536,14 +546,15 @@ TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
     const double La = LunghezzaApparente(s, Fb, Vab);
     EXPECT_NEAR(campo("txtlungappa"), La * 100, 1e-4 * La * 100);
     EXPECT_NEAR(campo("txtfreriso"), std::sqrt(Fb * Fs), 1e-4 * Fs);
-    EXPECT_EQ(s.F3Reflex, 31.5);
-    EXPECT_EQ(grafico("txtF3dB"), "31.5");
+    const double F3 = MenoTre([&](double fr) { return LivelloReflex(fr, Fs, Fb, s.Qts, 7, s.Vas / Vb); }, 1, 500);
+    EXPECT_NEAR(s.F3Reflex, F3, 1e-6);
+    EXPECT_EQ(grafico("txtF3dB"), FormattaNumero(s.F3Reflex));
     EXPECT_TRUE(s.Cambiato);
     chiusiEModificato();
     // Leaving the field afterwards is no new volume: the chart's tuning stays.
     a.premi("txtvolnetto", Qt::Key_Tab);
     EXPECT_EQ(s.Fb, Fb);
-    EXPECT_EQ(s.F3Reflex, 31.5);
+    EXPECT_NEAR(s.F3Reflex, F3, 1e-6);
 }
 
 }  // namespace

@@ -286,13 +286,11 @@ TEST(Strada, ImpedanceWithTypedResonanceToAVentedBox)
     // The vented box: Vb = 20 Vas Qts^3.3, Fb = Fs (Vas / Vb)^0.31.
     const double Vb = 20 * Vas * std::pow(Qts, 3.3);
     const double Fb = Fs * std::pow(Vas / Vb, 0.31);
-    const double F3 = Fs * std::pow(Vas / Vb, 0.44);
     EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
     EXPECT_EQ(f.Text("txtvolnetto"), FormattaNumero(Vb * 1000));
     EXPECT_EQ(f.Text("txtvolappa"), FormattaNumero(Vb * 1000));
     EXPECT_EQ(f.Text("txtfb"), FormattaNumero(Fb));
     EXPECT_EQ(f.Text("txtfreriso"), FormattaNumero(std::sqrt(Fb * Fs)));
-    EXPECT_EQ(a.finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(F3));
     ControllaDimensioni(f);
     // One round port: the section its diameter gives, and a Helmholtz
     // resonator of that section and apparent length on the box's volume
@@ -314,11 +312,17 @@ TEST(Strada, ImpedanceWithTypedResonanceToAVentedBox)
     const double a2 = (h + (al + 1 + h * h) * Qts * QL) / (h * QL * Qts);
     const double a3 = (h * QL + Qts) / (std::sqrt(h) * QL * Qts);
     const double f0 = std::sqrt(Fs * Fb);
-    ControllaCurva(a, [&](double fr) {
+    auto H2 = [&](double fr) {
         const std::complex<double> s(0, fr / f0);
         const std::complex<double> s2 = s * s, s4 = s2 * s2;
         return std::norm(s4 / (s4 + a1 * s * s2 + a2 * s2 + a3 * s + 1.0));
-    });
+    };
+    ControllaCurva(a, H2);
+    // The -3 dB frequency shown is where that response is half the power.
+    double basso = 1, alto = 500;
+    for (int i = 0; i < 200; ++i)
+        (H2((basso + alto) / 2) < 0.5 ? basso : alto) = (basso + alto) / 2;
+    EXPECT_NEAR(Val(a.finestra("frmgrafcassa").Text("txtF3dB")), basso, 1e-4);
     ControllaLarghezze(f);
     Foto(a, "vented");
 }

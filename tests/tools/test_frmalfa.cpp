@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "model/Numeri.h"
+#include "tests/support/RisposteCassa.h"
 #include "tests/tools/BancoStrumenti.h"
 #include "tools/FrmAlfa.h"
 
@@ -308,7 +309,9 @@ TEST_F(Carta, OkWritesNothingWhenTheRowCannotApply)
 }
 
 // The chart's OK on the real sheet: the sheet's own "CalcFbVbAlfa" designs
-// the vented box of the row chosen. Row 5: Vb = 0.7071 Vas, Fb = F3 = Fs.
+// the vented box of the row chosen. Row 5: Vb = 0.7071 Vas, Fb = Fs; the
+// -3 dB frequency shown is that of the box drawn (the row's F3 = Fs holds
+// only for a driver of the row's Qts).
 TEST(CartaSulFoglio, OkHasTheSheetDesignTheBoxOfTheRow)
 {
     BancoStrumenti b;
@@ -324,7 +327,10 @@ TEST(CartaSulFoglio, OkHasTheSheetDesignTheBoxOfTheRow)
     EXPECT_EQ(b.testo("txtvolnetto"), "35.355");
     EXPECT_EQ(b.testo("txtfb"), "30");
     EXPECT_EQ(s.Fb, 30);
-    EXPECT_EQ(s.F3Reflex, 30);
+    const double F3 = test::MenoTre(
+        [&](double f) { return test::LivelloReflex(f, 30, 30, s.Qts, s.QL, 1 / 0.7071); }, 1, 500);
+    EXPECT_NEAR(s.F3Reflex, F3, 1e-6);
+    EXPECT_EQ(b.p.finestre.Finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(s.F3Reflex));
     EXPECT_NEAR(s.VbReflex, 0.035355, 1e-15);
     // The ports tuned to 30 Hz on the new air spring: one port's acoustic
     // mass M = 1 / (w^2 C), C = Vab / (P gamma), its length La = S M / rho.
