@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "app/Frmwooferconn.h"
 #include "model/FileTesto.h"
 #include "model/Numeri.h"
 #include "tests/sheet/Progetta.h"
@@ -272,6 +273,27 @@ TEST(Riprogetti, CountsTypedButNotAppliedAreNeitherShownNorSaved)
     EXPECT_EQ(b.s.NumCondotti, 1);
     EXPECT_EQ(b.s.QL, 7);
     EXPECT_NEAR(b.s.Fb, Fb, 1e-3 * Fb);  // tuned again from the saved port length
+}
+
+// A number of drivers chosen from the list waits for the wiring dialog:
+// leaving the combo meanwhile keeps it, and the dialog's OK applies it.
+TEST(Riprogetti, DriversAwaitingTheirWiringStayWhenTheComboIsLeft)
+{
+    Banco b;
+    b.progetta(Otto(), "ref");
+    b.entra("cmbnumdriver");
+    b.scegli("cmbnumdriver", "2");
+    auto* dialogo = dynamic_cast<Frmwooferconn*>(b.a.p.windows.findByName("frmwooferconn"));
+    ASSERT_NE(dialogo, nullptr);
+    b.esci("cmbnumdriver");
+    EXPECT_EQ(b.f().Text("cmbnumdriver"), "2");
+    b.a.fx.msg.expect("To change the volume click on 'Yes' \n\nTo change the Frequency Response click 'No' ",
+                      "What would you change?", Icon::Question, Buttons::YesNo, Answer::No);
+    dialogo->findChild<QPushButton*>("Command1")->click();
+    flush();
+    b.a.fx.msg.verify();
+    EXPECT_EQ(b.s.NumDriver, 2);
+    EXPECT_EQ(b.f().Text("cmbnumdriver"), "2");
 }
 
 // The losses chosen go into the file and come back with it: the reopened
