@@ -69,7 +69,7 @@ Scheda WooferDaScheda(const char* nome, double Fs, double Qts, double Vas, doubl
     return {w, Fs, 1 / (1 / Qms + 1 / (Qes * (Re + 0.1) / Re)), Vas};
 }
 
-// The woofers: a 12" (Fs 30 Hz, Qts 0.40, Vas 64 l), an 8" (Fs
+// Three real woofers: a 12" (Fs 30 Hz, Qts 0.40, Vas 64 l), an 8" (Fs
 // 45.9 Hz, Qts 0.49) and a car subwoofer (Fs 35 Hz, Qts 0.718, Re 4).
 Scheda Dodici() { return WooferDaScheda("12-inch", 30, 0.40, 0.064); }
 Scheda Otto() { return WooferDaScheda("8-inch", 45.9, 0.49, 0.035); }
