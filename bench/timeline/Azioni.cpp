@@ -160,11 +160,11 @@ Azione ImportaImpedenza(ProgrammaReale& prog, std::string chiave, std::string no
 
 }  // namespace
 
-bool ScriviFileTimeline(const std::string& cartella, const std::string& progetto, FileTimeline& f,
-                        std::string& errore)
+bool FileDellaTimeline(const std::string& cartella, const std::string& progetto, bool scrivi, FileTimeline& f,
+                       std::string& errore)
 {
     const fs::path dir(cartella);
-    const auto scrivi = [&errore](const fs::path& p, const std::string& testo) {
+    const auto scriviFile = [&errore](const fs::path& p, const std::string& testo) {
         return ScriviFileSicuro(p.string(), testo, errore);
     };
     f.impedenza100k = (dir / "impedenza-100000.txt").string();
@@ -173,6 +173,13 @@ bool ScriviFileTimeline(const std::string& cartella, const std::string& progetto
     f.risposta65536 = (dir / "risposta-65536.txt").string();
     f.pdf = (dir / "progetto.pdf").string();
     f.progetto = progetto;
+    std::error_code ec;
+    if (!fs::is_regular_file(progetto, ec)) {
+        errore = "no project file " + progetto;
+        return false;
+    }
+    if (!scrivi)
+        return true;
     const std::string milione = bench::SweepDueColonne(1000000);
     if (milione.size() > MassimoByteMisura) {
         errore = "the 1 000 000-record sweep is larger than the import takes";
@@ -181,15 +188,15 @@ bool ScriviFileTimeline(const std::string& cartella, const std::string& progetto
     // A sweep with its phase column, as long as it takes to pass 29 MB.
     const std::size_t riga = bench::SweepTreColonne(1000).size() / 1000 + 1;
     const std::string grande = bench::SweepTreColonne(static_cast<int>(29000000 / riga + 1000));
-    if (!scrivi(f.impedenza100k, bench::SweepDueColonne(100000)) || !scrivi(f.impedenza1M, milione) ||
-        !scrivi(f.impedenza29MB, grande) || !scrivi(f.risposta65536, bench::Risposta65536()))
-        return false;
-    std::error_code ec;
-    if (!fs::is_regular_file(progetto, ec)) {
-        errore = "no project file " + progetto;
-        return false;
-    }
-    return true;
+    return scriviFile(f.impedenza100k, bench::SweepDueColonne(100000)) && scriviFile(f.impedenza1M, milione) &&
+           scriviFile(f.impedenza29MB, grande) && scriviFile(f.risposta65536, bench::Risposta65536());
+}
+
+const std::vector<std::string>& ChiaviAzioni()
+{
+    static const std::vector<std::string> chiavi = {"new",  "compute",  "open",   "imp100k", "imp1m",
+                                                    "29mb", "response", "dialog", "print"};
+    return chiavi;
 }
 
 std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline& f)
@@ -288,6 +295,10 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
         return fs::file_size(pdf, ec) > 0 && !ec ? "" : "no PDF written";
     };
     azioni.push_back(std::move(stampa));
+
+    for (std::size_t i = 0; i < azioni.size(); ++i)
+        if (i >= ChiaviAzioni().size() || azioni[i].chiave != ChiaviAzioni()[i])
+            qFatal("timeline: the action %s is not in the list of keys", azioni[i].chiave.c_str());
     return azioni;
 }
 

@@ -39,12 +39,15 @@ struct FileTimeline {
     std::string impedenza100k, impedenza1M, impedenza29MB, risposta65536, progetto, pdf;
 };
 
-// Writes the measurement files into `cartella`; false, with `errore`, when
-// one could not be written.
-bool ScriviFileTimeline(const std::string& cartella, const std::string& progetto, FileTimeline& f,
-                        std::string& errore);
+// The files in `cartella`, written there first when `scrivi`; false, with
+// `errore`, when one could not be written or the project is not there.
+bool FileDellaTimeline(const std::string& cartella, const std::string& progetto, bool scrivi, FileTimeline& f,
+                       std::string& errore);
 
-// The actions of the table after start-up, in its order.
+// The keys of the actions of the table after start-up, in its order.
+const std::vector<std::string>& ChiaviAzioni();
+
+// Those actions, in the same order.
 std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline& f);
 
 }  // namespace bw::timeline

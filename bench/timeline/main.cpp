@@ -1,24 +1,27 @@
 // timeline: the table of what a builder waits for, taken on the running
 // program. Start-up is timed on build/basswright in processes of its own
-// (Avvio.h); every other action on the program built here as app/main.cpp
-// builds it, from the action's signal to the end of the paint that shows its
-// result (Sonda.h). Prints each action's runs, median and spread, and the
-// machine's load. A measuring tool, not a test: it fails on nothing slow.
+// (Avvio.h); every other action on the program built as app/main.cpp builds
+// it, from the action's signal to the end of the paint that shows its result
+// (Sonda.h), each action in a fresh process of the timeline's own (so that no
+// action's figures depend on what ran before it). Prints each action's runs,
+// median and spread, and the machine's load. A measuring tool, not a test:
+// it fails on nothing slow.
 //
 //   build/bench/timeline/timeline [--runs N] [--startup-runs N] [--only KEY,...]
 //                                 [--pause MS] [--program PATH] [--project PATH] [--verbose]
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +31,7 @@
 #include "bench/timeline/Avvio.h"
 #include "bench/timeline/Azioni.h"
 #include "bench/timeline/Cronometro.h"
+#include "bench/timeline/Processo.h"
 #include "bench/timeline/Programma.h"
 
 namespace {
@@ -43,6 +47,10 @@ struct Opzioni {
     std::string programma = BW_PROGRAMMA;
     std::string sonda = BW_SONDA_AVVIO;
     std::string progetto = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro";
+    // One action run for a timeline that started this process: its files
+    // are there already and its figures go back as lines, not a table.
+    std::string cartellaFile;
+    bool cifre = false;
 };
 
 const char* const Uso =
@@ -67,6 +75,10 @@ bool LeggiOpzioni(int argc, char** argv, Opzioni& o)
             o.programma = argv[++i];
         else if (a == "--project" && valore)
             o.progetto = argv[++i];
+        else if (a == "--files" && valore)
+            o.cartellaFile = argv[++i];
+        else if (a == "--figures")
+            o.cifre = true;
         else if (a == "--only" && valore) {
             std::stringstream elenco(argv[++i]);
             for (std::string k; std::getline(elenco, k, ',');)
@@ -144,65 +156,114 @@ bool Scelta(const Opzioni& o, const std::string& chiave)
     return o.solo.empty() || o.solo.count(chiave) != 0;
 }
 
-}  // namespace
+// What a process of one action hands back: a line per action.
+const char* const SegnoRisultato = "bw-timeline-risultato\t";
 
-int main(int argc, char** argv)
+std::string Piatto(std::string t)
 {
-    Opzioni o;
-    if (!LeggiOpzioni(argc, argv, o))
-        return 2;
-    const std::string caricoInizio = Carico();
+    for (char& c : t)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return t;
+}
 
-    QTemporaryDir cartella(QDir::tempPath() + QStringLiteral("/bw-timeline-XXXXXX"));
-    if (!cartella.isValid()) {
-        std::fprintf(stderr, "timeline: no temporary folder\n");
-        return 1;
+void ScriviCifre(const Risultato& r)
+{
+    std::string ms;
+    for (double v : r.ms) {
+        char c[32];
+        std::snprintf(c, sizeof c, "%s%.3f", ms.empty() ? "" : ",", v);
+        ms += c;
     }
-    const std::string dir = cartella.path().toStdString();
-    // The offscreen platform's own screen is 800 x 600, narrower than the
-    // program accepts: a 1280 x 1024 one, as a virtual X screen has.
-    const QString schermo = cartella.filePath(QStringLiteral("schermo.json"));
-    {
-        QFile f(schermo);
-        if (!f.open(QIODevice::WriteOnly) ||
-            f.write(R"({"screens": [{"name": "timeline", "width": 1280, "height": 1024}]})") < 0) {
-            std::fprintf(stderr, "timeline: cannot write %s\n", qPrintable(schermo));
-            return 1;
+    std::printf("%s%.3f\t%d\t%s\t%s\t%s\n", SegnoRisultato, r.primo, r.falliti, ms.c_str(),
+                Piatto(r.primoErrore).c_str(), Piatto(r.nome).c_str());
+}
+
+bool LeggiCifre(const std::string& riga, Risultato& r)
+{
+    if (riga.rfind(SegnoRisultato, 0) != 0)
+        return false;
+    std::vector<std::string> campi;
+    std::stringstream in(riga.substr(std::strlen(SegnoRisultato)));
+    for (std::string c; std::getline(in, c, '\t');)
+        campi.push_back(c);
+    if (campi.size() != 5)
+        return false;
+    r.primo = std::atof(campi[0].c_str());
+    r.falliti = std::atoi(campi[1].c_str());
+    std::stringstream ms(campi[2]);
+    for (std::string v; std::getline(ms, v, ',');)
+        r.ms.push_back(std::atof(v.c_str()));
+    r.primoErrore = campi[3];
+    r.nome = campi[4];
+    return true;
+}
+
+// The actions chosen, each in a process of its own: this program again,
+// for that action alone, on the files already written.
+void MisuraInProcessi(const Opzioni& o, const std::string& piattaforma, const std::string& cartella,
+                      std::vector<Risultato>& risultati)
+{
+    for (const std::string& chiave : ChiaviAzioni()) {
+        if (!Scelta(o, chiave))
+            continue;
+        Processo p;
+        p.argv = {"/proc/self/exe", "--only",  chiave,      "--runs",   std::to_string(o.runs),
+                  "--pause",        std::to_string(o.pausaMs), "--program", o.programma,
+                  "--project",      o.progetto, "--files",   cartella,   "--figures"};
+        if (o.dettagli)
+            p.argv.push_back("--verbose");
+        p.ambiente = AmbienteCon({"QT_QPA_PLATFORM=" + piattaforma});
+        Orologio::time_point inizio;
+        std::string uscita, errore;
+        const bool eseguito = Esegui(p, inizio, uscita, errore);
+        std::stringstream righe(uscita);
+        bool letto = false;
+        for (std::string riga; std::getline(righe, riga);) {
+            Risultato r;
+            if (LeggiCifre(riga, r)) {
+                risultati.push_back(r);
+                letto = true;
+            }
+        }
+        if (!letto) {
+            Risultato r;
+            r.nome = chiave;
+            r.falliti = o.runs;
+            r.primoErrore = eseguito ? "its process gave no figures" : errore;
+            risultati.push_back(r);
         }
     }
-    const QByteArray piattaformaData = qgetenv("QT_QPA_PLATFORM");
-    const std::string piattaforma = piattaformaData.isEmpty() || piattaformaData == "offscreen"
-                                        ? "offscreen:configfile=" + schermo.toStdString()
-                                        : piattaformaData.toStdString();
-    const std::string config = dir + "/config";
+}
+
+// The chosen actions in this process, on the program built here.
+bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::string& cartella,
+               const std::string& cartellaFile, bool scriviFile, std::vector<Risultato>& risultati)
+{
+    // The same platform, and a configuration folder of the run (the file
+    // dialog keeps its settings there).
+    const std::string config = cartella + "/config";
     QDir().mkpath(QString::fromStdString(config));
-
-    std::vector<Risultato> risultati;
-    if (Scelta(o, "startup") && o.runsAvvio > 0) {
-        std::fprintf(stderr, "timeline: %d starts of %s\n", o.runsAvvio, o.programma.c_str());
-        risultati.push_back(MisuraAvvio({o.programma, o.sonda, piattaforma, config, dir + "/avvio.log", o.runsAvvio}));
-    }
-
-    // The program in this process, with the same platform and a
-    // configuration folder of the run (the file dialog keeps its settings).
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(piattaforma));
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    static char nome[] = "timeline";
+    static char* argv[] = {nome, nullptr};
+    int argc = 1;
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Basswright"));
     QApplication::setWindowIcon(IconaProgramma());
 
     FileTimeline file;
     std::string errore;
-    if (!ScriviFileTimeline(dir, o.progetto, file, errore)) {
+    if (!FileDellaTimeline(cartellaFile, o.progetto, scriviFile, file, errore)) {
         std::fprintf(stderr, "timeline: %s\n", errore.c_str());
-        return 1;
+        return false;
     }
     const std::string cartellaProgramma = QFileInfo(QString::fromStdString(o.programma)).absolutePath().toStdString();
-    ProgrammaReale prog(cartellaProgramma, cartella.filePath(QStringLiteral("registry.ini")));
+    ProgrammaReale prog(cartellaProgramma, QString::fromStdString(cartella + "/registry.ini"));
     if (!prog.Avvia()) {
         std::fprintf(stderr, "timeline: the program stopped at start-up (screen too narrow?)\n");
-        return 1;
+        return false;
     }
     std::vector<Azione> azioni;
     for (Azione& a : AzioniDellaTabella(prog, file))
@@ -220,11 +281,75 @@ int main(int argc, char** argv)
     QApplication::exec();
     for (const Risultato& r : cronometro.Risultati())
         risultati.push_back(r);
+    return true;
+}
 
-    const QSize area = QGuiApplication::primaryScreen()->size();
-    std::printf("Basswright timeline: %s platform, screen %dx%d, %u processors, Qt %s\n",
-                qPrintable(QGuiApplication::platformName()), area.width(), area.height(),
-                std::thread::hardware_concurrency(), qVersion());
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Opzioni o;
+    if (!LeggiOpzioni(argc, argv, o))
+        return 2;
+    const std::string caricoInizio = Carico();
+
+    QTemporaryDir cartellaRun(QDir::tempPath() + QStringLiteral("/bw-timeline-XXXXXX"));
+    if (!cartellaRun.isValid()) {
+        std::fprintf(stderr, "timeline: no temporary folder\n");
+        return 1;
+    }
+    const std::string cartella = cartellaRun.path().toStdString();
+    // The offscreen platform's own screen is 800 x 600, narrower than the
+    // program accepts: a 1280 x 1024 one, as a virtual X screen has.
+    const QString schermo = cartellaRun.filePath(QStringLiteral("schermo.json"));
+    {
+        QFile f(schermo);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(R"({"screens": [{"name": "timeline", "width": 1280, "height": 1024}]})") < 0) {
+            std::fprintf(stderr, "timeline: cannot write %s\n", qPrintable(schermo));
+            return 1;
+        }
+    }
+    const QByteArray piattaformaData = qgetenv("QT_QPA_PLATFORM");
+    const bool fuoriSchermo = piattaformaData.isEmpty() || piattaformaData == "offscreen";
+    const std::string piattaforma = fuoriSchermo ? "offscreen:configfile=" + schermo.toStdString()
+                                                 : piattaformaData.toStdString();
+
+    std::vector<Risultato> risultati;
+    if (o.cifre) {
+        // One action for the timeline that started this process.
+        if (!MisuraQui(o, piattaforma, cartella, o.cartellaFile, false, risultati))
+            return 1;
+        for (const Risultato& r : risultati)
+            ScriviCifre(r);
+        return 0;
+    }
+
+    if (Scelta(o, "startup") && o.runsAvvio > 0) {
+        std::fprintf(stderr, "timeline: %d starts of %s\n", o.runsAvvio, o.programma.c_str());
+        const std::string config = cartella + "/config-avvio";
+        QDir().mkpath(QString::fromStdString(config));
+        risultati.push_back(MisuraAvvio({o.programma, o.sonda, piattaforma, config, cartella + "/avvio.log", o.runsAvvio}));
+    }
+    int scelte = 0;
+    for (const std::string& k : ChiaviAzioni())
+        scelte += Scelta(o, k);
+    if (scelte == 1) {
+        if (!MisuraQui(o, piattaforma, cartella, cartella, true, risultati))
+            return 1;
+    } else if (scelte > 1) {
+        FileTimeline file;
+        std::string errore;
+        if (!FileDellaTimeline(cartella, o.progetto, true, file, errore)) {
+            std::fprintf(stderr, "timeline: %s\n", errore.c_str());
+            return 1;
+        }
+        MisuraInProcessi(o, piattaforma, cartella, risultati);
+    }
+
+    std::printf("Basswright timeline: %s, %u processors\n",
+                fuoriSchermo ? "offscreen platform, a 1280 x 1024 screen" : ("QT_QPA_PLATFORM=" + piattaforma).c_str(),
+                std::thread::hardware_concurrency());
     std::printf("load average (1, 5, 15 min) at the start: %s, at the end: %s\n\n", caricoInizio.c_str(),
                 Carico().c_str());
     std::printf("| %-38s | %4s | %8s | %8s | %8s | %8s | %8s | %8s | %6s |\n", "action (ms)", "runs", "median", "min",
