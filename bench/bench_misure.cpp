@@ -127,7 +127,12 @@ void BM_ImportaImpedenzaRecord(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * punti);
     state.counters["MB"] = static_cast<double>(fs::file_size(percorso)) / 1e6;
 }
-BENCHMARK(BM_ImportaImpedenzaRecord)->Arg(10000)->Arg(100000)->Arg(1000000)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportaImpedenzaRecord)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AnalisiImpedenza100000(benchmark::State& state)
 {

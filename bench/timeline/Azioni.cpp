@@ -186,8 +186,9 @@ bool FileDellaTimeline(const std::string& cartella, const std::string& progetto,
         return false;
     }
     // A sweep with its phase column, as long as it takes to pass 29 MB.
-    const std::size_t riga = bench::SweepTreColonne(1000).size() / 1000 + 1;
-    const std::string grande = bench::SweepTreColonne(static_cast<int>(29000000 / riga + 1000));
+    std::string grande;
+    for (double punti = 800000; grande.size() < 29000000; punti *= 29000000.0 / grande.size() * 1.01)
+        grande = bench::SweepTreColonne(static_cast<int>(punti));
     return scriviFile(f.impedenza100k, bench::SweepDueColonne(100000)) && scriviFile(f.impedenza1M, milione) &&
            scriviFile(f.impedenza29MB, grande) && scriviFile(f.risposta65536, bench::Risposta65536());
 }

@@ -1,6 +1,7 @@
 #include "bench/timeline/Cronometro.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
 #include <cstdio>
 
@@ -23,9 +24,17 @@ Cronometro::Cronometro(ProgrammaReale& prog, std::vector<Azione> azioni, int rip
     guardia_.setInterval(GuardiaMs);
     connect(&guardia_, &QTimer::timeout, this, [this] {
         sonda_.abbandona();
-        // A box or dialog left open would hold the action's call for ever.
-        while (QWidget* modale = QApplication::activeModalWidget())
-            modale->close();
+        // A box or dialog left open would hold the action's call for ever
+        // (rejected: a box without an escape button ignores its closing).
+        for (int i = 0; i < 8; ++i) {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QDialog*>(modale))
+                d->reject();
+            else if (modale)
+                modale->close();
+            else
+                break;
+        }
         misurata_ = true;
         ms_ = -1;
         ProvaConcludere();
@@ -119,7 +128,8 @@ void Cronometro::Concludi(std::size_t i, double ms)
     const Azione& a = azioni_[i];
     std::string errore;
     if (ms < 0)
-        errore = "no paint of the result within " + std::to_string(GuardiaMs / 1000) + " s";
+        errore = "the run did not end within " + std::to_string(GuardiaMs / 1000) +
+                 " s (no paint of its result, or a box left open)";
     else if (!prog_.messaggi.inattesi.empty())
         errore = "a box came: " + prog_.messaggi.inattesi.front();
     else if (a.verifica)

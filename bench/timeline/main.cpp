@@ -269,13 +269,14 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
     for (Azione& a : AzioniDellaTabella(prog, file))
         if (Scelta(o, a.chiave))
             azioni.push_back(std::move(a));
-    Cronometro cronometro(prog, std::move(azioni), o.runs, o.pausaMs, [&o](const Risultato& r, const std::string& riga) {
+    const auto avanzamento = [&o](const Risultato& r, const std::string& riga) {
         const int fatti = static_cast<int>(r.ms.size()) + r.falliti;
         if (o.dettagli)
             std::fprintf(stderr, "%s, run %d: %s\n", r.nome.c_str(), fatti, riga.c_str());
         else
             std::fprintf(stderr, "\r%-38s %d/%d%s", r.nome.c_str(), fatti, o.runs, fatti == o.runs ? "\n" : "");
-    });
+    };
+    Cronometro cronometro(prog, std::move(azioni), o.runs, o.pausaMs, avanzamento);
     // exit, not quit: quit would close the frame, which asks about a modified project.
     cronometro.Avvia([] { QCoreApplication::exit(0); });
     QApplication::exec();
@@ -329,7 +330,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "timeline: %d starts of %s\n", o.runsAvvio, o.programma.c_str());
         const std::string config = cartella + "/config-avvio";
         QDir().mkpath(QString::fromStdString(config));
-        risultati.push_back(MisuraAvvio({o.programma, o.sonda, piattaforma, config, cartella + "/avvio.log", o.runsAvvio}));
+        risultati.push_back(
+            MisuraAvvio({o.programma, o.sonda, piattaforma, config, cartella + "/avvio.log", o.runsAvvio}));
     }
     int scelte = 0;
     for (const std::string& k : ChiaviAzioni())
