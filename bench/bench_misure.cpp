@@ -1,71 +1,144 @@
-// The measurement files a builder imports: a 100 000-point impedance sweep
-// read and analysed (Import Impedance Transducer, from the file on disk as
-// the command reads it), and a long measured response read and summed with
-// the predicted box response and a filter.
+// The measurement files a builder imports, from the file on disk as the
+// commands read them: an impedance sweep read and analysed (Import Impedance
+// Transducer) at 10 000, 100 000 and 1 000 000 records, and a measured
+// response of 65 536 lines laid over the box graph or summed with the box
+// response and a filter.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <complex>
-#include <cstdio>
+#include <QImage>
+#include <QPainter>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
+#include "bench/FileMisure.h"
 #include "model/CalcoliCassa.h"
+#include "model/DisegnoGrafici.h"
+#include "model/FileMisura.h"
 #include "model/FileTesto.h"
+#include "model/GraficoCassa.h"
 #include "model/Impedenza.h"
 #include "model/RispostaMisurata.h"
+#include "platform/Picture.h"
+#include "tests/support/RispostaChiusa.h"
 
 namespace {
 
-// A woofer in free air (Re 6, Fs 30 Hz, Qms 4, Qes 0.4, Le 0.8 mH) swept
-// from 1 Hz to 20 kHz on `punti` log-spaced points, three columns (the
-// phase too) after a header, CR LF, as a measurement program exports it.
-std::string Sweep(int punti)
-{
-    const std::complex<double> j(0, 1);
-    std::string t = "* Impedance sweep\r\n* Freq(Hz) Z(ohm) Phase(deg)\r\n";
-    t.reserve(static_cast<std::size_t>(punti) * 36);
-    char riga[96];
-    for (int k = 0; k < punti; ++k) {
-        const double f = std::pow(20000.0, static_cast<double>(k) / (punti - 1));
-        const std::complex<double> z = 6.0 + j * 2.0 * M_PI * f * 0.0008 + 60.0 / (1.0 + j * 4.0 * (f / 30 - 30 / f));
-        std::snprintf(riga, sizeof riga, "%.6f %.6f %.4f\r\n", f, std::abs(z), std::arg(z) * 180 / M_PI);
-        t += riga;
+namespace fs = std::filesystem;
+
+// The files of this run, each written once into a folder of its own and
+// removed with it when the run ends.
+class CartellaMisure {
+public:
+    CartellaMisure() : dir_(fs::temp_directory_path() / ("bw-bench-" + std::to_string(getpid())))
+    {
+        fs::create_directories(dir_);
     }
-    return t;
+    ~CartellaMisure()
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // The file's path, written with `contenuto` the first time; empty, with
+    // `errore` set, when it could not be written.
+    std::string File(const std::string& nome, const std::function<std::string()>& contenuto, std::string& errore)
+    {
+        const fs::path p = dir_ / nome;
+        if (scritti_.count(nome) == 0) {
+            if (!bw::ScriviFileSicuro(p.string(), contenuto(), errore))
+                return {};
+            scritti_[nome] = true;
+        }
+        return p.string();
+    }
+
+private:
+    fs::path dir_;
+    std::map<std::string, bool> scritti_;
+};
+
+CartellaMisure& Cartella()
+{
+    static CartellaMisure c;
+    return c;
+}
+
+// What the import reads and analyses, Re typed as 6 ohm.
+bool ImportaImpedenza(const std::string& percorso, bw::AnalisiImpedenza& a, std::string& errore)
+{
+    std::string byte;
+    if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, errore))
+        return false;
+    bw::MisuraImpedenza m;
+    bw::ErroreFile e;
+    if (!bw::LeggiFileImpedenza(byte, m, e) || !bw::AnalizzaImpedenza(m, 6, a, e)) {
+        errore = e.Testo();
+        return false;
+    }
+    return true;
 }
 
 void BM_ImportaImpedenza100000(benchmark::State& state)
 {
-    const std::string percorso =
-        (std::filesystem::temp_directory_path() / "bw-bench-impedenza.txt").string();
     std::string errore;
-    if (!bw::ScriviFileSicuro(percorso, Sweep(100000), errore)) {
+    const std::string percorso =
+        Cartella().File("impedenza-3col-100000.txt", [] { return bw::bench::SweepTreColonne(100000); }, errore);
+    if (percorso.empty()) {
         state.SkipWithError(errore.c_str());
         return;
     }
     for (auto _ : state) {
-        std::string byte;
-        bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, errore);
-        bw::MisuraImpedenza m;
-        bw::ErroreFile e;
         bw::AnalisiImpedenza a;
-        if (!bw::LeggiFileImpedenza(byte, m, e) || !bw::AnalizzaImpedenza(m, 6, a, e)) {
-            state.SkipWithError(e.Testo().c_str());
+        if (!ImportaImpedenza(percorso, a, errore)) {
+            state.SkipWithError(errore.c_str());
             break;
         }
         benchmark::DoNotOptimize(a.Qms);
     }
-    std::filesystem::remove(percorso);
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_ImportaImpedenza100000)->Unit(benchmark::kMillisecond);
+
+// The same import at 10 000, 100 000 and 1 000 000 records of two columns
+// (frequency and impedance, the shortest records, so that a million of them
+// fit the import's 16 MB).
+void BM_ImportaImpedenzaRecord(benchmark::State& state)
+{
+    const int punti = static_cast<int>(state.range(0));
+    std::string errore;
+    const std::string percorso = Cartella().File(
+        "impedenza-2col-" + std::to_string(punti) + ".txt", [punti] { return bw::bench::SweepDueColonne(punti); },
+        errore);
+    if (percorso.empty()) {
+        state.SkipWithError(errore.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        bw::AnalisiImpedenza a;
+        if (!ImportaImpedenza(percorso, a, errore)) {
+            state.SkipWithError(errore.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(a.Qms);
+    }
+    state.SetItemsProcessed(state.iterations() * punti);
+    state.counters["MB"] = static_cast<double>(fs::file_size(percorso)) / 1e6;
+}
+BENCHMARK(BM_ImportaImpedenzaRecord)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AnalisiImpedenza100000(benchmark::State& state)
 {
     bw::MisuraImpedenza m;
     bw::ErroreFile e;
-    bw::LeggiFileImpedenza(Sweep(100000), m, e);
+    bw::LeggiFileImpedenza(bw::bench::SweepTreColonne(100000), m, e);
     for (auto _ : state) {
         bw::AnalisiImpedenza a;
         benchmark::DoNotOptimize(bw::AnalizzaImpedenza(m, 6, a, e));
@@ -78,13 +151,7 @@ BENCHMARK(BM_AnalisiImpedenza100000)->Unit(benchmark::kMillisecond);
 // stops at 6826 Hz), read and summed with box response and filter.
 void BM_RispostaMisurataSommaTutto(benchmark::State& state)
 {
-    std::string t = "* Freq(Hz) SPL(dB) Phase(deg)\r\n";
-    char riga[96];
-    for (int k = 0; k < 65536; ++k) {
-        const double f = 2 * std::pow(10000.0, k / 65535.0);
-        std::snprintf(riga, sizeof riga, "%.5f %.4f %.3f\r\n", f, 85 + 3 * std::sin(f / 90), -45.0);
-        t += riga;
-    }
+    const std::string t = bw::bench::Risposta65536();
     bw::interno::Risposta cassa;
     bw::interno::CalcolaRispostaChiusa(0.707, 45, cassa);
     const bw::Curva& filtroX = cassa.x;
@@ -102,5 +169,48 @@ void BM_RispostaMisurataSommaTutto(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RispostaMisurataSommaTutto)->Unit(benchmark::kMillisecond);
+
+// The box graph's Import of the same response from disk: the file read, the
+// response taken into the window's units, its curve added to the graph's
+// drawing, and the graph (box response and grid) painted at 1200 x 800.
+void BM_ImportaRispostaCassa65536(benchmark::State& state)
+{
+    std::string errore;
+    const std::string percorso = Cartella().File("risposta-65536.txt", bw::bench::Risposta65536, errore);
+    if (percorso.empty()) {
+        state.SkipWithError(errore.c_str());
+        return;
+    }
+    bw::Curva x, y;
+    bw::test::RispostaChiusa(x, y, 45, 0.707);
+    const int H = bw::test::AltezzaGrafico(y);
+    QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pic = std::make_unique<bw::Immagine>(bw::Scala{20, 0, 53.96, double(H)}, 0xC0C0C0);
+        bw::Immagine striscia(bw::Scala{0, 0, 660, double(H)});
+        bw::Etichette lbl(striscia);
+        bw::DisegnaGrigliaCassa(H, lbl, *pic);
+        bw::DisegnaCurva2(x, y, H, *pic, bw::ColoreNero);
+        state.ResumeTiming();
+
+        std::string byte;
+        bw::RispostaMisurata letta;
+        bw::ErroreFile e;
+        if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, errore) ||
+            !bw::LeggiRispostaCassa(byte, letta, e)) {
+            state.SkipWithError(errore.empty() ? e.Testo().c_str() : errore.c_str());
+            break;
+        }
+        bw::MisuraCassa misura;
+        misura.Importa(std::move(letta));
+        bw::DisegnaCurva(misura.ImportX, misura.ImportY, H, *pic, bw::ColoreMisura);
+        QPainter p(&img);
+        bw::DipingiImmagine(p, *pic, QRectF(48, 1, 1151, 798));
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_ImportaRispostaCassa65536)->Unit(benchmark::kMillisecond);
 
 }  // namespace

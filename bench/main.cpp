@@ -1,17 +1,18 @@
 // Every timing runs inside a live GUI application, as the program's own
 // computations do: the graphics stack it starts changes how fast plain
 // floating-point code runs (see PulisciRegistriVettoriali), so a figure taken
-// without it would not be the one a user waits for.
+// without it would not be the one a user waits for. A full widget
+// application, as the program's, for the timings of its windows.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,0 +1,86 @@
+// The windows a builder waits for: the design sheet built and loaded (New
+// Project), the main frame painted at its start size, and Open (a project
+// file read and loaded onto a fresh sheet).
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "bench/Programma.h"
+#include "model/FileProgetto.h"
+#include "sheet/Frmthsm.h"
+
+namespace {
+
+using bw::bench::Programma;
+
+// The project every Open here reads: a vented trapezoidal box, its ports
+// and dimensions, saved by the English program.
+const std::string ProgettoCampione = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro";
+
+void BM_CostruisciFoglio(benchmark::State& state)
+{
+    Programma prog;
+    for (auto _ : state) {
+        bw::Frmthsm& foglio = bw::Foglio(prog.p);
+        foglio.Show();
+        benchmark::DoNotOptimize(&foglio);
+        state.PauseTiming();
+        prog.ChiudiFoglio();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CostruisciFoglio)->Unit(benchmark::kMillisecond);
+
+// Every widget of the frame (menu bar, the client area's gradient and
+// drawing) painted into an image of the frame's size, with no child window,
+// as at start-up and behind every child window repainted.
+void BM_DipingiCornice(benchmark::State& state)
+{
+    Programma prog;
+    QImage img(prog.frame->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        prog.frame->render(&img);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["larghezza"] = img.width();
+    state.counters["altezza"] = img.height();
+}
+BENCHMARK(BM_DipingiCornice)->Unit(benchmark::kMillisecond);
+
+// Open from the frame with no sheet open: the file read whole and checked,
+// a sheet built, the project loaded onto it and its box re-designed.
+void BM_ApriProgetto(benchmark::State& state)
+{
+    Programma prog;
+    for (auto _ : state) {
+        prog.frame->ApriProgetto(ProgettoCampione);
+        state.PauseTiming();
+        const bool aperto = prog.p.windows.isLoaded("frmthsm");
+        prog.ChiudiFoglio();
+        state.ResumeTiming();
+        if (!aperto) {
+            state.SkipWithError(("the project did not open: " + ProgettoCampione).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ApriProgetto)->Unit(benchmark::kMillisecond);
+
+// Reading and checking the project file alone.
+void BM_LeggiFileProgetto(benchmark::State& state)
+{
+    const bw::StringTable str = bw::CaricaTabella(bw::Lingua::Inglese);
+    for (auto _ : state) {
+        bw::DatiProgetto dati;
+        std::string motivo;
+        if (!bw::ApriFileProgetto(ProgettoCampione, str, dati, motivo)) {
+            state.SkipWithError(motivo.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(&dati);
+    }
+}
+BENCHMARK(BM_LeggiFileProgetto)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
