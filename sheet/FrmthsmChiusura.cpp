@@ -64,6 +64,10 @@ void Frmthsm::PassiChiusura()
     s.ProgettoAperto = false;
     s.AriaCambiata = false;
     AzzeraFlagGrafici(s);
+    // The project's measured impedance goes with it; a curve of the
+    // inductance and capacitance tools stays with them.
+    if (s.GraficoImpedenza == CurvaImpedenza::Progetto)
+        p_.finestre.Unload("frmgrafico");
 }
 
 void Frmthsm::Form_Unload(bool& Cancel)
