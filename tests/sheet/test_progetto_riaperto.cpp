@@ -198,6 +198,23 @@ TEST(ProgettoRiaperto, AVentedBoxComesBackWithItsLosses)
     EXPECT_EQ(r.s.QL, 15);
 }
 
+// A port too short for the walls has no length to tune by: the reopened box
+// keeps the tuning it was saved with and sizes its port for it again.
+TEST(ProgettoRiaperto, APortTooShortForItsWallsKeepsTheSavedTuning)
+{
+    Riaperto r;
+    r.s.SpessoreLegno = 300;  // as Project Options sets it
+    ProgettaConCalcola(r.a, WooferReflex(), "ref");
+    ASSERT_EQ(r.f().Text("txtlungmis"), "Troppo corto");
+    const double Fb = r.s.Fb;
+    const std::string fb = r.f().Text("txtfb");
+    // (Any box now fails the test: none is expected.)
+    r.apri(r.salva("corto.pro"));
+    EXPECT_EQ(r.f().Text("txtfb"), fb);
+    EXPECT_NEAR(r.s.Fb, Fb, 1e-5 * Fb);
+    EXPECT_EQ(r.f().Text("txtlungmis"), "Troppo corto");
+}
+
 // An opened project is one of entered parameters: after an impedance
 // project its fields are locked and coloured as New Project with Entered
 // Parameters has them, the Parameters page starts at Fs, and Reset works.
