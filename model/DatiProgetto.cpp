@@ -1,6 +1,11 @@
 #include "model/DatiProgetto.h"
 
+#include <cmath>
+
+#include "model/Aria.h"
+#include "model/CalcoloParametri.h"
 #include "model/DesignState.h"
+#include "model/Messaggi.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -188,6 +193,7 @@ bool DataValida(std::string_view t)
 
 void StatoNelProgetto(const DesignState& s, DatiProgetto& d)
 {
+    const bool cassa = d.blocco != TipoBlocco::Nessuno;
     d.ZmaxImpedenza = s.ZmaxImpedenza;
     d.FsImpedenza = s.FsImpedenza;
     d.CoeffK = s.CoeffK;
@@ -195,24 +201,77 @@ void StatoNelProgetto(const DesignState& s, DatiProgetto& d)
     d.EBP = s.EBP;
     d.NumDriver = s.NumDriver;
     d.NumCondotti = s.NumCondotti;
-    d.SplMaxRiferimento = s.SplMaxRiferimento;
-    d.SplRiferimento = s.SplRiferimento;
-    d.F3Reflex = s.F3Reflex;
-    d.LarghezzaCassa = s.LarghezzaCassa;
-    d.AltezzaCassa = s.AltezzaCassa;
-    d.ProfonditaCassa = s.ProfonditaCassa;
-    d.ProfonditaTrapezio = s.ProfonditaTrapezio;
-    d.LarghezzaPosteriore = s.LarghezzaPosteriore;
+    // The levels of the curves on view: a re-design closes those graphs,
+    // and so does the end of a project.
+    d.SplMaxRiferimento = s.SplMaxAperto ? s.SplMaxRiferimento : 0;
+    d.SplRiferimento = s.SplAperto ? s.SplRiferimento : 0;
+    // Only a vented design has a -3 dB frequency of its own here; a closed
+    // box designed after a vented one leaves the vented one's behind.
+    d.F3Reflex = d.blocco == TipoBlocco::Reflex ? s.F3Reflex : 0;
+    // Inner dimensions stay in the state from design to design: without a
+    // box they are none of this project's.
+    d.LarghezzaCassa = cassa ? s.LarghezzaCassa : 0;
+    d.AltezzaCassa = cassa ? s.AltezzaCassa : 0;
+    d.ProfonditaCassa = cassa ? s.ProfonditaCassa : 0;
+    d.ProfonditaTrapezio = cassa ? s.ProfonditaTrapezio : 0;
+    d.LarghezzaPosteriore = cassa ? s.LarghezzaPosteriore : 0;
+    if (!cassa) {
+        // The box page keeps the last design's texts through a Reset; the
+        // two the tail writes without a box are those of a new sheet: no
+        // apparent volume, and no trapezoid (the shape itself is written
+        // only in a box block).
+        d.txtvolappa.clear();
+        d.cmbforma.clear();
+    }
     d.Collegamento = s.Collegamento;
     d.Rs = s.Rs;
     d.SpessoreLegno = s.SpessoreLegno;
 }
 
+bool ParametriDelProgetto(const DatiProgetto& d, const DesignState& aria, double& Qts, double& Vas)
+{
+    IngressiCalcolo in;
+    in.daImpedenza = false;
+    for (const char* campo : CampiLettiDaCalcola())
+        for (const CampoProgetto& c : CampiDelFoglio())
+            if (std::string_view(c.controllo) == campo)
+                in.campi[campo] = d.*c.testo;
+    // The ratings and the transducer volume only let Compute go on to its
+    // recommendation; the driver's values do not depend on them.
+    for (const char* campo : {"txtpotenza", "txtimpedenza", "txtsensibilita", "txtxmax", "txtvolume"})
+        if (in.campi[campo].empty())
+            in.campi[campo] = "0";
+    in.Rs = d.Rs;
+    in.DensitaAria = aria.DensitaAria;
+    in.VelSuono = aria.VelSuono;
+    // No imported curve: Fs and Zmax are the record's texts.
+    const StringTable nessunMessaggio;
+    const PianoCalcolo piano = PianificaCalcolo(in, nessunMessaggio);
+    if (piano.esito != EsitoCalcolo::Pronto)
+        return false;
+    Qts = piano.Qts;
+    Vas = piano.Vas;
+    return true;
+}
+
 void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
 {
+    // The air the design was made with, which the file carries in full: the
+    // Settings page's formula gives a slightly other density for the same
+    // temperature and pressure than a fresh sheet starts from, and the
+    // ports would tune to another frequency in it.
+    if (d.DensitaAria > 0 && std::isfinite(d.DensitaAria) && s.PressioneAtm > 0) {
+        s.DensitaAria = d.DensitaAria;
+        s.VelSuono = VelocitaDelSuono(s.PressioneAtm, s.DensitaAria);
+    }
     s.BandaImpedenza = Val(d.txtbw);
-    s.Qts = Val(d.txtqts);
-    s.Vas = Val(d.txtvas);
+    // The driver as Compute would have it from these fields: the Qts the
+    // sheet shows is the driver's own, the box is designed with the
+    // amplifier's output resistance in series with the coil.
+    if (!ParametriDelProgetto(d, s, s.Qts, s.Vas)) {
+        s.Qts = Val(d.txtqts);
+        s.Vas = Val(d.txtvas);
+    }
     switch (d.blocco) {
     case TipoBlocco::Chiusa:
         s.TipoCassa = "ClosedBox";
@@ -225,12 +284,15 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         s.NumDriver = d.NumDriver;
         s.NumCondotti = d.NumCondotti;
         s.SezioneCondotto = Val(d.txtareasez) / 10000;
-        // The losses the box was designed with (the file's text is the
-        // design's: a save writes no other).
-        if (Val(d.cmbql) > 0)
-            s.QL = Val(d.cmbql);
         s.VbReflex = Val(d.txtvolnetto) / 1000;
         s.VolApparenteReflex = Val(d.txtvolappa) / 1000;
+        // The tuning and the losses the box was designed with (a save
+        // writes no other losses than the design's): a port without a
+        // length to tune by keeps the saved tuning.
+        if (const double Fb = Val(d.txtfb); Fb > 0)
+            s.Fb = Fb;
+        if (const double QL = Val(d.cmbql); QL > 0)
+            s.QL = QL;
         break;
     case TipoBlocco::Nessuno:
         break;

@@ -67,7 +67,7 @@ struct DatiProgetto {
     // Never read back: Open leaves both 0.
     double ZmaxImpedenza = 0, FsImpedenza = 0;
     double CoeffK = 0;         // filling factor k
-    double DensitaAria = 0;    // kg/m3; written, not restored by Open
+    double DensitaAria = 0;    // kg/m3, the air the design was made with
     double EBP = 0;            // Hz
     int NumDriver = 1;         // drivers; read from the box block's count (1 without a block)
     int NumCondotti = 1;       // ports; read from the vented block's count
@@ -137,16 +137,34 @@ bool DataValida(std::string_view testo);
 
 // The design-state numbers Save writes, copied into the record: the
 // imported Zmax and Fs, k, the air density, EBP, the number of drivers, the
-// reference levels, the -3 dB frequency, the inner dimensions and the
-// project options. The field texts, the block, side b and the dates are
-// the caller's.
+// project options. What belongs to a design is written only for the design
+// the record carries (`d.blocco`, set first), otherwise as a new project
+// writes it, so that nothing of an earlier design or project goes into the
+// file: the inner dimensions only with a box block (0 without), the vented
+// box's -3 dB frequency only with a vented block (no line otherwise), and
+// the SPL and maximum-SPL reference levels only while the graph that worked
+// each out for this design is open (0 otherwise; every re-design closes
+// them); without a box block, too, the apparent volume and the box shape
+// the sheet's box page may still hold from a design before a Reset are
+// those of a new sheet (no volume, no trapezoid). The field texts, the
+// block, side b and the dates are the caller's.
 void StatoNelProgetto(const DesignState& s, DatiProgetto& d);
 
-// The design values Open takes from a sound record: the parsed Bw, Qts and
-// Vas; with a box block the box type ("ClosedBox"/"VentedBox"), the number
-// of drivers, the net and apparent volume in m3 and, for a vented box, the
-// number and section of the ports and the losses QL (when the file's reads
-// above 0); the filling factor, EBP, the -3 dB
+// The driver values an opened project designs with: what Compute derives
+// from the record's fields on the road of entered parameters (an opened
+// project is one), with the record's amplifier resistance Rs and the air
+// `aria` holds: Qts with Rs, and Vas. False when Compute could not derive
+// them from these fields (a field it needs is empty or zero).
+bool ParametriDelProgetto(const DatiProgetto& d, const DesignState& aria, double& Qts, double& Vas);
+
+// The design values Open takes from a sound record: the air density the
+// design was made with (the speed of sound following it at the pressure in
+// the state); the parsed Bw; Qts and Vas as Compute derives them
+// (ParametriDelProgetto, in that air; the parsed Qts and Vas texts when it
+// cannot); with a box block the box type ("ClosedBox"/"VentedBox"), the
+// number of drivers, the net and apparent volume in m3 and, for a vented
+// box, the number and section of the ports, the tuning of the Fb text and
+// the box losses of the losses combo; the filling factor, EBP, the -3 dB
 // frequency, the inner dimensions, the trapezoid's when the file has them,
 // and the project options. FsImpedenza and ZmaxImpedenza become 0: the
 // file's Fs and Zmax are the sheet's texts from now on. Flags and paths are

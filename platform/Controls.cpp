@@ -824,7 +824,7 @@ bool CommandButton::event(QEvent* e)
     // The access key: the focus comes here first (the field left may keep
     // it), then the button is clicked at once.
     if (e->type() == QEvent::Shortcut) {
-        if (isEnabled() && form().focus().moveTo(this, Qt::ShortcutFocusReason))
+        if (isEnabled() && form().focus().press(this, Qt::ShortcutFocusReason))
             click();
         return true;
     }

@@ -99,6 +99,12 @@ public:
     bool TabStop = true;
     // Moving the focus here validates the control being left.
     bool CausesValidation = true;
+    // A press that moves the focus here (a click, the access key) judges the
+    // control being left only while this is set. A button that throws away
+    // whatever the fields hold (the design sheet's Reset) clears it: its
+    // press then leaves the field as Reset itself does, without Validate or
+    // LostFocus. Tab and code moves still judge as CausesValidation says.
+    bool PressCausesValidation = true;
 
     // Text: a field's text, a combo's edit text, a tab strip's selected key,
     // a caption otherwise. SetText runs Change as told above.

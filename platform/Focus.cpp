@@ -141,6 +141,15 @@ bool FocusController::moveTo(Control* target, Qt::FocusReason why)
     return current_ == target;
 }
 
+bool FocusController::press(Control* target, Qt::FocusReason why)
+{
+    if (target && !target->PressCausesValidation) {
+        WithoutValidation quiet(*this);
+        return moveTo(target, why);
+    }
+    return moveTo(target, why);
+}
+
 void FocusController::tab(bool forward)
 {
     const int n = static_cast<int>(order_.size());
@@ -200,7 +209,7 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
                            : m->position().toPoint();
         // The press is where the focus moves; a refusal swallows it, so the
         // button is not clicked, the tab not changed, the caret not placed.
-        if (c != current_ && c->takesFocusAt(p) && !moveTo(c, Qt::MouseFocusReason))
+        if (c != current_ && c->takesFocusAt(p) && !press(c, Qt::MouseFocusReason))
             return true;
         if (type == QEvent::MouseButtonDblClick) {
             if (c->DblClick)

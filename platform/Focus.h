@@ -16,7 +16,8 @@
 // Validate of the control being left runs only when the control reached has
 // CausesValidation set (the default), and only while the control left can
 // still take the focus (a field whose page was hidden cannot trap it). Within a WithoutValidation scope (Reset,
-// the Undo commands, closing) moves skip Validate and LostFocus.
+// the Undo commands, closing) moves skip Validate and LostFocus, and so does
+// a press (click, access key) on a control whose PressCausesValidation is clear.
 //
 // Focus changes Qt makes by itself because a message box, a popup or another
 // window became active are not moves: the logical focus stays where it is.
@@ -49,6 +50,9 @@ public:
     // disabled, not a focusable kind); it is then left where it was. `why`
     // tells a move from the keyboard (Tab, Backtab, Shortcut) or the mouse.
     bool moveTo(Control* target, Qt::FocusReason why = Qt::OtherFocusReason);
+    // A press on `target` (a click, its access key): moveTo, without
+    // validation when the target's PressCausesValidation is clear.
+    bool press(Control* target, Qt::FocusReason why);
     // Tab (forward) or Shift+Tab from the control with the focus.
     void tab(bool forward);
     // Whether a control can take the focus now (a focusable kind, its own

@@ -25,8 +25,13 @@ const char* const FinestreDelProgetto[] = {"frmgrafcassa", "frmescursione",   "f
 void Frmthsm::CollegaChiusura()
 {
     CollegaComando("mnuesci", [this] { mnuesci_Click(); });
-    if (auto* b = controllo<CommandButton>("cmdreset"))
+    if (auto* b = controllo<CommandButton>("cmdreset")) {
         b->Click = [this] { cmdreset_Click(); };
+        // Reset empties the fields whatever they hold: pressing it does not
+        // judge the field being left, so a refused or empty value cannot
+        // keep it away (Tab onto it still does).
+        b->PressCausesValidation = false;
+    }
     if (auto* t = controllo<TextBox>("txtmodello"))
         t->LostFocus = [this] { txtmodello_LostFocus(); };
 }
@@ -59,6 +64,10 @@ void Frmthsm::PassiChiusura()
     s.ProgettoAperto = false;
     s.AriaCambiata = false;
     AzzeraFlagGrafici(s);
+    // The project's measured impedance goes with it; a curve of the
+    // inductance and capacitance tools stays with them.
+    if (s.GraficoImpedenza == CurvaImpedenza::Progetto)
+        p_.finestre.Unload("frmgrafico");
 }
 
 void Frmthsm::Form_Unload(bool& Cancel)

@@ -151,6 +151,11 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
     AnnullaAttese();
 
     TabStrip1->Select(std::string("gen"));
+    // A project read from a file is one of entered parameters, whatever the
+    // project before it was: its fields are locked and coloured as New
+    // Project with Entered Parameters has them, and Compute takes that road.
+    s.ProgettoDaImpedenza = false;
+    CaselleParametriInseriti();
     // The fields in the order of the file's lines; each runs its Change rule.
     for (const CampoProgetto& c : CampiDelFoglio()) {
         if (!CampoNelFile(d, c))

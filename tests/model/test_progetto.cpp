@@ -409,6 +409,9 @@ TEST(Progetto, OpenPutsTheFilesDesignValuesIntoTheState)
     ApplicaStatoProgetto(Leggi(Fixture("progetto", "reflex_trapezio.pro")), s);
     EXPECT_EQ(s.TipoCassa, "VentedBox");
     EXPECT_DOUBLE_EQ(s.BandaImpedenza, 12.1);
+    // A state without air: Compute could not derive the driver (its
+    // efficiency needs the speed of sound), so the file's own values
+    // (test_progetto_stato.cpp has the derived ones).
     EXPECT_DOUBLE_EQ(s.Qts, 0.373);
     EXPECT_DOUBLE_EQ(s.Vas, 0.0953);
     EXPECT_EQ(s.NumDriver, 2);
@@ -464,6 +467,7 @@ TEST(Progetto, TheStatesNumbersGoThroughTheFileAndBack)
     s.NumDriver = 4;
     s.NumCondotti = 3;
     s.SplMaxRiferimento = 108.25;
+    s.SplMaxAperto = true;  // its graph open: the level is this design's
     s.F3Reflex = 33.3;
     s.LarghezzaCassa = 40.1;
     s.AltezzaCassa = 64.9;

@@ -361,6 +361,33 @@ TEST_F(Focus, MovesWithoutValidation)
     EXPECT_EQ(log, (Log{"lost txtfs", "got txtbl"}));
 }
 
+// A button whose press does not judge (the design sheet's Reset): a click
+// or its access key leaves a refused field with neither Validate nor
+// LostFocus and clicks; Tab onto it still judges the field left.
+TEST_F(Focus, APressThatDoesNotJudgeTheFieldLeft)
+{
+    f.cmdcalcola->PressCausesValidation = false;
+    const Move premi[] = {
+        {"click", [](Prova& p) { QTest::mouseClick(p.cmdcalcola, Qt::LeftButton); }, "cmdcalcola",
+         {"click cmdcalcola"}},
+        {"access key", [](Prova& p) { QTest::keyClick(p.txtcommento, Qt::Key_C, Qt::AltModifier); },
+         "cmdcalcola", {"click cmdcalcola"}},
+    };
+    for (const Move& m : premi) {
+        f.refuse = {"txtcommento"};
+        f.parti(f.txtcommento);
+        m.act(f);
+        Log atteso{"got cmdcalcola"};
+        atteso.insert(atteso.end(), m.after.begin(), m.after.end());
+        EXPECT_EQ(log, atteso) << m.what;
+        EXPECT_EQ(current(), f.cmdcalcola) << m.what;
+    }
+    f.parti(f.txtcommento);
+    QTest::keyClick(f.txtcommento, Qt::Key_Tab);
+    EXPECT_EQ(log, (Log{"validate txtcommento"}));
+    EXPECT_EQ(current(), f.txtcommento);
+}
+
 // Tab and Shift+Tab go through the controls in the order the window made
 // them, to those that are tab stops, visible and enabled with their
 // containers; a locked field still takes the focus.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,44 @@ TEST(Chiusura, AnUnmodifiedProjectClosesWithoutAQuestionAndNoFieldIsJudged)
     EXPECT_FALSE(a.p.windows.isLoaded("frmthsm"));
     EXPECT_FALSE(a.s.FaseAperto || a.s.SplAperto || a.s.SplMaxAperto || a.s.EscursioneAperto ||
                  a.s.VelocitaAperto || a.s.GraficoCassaAperto);
+}
+
+// The window of the project's measured impedance closes with the project:
+// left alone it would be the frame's only child and its menus would stand
+// in place of the frame's. A curve of the inductance and capacitance tools
+// is theirs and stays.
+TEST(Chiusura, TheProjectsImpedanceWindowClosesWithTheProject)
+{
+    const std::string misura = std::string(BW_SOURCE_DIR) + "/tests/fixtures/impedenza/woofer_28hz_tre_colonne.txt";
+    for (const bool strumenti : {false, true}) {
+        SCOPED_TRACE(strumenti ? "the tools' curve" : "the project's curve");
+        AmbienteCassa a;
+        a.frame.mnuthisma->trigger();
+        a.vai("par", "txtrvc");
+        a.digita("txtrvc", "6.2");
+        a.fx.dialoghi.expectOpen(misura);
+        a.foglio().findChild<QAction*>("mnuimporta")->trigger();
+        a.foglio().findChild<QAction*>("mnugrafico")->trigger();
+        if (strumenti) {
+            a.fx.dialoghi.expectOpen(misura);
+            a.frame.munindu->trigger();
+        }
+        a.fx.dialoghi.verify();
+        ASSERT_TRUE(a.p.windows.isLoaded("frmgrafico"));
+        // Re was typed: the project is left unsaved.
+        a.fx.msg.expect(Domanda, "Exit", Icon::None, Buttons::YesNoCancel, Answer::No);
+        a.foglio().findChild<QAction*>("mnuesci")->trigger();
+        flush();
+        a.fx.msg.verify();
+        ASSERT_FALSE(a.p.windows.isLoaded("frmthsm"));
+        EXPECT_EQ(a.p.windows.isLoaded("frmgrafico"), strumenti);
+        if (!strumenti) {
+            // The frame's own menus, New Project and Open among them.
+            EXPECT_TRUE(a.frame.menuBar()->actions().contains(a.frame.mnuparametri->menuAction()));
+        }
+        if (Form* f = a.p.windows.findByName("frmvalf"))
+            f->Unload();
+    }
 }
 
 // --- Reset --------------------------------------------------------------------------

@@ -1,0 +1,302 @@
+// A project saved and opened again is the project that was saved: the
+// driver it designs with is the one Compute derived (Qts with the
+// amplifier's output resistance, not the Qts the sheet shows), so a
+// re-design right after Open gives the box that was saved; its box losses
+// are those its combo shows; and it is a project of entered parameters
+// whatever the project before it was, with Reset always at hand. Every
+// number is worked out again here by the textbook formulas from the texts
+// the reopened sheet shows.
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/Frmwooferconn.h"
+#include "model/Numeri.h"
+#include "platform/Colours.h"
+#include "tests/sheet/Progetta.h"
+
+namespace bw::test {
+namespace {
+
+const char* const Domanda = "The project has been modified\n\nDo you want to save the project?";
+
+// The driver's total Q in the box: Qes with the amplifier's output
+// resistance Rs in series with the voice coil, Qes' = Qes (Re + Rs) / Re,
+// then Qts = Qms Qes' / (Qms + Qes').
+double QtsConRs(double Qms, double Qes, double Re, double Rs)
+{
+    const double QesRs = Qes * (Re + Rs) / Re;
+    return Qms * QesRs / (Qms + QesRs);
+}
+
+// The closed box of alignment Qtc: Vb = VasT / (1.15 (Qtc / Qts)^2 - 1),
+// the apparent volume equal to it in an empty box, and Fc = Fs Qtc / Qts.
+struct Chiusa {
+    double Vb, Fc;
+};
+Chiusa ChiusaDaManuale(double VasT, double Qts, double Qtc, double Fs)
+{
+    const double q = Qtc / Qts;
+    const double Vb = VasT / (1.15 * q * q - 1);
+    return {Vb, Fs * std::sqrt((VasT / Vb + 1) / 1.15)};
+}
+
+// The first vented design: Vb = 20 VasT Qts^3.3, Fb = Fs (VasT / Vb)^0.31,
+// F3 = Fs (VasT / Vb)^0.44.
+struct Reflex {
+    double Vb, Fb, F3;
+};
+Reflex ReflexDaManuale(double VasT, double Qts, double Fs)
+{
+    const double Vb = 20 * VasT * std::pow(Qts, 3.3);
+    return {Vb, Fs * std::pow(VasT / Vb, 0.31), Fs * std::pow(VasT / Vb, 0.44)};
+}
+
+struct Riaperto {
+    QTemporaryDir dir;
+    AmbienteCassa a;
+    DesignState& s = a.s;
+    Frmthsm& f() { return a.foglio(); }
+    double campo(const char* nome) { return Val(f().Text(nome)); }
+
+    // Save Project as to a file of the folder; `chiudi`: then Project Exit.
+    std::string salva(const char* nome, bool chiudi = true)
+    {
+        const std::string file = dir.filePath(QString::fromUtf8(nome)).toStdString();
+        a.fx.dialoghi.expectSave(file);
+        EXPECT_EQ(f().mnusalva_Click(), EsitoSalva::Riuscito);
+        if (chiudi) {
+            f().findChild<QAction*>("mnuesci")->trigger();
+            flush();
+            EXPECT_FALSE(a.p.windows.isLoaded("frmthsm"));
+        }
+        return file;
+    }
+    // The frame's Open, the dialog answered with `file`.
+    void apri(const std::string& file)
+    {
+        a.fx.dialoghi.expectOpen(file);
+        a.frame.mnuapriprogetto->trigger();
+        a.fx.dialoghi.verify();
+        flush();
+        a.fx.msg.verify();
+    }
+    // An item of a box-page combo chosen from its list, the focus coming
+    // into the combo from another field (the combo compares with the text
+    // it had on entry).
+    void scegli(const char* combo, const char* voce)
+    {
+        const std::string pagina = f().TabStrip1->SelectedKey();
+        a.vai(pagina.c_str(), "txtingombro");
+        a.vai(pagina.c_str(), combo);
+        auto& c = dynamic_cast<Combo&>(a.c(combo));
+        const int i = c.findText(QString::fromUtf8(voce));
+        ASSERT_GE(i, 0) << combo << " has no item " << voce;
+        c.SetListIndex(i);
+        a.consegna();
+    }
+    // The number of drivers chosen, the alignment kept (the question's Yes);
+    // two or more through the wiring dialog.
+    void driver(const char* n)
+    {
+        a.fx.msg.expect("To change the volume click on 'Yes' \n\nTo change the Frequency Response click 'No' ",
+                        "What would you change?", Icon::Question, Buttons::YesNo, Answer::Yes);
+        scegli("cmbnumdriver", n);
+        if (auto* d = dynamic_cast<Frmwooferconn*>(a.p.windows.findByName("frmwooferconn"))) {
+            d->findChild<QPushButton*>("Command1")->click();
+            flush();
+        }
+        a.fx.msg.verify();
+        ASSERT_EQ(s.NumDriver, std::atoi(n));
+    }
+    // The driver the reopened sheet shows, by the textbook, with the
+    // project's Rs: Vas as its field holds it.
+    double Qts() { return QtsConRs(campo("txtqmesin"), campo("txtqes"), campo("txtrvc"), s.Rs); }
+};
+
+// Closed: the alignment saved chosen again right after Open gives the
+// volume and the resonance that were saved.
+TEST(ProgettoRiaperto, AClosedBoxReDesignedAtItsSavedAlignmentIsTheSavedBox)
+{
+    Riaperto r;
+    ProgettaConCalcola(r.a, WooferChiuso(), "chi");
+    ASSERT_EQ(r.s.Rs, 0.1);
+    const double Vb = r.s.VbChiusa, Fc = r.s.Fc, Qts = r.s.Qts;
+    const std::string netto = r.f().Text("txtvolnetto");
+    r.apri(r.salva("chiusa.pro"));
+    ASSERT_EQ(r.f().TabStrip1->SelectedKey(), "chi");
+
+    // The box as opened, and the driver it is designed with: the sheet
+    // shows the driver's own Qts, the design has Rs in it.
+    EXPECT_NEAR(r.s.Qts, r.Qts(), 1e-12);
+    EXPECT_NEAR(r.s.Qts, Qts, 1e-12);
+    EXPECT_NE(r.f().Text("txtqts"), FormattaNumero(r.s.Qts));
+    EXPECT_EQ(r.f().Text("txtvolnetto"), netto);
+    EXPECT_NEAR(r.s.Fc, Fc, 1e-4 * Fc);
+
+    // Another alignment, then the saved one again: the saved box.
+    r.scegli("cmballi", "1.0");
+    r.scegli("cmballi", "0.707");
+    const Chiusa c = ChiusaDaManuale(r.campo("txtvas"), r.Qts(), 0.707, r.campo("txtfs"));
+    EXPECT_NEAR(r.s.VbChiusa, c.Vb, 1e-9 * c.Vb);
+    EXPECT_NEAR(r.s.Fc, c.Fc, 1e-9 * c.Fc);
+    // Vas comes back as its field showed it (seven characters).
+    EXPECT_NEAR(r.s.VbChiusa, Vb, 1e-4 * Vb);
+    EXPECT_NEAR(r.s.Fc, Fc, 1e-4 * Fc);
+    EXPECT_NEAR(r.campo("txtvolnetto"), Val(netto), 1e-4 * Val(netto));
+}
+
+// Vented: one driver more and back, keeping the alignment, designs the
+// first vented box of the reopened driver again: the saved one. A woofer
+// measured on the impedance road comes back as a project of entered
+// parameters: its derived Qes and Vas, as their fields show them, give the
+// same driver.
+TEST(ProgettoRiaperto, AVentedBoxReDesignedForItsDriverIsTheSavedBox)
+{
+    // The saved box against the reopened one: the texts keep six or seven
+    // significant digits of Vas (and Qes on the impedance road).
+    constexpr double tolleranza = 1e-4;
+    for (const Woofer& w : {WooferReflex(), WooferImpedenza()}) {
+        SCOPED_TRACE(w.nome);
+        Riaperto r;
+        ProgettaConCalcola(r.a, w, "ref");
+        const double Vb = r.s.VbReflex, Fb = r.s.Fb, F3 = r.s.F3Reflex, Qts = r.s.Qts;
+        r.apri(r.salva("reflex.pro"));
+        ASSERT_EQ(r.f().TabStrip1->SelectedKey(), "ref");
+        EXPECT_NEAR(r.s.Qts, r.Qts(), 1e-12);
+        EXPECT_NEAR(r.s.Qts, Qts, tolleranza * Qts);
+        // As opened, the ports tuned again from their length in the air the
+        // box was designed in: the saved tuning, to the digits the port's
+        // fields keep; the Settings page's speed of sound is the air's.
+        EXPECT_NEAR(r.s.Fb, Fb, 1e-5 * Fb);
+        EXPECT_EQ(r.f().Text("txtvelocita"), FormattaNumero(r.s.VelSuono));
+
+        r.driver("2");
+        r.driver("1");
+        const Reflex x = ReflexDaManuale(r.campo("txtvas"), r.Qts(), r.campo("txtfs"));
+        EXPECT_NEAR(r.s.VbReflex, x.Vb, 1e-9 * x.Vb);
+        EXPECT_NEAR(r.s.Fb, x.Fb, 1e-9 * x.Fb);
+        EXPECT_NEAR(r.s.F3Reflex, x.F3, 1e-9 * x.F3);
+        EXPECT_NEAR(r.s.VbReflex, Vb, tolleranza * Vb);
+        EXPECT_NEAR(r.s.Fb, Fb, tolleranza * Fb);
+        EXPECT_NEAR(r.s.F3Reflex, F3, tolleranza * F3);
+    }
+}
+
+// A vented box with losses other than the list's first choice: the reopened
+// box is computed with the losses its combo shows.
+TEST(ProgettoRiaperto, AVentedBoxComesBackWithItsLosses)
+{
+    Riaperto r;
+    ProgettaConCalcola(r.a, WooferReflex(), "ref");
+    r.scegli("cmbql", "15");
+    ASSERT_EQ(r.s.QL, 15);
+    r.apri(r.salva("perdite.pro"));
+    EXPECT_EQ(r.f().Text("cmbql"), "15");
+    EXPECT_EQ(r.s.QL, 15);
+}
+
+// A port too short for the walls has no length to tune by: the reopened box
+// keeps the tuning it was saved with and sizes its port for it again.
+TEST(ProgettoRiaperto, APortTooShortForItsWallsKeepsTheSavedTuning)
+{
+    Riaperto r;
+    r.s.SpessoreLegno = 300;  // as Project Options sets it
+    ProgettaConCalcola(r.a, WooferReflex(), "ref");
+    ASSERT_EQ(r.f().Text("txtlungmis"), "Troppo corto");
+    const double Fb = r.s.Fb;
+    const std::string fb = r.f().Text("txtfb");
+    // (Any box now fails the test: none is expected.)
+    r.apri(r.salva("corto.pro"));
+    EXPECT_EQ(r.f().Text("txtfb"), fb);
+    EXPECT_NEAR(r.s.Fb, Fb, 1e-5 * Fb);
+    EXPECT_EQ(r.f().Text("txtlungmis"), "Troppo corto");
+}
+
+// An opened project is one of entered parameters: after an impedance
+// project its fields are locked and coloured as New Project with Entered
+// Parameters has them, the Parameters page starts at Fs, and Reset works.
+TEST(ProgettoRiaperto, AfterAnImpedanceProjectTheOpenedOneHasTheEnteredParametersFields)
+{
+    Riaperto r;
+    ProgettaConCalcola(r.a, WooferChiuso(), "chi");
+    const std::string file = r.salva("chiusa.pro");
+    ProgettaConCalcola(r.a, WooferImpedenza(), "ref");
+    ASSERT_TRUE(r.s.ProgettoDaImpedenza);
+    r.a.fx.msg.expect(Domanda, "Exit", Icon::None, Buttons::YesNoCancel, Answer::No);
+    r.apri(file);
+    Frmthsm& f = r.f();
+    EXPECT_FALSE(r.s.ProgettoDaImpedenza);
+
+    // The entered-parameters column of New Project: typed fields in the
+    // window colour, derived ones locked, Zmax and the bandwidth grey too.
+    struct Casella {
+        const char* nome;
+        bool bloccata;
+        std::uint32_t colore;  // 0: any
+    };
+    const Casella caselle[] = {
+        {"txtzmax", true, 0x00E0E0E0}, {"txtbw", true, 0x00E0E0E0},
+        {"txtqes", false, ColoreSfondoFinestra}, {"txtqts", false, ColoreSfondoFinestra},
+        {"txtmms", false, ColoreSfondoFinestra}, {"txtvas", false, ColoreSfondoFinestra},
+        {"txtlces", true, 0}, {"txtcmes", true, 0}, {"txtrmes", true, 0}, {"txtqmes", true, 0},
+        {"txtzmin", true, 0}, {"txtcms", true, 0}, {"txtrms", true, 0}, {"txtcas", true, 0},
+        {"txtmas", true, 0}, {"txtras", true, 0}, {"txtfl", true, 0}, {"txtfh", true, 0},
+    };
+    for (const Casella& c : caselle) {
+        EXPECT_EQ(f.Locked(c.nome), c.bloccata) << c.nome;
+        if (c.colore) {
+            EXPECT_EQ(f.BackColor(c.nome), c.colore) << c.nome;
+        }
+    }
+    // The Parameters page starts at Fs: an empty Zmax is none of this
+    // project's values and holds nobody.
+    f.TabStrip1->Select(std::string("par"));
+    EXPECT_EQ(r.a.focus(), "txtfs");
+
+    // A value typed into a typed parameter: Compute takes the entered road.
+    r.a.vai("par", "txtqes");
+    r.a.digita("txtqes", "1");
+    EXPECT_TRUE(f.Enabled("cmdcalcola"));
+}
+
+// Reset is clicked from the field that has the focus, whatever it holds: an
+// empty Zmax of an impedance project (which refuses to be left empty) does
+// not keep the click away, nor does a zero Re of an opened project.
+TEST(ProgettoRiaperto, ResetWorksFromAFieldThatRefusesItsValue)
+{
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        const char* testo;
+    };
+    const Caso casi[] = {{"impedance project, Zmax empty", "txtzmax", ""},
+                         {"opened project, Re zero", "txtrvc", "0"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Riaperto r;
+        if (std::string(c.campo) == "txtzmax") {
+            r.a.frame.mnuthisma->trigger();
+        } else {
+            ProgettaConCalcola(r.a, WooferChiuso(), "chi");
+            r.apri(r.salva("chiusa.pro"));
+        }
+        Frmthsm& f = r.f();
+        r.a.vai("par", c.campo);
+        f.SetText(c.campo, c.testo);
+        ASSERT_EQ(r.a.focus(), c.campo);
+        // (Any box now fails the test: none is expected.)
+        QTest::mouseClick(f.findChild<QPushButton*>("cmdreset"), Qt::LeftButton);
+        r.a.consegna();
+        r.a.fx.msg.verify();
+        EXPECT_EQ(f.TabStrip1->Count(), 4);
+        EXPECT_FALSE(r.s.ProgettoDaImpedenza);
+        EXPECT_TRUE(f.Locked("txtzmax"));
+        EXPECT_EQ(f.Text("txtfs"), "");
+    }
+}
+
+}  // namespace
+}  // namespace bw::test
