@@ -16,6 +16,7 @@
 #include "model/Numeri.h"
 #include "platform/Colours.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/support/RisposteCassa.h"
 
 namespace bw::test {
 namespace {
@@ -44,14 +45,17 @@ Chiusa ChiusaDaManuale(double VasT, double Qts, double Qtc, double Fs)
 }
 
 // The first vented design: Vb = 20 VasT Qts^3.3, Fb = Fs (VasT / Vb)^0.31,
-// F3 = Fs (VasT / Vb)^0.44.
+// and F3 where the textbook response of that box with the losses QL falls
+// through half the power.
 struct Reflex {
     double Vb, Fb, F3;
 };
-Reflex ReflexDaManuale(double VasT, double Qts, double Fs)
+Reflex ReflexDaManuale(double VasT, double Qts, double Fs, double QL)
 {
     const double Vb = 20 * VasT * std::pow(Qts, 3.3);
-    return {Vb, Fs * std::pow(VasT / Vb, 0.31), Fs * std::pow(VasT / Vb, 0.44)};
+    const double Fb = Fs * std::pow(VasT / Vb, 0.31);
+    const double F3 = MenoTre([&](double f) { return LivelloReflex(f, Fs, Fb, Qts, QL, VasT / Vb); }, 1, 1000);
+    return {Vb, Fb, F3};
 }
 
 struct Riaperto {
@@ -175,10 +179,10 @@ TEST(ProgettoRiaperto, AVentedBoxReDesignedForItsDriverIsTheSavedBox)
 
         r.driver("2");
         r.driver("1");
-        const Reflex x = ReflexDaManuale(r.campo("txtvas"), r.Qts(), r.campo("txtfs"));
+        const Reflex x = ReflexDaManuale(r.campo("txtvas"), r.Qts(), r.campo("txtfs"), r.s.QL);
         EXPECT_NEAR(r.s.VbReflex, x.Vb, 1e-9 * x.Vb);
         EXPECT_NEAR(r.s.Fb, x.Fb, 1e-9 * x.Fb);
-        EXPECT_NEAR(r.s.F3Reflex, x.F3, 1e-9 * x.F3);
+        EXPECT_NEAR(r.s.F3Reflex, x.F3, 1e-4);
         EXPECT_NEAR(r.s.VbReflex, Vb, tolleranza * Vb);
         EXPECT_NEAR(r.s.Fb, Fb, tolleranza * Fb);
         EXPECT_NEAR(r.s.F3Reflex, F3, tolleranza * F3);
