@@ -1,8 +1,11 @@
 #include "model/FileProgetto.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "model/CampiFoglio.h"
 #include "model/FileTesto.h"
 #include "model/Messaggi.h"
 #include "model/Numeri.h"
@@ -150,9 +153,27 @@ bool InteroInIntervallo(double v, int minimo, int massimo, int& n)
     return n >= minimo && n <= massimo;
 }
 
+// What a full number of the design state may be: a size, a frequency or a
+// resistance is never negative; a level may be.
+enum class Segno { NonNegativo, Qualsiasi };
+
 class Lettore {
 public:
     Lettore(std::vector<std::string_view> righe, ErroreFile& e) : righe_(std::move(righe)), e_(e) {}
+
+    // A value read, with its line and key, for the checks after the parse.
+    struct Letto {
+        const std::string* testo;  // where it went
+        int riga;
+        std::string chiave;
+        const char* predefinito;  // what the writer puts for an empty field, or null
+    };
+    struct NumeroLetto {
+        int riga;
+        std::string chiave;
+        std::string testo;
+        Segno segno;
+    };
 
     // The line number of the line read last.
     int Numero() const { return static_cast<int>(i_); }
@@ -166,7 +187,8 @@ public:
 
     // Takes the next line, which must begin with `chiave`; its value (the
     // rest of the line) into `valore`.
-    bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {})
+    bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {},
+                const char* predefinito = nullptr)
     {
         std::string attesa = "a line beginning with " + Citato(chiave);
         if (!alternativa.empty())
@@ -179,18 +201,38 @@ public:
             return Errore(static_cast<int>(i_) + 1, attesa + " was expected, the file has " + Citato(r));
         valore = std::string(r.substr(chiave.size()));
         ++i_;
+        Registra(&valore, std::string(chiave), predefinito);
         return true;
     }
-    bool Valore(std::string_view chiave, double& numero)
+    // A full number of the design state: its text into `testo`.
+    bool Pieno(std::string_view chiave, std::string& testo, Segno segno, std::string_view alternativa = {})
     {
         std::string v;
-        if (!Valore(chiave, v))
+        if (!Valore(chiave, v, alternativa))
+            return false;
+        letti_.pop_back();  // checked as a number, not as a field
+        pieni_.push_back({Numero(), std::string(chiave), v, segno});
+        testo = std::move(v);
+        return true;
+    }
+    bool Valore(std::string_view chiave, double& numero, Segno segno)
+    {
+        std::string v;
+        if (!Pieno(chiave, v, segno))
             return false;
         numero = Val(v);
         return true;
     }
     // Takes the next line, whatever it is.
     std::string_view Prendi() { return righe_[i_++]; }
+    // A field's value taken by Prendi, for the checks.
+    void Registra(const std::string* testo, std::string chiave, const char* predefinito = nullptr)
+    {
+        letti_.push_back({testo, Numero(), std::move(chiave), predefinito});
+    }
+
+    const std::vector<Letto>& Letti() const { return letti_; }
+    const std::vector<NumeroLetto>& Pieni() const { return pieni_; }
 
     bool Errore(int riga, std::string motivo)
     {
@@ -202,6 +244,8 @@ private:
     std::vector<std::string_view> righe_;
     std::size_t i_ = 0;
     ErroreFile& e_;
+    std::vector<Letto> letti_;
+    std::vector<NumeroLetto> pieni_;
 };
 
 // Where each value that is checked after the parse came from.
@@ -261,8 +305,10 @@ bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
         const std::string_view r = l.Prossima();
         if (r.size() >= 7 && ChiaveLatoB(r.substr(0, 6)) && r[6] == '=') {
             d.LatoB = true;
-            d.txtb = std::string(l.Prendi().substr(7));
+            const std::string_view riga = l.Prendi();
+            d.txtb = std::string(riga.substr(7));
             p.LatoB = l.Numero();
+            l.Registra(&d.txtb, std::string(riga.substr(0, 7)));
         }
     }
     struct {
@@ -286,27 +332,31 @@ bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
 
 bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
 {
+    using S = Segno;
     if (!l.Valore("ApparentVol=", d.txtvolappa))
         return false;
     p.ApparentVol = l.Numero();
-    if (!l.Valore("Kint=", d.cmbk) || !l.Valore("Kinternal=", p.kinternal))
+    if (!l.Valore("Kint=", d.cmbk) || !l.Pieno("Kinternal=", p.kinternal, S::NonNegativo))
         return false;
     p.Kinternal = l.Numero();
     d.CoeffK = Val(p.kinternal);
-    if (!l.Valore("roo=", d.DensitaAria) || !l.Valore("EBP=", d.EBP) || !l.Valore("Vd=", d.Vd) ||
-        !l.Valore("SPLmax=", d.SplMaxRiferimento) || !l.Valore("USPL=", d.SplRiferimento))
+    // The air density, the displaced volume and the reference levels are
+    // read and not used, but they are numbers all the same.
+    if (!l.Valore("roo=", d.DensitaAria, S::NonNegativo) || !l.Valore("EBP=", d.EBP, S::NonNegativo) ||
+        !l.Valore("Vd=", d.Vd, S::NonNegativo) || !l.Valore("SPLmax=", d.SplMaxRiferimento, S::Qualsiasi) ||
+        !l.Valore("USPL=", d.SplRiferimento, S::Qualsiasi))
         return false;
     d.F3Reflex = 0;
     const bool f3 = l.ProssimaInizia("Fb-3dB=");
-    if (f3 && !l.Valore("Fb-3dB=", d.F3Reflex))
+    if (f3 && !l.Valore("Fb-3dB=", d.F3Reflex, S::NonNegativo))
         return false;
-    if (!l.Valore("WidthPrism=", p.widthPrism, f3 ? "" : "Fb-3dB="))
+    if (!l.Pieno("WidthPrism=", p.widthPrism, S::NonNegativo, f3 ? "" : "Fb-3dB="))
         return false;
     p.WidthPrism = l.Numero();
-    if (!l.Valore("HeightPrism=", p.heightPrism))
+    if (!l.Pieno("HeightPrism=", p.heightPrism, S::NonNegativo))
         return false;
     p.HeightPrism = l.Numero();
-    if (!l.Valore("DepthPrism=", p.depthPrism))
+    if (!l.Pieno("DepthPrism=", p.depthPrism, S::NonNegativo))
         return false;
     p.DepthPrism = l.Numero();
     d.LarghezzaCassa = Val(p.widthPrism);
@@ -317,10 +367,10 @@ bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
     const bool trapezio = d.blocco != TipoBlocco::Nessuno ? FormaTrapezoidale(d.cmbforma)
                                                           : l.ProssimaInizia("DepthPrismTrapez=");
     if (trapezio) {
-        if (!l.Valore("DepthPrismTrapez=", p.depthTrapez))
+        if (!l.Pieno("DepthPrismTrapez=", p.depthTrapez, S::NonNegativo))
             return false;
         p.DepthPrismTrapez = l.Numero();
-        if (!l.Valore("WidthRearPrism=", p.widthRear))
+        if (!l.Pieno("WidthRearPrism=", p.widthRear, S::NonNegativo))
             return false;
         p.WidthRearPrism = l.Numero();
         if (!l.Valore("TiltDegrees=", d.cmbgradi))
@@ -334,9 +384,88 @@ bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
         return false;
     p.WooferWiring = l.Numero();
     d.Collegamento = p.wiring;
-    if (!l.Valore("RsAmplifier=", d.Rs) || !l.Valore("WoodThickness=", p.thickness))
+    if (!l.Valore("RsAmplifier=", d.Rs, S::NonNegativo) ||
+        !l.Pieno("WoodThickness=", p.thickness, S::NonNegativo))
         return false;
     p.WoodThickness = l.Numero();
+    return true;
+}
+
+// A full number as NumeroInTesto writes it, or as any program writes one:
+// an optional sign, digits with at most one point, an optional exponent.
+bool NumeroPieno(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    auto cifra = [&](std::size_t k) { return k < n && t[k] >= '0' && t[k] <= '9'; };
+    if (i < n && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    std::size_t cifre = 0;
+    for (; cifra(i); ++i)
+        ++cifre;
+    if (i < n && t[i] == '.')
+        for (++i; cifra(i); ++i)
+            ++cifre;
+    if (cifre == 0)
+        return false;
+    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!cifra(i))
+            return false;
+        while (cifra(i))
+            ++i;
+    }
+    return i == n;
+}
+
+// Every field text and full number the file gave, in the order of its
+// lines: each as its field would take it (model/CampiFoglio), each full
+// number a finite number, not negative where the state holds none.
+bool ControllaValori(Lettore& l, const D& d)
+{
+    struct Prova {
+        int riga;
+        const Lettore::Letto* campo;
+        const Lettore::NumeroLetto* numero;
+    };
+    std::vector<Prova> prove;
+    for (const Lettore::Letto& x : l.Letti())
+        prove.push_back({x.riga, &x, nullptr});
+    for (const Lettore::NumeroLetto& x : l.Pieni())
+        prove.push_back({x.riga, nullptr, &x});
+    std::stable_sort(prove.begin(), prove.end(), [](const Prova& a, const Prova& b) { return a.riga < b.riga; });
+    for (const Prova& p : prove) {
+        if (const Lettore::NumeroLetto* x = p.numero) {
+            std::string motivo;
+            if (!NumeroPieno(x->testo))
+                motivo = "is not a number";
+            else if (!(std::fabs(Val(x->testo)) < std::numeric_limits<double>::max()))
+                motivo = "is too large";
+            else if (x->segno == Segno::NonNegativo && Val(x->testo) < 0)
+                motivo = "cannot be negative";
+            if (!motivo.empty())
+                return l.Errore(x->riga, Citato(x->chiave) + " " + motivo + "; the file gives " + Citato(x->testo));
+            continue;
+        }
+        const Lettore::Letto& x = *p.campo;
+        // The writer's text for an empty field stands for that field.
+        if (x.predefinito && *x.testo == x.predefinito)
+            continue;
+        for (const CampoProgetto& c : CampiDelFoglio()) {
+            if (&(d.*c.testo) != x.testo)
+                continue;
+            const CampoFoglio* campo = CampoFoglioDi(c.controllo);
+            if (!campo)
+                break;
+            const EsitoValore esito = GiudicaValore(*campo, *x.testo);
+            if (esito != EsitoValore::Ammesso)
+                return l.Errore(x.riga, Citato(x.chiave) + " " + MotivoValore(esito, *campo) +
+                                            "; the file gives " + Citato(*x.testo));
+            break;
+        }
+    }
     return true;
 }
 
@@ -508,10 +637,11 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Lettore l(std::move(righe), errore);
     DatiProgetto d;
     for (const RigaFissa& r : righeFisse) {
-        std::string v;
-        if (!l.Valore(r.chiave, v))
+        std::string& v = d.*r.testo;
+        if (!l.Valore(r.chiave, v, {}, r.predefinito))
             return false;
-        d.*r.testo = r.tipo == Tipo::DataAggiunta || r.tipo == Tipo::DataModifica ? DataDelFile(v) : v;
+        if (r.tipo == Tipo::DataAggiunta || r.tipo == Tipo::DataModifica)
+            v = DataDelFile(v);
     }
     // The marker of the box block, or the tail of a project saved before
     // any design.
@@ -530,7 +660,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Posizioni p;
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
         return false;
-    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p))
+    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValori(l, d))
         return false;
     // The shape in the language of the sheet that will show it.
     if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())

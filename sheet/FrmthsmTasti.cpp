@@ -6,7 +6,7 @@
 #include "model/Numeri.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"
-#include "sheet/CampiFoglio.h"
+#include "model/CampiFoglio.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {
