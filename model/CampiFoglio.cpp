@@ -169,6 +169,36 @@ std::size_t CaratteriNelCampo(std::string_view testo)
     return n;
 }
 
+LimiteCampo LimiteDi(const CampoFoglio& c)
+{
+    if (c.contenuto == Contenuto::Commento)
+        return {CommentoMassimo, true};
+    return LimiteRiga;
+}
+
+bool TagliaAlLimite(LimiteCampo limite, std::string_view prima, std::string& inserito, std::string_view dopo)
+{
+    const std::size_t attorno = limite.Misura(prima) + limite.Misura(dopo);
+    if (attorno + limite.Misura(inserito) <= limite.massimo)
+        return false;
+    const std::size_t resta = attorno < limite.massimo ? limite.massimo - attorno : 0;
+    // Character by character, never splitting one.
+    std::size_t fine = 0, misura = 0;
+    while (fine < inserito.size()) {
+        std::size_t dopoCarattere = fine + 1;
+        while (dopoCarattere < inserito.size() &&
+               (static_cast<unsigned char>(inserito[dopoCarattere]) & 0xC0) == 0x80)
+            ++dopoCarattere;
+        const std::size_t m = limite.Misura(std::string_view(inserito).substr(fine, dopoCarattere - fine));
+        if (misura + m > resta)
+            break;
+        misura += m;
+        fine = dopoCarattere;
+    }
+    inserito.resize(fine);
+    return true;
+}
+
 bool NumeroMostrato(std::string_view t)
 {
     std::size_t i = 0;

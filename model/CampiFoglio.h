@@ -89,6 +89,25 @@ const CampoFoglio* CampoFoglioDi(std::string_view nome);
 // character beyond U+FFFF counts two).
 std::size_t CaratteriNelCampo(std::string_view testo);
 
+// How much text a field holds: a one-line field LunghezzaMassimaCampo
+// characters, the comment CommentoMassimo bytes of UTF-8 (what its line in
+// the project file holds).
+struct LimiteCampo {
+    std::size_t massimo;
+    bool inByte;
+    std::size_t Misura(std::string_view testo) const
+    {
+        return inByte ? testo.size() : CaratteriNelCampo(testo);
+    }
+};
+LimiteCampo LimiteDi(const CampoFoglio& campo);
+inline constexpr LimiteCampo LimiteRiga{LunghezzaMassimaCampo, false};
+
+// Text pasted, dropped or typed into a field holding `prima` and `dopo`
+// around the place it goes: `inserito` cut at a character's boundary so
+// that the field holds no more than its limit. True when it was cut.
+bool TagliaAlLimite(LimiteCampo limite, std::string_view prima, std::string& inserito, std::string_view dopo);
+
 // Whether a text is a number as the program shows one: an optional "-",
 // digits with at most one "." and at least one digit, and an optional
 // exponent as FormattaNumero writes it ("E", a sign, digits). Nothing else,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "model/CampiFoglio.h"
@@ -84,6 +83,11 @@ constexpr int RigaVas = 38;
 constexpr double FattoriK[] = {1.400823478, 1.27272727, 1.166666666, 1.120658782, 1.050617609};
 
 const char* const Collegamenti[] = {"biamp", "parallel", "series"};
+
+// The largest full number the file holds: NumeroInTesto writes 15
+// significant digits, and anything larger would be written back as more
+// than a double holds.
+constexpr double PienoMassimo = 1.79769313486231e308;
 
 // A full number of the design state.
 std::string Numero(double x)
@@ -441,7 +445,7 @@ bool ControllaValori(Lettore& l, const D& d)
             std::string motivo;
             if (!NumeroPieno(x->testo))
                 motivo = "is not a number";
-            else if (!(std::fabs(Val(x->testo)) < std::numeric_limits<double>::max()))
+            else if (!(std::fabs(Val(x->testo)) <= PienoMassimo))
                 motivo = "is too large";
             else if (x->segno == Segno::NonNegativo && Val(x->testo) < 0)
                 motivo = "cannot be negative";
@@ -604,7 +608,10 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
     w.Riga("Kinternal=", Numero(d.CoeffK));
     w.Riga("roo=", Numero(d.DensitaAria));
     w.Riga("EBP=", Numero(d.EBP));
-    w.Riga("Vd=", Numero(Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver));
+    // The displaced volume is only shown; one beyond what the file holds
+    // (two huge texts multiplied) is written as none.
+    const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
+    w.Riga("Vd=", Numero(std::fabs(Vd) <= PienoMassimo ? Vd : 0));
     w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
     w.Riga("USPL=", Numero(d.SplRiferimento));
     if (d.F3Reflex != 0)

@@ -133,6 +133,7 @@ public:
     void txtrvc_KeyPress(int& KeyAscii);
     // The voice coil: Enter gives the transducer volume once its five
     // dimensions are there (the focus stays), else moves on.
+    void txtcommento_KeyPress(int& KeyAscii);
     void txtdiambob_KeyPress(int& KeyAscii);
 
     // --- Fields (FrmthsmCampi.cpp) ----------------------------------------

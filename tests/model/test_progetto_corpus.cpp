@@ -57,6 +57,11 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
          "Line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
          "gives \"bridged\""},
         {"larghezza_negativa.pro", "Line 54: \"W=\" is a size and cannot be negative; the file gives \"-38.5\""},
+        {"potenza_lettere.pro", "Line 8: \"Pe=\" is not a number its field can hold; the file gives \"abc\""},
+        {"re_negativo.pro", "Line 21: \"Rvc=\" cannot be negative; the file gives \"-1\""},
+        {"fs_virgola.pro", "Line 18: \"Fs=\" is not a number its field can hold; the file gives \"27,5\""},
+        {"larghezza_nan.pro", "Line 54: \"W=\" is not a number its field can hold; the file gives \"NaN\""},
+        {"ebp_infinito.pro", "Line 68: \"EBP=\" is not a number; the file gives \"inf\""},
         {"trapezio_senza_righe.pro",
          "Line 85: a line beginning with \"DepthPrismTrapez=\" was expected, the file has "
          "\"WidthRearPrism=30.1\""},
@@ -291,6 +296,16 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
         const std::string byte = RigaSostituita(ConRiga(riga, testo), 7, "Comment=Paper cone");
         EXPECT_TRUE(LeggiProgetto(byte, Inglese(), d, e)) << testo.substr(0, 20) << ": " << e.Testo();
     }
+    // Huge numbers a field takes are saved as a file that opens again: the
+    // displaced volume they would multiply to is written as none.
+    DatiProgetto d;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiProgetto(RigaSostituita(ConRiga(12, "Xmax=1E+300"), 25, "Sd=1E+300"), Inglese(), d, e))
+        << e.Testo();
+    const std::string scritto = TestoProgetto(d, Inglese());
+    EXPECT_NE(scritto.find("\r\nVd=0\r\n"), std::string::npos);
+    DatiProgetto d2;
+    EXPECT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo();
 }
 
 TEST(ProgettoCorpus, HugeLinesNulBytesAndHugeFilesAreBadFiles)

@@ -251,6 +251,8 @@ TEST(LeggiSequenzaFase, FixtureFiles)
              {"cattiva_lettere.txt", MotivoSequenza::NonNumero, 4},
              {"cattiva_binaria.bin", MotivoSequenza::Intestazione, 1},
              {"cattiva_riga_enorme.txt", MotivoSequenza::RigaTroppoLunga, 3},
+             {"cattiva_fase_enorme.txt", MotivoSequenza::NumeroTroppoGrande, 5},
+             {"cattiva_fase_fuori_scala.txt", MotivoSequenza::FaseFuoriScala, 6},
          }) {
         const LetturaSequenza l = LeggiSequenzaFase(Fixture(c.nome));
         EXPECT_EQ(l.errore.motivo, c.motivo) << c.nome;
