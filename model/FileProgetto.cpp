@@ -1,13 +1,12 @@
 #include "model/FileProgetto.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "model/CampiFoglio.h"
 #include "model/FileTesto.h"
 #include "model/Messaggi.h"
 #include "model/Numeri.h"
+#include "model/ValoriProgetto.h"
 
 namespace bw {
 
@@ -83,11 +82,6 @@ constexpr int RigaVas = 38;
 constexpr double FattoriK[] = {1.400823478, 1.27272727, 1.166666666, 1.120658782, 1.050617609};
 
 const char* const Collegamenti[] = {"biamp", "parallel", "series"};
-
-// The largest full number the file holds: NumeroInTesto writes 15
-// significant digits, and anything larger would be written back as more
-// than a double holds.
-constexpr double PienoMassimo = 1.79769313486231e308;
 
 // A full number of the design state.
 std::string Numero(double x)
@@ -165,20 +159,6 @@ class Lettore {
 public:
     Lettore(std::vector<std::string_view> righe, ErroreFile& e) : righe_(std::move(righe)), e_(e) {}
 
-    // A value read, with its line and key, for the checks after the parse.
-    struct Letto {
-        const std::string* testo;  // where it went
-        int riga;
-        std::string chiave;
-        const char* predefinito;  // what the writer puts for an empty field, or null
-    };
-    struct NumeroLetto {
-        int riga;
-        std::string chiave;
-        std::string testo;
-        Segno segno;
-    };
-
     // The line number of the line read last.
     int Numero() const { return static_cast<int>(i_); }
     bool Finito() const { return i_ >= righe_.size(); }
@@ -205,7 +185,12 @@ public:
             return Errore(static_cast<int>(i_) + 1, attesa + " was expected, the file has " + Citato(r));
         valore = std::string(r.substr(chiave.size()));
         ++i_;
-        Registra(&valore, std::string(chiave), predefinito);
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::string(chiave);
+        v.campo = &valore;
+        v.predefinito = predefinito;
+        letti_.push_back(std::move(v));
         return true;
     }
     // A full number of the design state: its text into `testo`.
@@ -214,8 +199,10 @@ public:
         std::string v;
         if (!Valore(chiave, v, alternativa))
             return false;
-        letti_.pop_back();  // checked as a number, not as a field
-        pieni_.push_back({Numero(), std::string(chiave), v, segno});
+        // Checked as a number, not as a field.
+        letti_.back().campo = nullptr;
+        letti_.back().numero = v;
+        letti_.back().negativoAmmesso = segno == Segno::Qualsiasi;
         testo = std::move(v);
         return true;
     }
@@ -230,13 +217,17 @@ public:
     // Takes the next line, whatever it is.
     std::string_view Prendi() { return righe_[i_++]; }
     // A field's value taken by Prendi, for the checks.
-    void Registra(const std::string* testo, std::string chiave, const char* predefinito = nullptr)
+    void Registra(const std::string* testo, std::string chiave)
     {
-        letti_.push_back({testo, Numero(), std::move(chiave), predefinito});
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::move(chiave);
+        v.campo = testo;
+        letti_.push_back(std::move(v));
     }
 
-    const std::vector<Letto>& Letti() const { return letti_; }
-    const std::vector<NumeroLetto>& Pieni() const { return pieni_; }
+    // Every value read, for ControllaValoriProgetto.
+    const std::vector<ValoreLetto>& Letti() const { return letti_; }
 
     bool Errore(int riga, std::string motivo)
     {
@@ -248,8 +239,7 @@ private:
     std::vector<std::string_view> righe_;
     std::size_t i_ = 0;
     ErroreFile& e_;
-    std::vector<Letto> letti_;
-    std::vector<NumeroLetto> pieni_;
+    std::vector<ValoreLetto> letti_;
 };
 
 // Where each value that is checked after the parse came from.
@@ -395,84 +385,6 @@ bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
     return true;
 }
 
-// A full number as NumeroInTesto writes it, or as any program writes one:
-// an optional sign, digits with at most one point, an optional exponent.
-bool NumeroPieno(std::string_view t)
-{
-    std::size_t i = 0;
-    const std::size_t n = t.size();
-    auto cifra = [&](std::size_t k) { return k < n && t[k] >= '0' && t[k] <= '9'; };
-    if (i < n && (t[i] == '-' || t[i] == '+'))
-        ++i;
-    std::size_t cifre = 0;
-    for (; cifra(i); ++i)
-        ++cifre;
-    if (i < n && t[i] == '.')
-        for (++i; cifra(i); ++i)
-            ++cifre;
-    if (cifre == 0)
-        return false;
-    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (!cifra(i))
-            return false;
-        while (cifra(i))
-            ++i;
-    }
-    return i == n;
-}
-
-// Every field text and full number the file gave, in the order of its
-// lines: each as its field would take it (model/CampiFoglio), each full
-// number a finite number, not negative where the state holds none.
-bool ControllaValori(Lettore& l, const D& d)
-{
-    struct Prova {
-        int riga;
-        const Lettore::Letto* campo;
-        const Lettore::NumeroLetto* numero;
-    };
-    std::vector<Prova> prove;
-    for (const Lettore::Letto& x : l.Letti())
-        prove.push_back({x.riga, &x, nullptr});
-    for (const Lettore::NumeroLetto& x : l.Pieni())
-        prove.push_back({x.riga, nullptr, &x});
-    std::stable_sort(prove.begin(), prove.end(), [](const Prova& a, const Prova& b) { return a.riga < b.riga; });
-    for (const Prova& p : prove) {
-        if (const Lettore::NumeroLetto* x = p.numero) {
-            std::string motivo;
-            if (!NumeroPieno(x->testo))
-                motivo = "is not a number";
-            else if (!(std::fabs(Val(x->testo)) <= PienoMassimo))
-                motivo = "is too large";
-            else if (x->segno == Segno::NonNegativo && Val(x->testo) < 0)
-                motivo = "cannot be negative";
-            if (!motivo.empty())
-                return l.Errore(x->riga, Citato(x->chiave) + " " + motivo + "; the file gives " + Citato(x->testo));
-            continue;
-        }
-        const Lettore::Letto& x = *p.campo;
-        // The writer's text for an empty field stands for that field.
-        if (x.predefinito && *x.testo == x.predefinito)
-            continue;
-        for (const CampoProgetto& c : CampiDelFoglio()) {
-            if (&(d.*c.testo) != x.testo)
-                continue;
-            const CampoFoglio* campo = CampoFoglioDi(c.controllo);
-            if (!campo)
-                break;
-            const EsitoValore esito = GiudicaValore(*campo, *x.testo);
-            if (esito != EsitoValore::Ammesso)
-                return l.Errore(x.riga, Citato(x.chiave) + " " + MotivoValore(esito, *campo) +
-                                            "; the file gives " + Citato(*x.testo));
-            break;
-        }
-    }
-    return true;
-}
-
 // The values the re-design rests on, in the order of their lines.
 bool Controlla(Lettore& l, D& d, const Posizioni& p)
 {
@@ -611,7 +523,7 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
     // The displaced volume is only shown; one beyond what the file holds
     // (two huge texts multiplied) is written as none.
     const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
-    w.Riga("Vd=", Numero(std::fabs(Vd) <= PienoMassimo ? Vd : 0));
+    w.Riga("Vd=", Numero(std::fabs(Vd) <= NumeroPienoMassimo ? Vd : 0));
     w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
     w.Riga("USPL=", Numero(d.SplRiferimento));
     if (d.F3Reflex != 0)
@@ -667,7 +579,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Posizioni p;
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
         return false;
-    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValori(l, d))
+    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore))
         return false;
     // The shape in the language of the sheet that will show it.
     if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())
