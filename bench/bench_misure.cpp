@@ -20,8 +20,10 @@
 #include "model/FileMisura.h"
 #include "model/FileTesto.h"
 #include "model/GraficoCassa.h"
+#include "model/GraficoSfasamento.h"
 #include "model/Impedenza.h"
 #include "model/RispostaMisurata.h"
+#include "model/SequenzeFase.h"
 #include "platform/Picture.h"
 #include "tests/support/RispostaChiusa.h"
 
@@ -212,5 +214,29 @@ void BM_ImportaRispostaCassa65536(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportaRispostaCassa65536)->Unit(benchmark::kMillisecond);
+// The phase-offset tool's Paste of the largest sequence a clipboard may
+// bring (16 MB, about 900 000 points): read whole, then drawn thinned on
+// the tool's picture. The clipboard of hundreds of megabytes never gets
+// this far: its first 16 MB and one byte are refused at once.
+void BM_IncollaSequenza16MB(benchmark::State& state)
+{
+    std::string t = ";Freq(Hz)\r\n";
+    t.reserve(bw::MassimoByteMisura);
+    char riga[64];
+    for (int k = 0;; ++k) {
+        const double f = 20 * std::pow(1000.0, static_cast<double>(k % 900000) / 899999);
+        const int n = std::snprintf(riga, sizeof riga, "%.4f\t%.3f\r\n", f, std::remainder(-0.3 * f, 360.0));
+        if (t.size() + static_cast<std::size_t>(n) > bw::MassimoByteMisura)
+            break;
+        t.append(riga, static_cast<std::size_t>(n));
+    }
+    for (auto _ : state) {
+        const bw::LetturaSequenza l = bw::LeggiSequenzaFase(t);
+        bw::Immagine pic(bw::ScalaSfasamento());
+        bw::DisegnaSequenza(l.sequenza.X, l.sequenza.Fase, 180, pic, bw::ColoreSequenza1);
+        benchmark::DoNotOptimize(pic.segmenti().size());
+    }
+}
+BENCHMARK(BM_IncollaSequenza16MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,14 @@
 // seeds: progetto
 // The project file reader: any bytes are read or refused without a crash;
 // a refusal names a line of the file and a reason; what is accepted holds
-// only values the re-design can take, and is saved again as a file that
-// reads back to the same bytes.
+// only values the re-design can take and numbers in the form and range
+// their fields take, and is saved again as a file that reads back to the
+// same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "model/CampiFoglio.h"
 #include "model/FileProgetto.h"
 #include "model/FileTesto.h"
 #include "model/Messaggi.h"
@@ -54,6 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Verifica(d.NumCondotti >= 1 && d.NumCondotti <= 6);
     Verifica(d.SpessoreLegno >= 1 && d.SpessoreLegno <= 32767);
     Verifica(d.Collegamento == "biamp" || d.Collegamento == "parallel" || d.Collegamento == "series");
+    for (const bw::CampoProgetto& c : bw::CampiDelFoglio()) {
+        const bw::CampoFoglio* campo = bw::CampoFoglioDi(c.controllo);
+        Verifica(campo != nullptr);
+        const std::string& testo = d.*c.testo;
+        if (!bw::CampoNelFile(d, c) || testo.empty())
+            continue;
+        // Every number a number of its field's form, finite, without a "-".
+        if (campo->contenuto == bw::Contenuto::Numero || campo->contenuto == bw::Contenuto::Calcolato) {
+            Verifica(bw::NumeroMostrato(testo) && testo[0] != '-');
+            Verifica(bw::Val(testo) < 1.7976931348623157e308);
+        }
+        if (campo->contenuto == bw::Contenuto::Riga)
+            Verifica(bw::CaratteriNelCampo(testo) <= bw::LunghezzaMassimaCampo);
+    }
     const std::string scritto = bw::TestoProgetto(d, Tabella());
     bw::DatiProgetto d2;
     Verifica(bw::LeggiProgetto(scritto, Tabella(), d2, e));

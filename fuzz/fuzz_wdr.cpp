@@ -1,11 +1,13 @@
 // seeds: wdr
 // The transducer data file reader: any bytes are read or refused without a
 // crash; a refusal fills nothing and gives a reason; an accepted file fills
-// every box of the table, and every numeric box with a number.
+// every box of the table, every numeric box with a number, and every box
+// with what it would take (but the "0" that stands for an empty value).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "model/CampiFoglio.h"
 #include "model/DatiTrasduttore.h"
 
 namespace {
@@ -36,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Verifica(bw::NumeroConUnita(d.valori[i].testo));
         if (tabella[i].conversione == bw::Conversione::Scala)
             Verifica(d.valori[i].testo.size() <= 11);  // "123.456E-06" at most
+        const bw::CampoFoglio* campo = bw::CampoFoglioDi(tabella[i].casella);
+        Verifica(campo != nullptr);
+        Verifica(bw::GiudicaValore(*campo, d.valori[i].testo) == bw::EsitoValore::Ammesso ||
+                 d.valori[i].testo == "0");
     }
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "model/DatiTrasduttore.h"
 
+#include <cmath>
+#include <limits>
+
+#include "model/CampiFoglio.h"
 #include "model/FileTesto.h"
 #include "model/Numeri.h"
 
@@ -70,17 +74,21 @@ std::string_view DalCarattere(std::string_view riga, int n)
     return riga.substr(i);
 }
 
-}  // namespace
-
-bool NumeroConUnita(std::string_view t)
-{
-    // The characters Val reads, with their places in the text.
+// The characters Val reads of a value (blanks skipped) and how many there
+// are; `fine` is where the number stops among them.
+struct Lettura {
     std::vector<std::size_t> pos;
+    std::size_t fine = 0;
+    bool numero = false;
+};
+
+Lettura LeggiNumero(std::string_view t)
+{
+    Lettura l;
     for (std::size_t i = 0; i < t.size(); ++i)
         if (!Saltato(t[i]))
-            pos.push_back(i);
-    if (pos.empty())
-        return true;  // no value at all
+            l.pos.push_back(i);
+    const auto& pos = l.pos;
     std::size_t k = 0;
     auto c = [&](std::size_t j) { return j < pos.size() ? t[pos[j]] : '\0'; };
     if (c(k) == '+' || c(k) == '-')
@@ -92,7 +100,7 @@ bool NumeroConUnita(std::string_view t)
         for (++k; Cifra(c(k)); ++k)
             ++cifre;
     if (cifre == 0)
-        return false;
+        return l;
     if (c(k) == 'E' || c(k) == 'e' || c(k) == 'D' || c(k) == 'd') {
         std::size_t j = k + 1;
         if (c(j) == '+' || c(j) == '-')
@@ -103,10 +111,29 @@ bool NumeroConUnita(std::string_view t)
             k = j;
         }
     }
-    if (k == pos.size())
-        return true;
+    l.fine = k;
     // What stops the number must stand apart from it: "0.0065 m", not "0.0065m" or "1.2.3".
-    return pos[k] > 0 && (t[pos[k] - 1] == ' ' || t[pos[k] - 1] == '\t');
+    l.numero = k == pos.size() || (pos[k] > 0 && (t[pos[k] - 1] == ' ' || t[pos[k] - 1] == '\t'));
+    return l;
+}
+
+// The number of a value as Val reads it, without its blanks or its unit:
+// "  5.6 ohm" gives "5.6".
+std::string SoloNumero(std::string_view t)
+{
+    const Lettura l = LeggiNumero(t);
+    std::string n;
+    for (std::size_t j = 0; j < l.fine; ++j)
+        n += t[l.pos[j]];
+    return n;
+}
+
+}  // namespace
+
+bool NumeroConUnita(std::string_view t)
+{
+    const Lettura l = LeggiNumero(t);
+    return l.pos.empty() || l.numero;  // blanks: no value at all
 }
 
 std::string ValoreInScala(std::string_view valore, double fattore)
@@ -136,13 +163,34 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
         const std::string_view valore = DalCarattere(righe[static_cast<std::size_t>(r.riga - 1)], r.colonna);
         std::string v = r.conversione == Conversione::Testo ? std::string(valore)
                                                              : VirgolaPunto(std::string(valore));
+        auto rifiuto = [&](const std::string& motivo) {
+            errore = {r.riga, std::string(r.grandezza) + " " + motivo + ", the file has \"" + CitaTesto(valore) + "\""};
+            return false;
+        };
         if (r.numerica && !NumeroConUnita(v)) {
-            errore = {r.riga, std::string("a number was expected for ") + r.grandezza +
-                                  ", the file has \"" + CitaTesto(valore) + "\""};
+            errore = {r.riga, std::string("a number was expected for ") + r.grandezza + ", the file has \"" +
+                                  CitaTesto(valore) + "\""};
             return false;
         }
-        if (r.conversione == Conversione::Scala)
+        // A value with no number at all leaves its box empty, or "0" when
+        // scaled: no value is no error.
+        const bool vuoto = r.numerica && SoloNumero(v).empty();
+        if (r.conversione == Conversione::Scala) {
+            // The product must stay a number: 1e308 m is no length in mm.
+            if (!(std::fabs(Val(v) * r.fattore) < std::numeric_limits<double>::max()))
+                return rifiuto("is too large");
             v = ValoreInScala(v, r.fattore);
+        } else if (r.numerica) {
+            // The box takes the number, not the blanks or the unit around it.
+            v = SoloNumero(v);
+        }
+        // What the box would take from the keyboard.
+        const CampoFoglio* campo = CampoFoglioDi(r.casella);
+        if (campo && !vuoto) {
+            const EsitoValore esito = GiudicaValore(*campo, v);
+            if (esito != EsitoValore::Ammesso)
+                return rifiuto(MotivoValore(esito, *campo));
+        }
         d.valori.push_back({r.riga, r.casella, std::move(v)});
     }
     risultato = std::move(d);

@@ -11,8 +11,12 @@
 // Import Data Transducer reads the whole file first and fills the boxes only
 // when it is sound: all 55 lines there, and every value meant for a numeric
 // box a number (after the comma rule), possibly followed by a blank and a
-// unit ("0.0065 m"). An empty value is no number but no error either: a
-// point-text box stays empty, a scaled one shows "0".
+// unit ("0.0065 m"); a numeric box gets the number alone, without the
+// blanks or the unit around it. Every box's text is then held to what the
+// box would take (model/CampiFoglio): no "-", no zero where the box refuses
+// it, a scaled value that stays a number, a number of voice coils of the
+// list, a text within the box's length. An empty value is no number but no
+// error either: a point-text box stays empty, a scaled one shows "0".
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "model/FileTesto.h"
 #include "model/Messaggi.h"
 #include "model/Numeri.h"
+#include "model/ValoriProgetto.h"
 
 namespace bw {
 
@@ -150,6 +151,10 @@ bool InteroInIntervallo(double v, int minimo, int massimo, int& n)
     return n >= minimo && n <= massimo;
 }
 
+// What a full number of the design state may be: a size, a frequency or a
+// resistance is never negative; a level may be.
+enum class Segno { NonNegativo, Qualsiasi };
+
 class Lettore {
 public:
     Lettore(std::vector<std::string_view> righe, ErroreFile& e) : righe_(std::move(righe)), e_(e) {}
@@ -166,7 +171,8 @@ public:
 
     // Takes the next line, which must begin with `chiave`; its value (the
     // rest of the line) into `valore`.
-    bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {})
+    bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {},
+                const char* predefinito = nullptr)
     {
         std::string attesa = "a line beginning with " + Citato(chiave);
         if (!alternativa.empty())
@@ -179,18 +185,49 @@ public:
             return Errore(static_cast<int>(i_) + 1, attesa + " was expected, the file has " + Citato(r));
         valore = std::string(r.substr(chiave.size()));
         ++i_;
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::string(chiave);
+        v.campo = &valore;
+        v.predefinito = predefinito;
+        letti_.push_back(std::move(v));
         return true;
     }
-    bool Valore(std::string_view chiave, double& numero)
+    // A full number of the design state: its text into `testo`.
+    bool Pieno(std::string_view chiave, std::string& testo, Segno segno, std::string_view alternativa = {})
     {
         std::string v;
-        if (!Valore(chiave, v))
+        if (!Valore(chiave, v, alternativa))
+            return false;
+        // Checked as a number, not as a field.
+        letti_.back().campo = nullptr;
+        letti_.back().numero = v;
+        letti_.back().negativoAmmesso = segno == Segno::Qualsiasi;
+        testo = std::move(v);
+        return true;
+    }
+    bool Valore(std::string_view chiave, double& numero, Segno segno)
+    {
+        std::string v;
+        if (!Pieno(chiave, v, segno))
             return false;
         numero = Val(v);
         return true;
     }
     // Takes the next line, whatever it is.
     std::string_view Prendi() { return righe_[i_++]; }
+    // A field's value taken by Prendi, for the checks.
+    void Registra(const std::string* testo, std::string chiave)
+    {
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::move(chiave);
+        v.campo = testo;
+        letti_.push_back(std::move(v));
+    }
+
+    // Every value read, for ControllaValoriProgetto.
+    const std::vector<ValoreLetto>& Letti() const { return letti_; }
 
     bool Errore(int riga, std::string motivo)
     {
@@ -202,6 +239,7 @@ private:
     std::vector<std::string_view> righe_;
     std::size_t i_ = 0;
     ErroreFile& e_;
+    std::vector<ValoreLetto> letti_;
 };
 
 // Where each value that is checked after the parse came from.
@@ -261,8 +299,10 @@ bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
         const std::string_view r = l.Prossima();
         if (r.size() >= 7 && ChiaveLatoB(r.substr(0, 6)) && r[6] == '=') {
             d.LatoB = true;
-            d.txtb = std::string(l.Prendi().substr(7));
+            const std::string_view riga = l.Prendi();
+            d.txtb = std::string(riga.substr(7));
             p.LatoB = l.Numero();
+            l.Registra(&d.txtb, std::string(riga.substr(0, 7)));
         }
     }
     struct {
@@ -286,27 +326,31 @@ bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
 
 bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
 {
+    using S = Segno;
     if (!l.Valore("ApparentVol=", d.txtvolappa))
         return false;
     p.ApparentVol = l.Numero();
-    if (!l.Valore("Kint=", d.cmbk) || !l.Valore("Kinternal=", p.kinternal))
+    if (!l.Valore("Kint=", d.cmbk) || !l.Pieno("Kinternal=", p.kinternal, S::NonNegativo))
         return false;
     p.Kinternal = l.Numero();
     d.CoeffK = Val(p.kinternal);
-    if (!l.Valore("roo=", d.DensitaAria) || !l.Valore("EBP=", d.EBP) || !l.Valore("Vd=", d.Vd) ||
-        !l.Valore("SPLmax=", d.SplMaxRiferimento) || !l.Valore("USPL=", d.SplRiferimento))
+    // The air density, the displaced volume and the reference levels are
+    // read and not used, but they are numbers all the same.
+    if (!l.Valore("roo=", d.DensitaAria, S::NonNegativo) || !l.Valore("EBP=", d.EBP, S::NonNegativo) ||
+        !l.Valore("Vd=", d.Vd, S::NonNegativo) || !l.Valore("SPLmax=", d.SplMaxRiferimento, S::Qualsiasi) ||
+        !l.Valore("USPL=", d.SplRiferimento, S::Qualsiasi))
         return false;
     d.F3Reflex = 0;
     const bool f3 = l.ProssimaInizia("Fb-3dB=");
-    if (f3 && !l.Valore("Fb-3dB=", d.F3Reflex))
+    if (f3 && !l.Valore("Fb-3dB=", d.F3Reflex, S::NonNegativo))
         return false;
-    if (!l.Valore("WidthPrism=", p.widthPrism, f3 ? "" : "Fb-3dB="))
+    if (!l.Pieno("WidthPrism=", p.widthPrism, S::NonNegativo, f3 ? "" : "Fb-3dB="))
         return false;
     p.WidthPrism = l.Numero();
-    if (!l.Valore("HeightPrism=", p.heightPrism))
+    if (!l.Pieno("HeightPrism=", p.heightPrism, S::NonNegativo))
         return false;
     p.HeightPrism = l.Numero();
-    if (!l.Valore("DepthPrism=", p.depthPrism))
+    if (!l.Pieno("DepthPrism=", p.depthPrism, S::NonNegativo))
         return false;
     p.DepthPrism = l.Numero();
     d.LarghezzaCassa = Val(p.widthPrism);
@@ -317,10 +361,10 @@ bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
     const bool trapezio = d.blocco != TipoBlocco::Nessuno ? FormaTrapezoidale(d.cmbforma)
                                                           : l.ProssimaInizia("DepthPrismTrapez=");
     if (trapezio) {
-        if (!l.Valore("DepthPrismTrapez=", p.depthTrapez))
+        if (!l.Pieno("DepthPrismTrapez=", p.depthTrapez, S::NonNegativo))
             return false;
         p.DepthPrismTrapez = l.Numero();
-        if (!l.Valore("WidthRearPrism=", p.widthRear))
+        if (!l.Pieno("WidthRearPrism=", p.widthRear, S::NonNegativo))
             return false;
         p.WidthRearPrism = l.Numero();
         if (!l.Valore("TiltDegrees=", d.cmbgradi))
@@ -334,7 +378,8 @@ bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
         return false;
     p.WooferWiring = l.Numero();
     d.Collegamento = p.wiring;
-    if (!l.Valore("RsAmplifier=", d.Rs) || !l.Valore("WoodThickness=", p.thickness))
+    if (!l.Valore("RsAmplifier=", d.Rs, S::NonNegativo) ||
+        !l.Pieno("WoodThickness=", p.thickness, S::NonNegativo))
         return false;
     p.WoodThickness = l.Numero();
     return true;
@@ -475,7 +520,10 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
     w.Riga("Kinternal=", Numero(d.CoeffK));
     w.Riga("roo=", Numero(d.DensitaAria));
     w.Riga("EBP=", Numero(d.EBP));
-    w.Riga("Vd=", Numero(Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver));
+    // The displaced volume is only shown; one beyond what the file holds
+    // (two huge texts multiplied) is written as none.
+    const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
+    w.Riga("Vd=", Numero(std::fabs(Vd) <= NumeroPienoMassimo ? Vd : 0));
     w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
     w.Riga("USPL=", Numero(d.SplRiferimento));
     if (d.F3Reflex != 0)
@@ -508,10 +556,11 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Lettore l(std::move(righe), errore);
     DatiProgetto d;
     for (const RigaFissa& r : righeFisse) {
-        std::string v;
-        if (!l.Valore(r.chiave, v))
+        std::string& v = d.*r.testo;
+        if (!l.Valore(r.chiave, v, {}, r.predefinito))
             return false;
-        d.*r.testo = r.tipo == Tipo::DataAggiunta || r.tipo == Tipo::DataModifica ? DataDelFile(v) : v;
+        if (r.tipo == Tipo::DataAggiunta || r.tipo == Tipo::DataModifica)
+            v = DataDelFile(v);
     }
     // The marker of the box block, or the tail of a project saved before
     // any design.
@@ -530,7 +579,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Posizioni p;
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
         return false;
-    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p))
+    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore))
         return false;
     // The shape in the language of the sheet that will show it.
     if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())

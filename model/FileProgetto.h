@@ -19,8 +19,13 @@
 // Reading is positional like writing, with the keys checked line by line:
 // every optional line is recognised by its key, the side-b key and the
 // trapezoid's shape text in English and in Italian alike. Nothing is handed
-// back unless the whole file is sound, and the values that drive the
-// re-design are checked before it is.
+// back unless the whole file is sound: the values that drive the re-design
+// are checked, every field's text is held to what that field would take
+// (model/CampiFoglio: a number in its form, finite, no "-" where the keys
+// take none, no zero where the field refuses it, a combo's item, a text
+// within the field's length; the empty text, and the text the writer puts
+// for an empty field, always), and every full number of the design state
+// must be a finite number, not negative but for the reference levels.
 
 #include <string>
 #include <string_view>
@@ -42,10 +47,11 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str);
 // answer is true; the shape of the box comes back in the language of `str`
 // (strings 503 and 504) whichever language wrote it. Otherwise false, `d`
 // untouched, and `errore` holds the line and the reason: a damaged or
-// foreign file, a missing or misplaced line, or a value that would break the
+// foreign file, a missing or misplaced line, a value that would break the
 // re-design (a number of drivers outside 1-4, of ports outside 1-6, Vas or
 // Qts not above 0, a filling factor not in the list, a wall thickness not
-// above 0, an unknown wiring, a negative size).
+// above 0, an unknown wiring, a negative size), or a value its field would
+// refuse ("Rvc=" cannot be 0, which its field refuses; the file gives "0").
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& d,
                    ErroreFile& errore);
 

@@ -1,6 +1,7 @@
 // The phase-offset tool's graph and overlays.
 #include "model/GraficoSfasamento.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/DisegnoGrafici.h"
@@ -21,6 +22,56 @@ Curva Sposta(const Curva& x, double d)
 }
 
 }  // namespace
+
+std::vector<std::size_t> PuntiDaDisegnare(const Curva& X, const Curva& Y, std::size_t n, double sinistra,
+                                          double larghezza, std::size_t colonne)
+{
+    n = std::min({n, X.size(), Y.size()});
+    std::vector<std::size_t> punti;
+    if (n == 0)
+        return punti;
+    // The column of a point: -1 left of the picture, `colonne` right of it.
+    const double c = static_cast<double>(colonne);
+    auto colonna = [&](std::size_t i) -> long {
+        const double k = std::floor((X[i] - sinistra) / larghezza * c);
+        if (!(k >= 0))
+            return -1;
+        return k >= c ? static_cast<long>(colonne) : static_cast<long>(k);
+    };
+    std::size_t inizio = 0;
+    while (inizio < n) {
+        const long k = colonna(inizio);
+        std::size_t fine = inizio + 1, basso = inizio, alto = inizio;
+        for (; fine < n && colonna(fine) == k; ++fine) {
+            if (Y[fine] < Y[basso])
+                basso = fine;
+            if (Y[fine] > Y[alto])
+                alto = fine;
+        }
+        // The run's first, lowest, highest and last, in their order.
+        std::size_t scelti[] = {inizio, basso, alto, fine - 1};
+        std::sort(std::begin(scelti), std::end(scelti));
+        for (std::size_t i : scelti)
+            if (punti.empty() || punti.back() != i)
+                punti.push_back(i);
+        inizio = fine;
+    }
+    return punti;
+}
+
+void DisegnaSequenza(const Curva& X, const Curva& Y, int H, Immagine& pic, std::uint32_t colore)
+{
+    // The points DisegnaCurva joins: all but the last and the spare element.
+    const std::size_t elementi = std::min(X.size(), Y.size());
+    if (elementi < 4)
+        return;
+    const std::vector<std::size_t> punti =
+        PuntiDaDisegnare(X, Y, elementi - 2, pic.ScaleLeft(), pic.ScaleWidth(), ColonneSequenza);
+    for (std::size_t j = 0; j + 1 < punti.size(); ++j) {
+        const std::size_t a = punti[j], b = punti[j + 1];
+        pic.Line(X[a], H - Y[a], X[b], H - Y[b], colore);
+    }
+}
 
 Scala ScalaSfasamento()
 {
@@ -65,7 +116,7 @@ bool MemorizzaSequenza(DesignState& s, Sovrapposizione c)
 void DisegnaSovrapposizioneSfasamento(const DesignState& s, Sovrapposizione c, Immagine& pic)
 {
     const ColoreSovrapposizione& col = SovrapposizioniFase().di(c);
-    DisegnaCurva(AsseSequenzaDaSovrapposizione(s.*col.X), s.*col.Y, H, pic, col.colore);
+    DisegnaSequenza(AsseSequenzaDaSovrapposizione(s.*col.X), s.*col.Y, H, pic, col.colore);
 }
 
 void RidisegnaSfasamento(const DesignState& s, Immagine& pic, const Curva* fase1, const Curva* fase2,
@@ -73,9 +124,9 @@ void RidisegnaSfasamento(const DesignState& s, Immagine& pic, const Curva* fase1
 {
     pic.Cls();
     DisegnaGrigliaSfasamento(pic);
-    DisegnaCurva2(s.SeqX1, fase1 ? *fase1 : s.SeqFase1, H, pic, ColoreSequenza1);
+    DisegnaSequenza(s.SeqX1, fase1 ? *fase1 : s.SeqFase1, H, pic, ColoreSequenza1);
     if (s.NumSequenze == 2)
-        DisegnaCurva2(s.SeqX2, fase2 ? *fase2 : s.SeqFase2, H, pic, ColoreSequenza2);
+        DisegnaSequenza(s.SeqX2, fase2 ? *fase2 : s.SeqFase2, H, pic, ColoreSequenza2);
     if (!sovrapposizioni)
         return;
     if (s.MostraFaseRosso && s.FaseRossoPresente)

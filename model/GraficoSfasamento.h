@@ -9,7 +9,9 @@
 // saves one, so a curve stored on either window appears at its true
 // frequencies on both. A trace file saved by the tool keeps the tool's axis.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/DesignState.h"
 #include "model/Immagine.h"
@@ -26,6 +28,27 @@ inline constexpr std::uint32_t ColoreSequenza2 = 0xFF00FF;  // magenta
 // The tool's picture: 10 Hz at the left edge, 20 kHz at the right, +180
 // degrees at the top and -180 at the bottom.
 Scala ScalaSfasamento();
+
+// How many columns a sequence is thinned to across the picture: more than
+// any screen gives the picture pixels, so the thinning never shows.
+inline constexpr std::size_t ColonneSequenza = 4096;
+
+// The points of a polyline that are worth drawing on a picture whose user
+// scale spans x from `sinistra` over `larghezza`, cut into `colonne` equal
+// columns: of each run of consecutive points that fall into one column,
+// the first, the lowest, the highest and the last (points left or right of
+// the picture fall into one column on each side). Drawn joined in order
+// they cover the same pixels as all the points, with at most three
+// segments per column however many points the polyline has. The indices
+// of the first `n` points of X and Y, increasing, each once.
+std::vector<std::size_t> PuntiDaDisegnare(const Curva& X, const Curva& Y, std::size_t n, double sinistra,
+                                          double larghezza, std::size_t colonne);
+
+// A sequence (or an overlay on the tool's axis) drawn as DisegnaCurva
+// draws a curve, its last point and the spare element not joined, but
+// thinned by PuntiDaDisegnare across the picture's scale: a pasted
+// sequence of a million points draws a few thousand segments.
+void DisegnaSequenza(const Curva& X, const Curva& Y, int H, Immagine& pic, std::uint32_t colore);
 
 // The grid, without clearing: horizontal lines every 45 degrees from -135
 // to +180 (none on the bottom edge), vertical lines at 10, 20 .. 100, 200

@@ -1,10 +1,11 @@
 // The phase sequences: their two readers and their store.
 #include "model/SequenzeFase.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
+#include <limits>
 
+#include "model/FileMisura.h"
 #include "model/FileTesto.h"
 #include "model/Numeri.h"
 
@@ -16,10 +17,13 @@ bool Cifra(char c) { return c >= '0' && c <= '9'; }
 // A CR not followed by LF is no line end, but it still separates items.
 bool Separatore(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
+enum class Item { Numero, NonNumero, TroppoGrande };
+
 // A whole item that is a number: an optional sign, digits with at most one
 // ".", at least one digit, an optional exponent (E or D, optional sign,
-// digits). Its value is read by Val, so it never reads as infinity.
-std::optional<double> Numero(std::string_view t)
+// digits). Its value is read by Val, which reads a number beyond a double
+// as the largest double: an item that reaches it is too large.
+Item Numero(std::string_view t, double& v)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
@@ -38,7 +42,7 @@ std::optional<double> Numero(std::string_view t)
         }
     }
     if (cifre == 0)
-        return std::nullopt;
+        return Item::NonNumero;
     if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
         ++i;
         if (i < n && (t[i] == '+' || t[i] == '-'))
@@ -49,11 +53,12 @@ std::optional<double> Numero(std::string_view t)
             ++esp;
         }
         if (esp == 0)
-            return std::nullopt;
+            return Item::NonNumero;
     }
     if (i != n)
-        return std::nullopt;
-    return Val(t);
+        return Item::NonNumero;
+    v = Val(t);
+    return std::fabs(v) < std::numeric_limits<double>::max() ? Item::Numero : Item::TroppoGrande;
 }
 
 std::string Mostrabile(std::string_view t)
@@ -69,30 +74,63 @@ std::string Mostrabile(std::string_view t)
     return out;
 }
 
+// The lines of a text one at a time, split as RigheDelTesto splits them
+// (CR LF or a lone LF ends a line, a last line without an end counts when
+// it is not empty), without keeping them all.
+class Righe {
+public:
+    explicit Righe(std::string_view t) : t_(t) {}
+    bool Prossima(std::string_view& riga)
+    {
+        if (i_ >= t_.size())
+            return false;
+        std::size_t f = t_.find('\n', i_);
+        if (f == std::string_view::npos)
+            f = t_.size();
+        std::size_t fine = f;
+        if (f < t_.size() && fine > i_ && t_[fine - 1] == '\r')
+            --fine;
+        riga = t_.substr(i_, fine - i_);
+        i_ = f + 1;
+        return true;
+    }
+
+private:
+    std::string_view t_;
+    std::size_t i_ = 0;
+};
+
+// Whether a text is within the measurement files' bounds.
+bool Entro(std::string_view t)
+{
+    return t.size() <= MassimoByteMisura &&
+           static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) <= MassimoRigheMisura;
+}
+
+LetturaSequenza Rifiuto(MotivoSequenza m, long riga, std::string elemento = {})
+{
+    LetturaSequenza out;
+    out.errore = {m, riga, std::move(elemento)};
+    return out;
+}
+
 enum class Asse { Frequenza, Tracciato };
 
 // Reads the records after the first line: pairs of items, the first the
 // frequency (or the trace's x), the second the phase.
-LetturaSequenza LeggiRecord(const std::vector<std::string_view>& righe, Asse asse)
+LetturaSequenza LeggiRecord(Righe righe, Asse asse)
 {
     LetturaSequenza out;
-    auto errore = [&out](MotivoSequenza m, long riga, std::string elemento = {}) {
-        out.sequenza = SequenzaFase{};
-        out.errore = {m, riga, std::move(elemento)};
-        return out;
-    };
-
     SequenzaFase& s = out.sequenza;
     bool inAttesa = false;  // a first item read, its phase not yet
     double primo = 0;
     long rigaPrimo = 0;
 
-    // Line 1 is the header or the colour line.
-    for (std::size_t r = 1; r < righe.size(); ++r) {
-        const std::string_view riga = righe[r];
-        const long n = static_cast<long>(r) + 1;
+    // Line 1 (the header or the colour line) has been taken.
+    std::string_view riga;
+    for (long n = 2; righe.Prossima(riga); ++n) {
         if (riga.size() > LunghezzaMassimaRiga)
-            return errore(MotivoSequenza::RigaTroppoLunga, n);
+            return Rifiuto(MotivoSequenza::RigaTroppoLunga, n);
         std::size_t i = 0;
         while (i < riga.size()) {
             while (i < riga.size() && Separatore(riga[i]))
@@ -104,11 +142,17 @@ LetturaSequenza LeggiRecord(const std::vector<std::string_view>& righe, Asse ass
                 ++j;
             const std::string_view item = riga.substr(i, j - i);
             i = j;
-            const auto v = Numero(item);
-            if (!v)
-                return errore(MotivoSequenza::NonNumero, n, Mostrabile(item));
+            double v = 0;
+            switch (Numero(item, v)) {
+            case Item::Numero:
+                break;
+            case Item::NonNumero:
+                return Rifiuto(MotivoSequenza::NonNumero, n, Mostrabile(item));
+            case Item::TroppoGrande:
+                return Rifiuto(MotivoSequenza::NumeroTroppoGrande, n, Mostrabile(item));
+            }
             if (!inAttesa) {
-                primo = *v;
+                primo = v;
                 rigaPrimo = n;
                 inAttesa = true;
                 continue;
@@ -118,23 +162,25 @@ LetturaSequenza LeggiRecord(const std::vector<std::string_view>& righe, Asse ass
             if (asse == Asse::Frequenza) {
                 f = primo;
                 if (!(f > 0))
-                    return errore(MotivoSequenza::FrequenzaNonValida, rigaPrimo);
+                    return Rifiuto(MotivoSequenza::FrequenzaNonValida, rigaPrimo);
                 x = AsseSequenza(f);
             } else {
                 x = primo;
                 f = FrequenzaAsse(x);
                 if (!(f > 0) || !std::isfinite(f))
-                    return errore(MotivoSequenza::FrequenzaNonValida, rigaPrimo);
+                    return Rifiuto(MotivoSequenza::FrequenzaNonValida, rigaPrimo);
             }
+            if (!(std::fabs(v) <= FaseMassimaSequenza))
+                return Rifiuto(MotivoSequenza::FaseFuoriScala, n, Mostrabile(item));
             s.X.push_back(x);
             s.Freq.push_back(f);
-            s.Fase.push_back(*v);
+            s.Fase.push_back(v);
         }
     }
     if (inAttesa)
-        return errore(MotivoSequenza::FaseMancante, rigaPrimo);
+        return Rifiuto(MotivoSequenza::FaseMancante, rigaPrimo);
     if (s.X.empty())
-        return errore(MotivoSequenza::NessunaCoppia, 0);
+        return Rifiuto(MotivoSequenza::NessunaCoppia, 0);
     s.X.push_back(0);
     s.Freq.push_back(0);
     s.Fase.push_back(0);
@@ -155,25 +201,27 @@ double FrequenzaAsse(double x)
 
 LetturaSequenza LeggiSequenzaFase(std::string_view testo)
 {
-    const auto righe = RigheDelTesto(testo);
-    if (righe.empty() || righe[0].substr(0, 9) != ";Freq(Hz)") {
-        LetturaSequenza out;
-        out.errore = {MotivoSequenza::Intestazione, 1, {}};
-        return out;
-    }
-    if (righe[0].size() > LunghezzaMassimaRiga) {
-        LetturaSequenza out;
-        out.errore = {MotivoSequenza::RigaTroppoLunga, 1, {}};
-        return out;
-    }
+    if (!Entro(testo))
+        return Rifiuto(MotivoSequenza::TestoTroppoGrande, 0);
+    Righe righe(testo);
+    std::string_view prima;
+    if (!righe.Prossima(prima) || prima.substr(0, 9) != ";Freq(Hz)")
+        return Rifiuto(MotivoSequenza::Intestazione, 1);
+    if (prima.size() > LunghezzaMassimaRiga)
+        return Rifiuto(MotivoSequenza::RigaTroppoLunga, 1);
     return LeggiRecord(righe, Asse::Frequenza);
 }
 
 LetturaSequenza LeggiTracciatoFase(std::string_view byte)
 {
+    if (!Entro(byte))
+        return Rifiuto(MotivoSequenza::TestoTroppoGrande, 0);
     const std::string testo = DecodificaTesto(byte);
     // The colour line is skipped whatever it holds.
-    return LeggiRecord(RigheDelTesto(testo), Asse::Tracciato);
+    Righe righe(testo);
+    std::string_view colore;
+    righe.Prossima(colore);
+    return LeggiRecord(righe, Asse::Tracciato);
 }
 
 std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)
@@ -187,6 +235,9 @@ std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)
     case MotivoSequenza::NessunaCoppia: motivo = str(119); break;
     case MotivoSequenza::FaseMancante: motivo = str(120); break;
     case MotivoSequenza::RigaTroppoLunga: motivo = str(121); break;
+    case MotivoSequenza::NumeroTroppoGrande: motivo = "\"" + e.elemento + "\"" + str(111); break;
+    case MotivoSequenza::FaseFuoriScala: motivo = "\"" + e.elemento + "\"" + str(112); break;
+    case MotivoSequenza::TestoTroppoGrande: motivo = str(113); break;
     }
     if (e.riga > 0)
         return str(115) + std::to_string(e.riga) + ": " + motivo;

@@ -15,12 +15,20 @@
 // A trace file read as a sequence: the first line (the curve's colour) is
 // ignored whatever it holds; then pairs x, phase, x taken as it stands on
 // the tool's axis, the frequency being 10 ^ ((x + 10) / 20).
+//
+// Both are bounded as the measurement files are: a text larger than
+// MassimoByteMisura bytes or of more than MassimoRigheMisura lines is
+// refused before a line is read. A number beyond a double ("1e400") is
+// refused as too large, and so is a phase beyond +/-FaseMassimaSequenza
+// degrees: no graph shows it, and the trace a sequence is saved as could
+// not be read back.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "model/DesignState.h"
+#include "model/LetturaTracciato.h"
 #include "model/Messaggi.h"
 
 namespace bw {
@@ -41,6 +49,9 @@ enum class MotivoSequenza {
     NessunaCoppia,       // not one record after the first line
     FaseMancante,        // the last record ends after its frequency
     RigaTroppoLunga,     // a line longer than LunghezzaMassimaRiga
+    NumeroTroppoGrande,  // an item is a number beyond a double
+    FaseFuoriScala,      // a phase beyond +/-FaseMassimaSequenza degrees
+    TestoTroppoGrande,   // more bytes or lines than a sequence may have
 };
 
 // Why a text cannot be read, and where: the line (1 = the first; 0 when no
@@ -63,6 +74,10 @@ struct LetturaSequenza {
 // a measurement program writes short lines; a longer one is refused.
 inline constexpr std::size_t LunghezzaMassimaRiga = 4096;
 
+// The largest phase a sequence may hold, in degrees either way: what a
+// trace file may hold, so that a sequence saved as a trace reads back.
+inline constexpr double FaseMassimaSequenza = ValoreMassimoTracciato;
+
 // The pasted text (Paste).
 LetturaSequenza LeggiSequenzaFase(std::string_view testo);
 
@@ -71,7 +86,7 @@ LetturaSequenza LeggiSequenzaFase(std::string_view testo);
 LetturaSequenza LeggiTracciatoFase(std::string_view byte);
 
 // The reason of a refused text in the table's language:
-// "Line 3: "abc" is not a number".
+// "Line 3: "abc" is not a number", "Line 4: "1e400" is too large".
 std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str);
 
 // The refusals as message boxes: a paste shows message 140 and the reason

@@ -1,18 +1,30 @@
 #pragma once
-// The desktop clipboard as the windows use it: its text, and clearing it.
-// Behind an interface so that tests put a scripted clipboard in its place
-// (tests/support/AppuntiFinti.h) and never touch the user's.
+// The desktop clipboard as the windows use it: its text, whether it changed,
+// and clearing it. Behind an interface so that tests put a scripted
+// clipboard in its place (tests/support/AppuntiFinti.h) and never touch the
+// user's.
 
 #include <QString>
+#include <cstddef>
+#include <memory>
 #include <string>
+
+class QObject;
 
 namespace bw {
 
 class Appunti {
 public:
     virtual ~Appunti() = default;
-    // The clipboard's text (UTF-8); empty when it holds no text.
-    virtual std::string Testo() = 0;
+    // The clipboard's text (UTF-8); empty when it holds no text. A text of
+    // more than `massimo` bytes comes back cut after `massimo` + 1 bytes:
+    // enough for the caller to refuse it, without ever holding all of it.
+    virtual std::string Testo(std::size_t massimo) = 0;
+    // A number that changes whenever the clipboard takes other contents
+    // (copied here or in another program): read before and after, it tells
+    // whether the clipboard still holds what was read, without reading it
+    // again.
+    virtual unsigned long Versione() = 0;
     // Empties the clipboard.
     virtual void Svuota() = 0;
 };
@@ -20,8 +32,18 @@ public:
 // The desktop's clipboard (QClipboard).
 class AppuntiDesktop : public Appunti {
 public:
-    std::string Testo() override;
+    AppuntiDesktop();
+    ~AppuntiDesktop() override;
+    std::string Testo(std::size_t massimo) override;
+    unsigned long Versione() override;
     void Svuota() override;
+
+private:
+    // Counts the clipboard's changes from the first use on (the clipboard
+    // exists only once the application does).
+    void Osserva();
+    std::unique_ptr<QObject> osservatore_;
+    unsigned long versione_ = 0;
 };
 
 }  // namespace bw

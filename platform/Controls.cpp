@@ -517,6 +517,23 @@ void TextArea::typeChar(QChar c)
     insertPlainText(QString(c));
 }
 
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (!Paste || !source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Judged, and cut by the handler, before the text reaches the layout.
+    const QTextCursor c = textCursor();
+    const QString t = toPlainText();
+    std::string inserito = source->text().toStdString();
+    bool cancel = false;
+    Paste(t.left(c.selectionStart()).toStdString(), inserito, t.mid(c.selectionEnd()).toStdString(), false,
+          cancel);
+    if (!cancel)
+        insertPlainText(QString::fromStdString(inserito));
+}
+
 // --- Combo ---------------------------------------------------------------
 
 Combo::Combo(Form& form, const std::string& name, QWidget* parent,

@@ -248,6 +248,9 @@ public:
 
 protected:
     void typeChar(QChar c) override;
+    // Text pasted (keys, context menu, middle button) or dropped goes
+    // through Paste before it is laid out.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool byCode_ = false;

@@ -68,9 +68,27 @@ void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito
 {
     inserito = TestoIncollato(inserito, v);
     Cancel = !TestoAmmesso(prima + inserito + dopo, v);
-    if (Cancel && !caduto)
-        msg.show(str(v == Variante::Intera ? MessaggioIntero : MessaggioNumero), str(108), Icon::Critical,
-                 Buttons::OK);
+    if (Cancel) {
+        if (!caduto)
+            msg.show(str(v == Variante::Intera ? MessaggioIntero : MessaggioNumero), str(108), Icon::Critical,
+                     Buttons::OK);
+        return;
+    }
+    IncollaTesto(LimiteRiga, prima, inserito, dopo, caduto, Cancel, msg, str);
+}
+
+void IncollaTesto(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
+                  bool caduto, bool& Cancel, MessageService& msg, const StringTable& str)
+{
+    std::string adatto = inserito;
+    if (!TagliaAlLimite(limite, prima, adatto, dopo))
+        return;
+    if (caduto) {
+        Cancel = true;
+        return;
+    }
+    inserito = std::move(adatto);
+    msg.show(str(110), str(188), Icon::Information, Buttons::OK);
 }
 
 void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,

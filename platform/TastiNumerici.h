@@ -3,9 +3,11 @@
 // model/TastoNumerico acted on for a typed key (passed, replaced, refused
 // with its message, or Enter moving the focus on) and for pasted or dropped
 // text. The design sheet's fields and the box graph's calibration box use it.
+// A paste never makes a field longer than it holds without a word.
 
 #include <string>
 
+#include "model/CampiFoglio.h"
 #include "model/Messaggi.h"
 #include "model/TastoNumerico.h"
 
@@ -27,8 +29,16 @@ void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& ms
 
 // The Paste of a numeric field: commas become points, and text the field's
 // keys would not let through is refused (with the message, unless dropped).
+// What would make the field longer than a one-line field holds is cut as
+// IncollaTesto cuts it.
 void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
                      bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
+
+// The Paste of a field that holds at most `limite`: a pasted text that
+// would make it longer is cut to what fits, and message 110 says so
+// (title 188, information icon); a dropped one is refused instead.
+void IncollaTesto(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
+                  bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
 
 // Gives a field both: its KeyPress and its Paste follow the rule.
 void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,

@@ -28,7 +28,7 @@
 //                          occupied volume; the inner-dimension editor
 //   FrmthsmProgetto.cpp    Save Project, Save Project as, what Open puts on the sheet
 //   FrmthsmChiusura.cpp    closing with the question to save, Reset, the model's name
-// The rules of the fields are a table (CampiFoglio.h) over plain functions
+// The rules of the fields are a table (model/CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
 #include <QtGlobal>
@@ -134,6 +134,7 @@ public:
     void txtrvc_KeyPress(int& KeyAscii);
     // The voice coil: Enter gives the transducer volume once its five
     // dimensions are there (the focus stays), else moves on.
+    void txtcommento_KeyPress(int& KeyAscii);
     void txtdiambob_KeyPress(int& KeyAscii);
 
     // --- Fields (FrmthsmCampi.cpp) ----------------------------------------

@@ -3,12 +3,12 @@
 // Compute and the two Next buttons, the cone's diameter and area derived
 // from each other, the transducer volume, the net-volume field, and the
 // user's edits that change the project. The rules themselves are in
-// model/RegoleCampi; the table of which field carries which is CampiFoglio.
+// model/RegoleCampi; the table of which field carries which is model/CampiFoglio.
 #include "model/DesignState.h"
 #include "model/ImportaImpedenza.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
-#include "sheet/CampiFoglio.h"
+#include "model/CampiFoglio.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {
@@ -20,9 +20,10 @@ void Frmthsm::CollegaCampi()
         if (!c)
             continue;
         const CampoFoglio* riga = &campo;
-        if (campo.zero != RegolaZero::Nessuna)
+        // A field with a leave rule of its own gets it from its handler.
+        if (campo.zero != RegolaZero::Nessuna && !campo.uscitaPropria)
             c->Validate = [this, riga](bool& Cancel) { Campo_Validate(*riga, Cancel); };
-        if (campo.zeroDopoUscita)
+        if (campo.zeroDopoUscita && !campo.uscitaPropria)
             c->LostFocus = [this, riga] { Campo_LostFocus(*riga); };
         if (campo.prove != NessunaProva) {
             const unsigned prove = campo.prove;

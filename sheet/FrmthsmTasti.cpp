@@ -4,9 +4,10 @@
 #include <QString>
 
 #include "model/Numeri.h"
+#include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"
-#include "sheet/CampiFoglio.h"
+#include "model/CampiFoglio.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {
@@ -17,10 +18,17 @@ void Frmthsm::CollegaTasti()
         Control* c = controllo<Control>(campo.nome);
         if (!c)
             continue;
+        const LimiteCampo limite = LimiteDi(campo);
         switch (campo.tasti) {
         case Tasti::Liberi:
-            break;
         case Tasti::Testo:
+            // A paste longer than the field holds is cut with a word.
+            c->Paste = [this, limite](const std::string& prima, std::string& inserito, const std::string& dopo,
+                                      bool caduto, bool& Cancel) {
+                IncollaTesto(limite, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+            };
+            if (campo.tasti == Tasti::Liberi)
+                break;
             // Enter, with or without Shift, goes on to the next field.
             c->KeyDown = [this](int& KeyCode, int) {
                 if (KeyCode == 13)
@@ -43,6 +51,23 @@ void Frmthsm::CollegaTasti()
         c->KeyPress = [this](int& KeyAscii) { txtrvc_KeyPress(KeyAscii); };
     if (auto* c = controllo<TextBox>("txtdiambob"))
         c->KeyPress = [this](int& KeyAscii) { txtdiambob_KeyPress(KeyAscii); };
+    if (auto* c = controllo<TextArea>("txtcommento"))
+        c->KeyPress = [this](int& KeyAscii) { txtcommento_KeyPress(KeyAscii); };
+}
+
+void Frmthsm::txtcommento_KeyPress(int& KeyAscii)
+{
+    // The comment takes no more than its line in the project file holds: a
+    // character (or a new line) past that is not typed.
+    auto* c = controllo<TextArea>("txtcommento");
+    if (!c || (KeyAscii < 32 && KeyAscii != 13))
+        return;
+    const QString t = QString::fromStdString(c->Text());
+    const int inizio = c->SelStart(), fine = inizio + c->SelLength();
+    std::string tasto = KeyAscii == 13 ? std::string("\n") : QString(QChar(char16_t(KeyAscii))).toStdString();
+    if (TagliaAlLimite(LimiteDi(*CampoFoglioDi("txtcommento")), t.left(inizio).toStdString(), tasto,
+                       t.mid(fine).toStdString()))
+        KeyAscii = 0;
 }
 
 void Frmthsm::TastoNumerico(Control& c, Variante v, const char* invio, int& KeyAscii)

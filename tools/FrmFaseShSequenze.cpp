@@ -19,7 +19,10 @@ void FrmFaseSh::cmdimporta_Click()
 {
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
-    const std::string testo = p_.appunti->Testo();
+    // The clipboard is read once, and never more of it than a sequence may
+    // have: a longer text is refused at once by the reader.
+    const unsigned long versione = p_.appunti->Versione();
+    const std::string testo = p_.appunti->Testo(MassimoByteMisura);
     if (testo.empty()) {
         p_.msg.show(str(138), str(139), Icon::Information, Buttons::OK);
         return;
@@ -35,7 +38,7 @@ void FrmFaseSh::cmdimporta_Click()
         return;
     // The same sequence is not pasted twice by accident; anything the user
     // copied meanwhile stays.
-    if (p_.appunti->Testo() == testo)
+    if (p_.appunti->Versione() == versione)
         p_.appunti->Svuota();
     DisegnaSequenza(n);
     AggiornaPulsanti();
@@ -71,9 +74,9 @@ void FrmFaseSh::DisegnaSequenza(int n)
     const DesignState& s = p_.stato;
     // Over what the graph shows.
     if (n == 1)
-        DisegnaCurva2(s.SeqX1, s.SeqFase1, 180, pctgrafFase->immagine(), ColoreSequenza1);
+        bw::DisegnaSequenza(s.SeqX1, s.SeqFase1, 180, pctgrafFase->immagine(), ColoreSequenza1);
     else
-        DisegnaCurva2(s.SeqX2, s.SeqFase2, 180, pctgrafFase->immagine(), ColoreSequenza2);
+        bw::DisegnaSequenza(s.SeqX2, s.SeqFase2, 180, pctgrafFase->immagine(), ColoreSequenza2);
 }
 
 }  // namespace bw

@@ -164,9 +164,9 @@ TEST(DatiTrasduttore, TheGoodFixturesFillTheSheetsUnits)
     };
     const Caso casi[] = {
         {"completo.wdr", {}},
-        // Decimal commas read like points; leading blanks stay, the comma
-        // behind them is still found.
-        {"virgole.wdr", {{"txtrvc", "  5.6"}}},
+        // Decimal commas read like points; the comma behind leading blanks
+        // is still found, and the box gets the number without the blanks.
+        {"virgole.wdr", {}},
         // Text values keep their blanks.
         {"spazi.wdr",
          {{"txtmarca", "  NF  "},
@@ -203,6 +203,14 @@ TEST(DatiTrasduttore, BadFilesGiveTheirLineAndReasonAndFillNothing)
          "Line 55: the file ends before this line; a transducer data file has 55 lines"},
         {"lettera.wdr", Fixture("wdr", "lettera.wdr"),
          "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
+        {"re_zero.wdr", Fixture("wdr", "re_zero.wdr"),
+         "Line 14: the voice-coil resistance Re (ohm) cannot be 0, which its field refuses, the file has \"0\""},
+        {"diametro_negativo.wdr", Fixture("wdr", "diametro_negativo.wdr"),
+         "Line 30: the cone diameter D (m) cannot be negative, the file has \"-1\""},
+        {"xmax_enorme.wdr", Fixture("wdr", "xmax_enorme.wdr"),
+         "Line 19: the maximum excursion Xmax (m) is too large, the file has \"1e308\""},
+        {"bobine_zero.wdr", Fixture("wdr", "bobine_zero.wdr"),
+         "Line 32: the number of voice coils must be \"1\" or \"2\", the file has \"0\""},
         {"binario.wdr", Fixture("wdr", "binario.wdr"),
          "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
         {"a huge line", lunga, "Line 9: the line is longer than 65536 characters: this is not a file of this kind"},
@@ -226,6 +234,101 @@ TEST(DatiTrasduttore, BadFilesGiveTheirLineAndReasonAndFillNothing)
         ASSERT_EQ(d.valori.size(), 1u) << c.nome;
         EXPECT_EQ(d.valori[0].casella, "untouched");
     }
+}
+
+// Every line that fills a box against the values a damaged or hand-made
+// file may hold: the box gets only what it would take from the keyboard
+// (no "-", no zero where it refuses zero, a number that stays one once
+// scaled to the sheet's unit, a count of voice coils of the list); an
+// empty value stays no error. The letters say which values a line takes:
+//   V empty, N "NaN", I "inf", G "1e308", M "-1", Z "0", P "1e-308",
+//   A "abc", 9 four hundred nines, C "27,5" (a decimal comma).
+TEST(DatiTrasduttore, EveryBoxGetsOnlyWhatItTakes)
+{
+    struct Variante {
+        char lettera;
+        std::string testo;
+    };
+    const Variante varianti[] = {
+        {'V', ""},      {'N', "NaN"},    {'I', "inf"}, {'G', "1e308"},           {'M', "-1"},
+        {'Z', "0"},     {'P', "1e-308"}, {'A', "abc"}, {'9', std::string(400, '9')}, {'C', "27,5"},
+    };
+    const std::map<std::string, const char*> prende = {
+        {"txtmarca", "VNIGMZPA9C"},   {"txtmodello", "VNIGMZPA9C"}, {"txtproduttore", "VNIGMZPA9C"},
+        {"txtdatifor", "VNIGMZPA9C"}, {"txtcommento", "VNIGMZPA9C"},
+        // Written as they stand, a comma made a point: no zero, no sign.
+        {"txtimpedenza", "VC"}, {"txtpotenza", "VC"}, {"txtsensibilita", "VC"}, {"txtrvc", "VC"},
+        {"txtbl", "VC"},
+        // Scaled to mm, mH or %: a tiny value shows in the exponent form.
+        {"txtle", "VPC"}, {"txtxmax", "VPC"}, {"txtrendimento", "VPC"}, {"txtd", "VZPC"}, {"txthg", "VPC"},
+        {"txtspesbordo", "VPC"}, {"txtprof", "VPC"}, {"txtprofmag", "VPC"}, {"txtlagmagne", "VPC"},
+        {"txtforo", "VPC"}, {"txtesterno", "VPC"}, {"txtdiambob", "VPC"}, {"txtvolume", "VZPC"},
+        {"cmbnumvc", "V"},
+    };
+    const std::string completo = Fixture("wdr", "completo.wdr");
+    int rifiutati = 0;
+    for (const Riga& r : righe) {
+        for (const Variante& v : varianti) {
+            // The line's start up to its value, then the value.
+            std::size_t inizio = 0;
+            for (int n = 1; n < r.riga; ++n)
+                inizio = completo.find("\r\n", inizio) + 2;
+            std::string f = completo;
+            const std::size_t valore = inizio + static_cast<std::size_t>(r.colonna - 1);
+            f.replace(valore, f.find("\r\n", inizio) - valore, v.testo);
+            DatiTrasduttore d;
+            ErroreFile e;
+            const bool letto = LeggiDatiTrasduttore(f, d, e);
+            EXPECT_EQ(letto, std::string(prende.at(r.casella)).find(v.lettera) != std::string::npos)
+                << r.casella << " <- " << v.testo.substr(0, 20) << ": " << e.Testo();
+            if (!letto) {
+                ++rifiutati;
+                EXPECT_EQ(e.riga, r.riga) << r.casella << ": " << e.Testo();
+            }
+        }
+    }
+    EXPECT_GT(rifiutati, 100);
+
+    // The reasons, and what the boxes get of numbers with units and blanks.
+    struct Caso {
+        const char* da;
+        const char* a;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"Re=5.6", "Re=-1", "Line 14: the voice-coil resistance Re (ohm) cannot be negative, the file has \"-1\""},
+        {"Re=5.6", "Re=0", "Line 14: the voice-coil resistance Re (ohm) cannot be 0, which its field refuses, the "
+                           "file has \"0\""},
+        {"Dm=0.255", "Dm=-1", "Line 30: the cone diameter D (m) cannot be negative, the file has \"-1\""},
+        {"numVC=1", "numVC=0", "Line 32: the number of voice coils must be \"1\" or \"2\", the file has \"0\""},
+        {"Xmax=0.0065", "Xmax=1e308", "Line 19: the maximum excursion Xmax (m) is too large, the file has \"1e308\""},
+        {"Re=5.6", "Re=+5.6", "Line 14: the voice-coil resistance Re (ohm) is not a number its field can hold, the "
+                              "file has \"+5.6\""},
+    };
+    for (const Caso& c : casi) {
+        std::string f = completo;
+        f.replace(f.find(c.da), std::string(c.da).size(), c.a);
+        DatiTrasduttore d;
+        d.valori.push_back({1, "untouched", "x"});
+        ErroreFile e;
+        EXPECT_FALSE(LeggiDatiTrasduttore(f, d, e)) << c.a;
+        EXPECT_EQ(e.Testo(), c.errore);
+        EXPECT_EQ(d.valori.size(), 1u);
+    }
+    // A value followed by a long stretch of junk after a blank: the box
+    // gets the number, not 32767 characters of the rest.
+    std::string f = completo;
+    f.replace(f.find("Pe=150"), 6, "Pe=150 " + std::string(60000, 'x'));
+    const DatiTrasduttore d = Leggi(f);
+    EXPECT_EQ(d.Testo("txtpotenza"), "150");
+    // A text longer than its box holds is refused, not cut.
+    f = completo;
+    f.replace(f.find("Brand=NF"), 8, "Brand=" + std::string(40000, 'b'));
+    DatiTrasduttore rifiutato;
+    ErroreFile e;
+    EXPECT_FALSE(LeggiDatiTrasduttore(f, rifiutato, e));
+    EXPECT_EQ(e.riga, 2);
+    EXPECT_EQ(e.motivo.rfind("the brand is longer than the 32767 characters its field holds", 0), 0u) << e.Testo();
 }
 
 TEST(DatiTrasduttore, ShortLinesAndEmptyValuesAreNoError)

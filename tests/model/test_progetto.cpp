@@ -311,13 +311,23 @@ TEST(Progetto, LineBreaksAndNulInAnyValueNeverBreakTheFile)
     D d = ProgettoReflex();
     d.txtproduttore = "Two\r\nlines";
     d.txtmodello = std::string("W3\0" "00", 5);
-    d.txtb = "8\n";
+    d.txtdatifor = "Data\nsheet";
     const std::string byte = TestoProgetto(d, Inglese());
     EXPECT_EQ(Righe(byte).size(), 90u);
     const D letto = Leggi(byte);
     EXPECT_EQ(letto.txtproduttore, "Two  lines");
     EXPECT_EQ(letto.txtmodello, "W3 00");
-    EXPECT_EQ(letto.txtb, "8 ");
+    EXPECT_EQ(letto.txtdatifor, "Data sheet");
+    // A number's field cannot hold a line break; one there still leaves
+    // the lines where they are, and the number with a blank is refused by
+    // its line.
+    d.txtb = "8\n";
+    const std::string conB = TestoProgetto(d, Inglese());
+    EXPECT_EQ(Righe(conB).size(), 90u);
+    D rifiutato;
+    ErroreFile e;
+    EXPECT_FALSE(LeggiProgetto(conB, Inglese(), rifiutato, e));
+    EXPECT_EQ(e.riga, 66);
 }
 
 TEST(Progetto, TheFileIsWindows1252WhenEveryCharacterFitsElseUtf8)

@@ -57,6 +57,11 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
          "Line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
          "gives \"bridged\""},
         {"larghezza_negativa.pro", "Line 54: \"W=\" is a size and cannot be negative; the file gives \"-38.5\""},
+        {"potenza_lettere.pro", "Line 8: \"Pe=\" is not a number its field can hold; the file gives \"abc\""},
+        {"re_negativo.pro", "Line 21: \"Rvc=\" cannot be negative; the file gives \"-1\""},
+        {"fs_virgola.pro", "Line 18: \"Fs=\" is not a number its field can hold; the file gives \"27,5\""},
+        {"larghezza_nan.pro", "Line 54: \"W=\" is not a number its field can hold; the file gives \"NaN\""},
+        {"ebp_infinito.pro", "Line 68: \"EBP=\" is not a number; the file gives \"inf\""},
         {"trapezio_senza_righe.pro",
          "Line 85: a line beginning with \"DepthPrismTrapez=\" was expected, the file has "
          "\"WidthRearPrism=30.1\""},
@@ -95,13 +100,18 @@ TEST(ProgettoCorpus, AGoodFileCutShortAtAnyLineIsRefusedThere)
               "expected");
 }
 
-std::string ConRiga(int numero, const std::string& nuova)
+// A file's bytes with its line `numero` (from 1) replaced.
+std::string RigaSostituita(std::string byte, int numero, const std::string& nuova)
 {
-    std::string byte = Fixture("progetto", "reflex_trapezio.pro");
     std::size_t inizio = 0;
     for (int k = 1; k < numero; ++k)
         inizio = byte.find("\r\n", inizio) + 2;
     return byte.replace(inizio, byte.find("\r\n", inizio) - inizio, nuova);
+}
+
+std::string ConRiga(int numero, const std::string& nuova)
+{
+    return RigaSostituita(Fixture("progetto", "reflex_trapezio.pro"), numero, nuova);
 }
 
 TEST(ProgettoCorpus, CountsThicknessSizesAndFillingAreCheckedAfterRounding)
@@ -127,7 +137,7 @@ TEST(ProgettoCorpus, CountsThicknessSizesAndFillingAreCheckedAfterRounding)
         {38, "Vas=1E-06", true},          {31, "Qts=0.000", false},
         {57, "Ld=-1", false},             {66, "Side b=-2", false},
         {68, "NetVolume=-85", false},     {86, "WidthRearPrism=-3", false},
-        {82, "WidthPrism=-0", true},      {63, "SectArea1Vent=abc", true},  // reads 0, not negative
+        {82, "WidthPrism=-0", true},      {63, "SectArea1Vent=abc", false},  // no number its field holds
         {88, "WooferWiring=Parallel", false}, {88, "WooferWiring=series", true},
     };
     for (const Caso& c : casi) {
@@ -145,6 +155,157 @@ TEST(ProgettoCorpus, CountsThicknessSizesAndFillingAreCheckedAfterRounding)
     EXPECT_EQ(d.NumDriver, 4);
     ASSERT_TRUE(LeggiProgetto(ConRiga(90, "WoodThickness=18.5"), Inglese(), d, e));
     EXPECT_EQ(d.SpessoreLegno, 18);
+}
+
+// Every key against the values a damaged or hand-made file may hold. A
+// field's text must be what the field would take from the keyboard or show
+// of the program's own (a number in its form, finite, no "-" where its keys
+// take none, no zero where it refuses zero, an item of its list), the empty
+// text and the writer's text for an empty field always; text keys are
+// free; the design state's full numbers must be finite numbers, not
+// negative but for the two reference levels. A refusal names the key's
+// line. The letters say which of the values a key takes:
+//   V empty, N "NaN", I "inf", G "1e308", M "-1", Z "0", P "1e-308",
+//   A "abc", 9 four hundred nines, C "27,5" (a decimal comma).
+struct Variante {
+    char lettera;
+    std::string testo;
+};
+const std::vector<Variante>& Varianti()
+{
+    static const std::vector<Variante> v = {
+        {'V', ""},      {'N', "NaN"},    {'I', "inf"}, {'G', "1e308"},           {'M', "-1"},
+        {'Z', "0"},     {'P', "1e-308"}, {'A', "abc"}, {'9', std::string(400, '9')}, {'C', "27,5"},
+    };
+    return v;
+}
+
+constexpr const char* Tutte = "VNIGMZPA9C";
+
+TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
+{
+    struct Chiave {
+        int riga;
+        const char* chiave;
+        const char* prende;
+    };
+    // reflex_trapezio.pro, line by line (50 is the block's marker).
+    const Chiave chiavi[] = {
+        {1, "Manufacturer=", Tutte}, {2, "Brand=", Tutte}, {3, "Model=", Tutte}, {4, "ProvidedBy=", Tutte},
+        {5, "DateAdded=", Tutte},    {6, "DateModified=", Tutte}, {7, "Comment=", Tutte},
+        // The ratings: "0" is what the writer puts for an empty field ("8"
+        // for the impedance).
+        {8, "Pe=", "VZ"}, {9, "Znom=", "V"}, {10, "Spl=", "VZ"}, {11, "Hg=", "VZ"}, {12, "Xmax=", "VZ"},
+        {13, "no=", "VZ"}, {14, "Le=", "VZ"}, {15, "numVC=", "V"},
+        // Parameters: the typed ones refuse 0 (D and Sd only as a pair),
+        // the derived ones show what Compute found.
+        {16, "Zmax=", "V"}, {17, "Zmin=", "VZ"}, {18, "Fs=", "V"}, {19, "Fl=", "VZ"}, {20, "Fh=", "VZ"},
+        {21, "Rvc=", "V"}, {22, "Bw=", "VZ"}, {23, "Bl=", "V"}, {24, "D=", "VZ"}, {25, "Sd=", "VZ"},
+        {26, "Lces=", "VZ"}, {27, "Cmes=", "VZ"}, {28, "Res=", "VZ"}, {29, "Qms=", "V"}, {30, "Qes=", "V"},
+        {31, "Qts=", ""}, {32, "Cms=", "VZ"}, {33, "Mms=", "V"}, {34, "Rms=", "VZ"}, {35, "Cas=", "VZ"},
+        {36, "Mas=", "VZ"}, {37, "Ras=", "VZ"}, {38, "Vas=", ""},
+        // Dimensions and air.
+        {39, "Basket=", "VZ"}, {40, "Depth=", "VZ"}, {41, "Magnet=", "VZ"}, {42, "MagDepth=", "VZ"},
+        {43, "Outer=", "VZ"}, {44, "Thickness=", "VZ"}, {45, "Vcd=", "VZ"}, {46, "Dvol=", "VZ"},
+        {47, "Temperature=", "V"}, {48, "Pressure=", "V"}, {49, "Velocity=", "VZ"},
+        // The vented block.
+        {51, "Ql=", "V"}, {53, "Ratio=", Tutte}, {54, "W=", "VZ"}, {55, "H=", "VZ"}, {56, "D=", "VZ"},
+        {57, "Ld=", "V"}, {58, "BoxVolume=", "VZ"}, {59, "VentNum=", ""}, {60, "MeasuredVent=", "V"},
+        {61, "ApparentVent=", "VZ"}, {62, "DiamOSideA=", "V"}, {63, "SectArea1Vent=", "VZ"},
+        {64, "SectAreaTot=", "VZ"}, {65, "MinAreaSect=", "VZ"}, {66, "Side b=", "V"}, {67, "DriversNum=", ""},
+        {68, "NetVolume=", "V"}, {69, "OccupiedVol=", "VZ"}, {70, "DriverVol=", "VZ"}, {71, "Fb=", "VZ"},
+        {72, "Freq.riso=", "VZ"},
+        // The tail: field texts, then the state's full numbers.
+        {73, "ApparentVol=", "VZ"}, {74, "Kint=", "V"}, {75, "Kinternal=", ""}, {76, "roo=", "GZP"},
+        {77, "EBP=", "GZP"}, {78, "Vd=", "GZP"}, {79, "SPLmax=", "GMZP"}, {80, "USPL=", "GMZP"},
+        {81, "Fb-3dB=", "GZP"}, {82, "WidthPrism=", "GZP"}, {83, "HeightPrism=", "GZP"},
+        {84, "DepthPrism=", "GZP"}, {85, "DepthPrismTrapez=", "GZP"}, {86, "WidthRearPrism=", "GZP"},
+        {87, "TiltDegrees=", "V"}, {88, "WooferWiring=", ""}, {89, "RsAmplifier=", "GZP"},
+        {90, "WoodThickness=", ""},
+    };
+    int rifiutati = 0;
+    for (const Chiave& k : chiavi) {
+        for (const Variante& v : Varianti()) {
+            const std::string riga = std::string(k.chiave) + v.testo;
+            DatiProgetto d;
+            ErroreFile e;
+            const bool letto = LeggiProgetto(ConRiga(k.riga, riga), Inglese(), d, e);
+            const bool prende = std::string(k.prende).find(v.lettera) != std::string::npos;
+            EXPECT_EQ(letto, prende) << riga.substr(0, 40) << ": " << e.Testo();
+            if (!letto) {
+                ++rifiutati;
+                EXPECT_EQ(e.riga, k.riga) << riga.substr(0, 40) << ": " << e.Testo();
+            }
+        }
+    }
+    EXPECT_GT(rifiutati, 600);
+
+    // The closed block's alignment, and a shape that is no trapezoid: a
+    // text, as the box page's combo holds it.
+    const std::string chiusa = Fixture("progetto", "chiusa_italiano.pro");
+    auto conRiga = [&](int numero, const std::string& nuova) { return RigaSostituita(chiusa, numero, nuova); };
+    for (const Variante& v : Varianti()) {
+        DatiProgetto d;
+        ErroreFile e;
+        EXPECT_EQ(LeggiProgetto(conRiga(51, "Alignment=" + v.testo), Inglese(), d, e), v.lettera == 'V')
+            << v.testo.substr(0, 20) << ": " << e.Testo();
+        EXPECT_TRUE(LeggiProgetto(conRiga(52, "BoxShape=" + v.testo), Inglese(), d, e)) << e.Testo();
+    }
+
+    // The reasons name what was wrong.
+    struct Motivo {
+        int riga;
+        std::string testo;
+        std::string errore;
+    };
+    const Motivo motivi[] = {
+        {8, "Pe=abc", "Line 8: \"Pe=\" is not a number its field can hold; the file gives \"abc\""},
+        {21, "Rvc=-1", "Line 21: \"Rvc=\" cannot be negative; the file gives \"-1\""},
+        {21, "Rvc=0", "Line 21: \"Rvc=\" cannot be 0, which its field refuses; the file gives \"0\""},
+        {18, "Fs=27,5", "Line 18: \"Fs=\" is not a number its field can hold; the file gives \"27,5\""},
+        {12, "Xmax=1E+309", "Line 12: \"Xmax=\" is too large; the file gives \"1E+309\""},
+        {15, "numVC=0", "Line 15: \"numVC=\" must be \"1\" or \"2\"; the file gives \"0\""},
+        {74, "Kint=abc",
+         "Line 74: \"Kint=\" is not a filling of the list (1.40, 1.27, 1.17, 1.12 or 1.05 and its percentage); "
+         "the file gives \"abc\""},
+        {77, "EBP=NaN", "Line 77: \"EBP=\" is not a number; the file gives \"NaN\""},
+        {89, "RsAmplifier=-0.1", "Line 89: \"RsAmplifier=\" cannot be negative; the file gives \"-0.1\""},
+        {90, "WoodThickness=27,5", "Line 90: \"WoodThickness=\" is not a number; the file gives \"27,5\""},
+        {1, "Manufacturer=" + std::string(40000, 'x'),
+         "Line 1: \"Manufacturer=\" is longer than the 32767 characters its field holds; the file gives \"" +
+             std::string(40, 'x') + "...\""},
+    };
+    for (const Motivo& m : motivi) {
+        DatiProgetto d;
+        ErroreFile e;
+        EXPECT_FALSE(LeggiProgetto(ConRiga(m.riga, m.testo), Inglese(), d, e)) << m.testo;
+        EXPECT_EQ(e.Testo(), m.errore);
+    }
+    // The forms the program shows its own numbers in read back: the small
+    // and the large exponent form, a point at either end, and text up to
+    // the field's length in characters (not bytes).
+    std::string accentate;
+    for (int i = 0; i < 20000; ++i)
+        accentate += "\xc3\xa8";  // two bytes of UTF-8, one character
+    for (const auto& [riga, testo] : std::vector<std::pair<int, std::string>>{
+             {38, "Vas=800E-06"}, {35, "Cas=1.2345E+07"}, {10, "Spl=.5"}, {9, "Znom=8."},
+             {1, "Manufacturer=" + std::string(32767, 'x')}, {2, "Brand=" + accentate}}) {
+        DatiProgetto d;
+        ErroreFile e;
+        // The comment's degree sign made UTF-8 too, so that the file is UTF-8.
+        const std::string byte = RigaSostituita(ConRiga(riga, testo), 7, "Comment=Paper cone");
+        EXPECT_TRUE(LeggiProgetto(byte, Inglese(), d, e)) << testo.substr(0, 20) << ": " << e.Testo();
+    }
+    // Huge numbers a field takes are saved as a file that opens again: the
+    // displaced volume they would multiply to is written as none.
+    DatiProgetto d;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiProgetto(RigaSostituita(ConRiga(12, "Xmax=1E+300"), 25, "Sd=1E+300"), Inglese(), d, e))
+        << e.Testo();
+    const std::string scritto = TestoProgetto(d, Inglese());
+    EXPECT_NE(scritto.find("\r\nVd=0\r\n"), std::string::npos);
+    DatiProgetto d2;
+    EXPECT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo();
 }
 
 TEST(ProgettoCorpus, HugeLinesNulBytesAndHugeFilesAreBadFiles)
@@ -175,7 +336,7 @@ TEST(ProgettoCorpus, ASeededMutationRunCrashesNothingAndLetsNothingUnsoundThroug
         Fixture("progetto", "reflex_trapezio.pro"), Fixture("progetto", "reflex_italiano.pro"),
         Fixture("progetto", "chiusa_italiano.pro"), Fixture("progetto", "senza_cassa.pro")};
     int accettati = 0, rifiutati = 0;
-    test::ProvaMutazioni(semi, 1500, 20240502u, [&](const std::string& s) {
+    test::ProvaMutazioni(semi, 3000, 20240502u, [&](const std::string& s) {
         DatiProgetto d;
         d.txtmodello = "untouched";
         ErroreFile e;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FileMisura.h"
 #include "model/Tracciato.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/model/Mutazioni.h"
@@ -133,6 +134,74 @@ TEST(LeggiSequenzaFase, BadTextsGiveTheirReasonAndLine)
     }
 }
 
+// A number beyond a double is too large, as every other reader of the
+// program says, and a phase no graph can show is refused with it; a text
+// beyond the measurement files' bounds is refused before a line is read.
+TEST(LeggiSequenzaFase, TooLargeNumbersPhasesAndTexts)
+{
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        MotivoSequenza motivo;
+        long riga;
+        std::string elemento = {};
+    };
+    std::string righeTroppe = ";Freq(Hz)\r\n100 -30\r\n";
+    righeTroppe.append(bw::MassimoRigheMisura, '\n');
+    std::string grande = ";Freq(Hz)\r\n";
+    while (grande.size() <= bw::MassimoByteMisura)
+        grande += "1000 -45.125\r\n";
+    const std::vector<Caso> casi = {
+        {"a phase beyond a double", ";Freq(Hz)\r\n100 -30\r\n200 1e400\r\n",
+         MotivoSequenza::NumeroTroppoGrande, 3, "1e400"},
+        {"a negative phase beyond a double", ";Freq(Hz)\r\n100 -1E+309\r\n",
+         MotivoSequenza::NumeroTroppoGrande, 2, "-1E+309"},
+        {"a frequency beyond a double", ";Freq(Hz)\r\n1e400 -30\r\n", MotivoSequenza::NumeroTroppoGrande,
+         2, "1e400"},
+        {"400 nines", ";Freq(Hz)\r\n100 " + std::string(400, '9') + "\r\n",
+         MotivoSequenza::NumeroTroppoGrande, 2, std::string(24, '9') + "..."},
+        {"a phase no graph shows", ";Freq(Hz)\r\n100 -30\r\n200 1000001\r\n",
+         MotivoSequenza::FaseFuoriScala, 3, "1000001"},
+        {"a phase no graph shows, the other way", ";Freq(Hz)\r\n100\r\n-2e6\r\n",
+         MotivoSequenza::FaseFuoriScala, 3, "-2e6"},
+        {"one line too many", righeTroppe, MotivoSequenza::TestoTroppoGrande, 0},
+        {"a byte too many", grande, MotivoSequenza::TestoTroppoGrande, 0},
+    };
+    for (const auto& c : casi) {
+        const LetturaSequenza l = LeggiSequenzaFase(c.testo);
+        EXPECT_FALSE(l.ok()) << c.nome;
+        EXPECT_EQ(l.errore.motivo, c.motivo) << c.nome;
+        EXPECT_EQ(l.errore.riga, c.riga) << c.nome;
+        EXPECT_EQ(l.errore.elemento, c.elemento) << c.nome;
+        EXPECT_TRUE(l.sequenza.X.empty()) << c.nome;
+    }
+    // The edges themselves are taken: a phase of exactly 1000000 degrees, a
+    // frequency of 1e308, and a text of exactly the bounds.
+    AttesiPunti(LeggiSequenzaFase(";Freq(Hz)\r\n100 -1000000\r\n1e308 1000000\r\n"),
+                {{100, -1000000}, {1e308, 1000000}}, "edges");
+    std::string righeAlLimite = ";Freq(Hz)\r\n100 -30\r\n";
+    righeAlLimite.append(bw::MassimoRigheMisura - 2, '\n');
+    AttesiPunti(LeggiSequenzaFase(righeAlLimite), {{100, -30}}, "as many lines as may be");
+    std::string byteAlLimite = ";Freq(Hz)\r\n100 -30\r\n";
+    while (byteAlLimite.size() + 4001 < bw::MassimoByteMisura)
+        byteAlLimite += std::string(4000, ' ') + "\n";
+    byteAlLimite.append(bw::MassimoByteMisura - byteAlLimite.size(), ' ');
+    AttesiPunti(LeggiSequenzaFase(byteAlLimite), {{100, -30}}, "as many bytes as may be");
+
+    // A trace file read as a sequence is held to the same.
+    EXPECT_EQ(LeggiTracciatoFase(" 255 \r\n30 1e400\r\n").errore.motivo, MotivoSequenza::NumeroTroppoGrande);
+    EXPECT_EQ(LeggiTracciatoFase(" 255 \r\n30 -1000000.5\r\n").errore.motivo, MotivoSequenza::FaseFuoriScala);
+    EXPECT_EQ(LeggiTracciatoFase(grande).errore.motivo, MotivoSequenza::TestoTroppoGrande);
+
+    const bw::StringTable str = bw::test::TabellaInglese();
+    EXPECT_EQ(TestoErroreSequenza(LeggiSequenzaFase(casi[0].testo).errore, str), "Line 3: \"1e400\" is too large");
+    EXPECT_EQ(TestoErroreSequenza(LeggiSequenzaFase(casi[4].testo).errore, str),
+              "Line 3: \"1000001\" is beyond \u00b11000000 degrees, more than a graph can show");
+    EXPECT_EQ(bw::AvvisoSequenzaIncollata(LeggiSequenzaFase(grande).errore, str).testo,
+              "Warning. The clipboard data are not consistent\n"
+              "the text is larger than 16 MB or longer than 1000000 lines");
+}
+
 std::string Fixture(const std::string& nome)
 {
     std::ifstream in(BW_SOURCE_DIR "/tests/fixtures/sequenze_fase/" + nome, std::ios::binary);
@@ -182,6 +251,8 @@ TEST(LeggiSequenzaFase, FixtureFiles)
              {"cattiva_lettere.txt", MotivoSequenza::NonNumero, 4},
              {"cattiva_binaria.bin", MotivoSequenza::Intestazione, 1},
              {"cattiva_riga_enorme.txt", MotivoSequenza::RigaTroppoLunga, 3},
+             {"cattiva_fase_enorme.txt", MotivoSequenza::NumeroTroppoGrande, 5},
+             {"cattiva_fase_fuori_scala.txt", MotivoSequenza::FaseFuoriScala, 6},
          }) {
         const LetturaSequenza l = LeggiSequenzaFase(Fixture(c.nome));
         EXPECT_EQ(l.errore.motivo, c.motivo) << c.nome;

@@ -221,5 +221,71 @@ TEST_F(Tasti_, PastedTextIsJudged)
     }
 }
 
+// A field takes no more than it holds, and a paste that brings more is cut
+// with a word: the comment what its line in the project file holds (so a
+// comment is never cut on saving), bounded before the text is laid out; a
+// one-line field 32767 characters. Typing at the comment's limit types
+// nothing.
+TEST_F(Tasti_, PastesLongerThanAFieldHoldsAreCutWithAWord)
+{
+    auto attesoTaglio = [&] {
+        a.fx.msg.expect("The pasted text was longer than this field can hold: it has been cut to fit.",
+                        "Information", Icon::Information);
+    };
+    struct Caso {
+        const char* pagina;
+        const char* campo;
+        std::string appunti;
+        std::size_t tenuti;  // bytes the field keeps
+    };
+    const Caso casi[] = {
+        {"gen", "txtcommento", std::string(70000, 'c'), 65527},
+        {"gen", "txtcommento", std::string(1000000, 'w'), 65527},  // one line of a million
+        {"gen", "txtmarca", std::string(40000, 'b'), 32767},
+        {"par", "txtfs", std::string(40000, '7'), 32767},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " <- " + std::to_string(c.appunti.size()));
+        a.vai(c.pagina, c.campo);
+        foglio().SetText(c.campo, "");
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.appunti));
+        attesoTaglio();
+        a.premi(c.campo, Qt::Key_V, Qt::ControlModifier);
+        a.fx.msg.verify();
+        EXPECT_EQ(foglio().Text(c.campo), c.appunti.substr(0, c.tenuti));
+    }
+    // A comment of two-byte characters keeps whole characters, as many as
+    // its bytes hold, around what it had.
+    a.vai("gen", "txtcommento");
+    foglio().SetText("txtcommento", "ab");
+    auto& commento = dynamic_cast<TextArea&>(a.c("txtcommento"));
+    commento.SetSelStart(1);
+    std::string accentate;
+    for (int i = 0; i < 40000; ++i)
+        accentate += "\xc3\xa8";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(accentate));
+    attesoTaglio();
+    a.premi("txtcommento", Qt::Key_V, Qt::ControlModifier);
+    a.fx.msg.verify();
+    EXPECT_EQ(foglio().Text("txtcommento"), "a" + accentate.substr(0, 65524) + "b");
+
+    // A comment at its limit types nothing more, not even a new line;
+    // Backspace still erases.
+    foglio().SetText("txtcommento", std::string(65527, 'c'));
+    commento.SetSelStart(65527);
+    a.premi("txtcommento", Qt::Key_A);
+    a.premi("txtcommento", Qt::Key_Return);
+    EXPECT_EQ(foglio().Text("txtcommento").size(), 65527u);
+    a.premi("txtcommento", Qt::Key_Backspace);
+    a.premi("txtcommento", Qt::Key_A);
+    EXPECT_EQ(foglio().Text("txtcommento"), std::string(65526, 'c') + "a");
+    // What fits goes in without a word.
+    foglio().SetText("txtcommento", "");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Paper cone"));
+    a.premi("txtcommento", Qt::Key_V, Qt::ControlModifier);
+    a.fx.msg.verify();
+    EXPECT_EQ(foglio().Text("txtcommento"), "Paper cone");
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -150,7 +150,14 @@ class AppuntiFinti : public Appunti {
 public:
     std::string testo;
     int svuotature = 0;
-    std::string Testo() override { return testo; }
+    int letture = 0;
+    std::string Testo(std::size_t massimo) override
+    {
+        ++letture;
+        return testo.substr(0, massimo + 1);
+    }
+    // Changes with the text, as the desktop's does with its contents.
+    unsigned long Versione() override { return static_cast<unsigned long>(std::hash<std::string>{}(testo)); }
     void Svuota() override
     {
         testo.clear();

@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "model/FileMisura.h"
+#include "model/GraficoSfasamento.h"
 #include "model/SequenzeFase.h"
 #include "tests/tools/BancoSfasamento.h"
 
@@ -124,6 +127,10 @@ TEST(FrmFaseSh, ARefusedPasteChangesNothing)
          "Line 3: the frequency is zero, negative or out of range"},
         {"letters", ";Freq(Hz)\r\n100 abc\r\n", "Line 2: \"abc\" is not a number"},
         {"phase missing", ";Freq(Hz)\r\n100 20\r\n200\r\n", "Line 3: the phase of the last frequency is missing"},
+        {"a phase beyond a double", ";Freq(Hz)\r\n100 1e400\r\n", "Line 2: \"1e400\" is too large"},
+        {"a text larger than a sequence may be",
+         ";Freq(Hz)\r\n" + std::string(MassimoByteMisura, '1') + " 2\r\n",
+         "the text is larger than 16 MB or longer than 1000000 lines"},
     };
     for (const Caso& c : casi) {
         b.fx.msg.expect("Warning. The clipboard data are not consistent\n" + std::string(c.motivo),
@@ -153,20 +160,53 @@ TEST(FrmFaseSh, ARefusedPasteChangesNothing)
 TEST(FrmFaseSh, PasteEmptiesOnlyTheTextItPasted)
 {
     struct AppuntiCambiati : Appunti {
-        std::string primo, poi;
+        std::string testo;
         int letture = 0, svuotature = 0;
-        std::string Testo() override { return letture++ == 0 ? primo : poi; }
+        unsigned long versione = 1;
+        std::string Testo(std::size_t) override
+        {
+            ++letture;
+            ++versione;  // the user copies something else right after
+            return testo;
+        }
+        unsigned long Versione() override { return versione; }
         void Svuota() override { ++svuotature; }
     } cambiati;
     BancoSfasamento b;
     b.apri();
-    cambiati.primo = TestoSequenza(Woofer);
-    cambiati.poi = "something else";
+    cambiati.testo = TestoSequenza(Woofer);
     b.p.appunti = &cambiati;
     b.clicca(*b.strumento().cmdimporta);
     EXPECT_EQ(b.s.NumSequenze, 1);
     EXPECT_EQ(cambiati.svuotature, 0);
+    EXPECT_EQ(cambiati.letture, 1);
     b.p.appunti = &b.appunti;
+}
+
+// A paste reads the clipboard once, and no more of it than a sequence may
+// have: a text of hundreds of megabytes is refused at once, and a sequence
+// of many points draws no more than the picture can show.
+TEST(FrmFaseSh, PasteReadsTheClipboardOnceAndBoundedAndDrawsWhatShows)
+{
+    BancoSfasamento b;
+    b.apri();
+    const std::size_t griglia = b.grafico().segmenti().size();
+    b.incolla(TestoSequenza(Woofer));
+    EXPECT_EQ(b.appunti.letture, 1);
+
+    // 200 000 points, 20 Hz to 20 kHz.
+    std::string lunga = ";Freq(Hz)\r\n";
+    for (int i = 0; i < 200000; ++i)
+        lunga += std::to_string(20 * std::pow(1000.0, i / 199999.0)) + " " + std::to_string(i % 360 - 180) +
+                 "\r\n";
+    const int letture = b.appunti.letture;
+    b.incolla(lunga);
+    EXPECT_EQ(b.appunti.letture, letture + 1);
+    ASSERT_EQ(b.s.NumSequenze, 2);
+    EXPECT_EQ(b.s.SeqFreq2.size(), 200001u);
+    const std::size_t segmenti = DiColore(b.grafico(), ColoreSequenza2, griglia).size();
+    EXPECT_GT(segmenti, 1000u);
+    EXPECT_LE(segmenti, 3 * (ColonneSequenza + 2));
 }
 
 // Import Phase Overlay reads a trace file as a sequence: x on the tool's

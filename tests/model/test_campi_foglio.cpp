@@ -1,0 +1,127 @@
+// The one table of the sheet's fields, as the readers use it: every field a
+// file fills has its row, a value is judged by the row's rules, and a text
+// is cut to what a field holds.
+#include <gtest/gtest.h>
+
+#include "model/CampiFoglio.h"
+#include "model/DatiProgetto.h"
+#include "model/DatiTrasduttore.h"
+
+namespace bw {
+namespace {
+
+TEST(CampiFoglio, EveryFieldAFileFillsHasItsRow)
+{
+    for (const CampoProgetto& c : CampiDelFoglio())
+        EXPECT_NE(CampoFoglioDi(c.controllo), nullptr) << c.controllo;
+    for (const RigaTrasduttore& r : TabellaDatiTrasduttore())
+        EXPECT_NE(CampoFoglioDi(r.casella), nullptr) << r.casella;
+    EXPECT_EQ(CampoFoglioDi("txtnothing"), nullptr);
+    // Each row once.
+    for (const CampoFoglio& c : CampiFoglio())
+        EXPECT_EQ(CampoFoglioDi(c.nome), &c) << c.nome;
+}
+
+TEST(CampiFoglio, ANumberAsTheProgramShowsOne)
+{
+    struct Caso {
+        const char* testo;
+        bool numero;
+    };
+    const Caso casi[] = {
+        {"8", true},          {"12.3456", true},     {".5", true},          {"5.", true},
+        {"-12.345", true},    {"123.456E-06", true}, {"1.2345E+07", true},  {"1E+308", true},
+        {"", false},          {".", false},          {"-", false},          {"1e308", false},
+        {"1E308", false},     {"1E+", false},        {"+5", false},         {"5 ", false},
+        {" 5", false},        {"27,5", false},       {"1.2.3", false},      {"NaN", false},
+        {"inf", false},       {"5-", false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(NumeroMostrato(c.testo), c.numero) << "'" << c.testo << "'";
+}
+
+TEST(CampiFoglio, AValueIsJudgedByItsFieldsRow)
+{
+    struct Caso {
+        const char* campo;
+        std::string testo;
+        EsitoValore esito;
+    };
+    using E = EsitoValore;
+    const Caso casi[] = {
+        // A typed number: no sign, no zero where the field refuses it.
+        {"txtpotenza", "", E::Ammesso},      {"txtpotenza", "150", E::Ammesso},
+        {"txtpotenza", "0", E::Zero},        {"txtpotenza", "0.0", E::Zero},
+        {"txtpotenza", "-1", E::Negativo},   {"txtpotenza", "abc", E::NonNumero},
+        {"txtpotenza", std::string(400, '9'), E::TroppoGrande},
+        {"txtpotenza", "1E+309", E::TroppoGrande},
+        {"txtpotenza", "1E-400", E::Zero},   // reads 0
+        // "0" alone refused once left; "0.0" taken.
+        {"txthg", "0", E::Zero},             {"txthg", "0.0", E::Ammesso},
+        // Vas: empty taken (to be derived), a written zero not.
+        {"txtvas", "", E::Ammesso},          {"txtvas", "0", E::Zero},
+        {"txtvas", "800E-06", E::Ammesso},
+        // Re's own rule; D takes 0 (D and Sd are refused only as a pair).
+        {"txtrvc", "0", E::Zero},            {"txtd", "0", E::Ammesso},
+        // The occupied volume takes 0; the temperature not "0" but "0.5".
+        {"txtingombro", "0", E::Ammesso},    {"txttemperatura", "0", E::Zero},
+        {"txttemperatura", "0.5", E::Ammesso}, {"txttemperatura", "-5", E::Negativo},
+        // Derived values: numbers, zero taken, no sign.
+        {"txtcas", "8.17E-06", E::Ammesso},  {"txtcas", "0", E::Ammesso},
+        {"txtcas", "-1", E::Negativo},       {"txtcas", "NaN", E::NonNumero},
+        // Lists.
+        {"cmbnumvc", "2", E::Ammesso},       {"cmbnumvc", "3", E::FuoriLista},
+        {"cmbnumvc", "1.0", E::FuoriLista},  {"cmbk", "1.17(20%)", E::Ammesso},
+        {"cmbk", "1.3", E::FuoriLista},
+        // Texts: any, within the length.
+        {"txtmarca", "-1 NaN", E::Ammesso},  {"txtmarca", std::string(32767, 'x'), E::Ammesso},
+        {"txtmarca", std::string(32768, 'x'), E::TroppoLungo},
+        {"txtcommento", std::string(CommentoMassimo, 'x'), E::Ammesso},
+        {"txtcommento", std::string(CommentoMassimo + 1, 'x'), E::TroppoLungo},
+    };
+    for (const Caso& c : casi) {
+        const CampoFoglio* campo = CampoFoglioDi(c.campo);
+        ASSERT_NE(campo, nullptr) << c.campo;
+        EXPECT_EQ(GiudicaValore(*campo, c.testo), c.esito) << c.campo << " <- " << c.testo.substr(0, 20);
+    }
+    // 65527: a line of 64 KiB less its CR and "Comment=".
+    EXPECT_EQ(CommentoMassimo, 65536u - 1 - 8);
+}
+
+TEST(CampiFoglio, ATextIsCutToWhatAFieldHolds)
+{
+    // Characters as a one-line field counts them: UTF-16 units.
+    EXPECT_EQ(CaratteriNelCampo("abc"), 3u);
+    EXPECT_EQ(CaratteriNelCampo("\xc3\xa8\xe2\x82\xac"), 2u);  // e grave, euro sign
+    EXPECT_EQ(CaratteriNelCampo("\xf0\x9f\x94\x8a"), 2u);      // a loudspeaker beyond U+FFFF
+
+    struct Caso {
+        LimiteCampo limite;
+        std::string prima, inserito, dopo;
+        bool tagliato;
+        std::string resta;
+    };
+    const Caso casi[] = {
+        {{5, false}, "ab", "cd", "e", false, "cd"},
+        {{5, false}, "ab", "cdef", "e", true, "cd"},
+        {{5, false}, "abcde", "f", "", true, ""},
+        {{5, false}, "abcdef", "g", "", true, ""},  // already over: nothing more
+        {{5, false}, "", "\xc3\xa8\xc3\xa8\xc3\xa8\xc3\xa8\xc3\xa8\xc3\xa8", "", true,
+         "\xc3\xa8\xc3\xa8\xc3\xa8\xc3\xa8\xc3\xa8"},  // characters, not bytes
+        {{5, true}, "", "\xc3\xa8\xc3\xa8\xc3\xa8", "", true, "\xc3\xa8\xc3\xa8"},  // bytes, whole characters
+        {{4, false}, "ab", "\xf0\x9f\x94\x8a" "c", "", true, "\xf0\x9f\x94\x8a"},   // two units
+        {{3, false}, "ab", "\xf0\x9f\x94\x8a", "", true, ""},                       // no half of one
+    };
+    for (const Caso& c : casi) {
+        std::string inserito = c.inserito;
+        EXPECT_EQ(TagliaAlLimite(c.limite, c.prima, inserito, c.dopo), c.tagliato) << c.prima << c.inserito;
+        EXPECT_EQ(inserito, c.resta) << c.prima << c.inserito;
+    }
+    EXPECT_EQ(LimiteDi(*CampoFoglioDi("txtcommento")).massimo, CommentoMassimo);
+    EXPECT_TRUE(LimiteDi(*CampoFoglioDi("txtcommento")).inByte);
+    EXPECT_EQ(LimiteDi(*CampoFoglioDi("txtmarca")).massimo, 32767u);
+    EXPECT_FALSE(LimiteDi(*CampoFoglioDi("txtfs")).inByte);
+}
+
+}  // namespace
+}  // namespace bw
