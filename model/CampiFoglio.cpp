@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "model/CalcoliCassa.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -21,7 +22,7 @@ constexpr Contenuto Num = Contenuto::Numero, Calc = Contenuto::Calcolato, Riga =
                     Opz = Contenuto::Opzione;
 
 // name, keys, variant, Enter to, zero refused, "0" after leaving, tests, carried by the project,
-// filled by the impedance import, a leave rule of its own, content, combo list
+// filled by the impedance import, a leave rule of its own, content, combo list, notice
 const CampoFoglio Campi[] = {
     // General: the identity, Enter moving on; the comment takes Enter as a new line.
     {"txtproduttore", T, Std, nullptr, Nessuna, false, 0, Progetto, false, false, Riga},
@@ -75,10 +76,10 @@ const CampoFoglio Campi[] = {
     {"txtingombro", N, Variante::SenzaGuardiaZero},
     {"cmbk", N, Std, nullptr, Nessuna, false, 0, false, false, Propria, Opz, ComboOpzione::Riempimento},
     {"cmbnumcond", N, Std, nullptr, V, false, 0, false, false, Propria},
-    {"txtlungmis", N, Std, nullptr, Nessuna, Dopo, 0, false, false, Propria},
+    {"txtlungmis", N, Std, nullptr, Nessuna, Dopo, 0, false, false, Propria, Num, {}, TestoTroppoCorto},
     {"cmbDoa", N, Std, nullptr, Vs, false, 0, false, false, Propria},
     {"txtb", N, Std, nullptr, Vs, false, 0, false, false, Propria},
-    {"txtlungappa", N},
+    {"txtlungappa", N, Std, nullptr, Nessuna, false, 0, false, false, false, Num, {}, TestoTroppoCorto},
     {"txtareasez", N},
     {"cmbgradi", N, Std, nullptr, Nessuna, Dopo, 0, false, false, Propria},
     {"txtld", N, Std, nullptr, Nessuna, Dopo, 0, false, false, Propria},
@@ -229,7 +230,7 @@ bool NumeroMostrato(std::string_view t)
 
 EsitoValore GiudicaValore(const CampoFoglio& c, std::string_view testo)
 {
-    if (testo.empty())
+    if (testo.empty() || (c.avviso && testo == c.avviso))
         return EsitoValore::Ammesso;
     switch (c.contenuto) {
     case Contenuto::Numero:

@@ -76,6 +76,9 @@ struct CampoFoglio {
     bool uscitaPropria = false;
     Contenuto contenuto = Contenuto::Numero;
     ComboOpzione opzione = ComboOpzione::Allineamento;  // Contenuto::Opzione only
+    // A notice the program itself writes in place of a number (a port too
+    // short for the walls it goes through), which a file may carry back.
+    const char* avviso = nullptr;
 };
 
 // Every field of the sheet with a rule, in tab order, then the values the
@@ -126,7 +129,7 @@ enum class EsitoValore {
 };
 
 // The text as the field would take it: by the row's content, the empty
-// text always (an empty field is one never filled); a number in the row's
+// text always (an empty field is one never filled), and the row's notice; a number in the row's
 // form, finite, without a "-" unless the variant takes one, and not zero
 // where the row refuses zero (its `zero` rule: any text reading 0; its
 // `zeroDopoUscita`: the text "0"); a line or comment within its length; an

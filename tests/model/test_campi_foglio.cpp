@@ -73,6 +73,9 @@ TEST(CampiFoglio, AValueIsJudgedByItsFieldsRow)
         {"cmbnumvc", "2", E::Ammesso},       {"cmbnumvc", "3", E::FuoriLista},
         {"cmbnumvc", "1.0", E::FuoriLista},  {"cmbk", "1.17(20%)", E::Ammesso},
         {"cmbk", "1.3", E::FuoriLista},
+        // A port too short for its walls: the notice in both lengths, no other text.
+        {"txtlungmis", "Troppo corto", E::Ammesso}, {"txtlungappa", "Troppo corto", E::Ammesso},
+        {"txtlungmis", "Troppo", E::NonNumero}, {"txtareasez", "Troppo corto", E::NonNumero},
         // Texts: any, within the length.
         {"txtmarca", "-1 NaN", E::Ammesso},  {"txtmarca", std::string(32767, 'x'), E::Ammesso},
         {"txtmarca", std::string(32768, 'x'), E::TroppoLungo},
