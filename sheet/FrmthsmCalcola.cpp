@@ -93,6 +93,10 @@ bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
     if (!(chiave == "chi" ? ProgettaCassaChiusa(m) : ProgettaCassaReflex(m)))
         return false;
     p_.stato.GraficoCassaAperto = true;
+    // The graphs of a box designed before (a project opened and computed
+    // again) show a design that is gone: they close, as after every
+    // re-design, before the box tab shows the ones still open.
+    FineRiprogetto();
     AggiungiSchedaCassa(chiave);
     return true;
 }
