@@ -61,7 +61,13 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
             if (p.comandi.registrato(nome))
                 p.comandi.Esegui(nome);
         };
+    // Every box design draws its response this way: an open box window
+    // draws it with whatever the filter tool shows over it.
     p.finestre.ridisegnaGraficoCassa = [&p] {
+        if (FrmGrafCassa* grafico = p.windows.find<FrmGrafCassa>(); grafico && p.windows.isLoaded(*grafico)) {
+            grafico->RidisegnaNuovaCassa();
+            return;
+        }
         Modello m = p.modello();
         RidisegnaGraficoCassa(m);
     };

@@ -14,6 +14,7 @@
 // the handlers are in model/GraficoCassa and model/RispostaMisurata.
 
 #include <memory>
+#include <optional>
 
 #include "graphs/FinestraGrafico.h"
 #include "graphs/SovrapposizioniFinestra.h"
@@ -52,6 +53,14 @@ public:
     void SommaFiltro();
     void SommaRisposta();
 
+    // A box designed anew: the graph drawn again (grid, new response,
+    // overlays shown). While the filter tool shows a filter, what lay over
+    // the old response is drawn again over the new one, as calibration draws
+    // it (the measured response held and the filter), and a sum with the
+    // filter that was on view is computed again for the new response; Sum
+    // and Delete as the filter and that sum leave them.
+    void RidisegnaNuovaCassa();
+
     // The measured response held while the window is open (ImportX,
     // ImportY, Calibrazione): gone when it closes.
     const MisuraCassa& misura() const { return misura_; }
@@ -77,6 +86,10 @@ private:
     TextBox* txtdbcal_ = nullptr;
     CommandButton* cmdcalibra_ = nullptr;
     MisuraCassa misura_;
+    // The sum with the filter that Sum drew last, and how many times the
+    // picture had been cleared then: it is on view while that count stands.
+    std::optional<SommaScelta> sommaConFiltro_;
+    int cancellazioniSomma_ = 0;
 };
 
 // The -3 dB text for the box type of the sheet's selected tab: the vented

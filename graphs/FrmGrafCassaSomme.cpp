@@ -42,7 +42,8 @@ void FrmGrafCassa::cmdsomma_Click()
     // record that a measured response waits to be summed.
     // The filter counts only while one is shown and its curve holds points.
     const bool filtro = s.FiltroAttivo && !s.FiltroX.empty() && !s.FiltroY.empty();
-    switch (ScegliSomma(filtro, Enabled("cmdcalibra"), filtriAperti)) {
+    const SommaScelta scelta = ScegliSomma(filtro, Enabled("cmdcalibra"), filtriAperti);
+    switch (scelta) {
     case SommaScelta::Tutto:
         SommaTutto();
         break;
@@ -58,10 +59,43 @@ void FrmGrafCassa::cmdsomma_Click()
     s.SommaX.clear();
     s.SommaY.clear();
     ApplicaAbilitazioni(*this, EventoCassa::Somma);
+    if (scelta == SommaScelta::Risposta)
+        sommaConFiltro_.reset();
+    else
+        sommaConFiltro_ = scelta;
+    cancellazioniSomma_ = grafico().immagine().cancellazioni();
     if (filtriAperti && apritori_.FiltriDopoSomma)
         apritori_.FiltriDopoSomma();
     if (Form* fase = p_.windows.findByName("frmFase"); fase && !fase->container()->isHidden())
         fase->Unload();
+}
+
+void FrmGrafCassa::RidisegnaNuovaCassa()
+{
+    DesignState& s = p_.stato;
+    Immagine& pic = grafico().immagine();
+    std::optional<SommaScelta> somma;
+    if (sommaConFiltro_ && cancellazioniSomma_ == pic.cancellazioni())
+        somma = sommaConFiltro_;
+    sommaConFiltro_.reset();
+    Modello m = p_.modello();
+    RidisegnaGraficoCassa(m);
+    if (!s.FiltroAttivo || s.FiltroX.empty() || s.FiltroY.empty())
+        return;
+    DisegnaMisura();
+    ApplicaAbilitazioni(*this, EventoCassa::FiltroMostrato);
+    if (!somma)
+        return;
+    if (*somma == SommaScelta::Tutto && misura_.Presente())
+        SommaTutto();
+    else
+        SommaFiltro();
+    DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), pic, ColoreSomma);
+    s.SommaX.clear();
+    s.SommaY.clear();
+    ApplicaAbilitazioni(*this, EventoCassa::Somma);
+    sommaConFiltro_ = somma;
+    cancellazioniSomma_ = pic.cancellazioni();
 }
 
 void FrmGrafCassa::cmdcancella_Click()

@@ -181,7 +181,7 @@ bool ApplicaSplMax(Modello& m, CurvaCalcolata&& c, double R)
     s.SplMaxRiferimento = R;
     s.SplMaxX = std::move(c.x);
     s.SplMaxY = std::move(c.y);
-    s.OffsetGraficoSpl = H;
+    s.OffsetGraficoSplMax = H;
     DisegnaSpl(m, "frmsplMax", s.SplMaxX, s.SplMaxY, H);
     s.SplMaxX.clear();
     s.SplMaxY.clear();
@@ -521,7 +521,7 @@ bool VelocitaAriaCondotto(Modello& m, double Fs, double V, double Cms, double Bl
     int H = 0;
     if (!Altezza(c.massimo, 10, H))
         return !Rifiutata(m, EsitoCurva::Valori);
-    s.OffsetGraficoSpl = H;
+    s.OffsetGraficoVelocita = H;
     s.VelocitaX = std::move(c.x);
     s.VelocitaY = std::move(c.y);
     Immagine& pic = m.finestre.Picture("frmairspeed", "pctgrafair");

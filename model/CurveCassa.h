@@ -136,7 +136,7 @@ EsitoCurva CalcolaFaseReflex(double Vb, double Fs, double Qts, double Fb, double
 bool SplCassaChiusa(Modello& m, double Qtc, double Fc, double Fs, double V, double Qes);
 bool SplCassaReflex(Modello& m, double Fs, double V, double Qts, double Fb, double Vb, double Qes);
 // SPL at the power P on frmsplMax: stores SplMaxRiferimento and
-// OffsetGraficoSpl, draws, and leaves SplMaxX / SplMaxY empty.
+// OffsetGraficoSplMax, draws, and leaves SplMaxX / SplMaxY empty.
 bool SplMaxCassaChiusa(Modello& m, double Qtc, double Fc, double Fs, double V, double Qes, double P);
 bool SplMaxCassaReflex(Modello& m, double Fs, double V, double Qts, double P, double Fb, double Vb,
                        double Qes);
@@ -151,7 +151,7 @@ bool EscursioneCassaReflex(Modello& m, double V, double Qts, double Sd, double F
 
 // Port air velocity on frmairspeed, for the ports, the tuning and the net
 // volume of the state, at the power P per driver, with the absorption and
-// port losses qa and qp; sets OffsetGraficoSpl and leaves VelocitaX /
+// port losses qa and qp; sets OffsetGraficoVelocita and leaves VelocitaX /
 // VelocitaY empty.
 bool VelocitaAriaCondotto(Modello& m, double Fs, double V, double Cms, double Bl, double Qts,
                           double qa, double qp, double P, double Sd, double Re, double Rs);

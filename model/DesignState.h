@@ -101,7 +101,12 @@ struct DesignState {
 
     // --- Graph heights ---------------------------------------------------
     int OffsetGrafico = 0;
+    // The SPL, maximum-SPL and air-velocity windows each keep the height of
+    // their own last full drawing (the SPL window also the one its import
+    // sets for the next): a redraw of one never takes another's scale.
     int OffsetGraficoSpl = 0;
+    int OffsetGraficoSplMax = 0;
+    int OffsetGraficoVelocita = 0;
     int OffsetGraficoImpedenza = 0;
 
     // --- Reference levels (dB) -------------------------------------------

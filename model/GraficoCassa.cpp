@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/DisegnoGrafici.h"
+#include "model/InsiemeGrafici.h"
 #include "model/Sovrapposizioni.h"
 
 namespace bw {
@@ -23,6 +24,8 @@ AbilitazioniCassa AbilitazioniDopo(EventoCassa e)
     case EventoCassa::Riprogetto:
     case EventoCassa::SovrapposizioneRifatta:
         return {off, off, uguale, on};
+    case EventoCassa::RiprogettoConFiltro:
+        return {uguale, uguale, uguale, on};
     case EventoCassa::FiltroMostrato:
         return {on, on, uguale, uguale};
     case EventoCassa::FiltroTolto:
@@ -47,7 +50,10 @@ void ApplicaAbilitazioni(Controlli& w, EventoCassa e)
 
 void EventoGraficoCassa(Modello& m, EventoCassa e)
 {
-    if (e == EventoCassa::Riprogetto || e == EventoCassa::SovrapposizioneRifatta) {
+    if (e == EventoCassa::Riprogetto && m.s.FiltroAttivo)
+        e = EventoCassa::RiprogettoConFiltro;
+    if (e == EventoCassa::Riprogetto || e == EventoCassa::RiprogettoConFiltro ||
+        e == EventoCassa::SovrapposizioneRifatta) {
         m.s.SommaX.clear();
         m.s.SommaY.clear();
     }
@@ -63,28 +69,64 @@ void MostraFiltroSulGrafico(Modello& m)
     EventoGraficoCassa(m, EventoCassa::FiltroMostrato);
 }
 
-void TogliFiltroDalGrafico(Modello& m)
+namespace {
+
+// The box graph without the filter: its grid and box response, and the
+// overlays shown when `sovrapposizioni`; nothing when it is not open.
+void GraficoSenzaFiltro(Modello& m, bool sovrapposizioni)
 {
-    DesignState& s = m.s;
+    const DesignState& s = m.s;
     const FamigliaSovrapposizioni& f = SovrapposizioniCassa();
-    if (m.finestre.Caricata(f.finestra)) {
-        Immagine& pic = m.finestre.Picture(f.finestra, "pctgraf");
-        const int H = s.OffsetGrafico;
-        pic.Cls();
-        DisegnaGrigliaCassa(H, m.finestre.Labels(f.finestra, "lbl1"), pic);
-        DisegnaCurva2(s.CassaX, s.CassaY, H, pic, ColoreNero);
-    }
-    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
+    if (!m.finestre.Caricata(f.finestra))
+        return;
+    Immagine& pic = m.finestre.Picture(f.finestra, "pctgraf");
+    const int H = s.OffsetGrafico;
+    pic.Cls();
+    DisegnaGrigliaCassa(H, m.finestre.Labels(f.finestra, "lbl1"), pic);
+    DisegnaCurva2(s.CassaX, s.CassaY, H, pic, ColoreNero);
+    if (!sovrapposizioni)
+        return;
+    if (s.MostraCassaRosso)
+        DisegnaCurva(s.CassaRossoX, s.CassaRossoY, H, pic, ColoreRosso);
+    if (s.MostraCassaBlu)
+        DisegnaCurva(s.CassaBluX, s.CassaBluY, H, pic, ColoreBlu);
+}
+
+// What every removal of the filter discards of it.
+void ScartaFiltro(DesignState& s)
+{
     s.SommaX.clear();
     s.SommaY.clear();
     s.FaseSpostata.clear();
     s.FiltroX.clear();
     s.FiltroY.clear();
+}
+
+}  // namespace
+
+void TogliFiltroDalGrafico(Modello& m)
+{
+    DesignState& s = m.s;
+    GraficoSenzaFiltro(m, false);
+    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
+    ScartaFiltro(s);
     // The flags go before the boxes are unticked, so that their Click finds
     // nothing to draw over the clean graph.
-    SvuotaSovrapposizioni(m, f);
+    SvuotaSovrapposizioni(m, SovrapposizioniCassa());
     s.FiltroAttivo = false;
     m.finestre.Unload("frmFase");
+}
+
+void ChiudiFiltroSulGrafico(Modello& m)
+{
+    DesignState& s = m.s;
+    s.FiltroAttivo = false;
+    ScartaFiltro(s);
+    GraficoSenzaFiltro(m, true);
+    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
+    // The phase graph showed the filter's phase and the sum with it.
+    if (m.finestre.Caricata("frmFase"))
+        RidisegnaGraficoFase(m);
 }
 
 SommaScelta ScegliSomma(bool filtroDaSommare, bool rispostaDaSommare, bool filtriAperti)

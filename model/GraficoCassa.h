@@ -18,6 +18,7 @@ enum class EventoCassa {
     Somma,                   // the Sum button
     Cancella,                // the Delete button
     Riprogetto,              // the design sheet re-designs the box
+    RiprogettoConFiltro,     // the same while the filter tool shows a filter
     SovrapposizioneRifatta,  // a shown overlay is stored again
     FiltroMostrato,          // the filter tool draws a filter
     FiltroTolto,             // the filter tool's Delete, or the tool closed
@@ -42,7 +43,9 @@ void ApplicaAbilitazioni(Controlli& w, EventoCassa e);
 // For the design sheet's re-designs and the filter tool: the event's row on
 // the box window when it is loaded. A re-design also discards the sum
 // (SommaX, SommaY), loaded window or not; the measured response the window
-// holds stays with it.
+// holds stays with it. A re-design while a filter is shown
+// (FiltroAttivo) leaves Sum and Delete as the box window set them when it
+// drew the filter again over the new response.
 void EventoGraficoCassa(Modello& m, EventoCassa e);
 
 // The filter tool on the box graph.
@@ -57,6 +60,14 @@ void MostraFiltroSulGrafico(Modello& m);
 //   The measured response the window holds stays with it. A box graph that
 //   is not open is left closed.
 void TogliFiltroDalGrafico(Modello& m);
+// - Closing the tool with a filter shown: the filter and its sum go, and
+//   nothing else. The graph is drawn again with its grid, the box response
+//   and the overlays shown, which stay stored with their boxes; Sum and
+//   Delete disabled and the measured-response import enabled; the sum, the
+//   shifted phase and the filter curve discarded; FiltroAttivo cleared. An
+//   open phase graph shows the box phase again with its overlays shown. A
+//   window that is not open is left closed.
+void ChiudiFiltroSulGrafico(Modello& m);
 
 // The sum the Sum button draws. `filtroDaSommare`: a filter is shown
 // (FiltroAttivo) and its curve holds points; `rispostaDaSommare`: a

@@ -16,7 +16,8 @@ struct Modello;
 // and the red and blue overlays that are shown; then brings the box window
 // in front and sends the design sheet behind it.
 void RidisegnaGraficoCassa(Modello& m);
-// The SPL at 1 W / 1 m with its shown overlays, at OffsetGraficoSpl.
+// The SPL at 1 W / 1 m with its shown overlays, at OffsetGraficoSpl: the SPL
+// window's own height, whatever the maximum-SPL and air-velocity windows drew.
 void RidisegnaGraficoSpl(Modello& m);
 // The phase with its shown overlays, on the fixed height 180.
 void RidisegnaGraficoFase(Modello& m);

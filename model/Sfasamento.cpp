@@ -11,7 +11,18 @@ namespace bw {
 
 namespace {
 
-// The phase of one sequence at F, turns unwrapped when `k` is 1; nothing
+// A step from the point i - 1 to the point i that is a wrap of a falling
+// phase through -180: from a negative phase to one above +170.
+bool Giro(double prima, double dopo)
+{
+    return prima < 0 && dopo > 0 && std::fabs(dopo) > 170;
+}
+
+// The phase of one sequence at F, read on the straight line between its two
+// points around F: the point i - 1 at or below F and the first point i above
+// it, a wrap between them taken away first (so that between a point at
+// -175 and the next at +175 the phase goes on falling through -180). With
+// `k` 1 it is unwrapped by the turns up to the point i - 1 as well. Nothing
 // when F is at or above the sequence's last point.
 std::optional<double> FaseA(const Curva& freq, const Curva& fase, double F, double k)
 {
@@ -19,11 +30,18 @@ std::optional<double> FaseA(const Curva& freq, const Curva& fase, double F, doub
     const std::size_t n = freq.size() < 2 ? 0 : std::min(freq.size(), fase.size()) - 1;
     double giri = 0;
     for (std::size_t i = 1; i < n; ++i) {
-        if (F < freq[i])
-            return fase[i - 1] - giri * 360 * k;
-        // A wrap of a falling phase through -180 between the points i - 1
-        // and i, which lie both at or below F.
-        if (fase[i - 1] < 0 && fase[i] > 0 && std::fabs(fase[i]) > 170)
+        if (F < freq[i]) {
+            const double f0 = freq[i - 1], f1 = freq[i];
+            const double a = fase[i - 1];
+            const double b = Giro(a, fase[i]) ? fase[i] - 360 : fase[i];
+            // Below the first point (of sequence 2) or on the point i - 1:
+            // that point's phase, never a line drawn on beyond it.
+            const double t = F > f0 ? (F - f0) / (f1 - f0) : 0;
+            const double p = a + t * (b - a);
+            return p - giri * 360 * k;
+        }
+        // A wrap between the points i - 1 and i, which lie both at or below F.
+        if (Giro(fase[i - 1], fase[i]))
             giri += 1;
     }
     return std::nullopt;

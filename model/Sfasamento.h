@@ -33,14 +33,18 @@ struct RisultatoSfasamento {
 // OK of the phase-at-frequency window. `testo` is the frequency field's text
 // (read by Val), `tieniContoGiri` the option "Take into Account".
 //
-// Each sequence is read at F by its point just below F: the point i - 1 for
-// the first point i whose frequency is above F (the first point when F lies
-// below sequence 2). A frequency below the first point of sequence 1, or at
-// or above the last point of either sequence, is refused: no phase is read
-// there. With "Take into Account" the phase taken is unwrapped by one turn
-// (360 degrees) for each step from a negative phase to one above +170
-// between consecutive points up to the point taken (a falling phase that
-// wrapped through -180); the count is never bounded by an integer width.
+// Each sequence is read at F between its two points around F: the point
+// i - 1 at or below F and the first point i above it, the phase taken on the
+// straight line (in frequency) between them, so that a delay between the
+// sequences reads the same at F whatever their points. A step between the
+// two that wraps a falling phase through -180 (from a negative phase to one
+// above +170) is taken away first: the line goes on below -180. Below the
+// first point of sequence 2 that point's phase is taken. A frequency below
+// the first point of sequence 1, or at or above the last point of either
+// sequence, is refused: there is no point above it to read towards. With
+// "Take into Account" the phase is unwrapped as well by one turn (360
+// degrees) for each such wrap between consecutive points up to the point
+// i - 1; the count is never bounded by an integer width.
 // Sets nothing: on Calcolato the window stores SfasamentoGradi and
 // RitardoMs in the design state, enables Add Delay and closes.
 RisultatoSfasamento CalcolaSfasamento(const DesignState& s, std::string_view testo,

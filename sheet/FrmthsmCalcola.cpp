@@ -103,6 +103,10 @@ bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
         return false;
     }
     p_.stato.GraficoCassaAperto = true;
+    // The graphs of a box designed before (a project opened and computed
+    // again) show a design that is gone: they close, as after every
+    // re-design, before the box tab shows the ones still open.
+    FineRiprogetto();
     AggiungiSchedaCassa(chiave);
     return true;
 }

@@ -5,9 +5,11 @@
 // phase into the phase graph; Delete takes it away again.
 //
 // A separate window, one at a time, shown by the box graph's Insert Filters.
-// While a filter is shown its inputs are locked (`Blocca`); Delete, the box
-// graph's own Delete and closing the tool with a filter shown put it back
-// to editing (`Sblocca`).
+// While a filter is shown its inputs are locked (`Blocca`); Delete and the
+// box graph's own Delete put it back to editing (`Sblocca`). A re-design of
+// the box while a filter is shown draws the filter again over the new
+// response (the box graph does that), so the tool never claims a filter the
+// graph no longer shows.
 //
 // One class in three files:
 //   FrmFiltriLayout.cpp   the rows, buttons and menus as designed
@@ -35,7 +37,8 @@ public:
     explicit FrmFiltri(Program& p);
 
     void Form_Load() override;
-    // Closing with a filter shown takes it away first (Delete).
+    // Closing with a filter shown takes the filter and its sum away, and
+    // nothing else.
     void Form_Unload(bool& cancel) override;
 
     void cmballineamento_Click();

@@ -97,10 +97,14 @@ void FrmFiltri::cmdannulla_Click()
 
 void FrmFiltri::Form_Unload(bool& cancel)
 {
-    // A filter shown goes with the tool; with none shown, the box graph's
-    // overlays and sum are not the tool's to take.
-    if (filtroMostrato_)
-        cmdcanc_Click();
+    // A filter shown goes with the tool, and its sum with it; the overlays
+    // the builder stored on the box graph are not the tool's to take, and
+    // the phase graph shows the box phase again.
+    if (filtroMostrato_) {
+        Modello m = p_.modello();
+        ChiudiFiltroSulGrafico(m);
+        filtroMostrato_ = false;
+    }
     Form::Form_Unload(cancel);
 }
 

@@ -202,7 +202,7 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
     EXPECT_EQ(stato(), (Stato{false, true, false, false}));
     MostraFiltro();  // the filter tool's View
     EXPECT_EQ(stato(), (Stato{true, true, false, false}));
-    EventoGraficoCassa(m, EventoCassa::FiltroTolto);  // the filter tool's Delete
+    TogliFiltroDalGrafico(m);  // the filter tool's Delete
     EXPECT_EQ(stato(), (Stato{false, false, false, true}));
     importa(sweep);
     EXPECT_EQ(stato(), (Stato{true, true, true, false}));

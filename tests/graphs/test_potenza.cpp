@@ -167,7 +167,7 @@ TEST_F(Potenza, TheCurvesFollowTheCircuitAtThePowerEachDriverReceives)
     // Maximum SPL, closed: the 1 W level of both drivers raised by the
     // sheet's power, whatever the wiring.
     apri("mnusplmax");
-    int H = s.OffsetGraficoSpl;
+    int H = s.OffsetGraficoSplMax;
     const auto spl = Tracciata(picture("frmsplMax"), ColoreNero, H);
     const Circuito unWatt = CircuitoChiuso(std::sqrt(woofer.Re));
     for (double f : {30.0, 200.0})
@@ -179,7 +179,7 @@ TEST_F(Potenza, TheCurvesFollowTheCircuitAtThePowerEachDriverReceives)
     s.NumDriver = 1;
     s.Collegamento = "biamp";
     apri("mnuairspeed");
-    H = s.OffsetGraficoSpl;
+    H = s.OffsetGraficoVelocita;
     const auto v = Tracciata(picture("frmairspeed"), ColoreNero, H);
     Circuito c{woofer, 1, Eg};
     c.Reflex(s.VbReflex * (1 + 0.9 / std::pow(20, 0.9)), s.Fb, s.QL, 20, 80, Rho, Vel);

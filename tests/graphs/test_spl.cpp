@@ -3,6 +3,9 @@
 // summed with it, Add Graphics, Delete and the heights they draw with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "graphs/FrmSpl.h"
 #include "tests/graphs/Apritori.h"
 
@@ -205,9 +208,10 @@ TEST_F(Spl, EachGraphDrawsOverItsPictureWithItsOwnHeight)
     importa(percorso);
     const int Hsomma = s.OffsetGraficoSpl;
     ASSERT_NE(Hsomma, H0);
-    // The maximum-SPL graph sets the shared height to its own meanwhile.
+    // The maximum-SPL graph draws meanwhile on a height of its own.
     azione(w(), "mnusplmax")->trigger();
-    ASSERT_NE(s.OffsetGraficoSpl, Hsomma);
+    ASSERT_NE(s.OffsetGraficoSplMax, Hsomma);
+    EXPECT_EQ(s.OffsetGraficoSpl, Hsomma);
     // Ticking the red overlay draws it on the SPL grid as drawn.
     w().sovrapposizioni().chkonoff1->setChecked(true);
     const auto rossa = Tracciata(pic(), ColoreRosso, H0);
@@ -216,6 +220,52 @@ TEST_F(Spl, EachGraphDrawsOverItsPictureWithItsOwnHeight)
     // Add Graphics draws at the import's height.
     clic("cmdsommaspl");
     EXPECT_EQ(pic().ScaleHeight(), Hsomma);
+}
+
+// SPL, air velocity, SPL, air velocity; then on the SPL window a shown
+// overlay stored again and an overlay unticked, each a full redraw: the
+// SPL graph is drawn on the height of its own last drawing, its curve and
+// overlays at their levels, never on the air velocity's scale (0 to 40 m/s)
+// with the curve off the top.
+TEST_F(Spl, ItsRedrawsKeepItsOwnHeightWhateverTheOtherGraphsDrew)
+{
+    Reflex();
+    for (int volta = 0; volta < 2; ++volta) {
+        apri();
+        azione(w(), "mnuairspeed")->trigger();
+    }
+    const Circuito c = CircuitoReflex(std::sqrt(woofer.Re));
+    double picco = 0;
+    for (double f = 0.7324; f < 2000; f += 0.7324)
+        picco = std::max(picco, c.Spl(f, Rho));
+    const int H = static_cast<int>(std::nearbyint(picco)) + 10;
+    ASSERT_LT(picture("frmairspeed").ScaleHeight(), H / 2) << "the air velocity drew last, far lower";
+    // The curve of a colour lies where the circuit's level is.
+    auto alSuoPosto = [&](const char* passo, std::uint32_t colore) {
+        EXPECT_EQ(pic().ScaleHeight(), H) << passo;
+        const auto curva = Tracciata(pic(), colore, H);
+        ASSERT_EQ(curva.size(), 2730u) << passo;
+        for (double f : {20.0, 32.0, 300.0})
+            EXPECT_NEAR(ValoreA(curva, f), c.Spl(FrequenzaA(curva, f), Rho), 0.02) << passo << " at " << f;
+    };
+
+    w().sovrapposizioni().cmdset1_Click();  // the red overlay stored and shown
+    w().sovrapposizioni().cmdset1_Click();  // stored again while shown: drawn anew
+    alSuoPosto("Set", ColoreNero);
+    alSuoPosto("Set", ColoreRosso);
+
+    w().sovrapposizioni().cmdset2_Click();
+    w().sovrapposizioni().chkonoff1->setChecked(false);  // the red one off: drawn anew
+    alSuoPosto("untick", ColoreNero);
+    alSuoPosto("untick", ColoreBlu);
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 0u);
+
+    // The other two keep theirs: the air velocity's Redraw at the power it
+    // showed draws on the height it had.
+    const int Hvelocita = static_cast<int>(picture("frmairspeed").ScaleHeight());
+    azione(w(), "mnusplmax")->trigger();
+    EXPECT_EQ(s.OffsetGraficoVelocita, Hvelocita);
+    EXPECT_EQ(s.OffsetGraficoSpl, H);
 }
 
 TEST_F(Spl, ClosingErasesTheCurveAndTheOverlays)

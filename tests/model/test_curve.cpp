@@ -184,9 +184,10 @@ TEST_F(CurveCassa, TheMaximumSplIsTheOneWattCurveRaisedByThePower)
     const Curva unWatt = s.SplY;
     const int H1 = s.OffsetGraficoSpl;
 
-    // At 1 W point for point the 1 W curve, on the same grid.
+    // At 1 W point for point the 1 W curve, on the same grid; each window
+    // keeps its own height.
     ASSERT_TRUE(SplMaxCassaReflex(m, 30, 0.05, 0.35, 1, 32, 0.06, 0.4));
-    EXPECT_EQ(s.OffsetGraficoSpl, H1);
+    EXPECT_EQ(s.OffsetGraficoSplMax, H1);
     const auto& a = Pic("frmspl", "pctgrafspl").segmenti();
     const auto& c = Pic("frmsplMax", "pctgrafspl").segmenti();
     ASSERT_EQ(a.size(), c.size());
@@ -201,7 +202,8 @@ TEST_F(CurveCassa, TheMaximumSplIsTheOneWattCurveRaisedByThePower)
     // At 250 W, 23.98 dB higher on a taller graph; the 1 W curve stays.
     Pic("frmsplMax", "pctgrafspl").Cls();  // the window's Redraw clears first
     ASSERT_TRUE(SplMaxCassaReflex(m, 30, 0.05, 0.35, 250, 32, 0.06, 0.4));
-    const int H = s.OffsetGraficoSpl;
+    const int H = s.OffsetGraficoSplMax;
+    EXPECT_EQ(s.OffsetGraficoSpl, H1);
     const double salto = 10 * std::log10(250.0);
     EXPECT_EQ(H, static_cast<int>(std::nearbyint(*std::max_element(unWatt.begin(), unWatt.end()) +
                                                   salto)) + 10);
@@ -385,7 +387,7 @@ TEST_F(CurveCassa, PortAirVelocityAgreesWithTheCircuitAndPeaksNearTheTuning)
     s.NumCondotti = 1;
     s.SezioneCondotto = SezioneCondottoIniziale;
     ASSERT_TRUE(VelocitaAriaCondotto(m, w.Fs(), 0.05, w.Cms, w.Bl, w.Qts(Rs), 20, 80, P, w.Sd, w.Re, Rs));
-    const int H = s.OffsetGraficoSpl;
+    const int H = s.OffsetGraficoVelocita;
     Immagine& pic = Pic("frmairspeed", "pctgrafair");
     const std::vector<double> v = Disegnata(pic, H);
     ASSERT_EQ(v.size(), 2730u);
@@ -425,10 +427,10 @@ TEST_F(CurveCassa, PortAirVelocityAgreesWithTheCircuitAndPeaksNearTheTuning)
     s.NumCondotti = 2;
     pic.Cls();
     ASSERT_TRUE(VelocitaAriaCondotto(m, w.Fs(), 0.05, w.Cms, w.Bl, w.Qts(Rs), 20, 80, P, w.Sd, w.Re, Rs));
-    const std::vector<double> meta = Disegnata(pic, s.OffsetGraficoSpl);
+    const std::vector<double> meta = Disegnata(pic, s.OffsetGraficoVelocita);
     for (std::size_t i = 0; i < v.size(); ++i)
         ASSERT_NEAR(meta[i], v[i] / 2, 1e-9);
-    EXPECT_EQ(s.OffsetGraficoSpl, static_cast<int>(std::nearbyint(massimo / 2)) + 10);
+    EXPECT_EQ(s.OffsetGraficoVelocita, static_cast<int>(std::nearbyint(massimo / 2)) + 10);
 }
 
 // --- Phase -------------------------------------------------------------------------
@@ -541,7 +543,8 @@ TEST_F(CurveCassa, WhatCannotGiveACurveIsRefusedBeforeAnythingIsDrawnOrStored)
     auto stessoStato = [&] {
         return s.SplX == prima.SplX && s.SplY == prima.SplY && s.FaseX == prima.FaseX &&
                s.FaseY == prima.FaseY && s.SplMaxX == prima.SplMaxX && s.VelocitaX == prima.VelocitaX &&
-               s.OffsetGraficoSpl == prima.OffsetGraficoSpl && s.SplRiferimento == prima.SplRiferimento &&
+               s.OffsetGraficoSpl == prima.OffsetGraficoSpl && s.OffsetGraficoSplMax == prima.OffsetGraficoSplMax &&
+               s.OffsetGraficoVelocita == prima.OffsetGraficoVelocita && s.SplRiferimento == prima.SplRiferimento &&
                s.SplMaxRiferimento == prima.SplMaxRiferimento;
     };
     for (const Caso& c : casi) {

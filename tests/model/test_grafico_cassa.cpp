@@ -119,6 +119,25 @@ TEST(GraficoCassa, ReDesignsAndTheFilterToolSetTheBoxWindowsCommands)
         }
     }
 
+    // A re-design while the filter tool shows a filter: the box window has
+    // drawn the filter again over the new response and set Sum and Delete
+    // for it, and they stay so; the old sum goes all the same.
+    for (bool prima : {false, true}) {
+        SCOPED_TRACE(prima);
+        test::Banco b;
+        b.s.FiltroAttivo = true;
+        b.s.SommaX = b.s.SommaY = Curva(4, 1.0);
+        test::ControlliMappa& w = b.w["frmgrafcassa"];
+        w.c["cmdsomma"].enabled = prima;
+        w.c["cmdcancella"].enabled = prima;
+        w.c["mnuimportaOverlay"].enabled = false;
+        EventoGraficoCassa(b.m, EventoCassa::Riprogetto);
+        EXPECT_EQ(w.c["cmdsomma"].enabled, prima);
+        EXPECT_EQ(w.c["cmdcancella"].enabled, prima);
+        EXPECT_TRUE(w.c["mnuimportaOverlay"].enabled);
+        EXPECT_TRUE(b.s.SommaX.empty() && b.s.SommaY.empty());
+    }
+
     // A re-design with the box window closed drops the sum and opens nothing.
     test::Banco b;
     b.s.SommaX = b.s.SommaY = Curva(4, 1.0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -43,16 +44,17 @@ bw::DesignState Sequenze(const std::vector<Punto>& uno, const std::vector<Punto>
     return s;
 }
 
-// The builder's worked example: at 500 Hz the points taken have -30 and +60
-// degrees: 90 degrees apart, a quarter period of 2 ms = 0.5 ms, that is 24
-// samples at 48 kHz and 22.05 at 44.1 kHz.
+// The builder's worked example: at 500 Hz the lines between the points
+// around it read -40 (halfway from -30 to -50) and +50 (a fifth of the way
+// from +60 to +10): 90 degrees apart, a quarter period of 2 ms = 0.5 ms,
+// that is 24 samples at 48 kHz and 22.05 at 44.1 kHz.
 TEST(CalcolaSfasamento, TheWorkedExampleAndItsMessage)
 {
     const auto s = Sequenze({{400, -30}, {600, -50}}, {{450, 60}, {700, 10}});
     const RisultatoSfasamento r = bw::CalcolaSfasamento(s, "500", false);
     ASSERT_EQ(r.esito, Esito::Calcolato);
-    EXPECT_EQ(r.p1, -30);
-    EXPECT_EQ(r.p2, 60);
+    EXPECT_DOUBLE_EQ(r.p1, -40);
+    EXPECT_DOUBLE_EQ(r.p2, 50);
     EXPECT_DOUBLE_EQ(r.SfasamentoGradi, 90);
     EXPECT_DOUBLE_EQ(r.RitardoMs, 0.5);
     EXPECT_DOUBLE_EQ(r.Campioni48, 24);
@@ -68,7 +70,13 @@ TEST(CalcolaSfasamento, TheWorkedExampleAndItsMessage)
     EXPECT_EQ(a.icona, bw::Icon::None);
 }
 
-TEST(CalcolaSfasamento, WhichPointEachSequenceTakes)
+// The phase on the straight line between two points (f0, p0) and (f1, p1).
+double SullaRetta(double f0, double p0, double f1, double p1, double F)
+{
+    return p0 + (p1 - p0) * (F - f0) / (f1 - f0);
+}
+
+TEST(CalcolaSfasamento, WhereEachSequenceIsRead)
 {
     struct Caso {
         const char* nome;
@@ -80,17 +88,18 @@ TEST(CalcolaSfasamento, WhichPointEachSequenceTakes)
                             {{250, 5}, {400, 15}, {1000, 25}});
     for (const auto& c : std::vector<Caso>{
              {"on the first point", "100", -10, 5},
-             {"between the first two points", "150", -10, 5},
+             {"between the first two points", "150", -15, 5},
              {"on a point that is not the last", "200", -20, 5},
-             {"on a point of sequence 2", "400", -30, 15},
-             {"just below the last points", "999.9", -30, 15},
-             {"below sequence 2 but not below sequence 1", "120", -10, 5},
+             {"on a point of sequence 2", "400", SullaRetta(300, -30, 1000, -40, 400), 15},
+             {"just below the last points", "999.9", SullaRetta(300, -30, 1000, -40, 999.9),
+              SullaRetta(400, 15, 1000, 25, 999.9)},
+             {"below sequence 2 but not below sequence 1", "120", -12, 5},
          }) {
         const RisultatoSfasamento r = bw::CalcolaSfasamento(s, c.F, false);
         ASSERT_EQ(r.esito, Esito::Calcolato) << c.nome;
-        EXPECT_EQ(r.p1, c.p1) << c.nome;
-        EXPECT_EQ(r.p2, c.p2) << c.nome;
-        EXPECT_DOUBLE_EQ(r.SfasamentoGradi, std::fabs(c.p1 - c.p2)) << c.nome;
+        EXPECT_NEAR(r.p1, c.p1, 1e-12) << c.nome;
+        EXPECT_NEAR(r.p2, c.p2, 1e-12) << c.nome;
+        EXPECT_NEAR(r.SfasamentoGradi, std::fabs(c.p1 - c.p2), 1e-12) << c.nome;
     }
 
     // Equal phases: everything 0.
@@ -146,7 +155,8 @@ TEST(CalcolaSfasamento, FrequenciesOutsideTheSequencesAreRefused)
 }
 
 // "Take into Account": one turn for each step from a negative phase to one
-// above +170, counted only up to the point taken.
+// above +170, counted only up to the point below F; such a step between the
+// two points around F is taken away before reading between them.
 TEST(CalcolaSfasamento, TurnsUpToThePointTaken)
 {
     const std::vector<Punto> piatta = {{10, 0}, {100000, 0}};
@@ -158,22 +168,24 @@ TEST(CalcolaSfasamento, TurnsUpToThePointTaken)
     };
     for (const auto& c : std::vector<Caso>{
              {"-175 to +175 counts one turn", {{100, -170}, {200, -175}, {300, 175}, {400, 160}}, "350",
-              175, 175 - 360},
-             {"-175 to +170 counts none", {{100, -175}, {200, 170}, {300, 0}}, "250", 170, 170},
-             {"0 to +175 counts none", {{100, 0}, {200, 175}, {300, 0}}, "250", 175, 175},
-             {"a turn just after the point taken is not counted", {{100, -175}, {200, 175}, {300, 170}},
-              "150", -175, -175},
+              167.5, 167.5 - 360},
+             {"-175 to +170 counts none", {{100, -175}, {200, 170}, {300, 0}}, "250", 85, 85},
+             {"0 to +175 counts none", {{100, 0}, {200, 175}, {300, 0}}, "250", 87.5, 87.5},
+             {"a wrap between the two points is read through -180, not counted",
+              {{100, -175}, {200, 175}, {300, 170}}, "150", -180, -180},
+             {"a quarter of the way through that wrap", {{100, -175}, {200, 175}, {300, 170}}, "125",
+              -177.5, -177.5},
              {"two turns", {{100, -175}, {200, 175}, {300, -175}, {400, 175}, {500, 90}, {600, 0}}, "450",
-              175, 175 - 720},
+              132.5, 132.5 - 720},
          }) {
         const auto s = Sequenze(c.uno, piatta);
         const RisultatoSfasamento r = bw::CalcolaSfasamento(s, c.F, false);
         const RisultatoSfasamento t = bw::CalcolaSfasamento(s, c.F, true);
         ASSERT_EQ(r.esito, Esito::Calcolato) << c.nome;
         ASSERT_EQ(t.esito, Esito::Calcolato) << c.nome;
-        EXPECT_EQ(r.p1, c.relativa) << c.nome;
-        EXPECT_EQ(t.p1, c.assoluta) << c.nome;
-        EXPECT_EQ(t.SfasamentoGradi, std::fabs(c.assoluta)) << c.nome;
+        EXPECT_DOUBLE_EQ(r.p1, c.relativa) << c.nome;
+        EXPECT_DOUBLE_EQ(t.p1, c.assoluta) << c.nome;
+        EXPECT_DOUBLE_EQ(t.SfasamentoGradi, std::fabs(c.assoluta)) << c.nome;
     }
 }
 
@@ -185,12 +197,74 @@ TEST(CalcolaSfasamento, ManyTurnsDoNotOverflow)
     for (int i = 0; i < 302; ++i)
         dente.push_back({100.0 + i, i % 2 == 0 ? -175.0 : 175.0});
     const auto s = Sequenze(dente, {{10, 0}, {100000, 0}});
-    // 399.5 Hz takes the point 299 (+175), after 150 steps from -175 to +175.
+    // 399.5 Hz lies halfway between the point 299 (+175), after 150 steps
+    // from -175 to +175, and the point 300 (-175): 0 on the line between.
     const RisultatoSfasamento r = bw::CalcolaSfasamento(s, "399.5", true);
     ASSERT_EQ(r.esito, Esito::Calcolato);
-    EXPECT_EQ(r.p1, 175.0 - 150 * 360);
-    EXPECT_EQ(r.SfasamentoGradi, 53825);
-    EXPECT_DOUBLE_EQ(r.RitardoMs, 53825 / (399.5 * 360) * 1000);
+    EXPECT_EQ(r.p1, 0.0 - 150 * 360);
+    EXPECT_EQ(r.SfasamentoGradi, 54000);
+    EXPECT_DOUBLE_EQ(r.RitardoMs, 54000 / (399.5 * 360) * 1000);
+}
+
+// Two sequences of a driver that only delays the sound, one by tau1 and one
+// by tau2, measured on the same points: at any frequency between the points
+// they are tau2 - tau1 apart. Read at the point below, a frequency between
+// two points gave the delay of that point's phase over the frequency typed
+// (at 1 kHz with a point at 958.9 Hz: 172.6 degrees and 0.47944 ms for
+// 0.5 ms).
+TEST(CalcolaSfasamento, APureDelayReadsTheSameAtEveryFrequency)
+{
+    // The wrapped phase of a delay of `ms` at f, the turns counted apart.
+    const auto ritardo = [](const std::vector<double>& frequenze, double ms) {
+        std::vector<Punto> out;
+        for (double f : frequenze) {
+            const double giri = 360 * f * ms / 1000;
+            out.push_back({f, std::remainder(-giri, 360.0) == 180 ? -180 : std::remainder(-giri, 360.0)});
+        }
+        return out;
+    };
+    // A measurement on 1/48 octave from 20 Hz, and FFT bins of 48 kHz / 4096.
+    std::vector<double> ottave, bin;
+    for (int j = 0; 20 * std::pow(2.0, j / 48.0) < 2500; ++j)
+        ottave.push_back(20 * std::pow(2.0, j / 48.0));
+    for (int j = 1; j * 48000.0 / 4096 < 2500; ++j)
+        bin.push_back(j * 48000.0 / 4096);
+    struct Caso {
+        const char* nome;
+        const std::vector<double>& punti;
+        double tau1, tau2;  // ms
+        bool tieniConto;
+        std::vector<const char*> F;
+    };
+    const std::vector<Caso> casi = {
+        // Within the first turn of both: either option reads it.
+        {"1/48 octave, first turn", ottave, 0.1, 0.6, false, {"33.3", "100.3", "333.3", "777.7"}},
+        {"FFT bins, first turn", bin, 0, 0.25, false, {"30", "250", "1234.5"}},
+        // Over several turns: the turns taken into account.
+        {"1/48 octave, turns", ottave, 0.1, 0.6, true, {"1000", "1234.5", "1999.9", "2222"}},
+        {"FFT bins, turns", bin, 1.5, 0.25, true, {"333.3", "1000", "2100.1"}},
+    };
+    for (const Caso& c : casi)
+        for (const char* F : c.F) {
+            const auto s = Sequenze(ritardo(c.punti, c.tau1), ritardo(c.punti, c.tau2));
+            const RisultatoSfasamento r = bw::CalcolaSfasamento(s, F, c.tieniConto);
+            ASSERT_EQ(r.esito, Esito::Calcolato) << c.nome << " at " << F;
+            const double tau = std::fabs(c.tau2 - c.tau1);
+            EXPECT_NEAR(r.RitardoMs, tau, 1e-9) << c.nome << " at " << F;
+            EXPECT_NEAR(r.SfasamentoGradi, 360 * std::atof(F) * tau / 1000, 1e-6) << c.nome << " at " << F;
+        }
+
+    // The builder's case: 0.5 ms apart read at 1 kHz between the points at
+    // 958.9 Hz (-172.6 degrees) and 1041.1 Hz (+172.6, past -180): half a
+    // turn, whichever option.
+    const auto s = Sequenze({{900, 0}, {958.9, 0}, {1041.1, 0}, {1100, 0}},
+                            ritardo({900, 958.9, 1041.1, 1100}, 0.5));
+    for (bool tieniConto : {false, true}) {
+        const RisultatoSfasamento r = bw::CalcolaSfasamento(s, "1000", tieniConto);
+        ASSERT_EQ(r.esito, Esito::Calcolato);
+        EXPECT_NEAR(r.SfasamentoGradi, 180, 1e-9) << tieniConto;
+        EXPECT_NEAR(r.RitardoMs, 0.5, 1e-12) << tieniConto;
+    }
 }
 
 TEST(ArrotondaDueDecimali, HalvesGoToTheEvenDigit)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -174,6 +175,82 @@ TEST(Calcola, ComputeAgainReplacesTheBoxTab)
         a.fx.msg.verify();
         EXPECT_EQ(Schede(f), (std::vector<std::string>{"General", "Parameters", "Dimensions", "Vented Box", "Settings"}));
         EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
+    }
+}
+
+// A project saved, opened again (its transducer is not locked) and computed
+// again: the box the box-type dialog designs, of the other type, or the
+// one Yes designs, is a new design. Every graph window of the old box
+// closes, as after the re-designs on the box page: the excursion would keep
+// the vented dip, the air velocity stay open for a box without a port, the
+// SPL, maximum SPL and phase come back unchanged. The box graph shows the
+// new box.
+TEST(Calcola, ComputeAgainOnAReopenedProjectClosesTheGraphsOfTheOldBox)
+{
+    struct Caso {
+        const char* nome;
+        Woofer w;
+        const char* prima;
+        Answer risposta;
+        const char* dopo;
+    };
+    const Caso casi[] = {
+        {"vented, then Closed in the box-type dialog", WooferReflex(), "ref", Answer::No, "chi"},
+        {"closed, then Reflex in the box-type dialog", WooferChiuso(), "chi", Answer::No, "ref"},
+        {"vented, then vented again by Yes", WooferReflex(), "ref", Answer::Yes, "ref"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const std::string file = dir.filePath(QStringLiteral("box.pro")).toStdString();
+        AmbienteCassa a;
+        ProgettaConCalcola(a, c.w, c.prima);
+        a.fx.dialoghi.expectSave(file);
+        ASSERT_EQ(a.foglio().mnusalva_Click(), EsitoSalva::Riuscito);
+        a.fx.dialoghi.expectOpen(file);
+        a.frame.mnuapriprogetto->trigger();
+        a.fx.dialoghi.verify();
+        flush();
+        ASSERT_EQ(a.foglio().TabStrip1->SelectedKey(), c.prima);
+
+        // The builder looks at the box's graphs.
+        struct Grafico {
+            const char* menu;
+            const char* finestra;
+        };
+        std::vector<Grafico> grafici = {{"mnuescursione", "frmescursione"},
+                                        {"mnuspl", "frmspl"},
+                                        {"mnusplmax", "frmsplMax"},
+                                        {"mnufase", "frmFase"}};
+        if (std::string(c.prima) == "ref")
+            grafici.push_back({"mnuairspeed", "frmairspeed"});
+        for (const Grafico& g : grafici) {
+            QAction* menu = a.finestra("frmgrafcassa").findChild<QAction*>(QString::fromLatin1(g.menu));
+            ASSERT_NE(menu, nullptr) << g.menu;
+            menu->trigger();
+            flush();
+            ASSERT_TRUE(a.p.windows.isLoaded(g.finestra)) << g.finestra;
+        }
+
+        // Qes written again (the same driver): Compute is usable again.
+        Frmthsm& f = a.foglio();
+        f.SetText("txtqes", f.Text("txtqes") + "0");
+        f.TabStrip1->Select(std::string("par"));
+        ASSERT_TRUE(f.Enabled("cmdcalcola"));
+        a.fx.msg.expect(c.w.domanda, c.w.titolo, Icon::Information, Buttons::YesNo, c.risposta);
+        Calcola(a);
+        if (c.risposta == Answer::No)
+            ScegliTipoCassa(a, std::string(c.dopo) == "chi" ? "Closed" : "Reflex");
+        a.fx.msg.verify();
+        flush();
+        ASSERT_EQ(f.TabStrip1->SelectedKey(), c.dopo);
+
+        for (const Grafico& g : grafici)
+            EXPECT_FALSE(a.p.windows.isLoaded(g.finestra)) << g.finestra << " still shows the old box";
+        EXPECT_TRUE(a.p.windows.isLoaded("frmgrafcassa"));
+        EXPECT_TRUE(a.s.GraficoCassaAperto);
+        EXPECT_FALSE(a.s.EscursioneAperto || a.s.SplAperto || a.s.SplMaxAperto || a.s.FaseAperto ||
+                     a.s.VelocitaAperto);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "tests/tools/BancoSfasamento.h"
 #include "tools/FrmFaseCompl.h"
@@ -110,7 +111,8 @@ TEST_F(Offset, RefusalsStoreNothing)
 
 // "Take into Account": a falling phase that wrapped from -175 to +175
 // below F counts one turn, -175 to +170 none; "Not Take into Account"
-// reads the wrapped phase.
+// reads the wrapped phase. 350 Hz lies halfway between the point after -175
+// and the next, at 0.
 TEST(FrmFaseCompl, TurnsTakenIntoAccount)
 {
     struct Caso {
@@ -119,9 +121,9 @@ TEST(FrmFaseCompl, TurnsTakenIntoAccount)
         double gradi;
     };
     const std::vector<Caso> casi = {
-        {175, true, 360 - 175 + 0},  // p1 = 175 - 360 = -185, p2 = 0
-        {175, false, 175},
-        {170, true, 170},
+        {175, true, 360 - 175.0 / 2},  // p1 = 175 / 2 - 360, p2 = 0
+        {175, false, 175.0 / 2},
+        {170, true, 170.0 / 2},
     };
     for (const Caso& c : casi) {
         BancoSfasamento b;
@@ -139,6 +141,42 @@ TEST(FrmFaseCompl, TurnsTakenIntoAccount)
         b.fx.msg.verify();
         EXPECT_NEAR(b.s.SfasamentoGradi, c.gradi, 1e-9) << c.dopo << " " << c.tieniConto;
         EXPECT_NEAR(b.s.RitardoMs, c.gradi / (350 * 360) * 1000, 1e-12);
+    }
+}
+
+// A woofer measured as it is and a tweeter 0.5 ms later, as a measurement
+// program copies them (1/24 octave): Find Offset at a frequency between
+// their points finds the 0.5 ms, and the degrees 0.5 ms is at that
+// frequency, whatever the points.
+TEST(FrmFaseCompl, ATimeOffsetIsFoundBetweenThePoints)
+{
+    const double woofer = 0.2, tweeter = 0.7;  // ms
+    const double tau = tweeter - woofer;
+    std::vector<double> punti;
+    for (int j = 0; 100 * std::pow(2.0, j / 24.0) < 1100; ++j)
+        punti.push_back(100 * std::pow(2.0, j / 24.0));
+    struct Caso {
+        const char* F;
+        bool tieniConto;
+    };
+    // Below 1/(2 x 0.7 ms) = 714 Hz both phases lie in their first turn.
+    for (const Caso c : {Caso{"150", false}, Caso{"555.5", false}, Caso{"1000", true}, Caso{"777.7", true}}) {
+        BancoSfasamento b;
+        FrmFaseSh& w = b.apri();
+        b.dueSequenze(test::RitardoPuro(punti, woofer), test::RitardoPuro(punti, tweeter));
+        b.clicca(*w.cmdcalcola);
+        FrmFaseCompl& f = *b.p.windows.find<FrmFaseCompl>();
+        if (c.tieniConto)
+            b.clicca(*f.optcomplessiva);
+        f.txtfrequenza->SetFocus();
+        b.digita(*f.txtfrequenza, c.F);
+        std::string testo;
+        b.fx.msg.capture(&testo, "Value obtained", Icon::None);
+        b.clicca(*f.cmdok);
+        b.fx.msg.verify();
+        EXPECT_NEAR(b.s.RitardoMs, tau, 1e-9) << c.F;
+        EXPECT_NEAR(b.s.SfasamentoGradi, 360 * std::atof(c.F) * tau / 1000, 1e-6) << c.F;
+        EXPECT_TRUE(w.cmdsomma->isEnabled());
     }
 }
 

@@ -7,6 +7,7 @@
 // build/filter-on-phase-graph.png.
 #include <QAbstractButton>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "model/CalcoliCassa.h"
@@ -246,28 +247,161 @@ TEST_F(Comandi, ClosingTakesAShownFilterAwayAndLeavesTheGraphAloneOtherwise)
         EXPECT_TRUE(grafico->Visible("chkonoff1")) << modo;
         EXPECT_FALSE(diColore(ColoreRosso).empty()) << modo;
     }
+}
 
-    // A filter shown: closing runs Delete, overlays and phase graph included.
+// Closing the tool with a filter shown, by its Close menu or its close box:
+// the filter and its sum go, and only they. The red overlay shown and the
+// blue one stored and hidden stay with their boxes, the red one drawn; the
+// phase graph, which showed the filter's phase and the sum, shows the box
+// phase again with its own overlay.
+TEST_F(Comandi, ClosingWithAFilterShownTakesTheFilterAndItsSumOnly)
+{
     for (int modo = 1; modo < 3; ++modo) {
+        SCOPED_TRACE(modo == 1 ? "Close menu" : "close box");
         sovrapposizioneRossa();
+        bottoneGrafico("cmdset2");
+        grafico->SetValue("chkonoff2", 0);
+        ASSERT_TRUE(s.CassaBluPresente && !s.MostraCassaBlu);
         apri();
+        scegli("cmbpendenza", "24 dB/Oct");
+        scrivi("txtft", "120");
         visualizza();
-        p.finestre.Show("frmFase");
-        s.FaseSpostata = {1, 2, 3};
+        bottoneGrafico("cmdsomma");
+        ASSERT_FALSE(diColore(ColoreSomma).empty());
+        QAction* fase = grafico->findChild<QAction*>("mnufase");
+        ASSERT_NE(fase, nullptr);
+        fase->trigger();
+        b.consegna();
+        Form* finestraFase = p.windows.findByName("frmFase");
+        ASSERT_NE(finestraFase, nullptr);
+        dynamic_cast<QAbstractButton&>(*finestraFase->Controllo("cmdset1")).click();
+        b.consegna();
+        ASSERT_TRUE(s.FaseRossoPresente && s.MostraFaseRosso);
+        Immagine& pf = p.finestre.Picture("frmFase", "pctgrafFase");
+        ASSERT_FALSE(DiColore(pf, ColoreFiltro).empty());
+
         if (modo == 1)
             menu("mnuchiudi");
         else
             aperto()->close();
         test::flush();
-        ASSERT_FALSE(p.windows.isLoaded("frmfiltri")) << modo;
+        ASSERT_FALSE(p.windows.isLoaded("frmfiltri"));
         EXPECT_FALSE(s.FiltroAttivo);
-        EXPECT_FALSE(s.CassaRossoPresente || s.MostraCassaRosso);
-        EXPECT_FALSE(grafico->Visible("chkonoff1"));
-        EXPECT_EQ(grafico->Value("chkonoff1"), 0);
-        EXPECT_FALSE(p.windows.isLoaded("frmFase"));
-        EXPECT_TRUE(s.FaseSpostata.empty());
-        graficoPulito();
+        EXPECT_TRUE(s.FiltroX.empty() && s.FiltroY.empty() && s.FaseSpostata.empty());
+
+        // The box graph: grid, box response and the red overlay on it.
+        EXPECT_TRUE(diColore(ColoreFiltro).empty());
+        EXPECT_TRUE(diColore(ColoreSomma).empty());
+        EXPECT_TRUE(diColore(ColoreBlu).empty());
+        const auto rossa = diColore(ColoreRosso);
+        ASSERT_EQ(rossa.size(), 6825u);
+        const int H = s.OffsetGrafico;
+        for (const std::size_t i : Punti)
+            EXPECT_NEAR(H - rossa[i]->y1, s.CassaY[i], 1e-9);
+        EXPECT_TRUE(s.CassaRossoPresente && s.MostraCassaRosso);
+        EXPECT_TRUE(s.CassaBluPresente && !s.MostraCassaBlu);
+        EXPECT_TRUE(grafico->Visible("chkonoff1") && grafico->Value("chkonoff1") == 1);
+        EXPECT_TRUE(grafico->Visible("chkonoff2") && grafico->Value("chkonoff2") == 0);
+        EXPECT_FALSE(grafico->Enabled("cmdsomma"));
+        EXPECT_FALSE(grafico->Enabled("cmdcancella"));
+        EXPECT_TRUE(grafico->Enabled("mnuimportaOverlay"));
+
+        // The phase graph: the box phase in black and its red overlay on it.
+        ASSERT_TRUE(p.windows.isLoaded("frmFase"));
+        EXPECT_TRUE(DiColore(pf, ColoreFiltro).empty());
+        EXPECT_TRUE(DiColore(pf, ColoreSomma).empty());
+        const auto nera = DiColore(pf, ColoreNero);
+        const auto rossaFase = DiColore(pf, ColoreRosso);
+        ASSERT_EQ(rossaFase.size(), 6825u);
+        ASSERT_GE(nera.size(), 6825u);
+        for (const std::size_t i : Punti) {
+            const double f = 0.7324 * static_cast<double>(i + 1);
+            const cplx sc(0, f / s.Fc);
+            const double cassa = Gradi(sc * sc / (sc * sc + sc / s.Qtc + 1.0));
+            EXPECT_NEAR(DistanzaFase(180 - nera[nera.size() - 6825 + i]->y1, cassa), 0, 1e-3) << f;
+            EXPECT_NEAR(DistanzaFase(180 - rossaFase[i]->y1, cassa), 0, 1e-3) << f;
+        }
+        EXPECT_TRUE(s.FaseRossoPresente && s.MostraFaseRosso);
+        p.finestre.Unload("frmFase");
     }
+}
+
+// A re-design of the box while a filter is shown: the box graph draws the
+// new response with the filter over it again, and the sum with it while one
+// was on view, as calibration draws them; the tool, still locked, claims
+// what the graph shows, and the graph's Sum and Delete work on the new box.
+TEST_F(Comandi, AReDesignDrawsTheShownFilterOverTheNewResponse)
+{
+    apri();
+    scegli("cmballineamento", "Peaking");
+    scrivi("cmbQ", "2");
+    scrivi("cmbgain", "6");
+    visualizza();
+    Frmthsm& f = b.foglio();
+    Combo& allineamento = dynamic_cast<Combo&>(*f.Controllo("cmballi"));
+    // A Qtc chosen from the sheet's list.
+    auto qtc = [&](const char* voce) {
+        ASSERT_TRUE(allineamento.SetFocus());
+        for (int i = 0; i < allineamento.ListCount(); ++i)
+            if (allineamento.List(i) == voce)
+                allineamento.SetListIndex(i);
+        b.consegna();
+        ASSERT_EQ(s.Qtc, std::atof(voce));
+    };
+    // The peak's level in orange at each point, on the new response's height.
+    auto filtro = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const int H = s.OffsetGrafico;
+        EXPECT_EQ(H, altezzaCassa());
+        const auto arancio = diColore(ColoreFiltro);
+        ASSERT_EQ(arancio.size(), 6825u);
+        for (const std::size_t i : Punti) {
+            const double fr = 0.7324 * static_cast<double>(i + 1);
+            EXPECT_NEAR(H - arancio[i]->y1, 40 + Db(Picco(6, 2, fr, 50)), 1e-6) << fr;
+        }
+        statoStrumento(false);
+        EXPECT_TRUE(grafico->Enabled("cmdcancella"));
+    };
+    // The sum of the new response and the peak in magenta.
+    auto somma = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const int H = s.OffsetGrafico;
+        const auto magenta = diColore(ColoreSomma);
+        ASSERT_EQ(magenta.size(), 6825u);
+        for (const std::size_t i : Punti) {
+            const double fr = 0.7324 * static_cast<double>(i + 1);
+            EXPECT_NEAR(H - magenta[i]->y1, s.CassaY[i] + 40 + Db(Picco(6, 2, fr, 50)) - 39.99999, 1e-6) << fr;
+        }
+        EXPECT_FALSE(grafico->Enabled("cmdsomma"));
+    };
+
+    const Curva prima = s.CassaY;
+    qtc("1.0");
+    ASSERT_NE(s.CassaY, prima);
+    filtro("a Qtc chosen");
+    EXPECT_TRUE(diColore(ColoreSomma).empty());
+    EXPECT_TRUE(grafico->Enabled("cmdsomma"));
+    bottoneGrafico("cmdsomma");
+    somma("Sum on the new box");
+
+    qtc("1.4");
+    filtro("another Qtc with the sum on view");
+    somma("another Qtc with the sum on view");
+
+    // The box tab's re-design after new air, its notice answered.
+    s.AriaCambiata = true;
+    b.fx.msg.expect("Warning!\nWith the above changes have been made several changes to the project", "Information",
+                    Icon::Information);
+    f.TabStrip1->Select(std::string("par"));
+    f.TabStrip1->Select(std::string("chi"));
+    b.fx.msg.verify();
+    filtro("the box tab");
+    somma("the box tab");
+
+    // Delete takes the filter and the sum off the new box.
+    clicca("cmdcanc");
+    statoStrumento(true);
+    graficoPulito();
 }
 
 TEST_F(Comandi, TheGraphsSumAddsTheFilterAndItsDeleteSendsTheToolBackToEditing)
