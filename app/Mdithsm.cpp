@@ -222,6 +222,9 @@ void Mdithsm::closeEvent(QCloseEvent* event)
     }
     MDIForm_Unload(cancel);
     event->accept();
+    // The windows the frame leaves open keep the program running; without
+    // any, it ends.
+    p_.windows.windowGone();
 }
 
 void Mdithsm::MostraNellaArea(const QRect& area)

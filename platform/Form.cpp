@@ -106,6 +106,7 @@ void Form::Show()
 void Form::Hide()
 {
     container()->hide();
+    registry_.windowGone();
 }
 
 bool Form::Unload()
@@ -139,6 +140,11 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+WindowRegistry::WindowRegistry()
+{
+    QObject::connect(&runtime_, &Runtime::boxesClosed, &runtime_, [this] { destroyPending(); });
+}
+
 WindowRegistry::~WindowRegistry()
 {
     // Whatever is still loaded goes with the registry; child windows go with
@@ -150,12 +156,22 @@ WindowRegistry::~WindowRegistry()
         f->unloading_ = true;
         delete w;
     }
+    for (auto& w : pending_)
+        delete w.data();
 }
 
 void WindowRegistry::adopt(std::type_index key, Form* f)
 {
     forms_[key] = f;
     order_.push_back(f);
+    if (f->kind() == FormKind::TopLevel && mdi_) {
+        // Owned by the frame as a dialog is: the desktop keeps it in front
+        // of the frame, also when the frame is clicked or a box of its own
+        // closes. It keeps its own place, title bar and close box.
+        QWidget* frame = mdi_->window();
+        if (f->parentWidget() != frame)
+            f->setParent(frame, (f->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
     if (f->kind() == FormKind::MdiChild && mdi_) {
         QMdiSubWindow* sub = mdi_->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -216,9 +232,10 @@ bool WindowRegistry::unload(Form& f, UnloadMode mode)
     forget(f);
     QWidget* w = f.container();
     w->hide();
-    w->deleteLater();
+    destroy(w);
     if (f.kind() == FormKind::MdiChild)
         childrenChanged();
+    windowGone();
     return true;
 }
 

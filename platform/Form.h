@@ -3,7 +3,12 @@
 // once. The first touch of a window (or of any of its controls) creates it
 // and runs its Load; a child window of the main frame is shown when it loads,
 // a separate window only when it is shown; hiding keeps it loaded; closing
-// runs QueryUnload (which may refuse) and Unload, then destroys it.
+// runs QueryUnload (which may refuse) and Unload, then destroys it once the
+// handlers that were running have returned (a handler waiting on a message
+// box still has its window). A separate window belongs to the main frame as
+// a dialog to its owner: it stands in front of the frame and goes down with
+// it, but the frame's closing leaves it open. The program ends when its last
+// window has gone, however it went.
 
 #include <QList>
 #include <QPointer>
@@ -144,7 +149,7 @@ private:
 
 class WindowRegistry {
 public:
-    WindowRegistry() = default;
+    WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
     ~WindowRegistry();
@@ -191,16 +196,38 @@ public:
     // Queued keys and open boxes of this run.
     Runtime& runtime() { return runtime_; }
 
+    // The program's end: once a window has gone (closed by its close box or
+    // by code, or hidden) and no window of the program is left on the
+    // screen, `fine` runs, after the handler that took the window away and
+    // once no box is open. The program sets it to end its event loop; left
+    // unset (tests), nothing ends.
+    void setOnLastWindowGone(std::function<void()> fine) { onLastWindowGone_ = std::move(fine); }
+    // A window left the screen: the main frame's closing tells it here, the
+    // windows of the registry by themselves.
+    void windowGone();
+    // Whether any window of the program stands on the screen: the main
+    // frame or a separate window (boxes are told apart by the runtime).
+    bool anyWindowShown() const;
+
 private:
     void adopt(std::type_index key, Form* f);
     void load(Form& f);
     void forget(Form& f);
+    // Destroys a window unloaded: at once when no box is open, else once the
+    // last box has closed, so that a handler waiting on a box never finds
+    // its window gone when the box returns.
+    void destroy(QWidget* w);
+    void destroyPending();
+    void checkLastWindow();
 
     std::map<std::type_index, QPointer<Form>> forms_;
     std::vector<QPointer<Form>> order_;
     std::map<std::string, int> loads_;
     QMdiArea* mdi_ = nullptr;
     std::function<void()> onChildrenChanged_;
+    std::function<void()> onLastWindowGone_;
+    std::vector<QPointer<QWidget>> pending_;  // unloaded while a box was open
+    bool checkPosted_ = false;
     Runtime runtime_;
 };
 

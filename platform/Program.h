@@ -23,8 +23,9 @@ struct Program {
     Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
             ServizioStampa& stampa, std::string programFolder, std::string commandLine)
-        : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), msg(boxes_), dialoghi(dialoghiAperti_),
-          lingua(lingua), str(CaricaTabella(lingua)), screen(screen), registry(registry), help(help),
+        : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), guida_(help, boxes_, str), msg(boxes_),
+          dialoghi(dialoghiAperti_), lingua(lingua), str(CaricaTabella(lingua)), screen(screen),
+          registry(registry), help(guida_),
           clock(clock), processi(processi), stampa(stampa), programFolder(std::move(programFolder)),
           commandLine(std::move(commandLine)), finestre(windows)
     {
@@ -40,6 +41,9 @@ private:
     // only keep a reference to `windows` and use it once a box opens.
     BoxTrackingMessages boxes_;
     BoxTrackingDialogs dialoghiAperti_;
+    // The help viewer given, with the message when it shows nothing; it
+    // reads the string table below only once a window asks for help.
+    GuidaConAvviso guida_;
     AppuntiDesktop appuntiDesktop_;
 
 public:
@@ -55,6 +59,8 @@ public:
     StringTable str;
     ScreenService& screen;
     RegistryService& registry;
+    // Every window's Help: the viewer given, and a message when it could
+    // not show the help file.
     HelpService& help;
     Clock& clock;
     ProcessStarter& processi;   // starts other programs (the system information tool)

@@ -123,15 +123,23 @@ void Runtime::deliver()
     }
 }
 
-Runtime::BoxScope::BoxScope(Runtime& r) : r_(r)
+Runtime::BoxScope::BoxScope(Runtime& r) : r_(r), finestra_(QApplication::activeWindow())
 {
     ++r_.boxes_;
 }
 
 Runtime::BoxScope::~BoxScope()
 {
-    if (--r_.boxes_ == 0)
+    // The desktop may have activated another window when the box went (the
+    // frame, the window under the pointer): the keys go back to the window
+    // the box came from, unless the box's own answer closed or hid it.
+    if (finestra_ && finestra_->isVisible() && QApplication::activeWindow() != finestra_ &&
+        !QApplication::activeModalWidget())
+        finestra_->activateWindow();
+    if (--r_.boxes_ == 0) {
         r_.post();  // keys held while the box was open go now
+        emit r_.boxesClosed();
+    }
 }
 
 Answer BoxTrackingMessages::show(const std::string& text, const std::string& title, Icon icon,

@@ -12,7 +12,10 @@
 // Message boxes: every box shown through the program's message service is
 // counted as open (BoxTrackingMessages wraps the service for that), so the
 // focus moves a box causes are never taken for a field being left and queued
-// keys wait for it.
+// keys wait for it. When a box closes, the window that was active before it
+// is active again, its field holding the keys, whatever window the desktop
+// chose to activate meanwhile; the runtime tells boxesClosed once the last
+// open box has closed.
 
 #include <QObject>
 #include <QPointer>
@@ -22,6 +25,8 @@
 
 #include "model/Finestre.h"
 #include "model/Messaggi.h"
+
+class QWidget;
 
 namespace bw {
 
@@ -47,7 +52,10 @@ public:
 
     // A message box or a modal dialog is open.
     bool boxOpen() const;
-    // Marks a box as open for its lifetime.
+    // A box marked open by BoxScope is open (Qt's own modal dialogs aside).
+    bool boxMarkedOpen() const { return boxes_ > 0; }
+    // Marks a box as open for its lifetime, and gives the activation back
+    // to the window that had it before, once the box is gone.
     class BoxScope {
     public:
         explicit BoxScope(Runtime& r);
@@ -57,12 +65,18 @@ public:
 
     private:
         Runtime& r_;
+        QPointer<QWidget> finestra_;  // the window active when the box opened
     };
 
     // The window whose focused control receives queued keys: the last one
     // where the focus moved or the user typed or clicked.
     void setActiveForm(Form* f) { active_ = f; }
     Form* activeForm() const { return active_.data(); }
+
+signals:
+    // The last box marked open has closed: the handler that opened the
+    // first one runs on.
+    void boxesClosed();
 
 private:
     struct Key {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -68,9 +69,49 @@ bool DesktopProcessStarter::startDetached(const std::string& program)
     return QProcess::startDetached(QString::fromStdString(program), {});
 }
 
-void DesktopHelpService::showHelpFile(const std::string& path)
+DesktopHelpService::DesktopHelpService(std::function<bool(const std::string&)> apri)
+    : apri_(std::move(apri))
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (!apri_)
+        apri_ = [](const std::string& file) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
+        };
+}
+
+std::vector<std::string> FileGuidaMostrabili(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    const QString base = info.dir().filePath(info.completeBaseName());
+    std::vector<std::string> file;
+    for (const char* estensione : {".html", ".pdf"})
+        file.push_back((base + QLatin1String(estensione)).toStdString());
+    return file;
+}
+
+HelpService::Esito DesktopHelpService::showHelpFile(const std::string& path)
+{
+    const std::vector<std::string> candidati = FileGuidaMostrabili(path);
+    for (const std::string& file : candidati) {
+        if (!QFileInfo(QString::fromStdString(file)).isFile())
+            continue;
+        if (apri_(file))
+            return {Esito::Mostrata, {file}};
+        return {Esito::NonAperta, {file}};
+    }
+    return {Esito::Mancante, candidati};
+}
+
+HelpService::Esito GuidaConAvviso::showHelpFile(const std::string& path)
+{
+    const Esito esito = viewer_.showHelpFile(path);
+    if (esito.tipo == Esito::Mostrata)
+        return esito;
+    const StringTable& str = str_;
+    std::string testo = (esito.tipo == Esito::Mancante ? str(601) : str(602)) + "\n";
+    for (const std::string& file : esito.file)
+        testo += "\n" + file;
+    msg_.show(testo, str(603), Icon::Information, Buttons::OK);
+    return esito;
 }
 
 std::string PercorsoNelProgramma(const std::string& folder, const std::string& tail)

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Finestre.h"
+#include "model/Messaggi.h"
 
 namespace bw {
 
@@ -57,16 +60,55 @@ private:
     QString path_;
 };
 
-// Shows the help file; on Linux the desktop's handler for that file opens it.
+// Shows the help file the program names ("guida.hlp" in its folder).
 class HelpService {
 public:
+    // What became of a request: the help shown; no file there to show
+    // (`file`: the files looked for, in order); or a file there that the
+    // desktop could not open (`file`: that one).
+    struct Esito {
+        enum Tipo { Mostrata, Mancante, NonAperta } tipo = Mostrata;
+        std::vector<std::string> file;
+    };
     virtual ~HelpService() = default;
-    virtual void showHelpFile(const std::string& path) = 0;
+    virtual Esito showHelpFile(const std::string& path) = 0;
 };
 
+// The help viewer of a Linux desktop. The old help format of "guida.hlp"
+// has no viewer here: the help is a file of the same name in a format the
+// desktop shows (FileGuidaMostrabili), opened by the desktop's own program
+// for it (a browser, a PDF reader).
 class DesktopHelpService : public HelpService {
 public:
-    void showHelpFile(const std::string& path) override;
+    // `apri` opens a file with the desktop's program for it and answers
+    // whether one took it; by default the desktop's (xdg-open).
+    explicit DesktopHelpService(std::function<bool(const std::string&)> apri = {});
+    Esito showHelpFile(const std::string& path) override;
+
+private:
+    std::function<bool(const std::string&)> apri_;
+};
+
+// The files that stand for a help file on this desktop, in the order they
+// are looked for, in its folder: "/opt/bw/guida.hlp" gives
+// "/opt/bw/guida.html", then "/opt/bw/guida.pdf".
+std::vector<std::string> FileGuidaMostrabili(const std::string& path);
+
+// The program's help: the viewer given, and, when it could not show the
+// help, a message that says which files were looked for and where, or which
+// one could not be opened (texts 601 and 602, title 603). Never silence.
+class GuidaConAvviso : public HelpService {
+public:
+    GuidaConAvviso(HelpService& viewer, MessageService& msg, const StringTable& str)
+        : viewer_(viewer), msg_(msg), str_(str)
+    {
+    }
+    Esito showHelpFile(const std::string& path) override;
+
+private:
+    HelpService& viewer_;
+    MessageService& msg_;
+    const StringTable& str_;
 };
 
 // Starts another program by itself, in a window of its own, without waiting

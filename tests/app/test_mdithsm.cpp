@@ -247,6 +247,41 @@ TEST(MainFrame, HelpShowsTheProgramsHelpFileWithoutAMessage)
               (std::vector<std::string>{"/opt/basswright/guida.hlp", "/opt/basswright/guida.hlp"}));
 }
 
+// Help with no help file the desktop can show, in a real program folder:
+// a message names the files looked for, in both languages; a file there
+// that nothing opens is named too. Never silence.
+TEST(MainFrame, HelpWithoutAFileToShowSaysWhatItLookedForAndWhere)
+{
+    for (const Lingua lingua : {Lingua::Inglese, Lingua::Italiano}) {
+        test::Fixture fx(lingua);
+        QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const std::string dir = cartella.path().toStdString();
+        bool apre = false;
+        DesktopHelpService guida([&](const std::string&) { return apre; });
+        Program p(fx.msg, fx.dialoghi, lingua, fx.screen, fx.registry, guida, fx.clock, fx.processi,
+                  fx.stampa, dir, "");
+        Mdithsm frame(p);
+        const StringTable& str = p.str;
+        fx.msg.expect(str(601) + "\n\n" + dir + "/guida.html\n" + dir + "/guida.pdf", str(603),
+                      Icon::Information);
+        frame.mnuguida_Click();
+        fx.msg.verify();
+
+        QFile html(cartella.filePath(QStringLiteral("guida.html")));
+        ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+        html.close();
+        fx.msg.expect(str(602) + "\n\n" + dir + "/guida.html", str(603), Icon::Information);
+        frame.mnuguida_Click();
+        fx.msg.verify();
+
+        apre = true;  // a desktop that shows it: no message
+        frame.mnuguida_Click();
+        EXPECT_EQ(fx.msg.shown(), 2u);
+    }
+    EXPECT_EQ(CaricaTabella(Lingua::Italiano)(603), "Guida");
+}
+
 // A menu opened with the mouse and closed with Escape gives the keys back
 // at once: what is typed next goes to the field that had the focus, and
 // Tab moves on from it.

@@ -109,6 +109,54 @@ TEST(FiltriDialogo, PairsOfDescriptionAndPatternBecomeNameFilters)
     EXPECT_EQ(FiltriDialogo(""), QStringList{});
 }
 
+// The help viewer on a program folder holding these files: what it opens,
+// or what it says it looked for. The old "guida.hlp" itself is never handed
+// to the desktop, which has nothing to show it with.
+struct CasoGuida {
+    std::vector<const char*> presenti;
+    bool apreRiesce;
+    HelpService::Esito::Tipo tipo;
+    std::vector<const char*> file;  // under the folder
+    std::vector<const char*> aperti;
+};
+
+TEST(DesktopHelpService, ShowsTheFirstHelpFileTheDesktopCanShowOrTellsWhatItLookedFor)
+{
+    using E = HelpService::Esito;
+    const CasoGuida casi[] = {
+        {{}, true, E::Mancante, {"guida.html", "guida.pdf"}, {}},
+        {{"guida.hlp"}, true, E::Mancante, {"guida.html", "guida.pdf"}, {}},
+        {{"guida.hlp", "guida.pdf"}, true, E::Mostrata, {"guida.pdf"}, {"guida.pdf"}},
+        {{"guida.pdf", "guida.html"}, true, E::Mostrata, {"guida.html"}, {"guida.html"}},
+        {{"guida.html"}, false, E::NonAperta, {"guida.html"}, {"guida.html"}},
+    };
+    for (const CasoGuida& c : casi) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const std::string dir = cartella.path().toStdString();
+        for (const char* nome : c.presenti) {
+            QFile f(cartella.filePath(QString::fromLatin1(nome)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("help");
+        }
+        std::vector<std::string> aperti;
+        DesktopHelpService guida([&](const std::string& file) {
+            aperti.push_back(file);
+            return c.apreRiesce;
+        });
+        const HelpService::Esito e = guida.showHelpFile(PercorsoNelProgramma(dir, "\\guida.hlp"));
+        std::vector<std::string> file, attesi;
+        for (const char* n : c.file)
+            file.push_back(dir + "/" + n);
+        for (const char* n : c.aperti)
+            attesi.push_back(dir + "/" + n);
+        const std::string caso = c.presenti.empty() ? "none" : c.presenti.front();
+        EXPECT_EQ(e.tipo, c.tipo) << caso;
+        EXPECT_EQ(e.file, file) << caso;
+        EXPECT_EQ(aperti, attesi) << caso;
+    }
+}
+
 TEST(PercorsoNelProgramma, TurnsBackslashTailsIntoPaths)
 {
     EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "\\guida.hlp"), "/opt/bw/guida.hlp");

@@ -36,9 +36,10 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
     const StringTable it = CaricaTabella(Lingua::Italiano);
     ASSERT_GT(en.all().size(), 300u);
     EXPECT_EQ(ids(en), ids(it));
+    // 101 to 510 the program's texts; from 601 those of the desktop layer
+    // it runs on (the help viewer's messages).
     for (const auto& [id, text] : en.all()) {
-        EXPECT_GE(id, 101);
-        EXPECT_LE(id, 510);
+        EXPECT_TRUE((id >= 101 && id <= 510) || (id >= 601 && id <= 699)) << id;
         EXPECT_FALSE(text.empty()) << id;
     }
     EXPECT_EQ(en(404), "&Exit");

@@ -1,7 +1,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/Form.h"
 
@@ -141,6 +146,87 @@ TEST_F(RegistryTest, TheSubWindowCloseBoxGoesThroughQueryUnload)
     sub->close();
     EXPECT_FALSE(reg.isLoaded("frmfiglia"));
     flush();
+}
+
+// A separate window belongs to the main frame as a dialog to its owner (the
+// desktop keeps it in front of the frame), with the title bar it asked for;
+// a child window stays inside the frame's area.
+TEST_F(RegistryTest, SeparateWindowsBelongToTheFrameAsDialogs)
+{
+    Separata& s = separata();
+    Figlia& f = figlia();
+    EXPECT_EQ(s.parentWidget(), area.window());
+    EXPECT_TRUE(s.isWindow());
+    EXPECT_EQ(s.windowType(), Qt::Dialog);
+    EXPECT_NE(f.container()->parentWidget(), nullptr);
+    EXPECT_FALSE(f.container()->isWindow());
+}
+
+void Assesta()
+{
+    // The zero timers the registry posts, and one look 50 ms later.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(60);
+    }
+}
+
+// The program ends when its last window has gone, however the last one
+// went: the frame's closing leaves it running while a separate window
+// stands; that window's close box, its closing by code, or its hiding by
+// code then end it; a window closed while a box is up ends it once the box
+// has closed.
+TEST(WindowLife, TheProgramEndsOnceItsLastWindowHasGoneHoweverItWent)
+{
+    const std::vector<std::pair<std::string, std::function<void(Form&, Runtime&, int&)>>> modi = {
+        {"close box", [](Form& s, Runtime&, int&) { s.close(); }},
+        {"code", [](Form& s, Runtime&, int&) { s.Unload(); }},
+        {"hidden by code", [](Form& s, Runtime&, int&) { s.Hide(); }},
+        {"code under a box",
+         [](Form& s, Runtime& r, int& fine) {
+             Runtime::BoxScope box(r);
+             s.Unload();
+             Assesta();
+             EXPECT_EQ(fine, 0) << "ended while a box was up";
+         }},
+    };
+    for (const auto& [modo, chiudi] : modi) {
+        QWidget frame;
+        auto* area = new QMdiArea(&frame);
+        WindowRegistry reg;
+        reg.setMdiArea(area);
+        std::vector<std::string> log;
+        int fine = 0;
+        reg.setOnLastWindowGone([&] { ++fine; });
+        frame.show();
+        Separata& s = reg.get<Separata>([&] { return new Separata(reg, log, "frmabout", FormKind::TopLevel); });
+        s.Show();
+        frame.close();
+        reg.windowGone();  // as the main frame tells it
+        Assesta();
+        EXPECT_EQ(fine, 0) << modo << ": ended with a window still open";
+        chiudi(s, reg.runtime(), fine);
+        Assesta();
+        EXPECT_EQ(fine, 1) << modo;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A window closed by code while a box is up stays in memory until the box
+// has closed and the handler that opened it has returned.
+TEST_F(RegistryTest, AWindowClosedUnderABoxIsDestroyedAfterTheHandlerOfTheBox)
+{
+    QPointer<Separata> s(&separata());
+    s->Show();
+    {
+        Runtime::BoxScope box(reg.runtime());
+        EXPECT_TRUE(s->Unload());
+        flush();  // the box's own event loop
+        EXPECT_TRUE(s) << "destroyed under the box";
+    }
+    EXPECT_TRUE(s) << "destroyed before its handler returned";
+    flush();
+    EXPECT_FALSE(s);
 }
 
 }  // namespace

@@ -122,10 +122,16 @@ public:
     }
 };
 
+// Records the help files asked for and answers `esito` (shown, by default).
 class FakeHelp : public HelpService {
 public:
     std::vector<std::string> shown;
-    void showHelpFile(const std::string& path) override { shown.push_back(path); }
+    Esito esito;
+    Esito showHelpFile(const std::string& path) override
+    {
+        shown.push_back(path);
+        return esito;
+    }
 };
 
 // Today is `date`; the time now is `adesso`, which moves on by `passo`
