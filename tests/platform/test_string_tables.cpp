@@ -45,6 +45,30 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
     EXPECT_EQ(it(108), "Errore");
 }
 
+// Texts of the Italian table that must read exactly so: the Dimensions
+// page's captions and the File menu's print command, as the project sheet
+// printout and the sheet show them.
+TEST(StringTable, ItalianTextsOfTheDimensionsPageAndPrintCommand)
+{
+    const StringTable en = CaricaTabella(Lingua::Inglese);
+    const StringTable it = CaricaTabella(Lingua::Italiano);
+    struct Caso {
+        int id;
+        const char *inglese, *italiano;
+    };
+    const Caso casi[] = {
+        {393, "Depth", "Spess. trasduttore"},
+        {395, "Magnet Depth", "Spess. Magnete"},
+        {397, "Thickness", "Bordo"},
+        {398, "Voice Coil Diameter", "Diam. Bobina"},
+        {421, "P&rint Project", "&Stampa Progetto"},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(en(c.id), c.inglese) << c.id;
+        EXPECT_EQ(it(c.id), c.italiano) << c.id;
+    }
+}
+
 // Every text the program looks up (written str(N) in the sources) exists in
 // both tables.
 TEST(StringTable, EveryIdTheProgramUsesExists)
