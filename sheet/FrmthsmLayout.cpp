@@ -25,9 +25,8 @@ namespace {
 constexpr std::uint32_t Grigio = GrigioCampoDerivato;
 constexpr std::uint32_t Giallo = 0x00C0FFFF;
 
-// The pictures of the pages, drawn as SVG resources (the transducer drawing
-// is chosen by language with the captions).
-const QString FiguraCircuito = QStringLiteral(":/pictures/circuito_equivalente.svg");
+// The pictures of the pages, drawn as SVG resources (the equivalent circuit
+// and the transducer drawing are chosen by language with the captions).
 const QString FiguraCassaPrismatica = QStringLiteral(":/pictures/cassa_prismatica.svg");
 const QString FiguraCassaTrapezoidale = QStringLiteral(":/pictures/cassa_trapezoidale.svg");
 const QString FiguraCondottoTondo = QStringLiteral(":/pictures/condotto_tondo.svg");
@@ -268,7 +267,7 @@ void Frmthsm::CostruisciParametri()
     g->setColumnStretch(11, 1);
 
     // The equivalent circuit in the lower right quarter.
-    auto* circuito = new Image(*this, "Image1", fra, FiguraCircuito);
+    auto* circuito = new Image(*this, "Image1", fra);
     circuito->setFixedSize(Twips(7200), Twips(4200));
     g->addWidget(circuito, 7, 4, 5, 8, Qt::AlignRight | Qt::AlignBottom);
     g->setRowStretch(11, 1);  // the picture's extra height, below the last field

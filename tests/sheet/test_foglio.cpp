@@ -122,10 +122,13 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         // The window and its page frames, as laid out in twips.
         EXPECT_EQ(f.size(), QSize(858, 650));
         EXPECT_FALSE(f.container()->windowFlags() & Qt::WindowMaximizeButtonHint);
-        // The transducer drawing in the user's language, the circuit in any.
+        // The transducer drawing and the equivalent circuit in the user's
+        // language.
+        const bool it = c.lingua == Lingua::Italiano;
         EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("pcttrasd")).Picture(),
-                  c.lingua == Lingua::Italiano ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
-        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(), ":/pictures/circuito_equivalente.svg");
+                  it ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
+        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(),
+                  it ? ":/pictures/circuito_equivalente_it.svg" : ":/pictures/circuito_equivalente_en.svg");
         EXPECT_EQ(f.container()->pos(), QPoint(0, 0));
         struct Pagina {
             const char* nome;
