@@ -326,9 +326,13 @@ void Frmthsm::CostruisciDimensioni()
     if (auto* t = controllo<TextBox>("txtvolume"))
         t->selectOnEntry = SelectOnEntry::Never;
     auto* next = pulsante(*this, fra, "cmdnext1");
-    // The transducer with its mounting dimensions; a picture box of the tab order.
+    // The transducer with its mounting dimensions; a picture box of the tab
+    // order. It takes the room the fields leave in the page, so that the
+    // whole drawing, its labels included, stands inside it.
     auto* trasd = new Image(*this, "pcttrasd", fra, QString(), true);
-    trasd->setFixedSize(Twips(5700), Twips(5700));
+    trasd->setMinimumSize(Twips(3000), Twips(3000));
+    trasd->setMaximumSize(Twips(5700), Twips(5700));
+    trasd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* v = new QVBoxLayout;
     v->addLayout(g);
@@ -341,8 +345,8 @@ void Frmthsm::CostruisciDimensioni()
     auto* h = new QHBoxLayout(fra);
     h->addLayout(v);
     h->addSpacing(16);
-    h->addWidget(trasd, 0, Qt::AlignTop);
-    h->addStretch(1);
+    h->addWidget(trasd, 1);
+    h->addStretch(0);
 }
 
 void Frmthsm::CostruisciCassa()
