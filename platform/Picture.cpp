@@ -281,6 +281,8 @@ AsseFrequenze::Prova AsseFrequenze::Disponi(const QFont& carattere,
 
 int AsseFrequenze::LarghezzaMinimaScala() const
 {
+    if (etichette_.empty())
+        return 0;
     QFont piccolo = font();
     piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), CarattereMinimo));
     const Scala& s = grafico_.immagine().scala();

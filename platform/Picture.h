@@ -129,8 +129,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The places and widths of the labels in the font given, on a row of the
-    // width given that the picture's scale fills, and how they are placed.
+    // The labels in the font given, each at the place `x` gives its
+    // frequency along a row `larga` pixels wide, and how they are placed.
     struct Prova {
         QFont carattere;
         std::vector<EtichettaAsse> posti;
