@@ -10,8 +10,8 @@ case "$what" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth poppler-utils)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev
+          libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/FileTesto.h"
+#include "model/Numeri.h"
 
 namespace bw {
 
@@ -251,9 +252,7 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
 
 std::string NumeroNelMotivo(double x)
 {
-    char buf[32];
-    const auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, x);
-    return ec == std::errc() ? std::string(buf, fine) : std::string("?");
+    return FormattaNumero(x);
 }
 
 LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)

@@ -72,8 +72,8 @@ enum class TipoRiga {
 // `motivo` says why (without the line number).
 TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo);
 
-// A number as a reason quotes it: the shortest text that reads back to it
-// ("0.5", "-12", "1e+20").
+// A number as a reason quotes it: as the program shows numbers on the
+// screen (FormattaNumero: "5.36656", "-12", "1.0000E+20").
 std::string NumeroNelMotivo(double x);
 
 // Reads a measurement file's bytes data line by data line.

@@ -29,9 +29,12 @@ Selezione Entro(std::string_view testo, Selezione sel)
 Decisione GiudicaTasto(std::string_view testo, Selezione sel, int tasto, Variante v)
 {
     const bool guardiaZero = v == Variante::Standard || v == Variante::Intera;
-    // 1. A field holding "0" takes a point or Backspace only; for a digit,
-    //    Enter or a comma the message comes before anything else.
-    if (guardiaZero && testo == "0" && tasto != TastoPunto && tasto != TastoBackspace)
+    // 1. A field holding "0" takes a point or Backspace only (and the comma
+    //    that stands for the point, where commas are points: "0," begins
+    //    Vas, Sd, Mms, Qes and Qts as a builder types them); for a digit or
+    //    Enter the message comes before anything else.
+    const bool punto = tasto == TastoPunto || (tasto == TastoVirgola && v == Variante::Standard);
+    if (guardiaZero && testo == "0" && !punto && tasto != TastoBackspace)
         return {Decisione::Rifiuta, 0, MessaggioNumero};
     // 2.
     if (Cifra(tasto) || tasto == TastoBackspace)

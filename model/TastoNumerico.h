@@ -11,7 +11,7 @@ namespace bw {
 
 // The kinds of numeric field.
 enum class Variante {
-    Standard,          // digits, one point, "," becomes "."; a field holding "0" takes only "." or Backspace
+    Standard,          // digits, one point, "," becomes "."; a field holding "0" takes only "." ("," too) or Backspace
     SenzaGuardiaZero,  // the same without the rule for a field holding "0" (the occupied volume)
     ConSegno,          // also "-", and no rule for a field holding "0" (levels and gains)
     Intera,            // digits and one point; "," and other keys refused with the integer message
@@ -51,7 +51,8 @@ struct Decisione {
 
 // The decision for the key `tasto` (its character code) on a field holding
 // `testo` with the selection `sel`, the first matching step deciding:
-//   1. the text is exactly "0" and the key is neither "." nor Backspace:
+//   1. the text is exactly "0" and the key is neither "." nor Backspace
+//      (nor "," in the standard variant, where it stands for "."):
 //      refused (not in the variants without that rule);
 //   2. a digit or Backspace: passes;
 //   3. Enter: Avanti;

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Colours.h"
 #include "platform/Form.h"  // before the controls, which need it whole
@@ -233,6 +234,8 @@ AsseFrequenze::AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza
     QFont piccolo = font();
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.9);
     setFont(piccolo);
+    // The picture no narrower than its labels need (its border included).
+    grafico_.setMinimumWidth(std::max(grafico_.minimumSizeHint().width(), LarghezzaMinimaScala() + 2));
 }
 
 QSize AsseFrequenze::sizeHint() const
@@ -256,22 +259,80 @@ bool AsseFrequenze::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+AsseFrequenze::Prova AsseFrequenze::Disponi(const QFont& carattere,
+                                            const std::function<double(double hz)>& x, double larga) const
+{
+    Prova prova{carattere, std::vector<EtichettaAsse>(etichette_.size()), {}, 0};
+    const QFontMetricsF fm(carattere);
+    for (std::size_t i = 0; i < etichette_.size(); ++i)
+        prova.posti[i] = {x(etichette_[i].hz), fm.horizontalAdvance(etichette_[i].testo)};
+    prova.sinistra = DisponiEtichette(prova.posti, larga, Distanza);
+    for (std::size_t i = 0; i < prova.sinistra.size(); ++i) {
+        // The move beyond what the ends of the row force on a label whose
+        // mark stands within half its width of an end.
+        const EtichettaAsse& e = prova.posti[i];
+        const double forzata =
+            std::max({0.0, e.larghezza / 2 - e.centro, e.centro + e.larghezza / 2 - larga});
+        const double mossa = std::abs(prova.sinistra[i] + e.larghezza / 2 - e.centro) - forzata;
+        prova.spostamento = std::max(prova.spostamento, mossa / std::max(e.larghezza, 1.0));
+    }
+    return prova;
+}
+
+int AsseFrequenze::LarghezzaMinimaScala() const
+{
+    if (etichette_.empty())
+        return 0;
+    QFont piccolo = font();
+    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), CarattereMinimo));
+    const Scala& s = grafico_.immagine().scala();
+    for (int larga = 40;; larga += 4) {
+        const auto x = [&](double hz) { return s.normaleX(20 * std::log10(hz) - scarto_) * larga; };
+        const Prova prova = Disponi(piccolo, x, larga);
+        if ((!prova.sinistra.empty() && prova.spostamento <= SpostamentoMassimo) || larga > 4000)
+            return larga;
+    }
+}
+
 void AsseFrequenze::paintEvent(QPaintEvent*)
 {
+    // The labels at the axis's font when each can stand near its mark (at
+    // most its own width aside); else a little smaller each time, down to a
+    // size still read, keeping the size that moves them least.
+    const auto x = [this](double hz) { return xDi(hz); };
+    std::optional<Prova> scelta;
+    QFont carattere = font();
+    for (;;) {
+        Prova prova = Disponi(carattere, x, width());
+        if (!prova.sinistra.empty()) {
+            const bool vicine = prova.spostamento <= SpostamentoMassimo;
+            if (!scelta || prova.spostamento < scelta->spostamento)
+                scelta = std::move(prova);
+            if (vicine)
+                break;
+        }
+        if (carattere.pointSizeF() - 0.5 < CarattereMinimo)
+            break;
+        carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
+    }
+    if (!scelta) {
+        // Not even the smallest fits (a row held below its least width):
+        // each stays under its mark, inside the row.
+        scelta = Disponi(carattere, x, width());
+        for (const EtichettaAsse& e : scelta->posti)
+            scelta->sinistra.push_back(
+                std::clamp(e.centro - e.larghezza / 2, 0.0, std::max(0.0, width() - e.larghezza)));
+    }
+
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF fm(font());
-    double fine = -1e9;  // right end of the last label drawn
-    for (const EtichettaFrequenza& e : etichette_) {
-        const double larga = fm.horizontalAdvance(e.testo);
-        double x = xDi(e.hz) - larga / 2;
-        x = std::clamp(x, 0.0, std::max(0.0, width() - larga));
-        // On a narrow graph a label that would run into the one before it
-        // is left out rather than printed over it.
-        if (x < fine + 4)
-            continue;
-        p.drawText(QPointF(x, 2 + fm.ascent()), e.testo);
-        fine = x + larga;
+    p.setFont(scelta->carattere);
+    const QFontMetricsF fm(scelta->carattere);
+    disegnate_.clear();
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        const QRectF riquadro(scelta->sinistra[i], 2, scelta->posti[i].larghezza, fm.height());
+        p.drawText(QPointF(riquadro.left(), riquadro.top() + fm.ascent()), etichette_[i].testo);
+        disegnate_.push_back({etichette_[i].testo, riquadro, scelta->posti[i].centro});
     }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/EtichetteAsse.h"
 #include "model/Immagine.h"
 
 class QPainter;
@@ -91,7 +92,10 @@ private:
     bool daRidipingere_ = false;
 };
 
-// A row of frequency labels under a picture, following its x mapping.
+// A row of frequency labels under a picture, following its x mapping. Every
+// label is drawn: labels that would touch move apart (model/EtichetteAsse),
+// and where that would take them far from their marks they are drawn
+// smaller. The picture is kept wide enough for its labels at their smallest.
 class AsseFrequenze : public QWidget {
     Q_OBJECT
 public:
@@ -105,14 +109,43 @@ public:
     // Where a frequency stands along this widget, in its own pixels.
     double xDi(double hz) const;
 
+    // A label as the last painting drew it: its text, its box in this
+    // widget's pixels and the place it marks.
+    struct Disegnata {
+        QString testo;
+        QRectF riquadro;
+        double x;
+    };
+    const std::vector<Disegnata>& disegnate() const { return disegnate_; }
+    // The least room between two labels, in pixels; the smallest size the
+    // labels are drawn at, in points; how far a label may stand from its
+    // mark before a smaller size is tried, in label widths.
+    static constexpr double Distanza = 4;
+    static constexpr double CarattereMinimo = 6;
+    static constexpr double SpostamentoMassimo = 1;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The labels in the font given, each at the place `x` gives its
+    // frequency along a row `larga` pixels wide, and how they are placed.
+    struct Prova {
+        QFont carattere;
+        std::vector<EtichettaAsse> posti;
+        std::vector<double> sinistra;  // empty: they do not fit
+        double spostamento = 0;        // the largest move, in label widths
+    };
+    Prova Disponi(const QFont& carattere, const std::function<double(double hz)>& x, double larga) const;
+    // The least width of the picture's scale on which every label at the
+    // smallest size stands near its mark.
+    int LarghezzaMinimaScala() const;
+
     PictureBox& grafico_;
     std::vector<EtichettaFrequenza> etichette_;
     double scarto_;
+    std::vector<Disegnata> disegnate_;
 };
 
 }  // namespace bw

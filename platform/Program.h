@@ -24,10 +24,9 @@ struct Program {
             RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
             ServizioStampa& stampa, std::string programFolder, std::string commandLine)
         : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), guida_(help, boxes_, str), msg(boxes_),
-          dialoghi(dialoghiAperti_), lingua(lingua), str(CaricaTabella(lingua)), screen(screen),
-          registry(registry), help(guida_),
-          clock(clock), processi(processi), stampa(stampa), programFolder(std::move(programFolder)),
-          commandLine(std::move(commandLine)), finestre(windows)
+          dialoghi(dialoghiAperti_), lingua(lingua), str(CaricaTabella(lingua)), traduzioniQt(lingua),
+          screen(screen), registry(registry), help(guida_), clock(clock), processi(processi), stampa(stampa),
+          programFolder(std::move(programFolder)), commandLine(std::move(commandLine)), finestre(windows)
     {
         finestre.setDialoghi(&this->dialoghi);
     }
@@ -57,6 +56,7 @@ public:
     // whose labels are in that language.
     Lingua lingua;
     StringTable str;
+    TraduzioniQt traduzioniQt;  // Qt's own texts in the same language
     ScreenService& screen;
     RegistryService& registry;
     // Every window's Help: the viewer given, and a message when it could

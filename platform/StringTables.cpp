@@ -1,7 +1,10 @@
 #include "platform/StringTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace bw {
 
@@ -19,6 +22,22 @@ StringTable CaricaTabella(Lingua lingua)
     if (file.open(QIODevice::ReadOnly))
         table.parse(file.readAll().toStdString());
     return table;
+}
+
+TraduzioniQt::TraduzioniQt(Lingua lingua)
+{
+    if (lingua != Lingua::Italiano || !QCoreApplication::instance())
+        return;
+    auto traduttore = std::make_unique<QTranslator>();
+    if (traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(traduttore.get()))
+        traduttore_ = std::move(traduttore);
+}
+
+TraduzioniQt::~TraduzioniQt()
+{
+    if (traduttore_ && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(traduttore_.get());
 }
 
 }  // namespace bw

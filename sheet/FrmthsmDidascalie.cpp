@@ -9,7 +9,10 @@ namespace bw {
 
 namespace {
 
-// The transducer drawing, its labels in the language of the string table.
+// The equivalent circuit and the transducer drawing, their labels in the
+// language of the string table.
+const QString FiguraCircuitoEn = QStringLiteral(":/pictures/circuito_equivalente_en.svg");
+const QString FiguraCircuitoIt = QStringLiteral(":/pictures/circuito_equivalente_it.svg");
 const QString FiguraTrasduttoreEn = QStringLiteral(":/pictures/trasduttore_en.svg");
 const QString FiguraTrasduttoreIt = QStringLiteral(":/pictures/trasduttore_it.svg");
 
@@ -69,8 +72,11 @@ void Frmthsm::CaricaDidascalie()
     };
     for (const Didascalia& d : cassa)
         SetCaption(d.nome, d.testo);
+    const bool italiano = p_.lingua == Lingua::Italiano;
+    if (Image* circuito = controllo<Image>("Image1"))
+        circuito->SetPicture(italiano ? FiguraCircuitoIt : FiguraCircuitoEn);
     if (Image* trasd = controllo<Image>("pcttrasd"))
-        trasd->SetPicture(p_.lingua == Lingua::Italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
+        trasd->SetPicture(italiano ? FiguraTrasduttoreIt : FiguraTrasduttoreEn);
     // The four designed tabs by index.
     TabStrip1->SetCaption(1, str(400));
     TabStrip1->SetCaption(2, str(401));

@@ -25,9 +25,8 @@ namespace {
 constexpr std::uint32_t Grigio = GrigioCampoDerivato;
 constexpr std::uint32_t Giallo = 0x00C0FFFF;
 
-// The pictures of the pages, drawn as SVG resources (the transducer drawing
-// is chosen by language with the captions).
-const QString FiguraCircuito = QStringLiteral(":/pictures/circuito_equivalente.svg");
+// The pictures of the pages, drawn as SVG resources (the equivalent circuit
+// and the transducer drawing are chosen by language with the captions).
 const QString FiguraCassaPrismatica = QStringLiteral(":/pictures/cassa_prismatica.svg");
 const QString FiguraCassaTrapezoidale = QStringLiteral(":/pictures/cassa_trapezoidale.svg");
 const QString FiguraCondottoTondo = QStringLiteral(":/pictures/condotto_tondo.svg");
@@ -268,7 +267,7 @@ void Frmthsm::CostruisciParametri()
     g->setColumnStretch(11, 1);
 
     // The equivalent circuit in the lower right quarter.
-    auto* circuito = new Image(*this, "Image1", fra, FiguraCircuito);
+    auto* circuito = new Image(*this, "Image1", fra);
     circuito->setFixedSize(Twips(7200), Twips(4200));
     g->addWidget(circuito, 7, 4, 5, 8, Qt::AlignRight | Qt::AlignBottom);
     g->setRowStretch(11, 1);  // the picture's extra height, below the last field
@@ -327,9 +326,13 @@ void Frmthsm::CostruisciDimensioni()
     if (auto* t = controllo<TextBox>("txtvolume"))
         t->selectOnEntry = SelectOnEntry::Never;
     auto* next = pulsante(*this, fra, "cmdnext1");
-    // The transducer with its mounting dimensions; a picture box of the tab order.
+    // The transducer with its mounting dimensions; a picture box of the tab
+    // order. It takes the room the fields leave in the page, so that the
+    // whole drawing, its labels included, stands inside it.
     auto* trasd = new Image(*this, "pcttrasd", fra, QString(), true);
-    trasd->setFixedSize(Twips(5700), Twips(5700));
+    trasd->setMinimumSize(Twips(3000), Twips(3000));
+    trasd->setMaximumSize(Twips(5700), Twips(5700));
+    trasd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* v = new QVBoxLayout;
     v->addLayout(g);
@@ -342,8 +345,8 @@ void Frmthsm::CostruisciDimensioni()
     auto* h = new QHBoxLayout(fra);
     h->addLayout(v);
     h->addSpacing(16);
-    h->addWidget(trasd, 0, Qt::AlignTop);
-    h->addStretch(1);
+    h->addWidget(trasd, 1);
+    h->addStretch(0);
 }
 
 void Frmthsm::CostruisciCassa()

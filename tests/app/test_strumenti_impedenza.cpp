@@ -188,6 +188,15 @@ TEST_F(StrumentiImpedenza, ARefusedFileChangesNothing)
         {"a record of one number", file("corto.ovl", std::string("Freq Z\r\n100 6.5\r\n200\r\n")), ""},
         {"a falling frequency", file("scende.ovl", {{100, 6.5}, {200, 7}, {150, 7}}), ""},
         {"an impedance the graph cannot hold", file("alto.ovl", {{100, 6}, {1000, 32757.5}}), ""},
+        // The numbers of a reason as the screen shows them: seven characters, cut.
+        {"a falling frequency with its decimals",
+         file("scende_decimali.ovl", std::string("100 6.5\r\n200.123456789 7\r\n150.987654321 7\r\n")),
+         "Line 3: the frequency 150.987 Hz is lower than the one before (200.123 Hz): the sweep must run in "
+         "rising frequency."},
+        {"an impedance the graph cannot hold, with its decimals",
+         file("alto_decimali.ovl", std::string("100 6\r\n1000 32757.56789\r\n")),
+         "The impedance below 19000 Hz reaches 32757.5 ohm: too high for the impedance graph (at most 32757 "
+         "ohm)."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cosa);

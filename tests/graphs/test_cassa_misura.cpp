@@ -99,7 +99,7 @@ TEST_F(Cassa, ARefusedFileLeavesTheHeldResponseTheGraphAndTheCommandsAsTheyWere)
         {"zero.txt", "h\r\n0 80\r\n10 81\r\n", "Line 2: the frequency must be above 0 Hz (it reads 0)."},
         {"negativa.txt", "h\r\n20 80\r\n-10 81\r\n", "Line 3: the frequency must be above 0 Hz (it reads -10)."},
         {"enorme.txt", "h\r\n20 80\r\n30 1e6\r\n",
-         "Line 3: the level 1e+06 dB is out of range (more than 1000 dB)."},
+         "Line 3: the level 1000000 dB is out of range (more than 1000 dB)."},
         {"infinito.txt", "h\r\n20 80\r\n30 1e999\r\n",
          "Line 3: the number '1e999' is too large."},
         {"oltre.txt", "h\r\n7000 80\r\n", "The file holds no record below 6826 Hz, where the graph ends."},

@@ -21,6 +21,7 @@
 #include "model/InsiemeGrafici.h"
 #include "platform/Colours.h"
 #include "tests/graphs/Grafici.h"
+#include "tests/support/AsseLetto.h"
 #include "tests/support/RispostaChiusa.h"
 
 namespace bw {
@@ -365,6 +366,30 @@ TEST_F(Grafici, ResizingCarriesThePictureAndTheFrequencyLabels)
     // The value strip stands level with the graph.
     EXPECT_EQ(w.striscia().geometry().top(), dopo.top());
     EXPECT_EQ(w.striscia().geometry().height(), dopo.height());
+}
+
+// Every frequency label of the box-response and phase graphs is drawn, "5k"
+// at the right end included, each under its frequency and none touching the
+// next: at a large size, at the size the window takes in the frame of a
+// 1024 x 768 screen, and at the least size the window can be given.
+TEST_F(Grafici, EveryFrequencyLabelIsDrawnNoneTouchingItsNeighbour)
+{
+    p.finestre.RidisegnaGraficoCassa();
+    p.finestre.Finestra("frmFase");
+    const std::vector<std::string> tabella = {"10",  "20", "30", "40", "50", "100", "200",
+                                              "300", "400", "1k", "2k", "3k", "4k",  "5k"};
+    for (const char* nome : {"frmgrafcassa", "frmFase"}) {
+        SCOPED_TRACE(nome);
+        auto& w = finestra<FinestraGrafico>(nome);
+        // The least is the size the window's edges stop at when dragged.
+        for (const QSize misura : {QSize(1300, 850), QSize(677, 487), w.container()->minimumSizeHint()}) {
+            SCOPED_TRACE(misura.width());
+            w.container()->resize(misura);
+            QCoreApplication::processEvents();
+            w.grab();
+            test::ControllaAsse(w.asse(), tabella);
+        }
+    }
 }
 
 // Not a comparison: writes the box graph of a fixed design where a person

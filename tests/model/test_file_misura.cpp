@@ -1,5 +1,6 @@
 // The line reader of the measurement files: how one line splits into its
 // numbers, and how a file's lines are walked, skipped and refused.
+#include <charconv>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,14 @@ TEST(LeggiRiga, ADataLineWithAnItemThatIsNoUsableNumberIsAnError)
     EXPECT_NEAR(n.numero[1], 1.111111111111111e9, 1e-5);
 }
 
+// A record's number exactly as read: the shortest text that reads back to it.
+std::string Esatto(double x)
+{
+    char buf[32];
+    const auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return ec == std::errc() ? std::string(buf, fine) : std::string("?");
+}
+
 // Every record of a text, or the error's description.
 std::string Leggi(const std::string& byte, bool intestazione)
 {
@@ -103,7 +112,7 @@ std::string Leggi(const std::string& byte, bool intestazione)
     std::string s;
     RecordMisura r;
     while (l.Prossimo(r))
-        s += std::to_string(r.riga) + ":" + NumeroNelMotivo(r.f) + "/" + NumeroNelMotivo(r.valore) + " ";
+        s += std::to_string(r.riga) + ":" + Esatto(r.f) + "/" + Esatto(r.valore) + " ";
     if (l.Fallito())
         s += "[" + l.Errore().Testo() + "]";
     return s;

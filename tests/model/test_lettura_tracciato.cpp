@@ -43,7 +43,7 @@ TEST(LeggiTracciato, FixtureTable)
          "Line 1: the first line must hold the trace's colour alone, a whole number from 0 to 16777215."},
         {"punto_singolo.trc", 0, {}, {},
          "Line 3: only one number (30): a data line needs a frequency and its value."},
-        {"valore_enorme.trc", 0, {}, {}, "Line 2: the point (20, 1e+300) lies beyond 1e+06, outside every graph."},
+        {"valore_enorme.trc", 0, {}, {}, "Line 2: the point (20, 1E+300) lies beyond 1000000, outside every graph."},
         {"binario.bin", 0, {}, {}, "Line 3: the file holds binary data: it is not a text file of numbers."},
         {"riga_enorme.trc", 0, {}, {}, "Line 2: the line is longer than 4096 characters."},
     };

@@ -45,7 +45,7 @@ TEST(LeggiRispostaCassa, FixtureTable)
         {"solo_intestazione.txt", 0, 0, 0, 0, 0, "The file holds only its header line, no data."},
         {"frequenza_zero.txt", 0, 0, 0, 0, 0, "Line 2: the frequency must be above 0 Hz (it reads 0)."},
         {"un_numero.txt", 0, 0, 0, 0, 0, "Line 3: only one number (30): a data line needs a frequency and its value."},
-        {"livello_enorme.txt", 0, 0, 0, 0, 0, "Line 3: the level 1e+06 dB is out of range (more than 1000 dB)."},
+        {"livello_enorme.txt", 0, 0, 0, 0, 0, "Line 3: the level 1000000 dB is out of range (more than 1000 dB)."},
         {"oltre_limite.txt", 0, 0, 0, 0, 0, "The file holds no record below 6826 Hz, where the graph ends."},
         {"binario.bin", 0, 0, 0, 0, 0, "Line 3: the file holds binary data: it is not a text file of numbers."},
         {"riga_enorme.txt", 0, 0, 0, 0, 0, "Line 3: the line is longer than 4096 characters."},

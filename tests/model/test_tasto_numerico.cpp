@@ -33,16 +33,22 @@ TEST(TastoNumerico, EachKeyOnItsTextAndSelection)
         int tasto2;  // the character typed instead, or the message of a refusal
     };
     const Caso casi[] = {
-        // A field holding "0": only a point or Backspace; the comma and
-        // Enter are refused too, with the number message in every variant
-        // that has the rule.
+        // A field holding "0": only a point or Backspace, and the comma
+        // taken as the point just as the point is ("0," then "0221" gives
+        // 0.0221); digits and Enter are refused, with the number message in
+        // every variant that has the rule. The integer field refuses the
+        // comma as it refuses it anywhere.
         {"0", {1, 0}, '5', S, R, 114},
         {"0", {0, 1}, '5', S, R, 114},  // selected, as on entry
         {"0", {1, 0}, '.', S, P, 0},
+        {"0", {1, 0}, ',', S, X, '.'},
+        {"0", {0, 1}, '.', S, P, 0},
+        {"0", {0, 1}, ',', S, X, '.'},  // over the selected "0" as the point would be
         {"0", {1, 0}, 8, S, P, 0},
         {"0", {1, 0}, 13, S, R, 114},
-        {"0", {1, 0}, ',', S, R, 114},
         {"0", {1, 0}, '5', I, R, 114},
+        {"0", {1, 0}, ',', I, R, 114},
+        {"0", {1, 0}, '.', I, P, 0},
         {"0", {1, 0}, '5', Z, P, 0},  // the occupied volume: 0 then 5 gives 05
         {"0", {1, 0}, 13, Z, A, 0},
         {"0", {1, 0}, '5', M, P, 0},

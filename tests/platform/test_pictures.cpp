@@ -5,11 +5,16 @@
 // display size and at twice that size, on the window's grey, for a visual check.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -21,7 +26,8 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {":/pictures/circuito_equivalente.svg", 400, 270},
+    {":/pictures/circuito_equivalente_en.svg", 400, 270},
+    {":/pictures/circuito_equivalente_it.svg", 400, 270},
     {":/pictures/trasduttore_en.svg", 300, 370},
     {":/pictures/trasduttore_it.svg", 300, 370},
     {":/pictures/cassa_prismatica.svg", 135, 160},
@@ -86,6 +92,64 @@ TEST(Pictures, LoadScaleAndStayInsideTheirViewBox)
 
         if (!dumpDir.isEmpty() && QDir().mkpath(dumpDir))
             writeForEyes(svg, pic, dumpDir);
+    }
+}
+
+// The texts a drawing writes, in order.
+std::vector<std::string> Testi(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    QXmlStreamReader xml(&file);
+    std::vector<std::string> out;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
+            out.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
+    EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+// Each drawing with words speaks one language: every word of its language's
+// list is written, none of the other language's, and nothing else but the
+// symbols both share (parameter names, subscripts, ratios).
+TEST(Pictures, EachDrawingsWordsAreInItsLanguage)
+{
+    struct Coppia {
+        const char *inglese, *italiano;
+        std::set<std::string> paroleInglesi, paroleItaliane, simboli;
+    };
+    const Coppia coppie[] = {
+        {":/pictures/circuito_equivalente_en.svg",
+         ":/pictures/circuito_equivalente_it.svg",
+         {"Electrical part", "Mechanical part", "Acoustic part", "Source", "Equivalent electrical circuit",
+          "motional part", "force factor", "cone area", "front and rear", "radiation", "admittances", "f", "r"},
+         {"Parte elettrica", "Parte meccanica", "Parte acustica", "Generatore", "Parte elettrica equivalente",
+          "parte mozionale", "fattore di forza", "area del cono", "ammettenze di", "radiazione anteriore",
+          "e posteriore", "ant", "post"},
+         {"R", "e", "L", "Bl : 1", "C", "ms", "M", "md", "1/R", "1 : S", "d", "Y", "ces", "mes", "es", "Bl",
+          "S"}},
+        {":/pictures/trasduttore_en.svg",
+         ":/pictures/trasduttore_it.svg",
+         {"Overall diameter", "Cut-out diameter", "Depth", "Magnet depth", "Rim thickness", "Magnet diameter"},
+         {"Diametro esterno", "Diametro foro", "Profondità", "Profondità magnete", "Spessore bordo",
+          "Diametro magnete"},
+         {}},
+    };
+    for (const Coppia& c : coppie) {
+        for (bool inglese : {true, false}) {
+            const char* path = inglese ? c.inglese : c.italiano;
+            SCOPED_TRACE(path);
+            const std::set<std::string>& proprie = inglese ? c.paroleInglesi : c.paroleItaliane;
+            const std::set<std::string>& altre = inglese ? c.paroleItaliane : c.paroleInglesi;
+            std::set<std::string> scritte;
+            for (const std::string& t : Testi(path)) {
+                scritte.insert(t);
+                EXPECT_TRUE(altre.count(t) == 0) << "the other language's \"" << t << "\"";
+                EXPECT_TRUE(proprie.count(t) || c.simboli.count(t)) << "unexpected \"" << t << "\"";
+            }
+            for (const std::string& p : proprie)
+                EXPECT_TRUE(scritte.count(p)) << "missing \"" << p << "\"";
+        }
     }
 }
 

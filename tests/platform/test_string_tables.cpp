@@ -1,10 +1,18 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
+#include "platform/QtMessageService.h"
 #include "platform/StringTables.h"
+#include "tests/support/Scripted.h"
 
 namespace bw {
 namespace {
@@ -46,6 +54,30 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
     EXPECT_EQ(it(108), "Errore");
 }
 
+// Texts of the Italian table that must read exactly so: the Dimensions
+// page's captions and the File menu's print command, as the project sheet
+// printout and the sheet show them.
+TEST(StringTable, ItalianTextsOfTheDimensionsPageAndPrintCommand)
+{
+    const StringTable en = CaricaTabella(Lingua::Inglese);
+    const StringTable it = CaricaTabella(Lingua::Italiano);
+    struct Caso {
+        int id;
+        const char *inglese, *italiano;
+    };
+    const Caso casi[] = {
+        {393, "Depth", "Spess. trasduttore"},
+        {395, "Magnet Depth", "Spess. Magnete"},
+        {397, "Thickness", "Bordo"},
+        {398, "Voice Coil Diameter", "Diam. Bobina"},
+        {421, "P&rint Project", "&Stampa Progetto"},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(en(c.id), c.inglese) << c.id;
+        EXPECT_EQ(it(c.id), c.italiano) << c.id;
+    }
+}
+
 // Every text the program looks up (written str(N) in the sources) exists in
 // both tables.
 TEST(StringTable, EveryIdTheProgramUsesExists)
@@ -71,6 +103,48 @@ TEST(StringTable, EveryIdTheProgramUsesExists)
         }
     }
     EXPECT_GT(found, 10);
+}
+
+// Qt's own texts speak the program's language while a program runs: the
+// buttons of a real message box (read while it is up, then No pressed), the
+// file dialog's labels, the print dialog's title. An English program after
+// an Italian one finds Qt in English again.
+TEST(TraduzioniQt, QtsOwnTextsFollowTheProgramsLanguage)
+{
+    struct Caso {
+        Lingua lingua;
+        const char *si, *no, *annulla, *cercaIn, *stampa;
+    };
+    const Caso casi[] = {
+        {Lingua::Italiano, "Sì", "No", "Annulla", "Cerca in:", "Stampa"},
+        {Lingua::Inglese, "Yes", "No", "Cancel", "Look in:", "Print"},
+    };
+    auto senzaAcceleratore = [](QString t) { return t.remove(QLatin1Char('&')).toStdString(); };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.stampa);
+        test::Fixture fx(c.lingua);
+        EXPECT_EQ(fx.p().traduzioniQt.Installata(), c.lingua == Lingua::Italiano);
+
+        std::map<QMessageBox::StandardButton, std::string> pulsanti;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                if (QAbstractButton* x = box->button(b))
+                    pulsanti[b] = senzaAcceleratore(x->text());
+            box->button(QMessageBox::No)->click();
+        });
+        QtMessageService qt;
+        EXPECT_EQ(qt.show(fx.p().str(108), fx.p().str(108), Icon::Question, Buttons::YesNoCancel), Answer::No);
+        EXPECT_EQ(pulsanti[QMessageBox::Yes], c.si);
+        EXPECT_EQ(pulsanti[QMessageBox::No], c.no);
+        EXPECT_EQ(pulsanti[QMessageBox::Cancel], c.annulla);
+
+        QFileDialog dialogo;
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(dialogo.labelText(QFileDialog::LookIn).toStdString(), c.cercaIn);
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), c.stampa);
+    }
 }
 
 }  // namespace

@@ -62,13 +62,17 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         EXPECT_EQ(f.Caption("lblzmax"), "Zmax");
 
         // Each menu's access keys are distinct, so Alt and a letter always
-        // reaches one command.
+        // reaches one command; the one exception, Save and Print Project of
+        // the Italian File menu ("&Salva Progetto", "&Stampa Progetto", texts
+        // of the table), is told below.
         for (const char* menu : {"mnufile", "mnumodifica", "mnuinfo"}) {
             std::set<QChar> lettere;
             for (QAction* x : f.findChild<QMenu*>(menu)->actions()) {
                 const QString t = x->text();
                 const qsizetype i = t.indexOf(QLatin1Char('&'));
                 ASSERT_TRUE(i >= 0 && i + 1 < t.size()) << t.toStdString();
+                if (c.lingua == Lingua::Italiano && x->objectName() == QStringLiteral("mnustampa"))
+                    continue;
                 EXPECT_TRUE(lettere.insert(t[i + 1].toLower()).second) << menu << ": " << t.toStdString();
             }
         }
@@ -118,10 +122,13 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         // The window and its page frames, as laid out in twips.
         EXPECT_EQ(f.size(), QSize(858, 650));
         EXPECT_FALSE(f.container()->windowFlags() & Qt::WindowMaximizeButtonHint);
-        // The transducer drawing in the user's language, the circuit in any.
+        // The transducer drawing and the equivalent circuit in the user's
+        // language.
+        const bool it = c.lingua == Lingua::Italiano;
         EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("pcttrasd")).Picture(),
-                  c.lingua == Lingua::Italiano ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
-        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(), ":/pictures/circuito_equivalente.svg");
+                  it ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
+        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(),
+                  it ? ":/pictures/circuito_equivalente_it.svg" : ":/pictures/circuito_equivalente_en.svg");
         EXPECT_EQ(f.container()->pos(), QPoint(0, 0));
         struct Pagina {
             const char* nome;
@@ -133,6 +140,37 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
             EXPECT_EQ(f.findChild<QGroupBox*>(pg.nome)->geometry(), QRect(8, 32, pg.w, pg.h)) << pg.nome;
         EXPECT_EQ(a.fx.msg.shown(), 0u);
     }
+}
+
+// In Italian, Save Project and Print Project both take S: the key in the
+// open File menu moves between the two and runs neither, Enter runs the one
+// chosen.
+TEST(FoglioNuovo, ItalianSaveAndPrintShareTheirAccessKeyWithoutRunningEither)
+{
+    Ambiente a(Lingua::Italiano);
+    Frmthsm& f = a.foglio();
+    EXPECT_EQ(f.Caption("mnusalvadir"), "&Salva Progetto");
+    EXPECT_EQ(f.Caption("mnustampa"), "&Stampa Progetto");
+    f.SetEnabled("mnusalvadir", true);
+    f.SetEnabled("mnustampa", true);
+    auto* menu = f.findChild<QMenu*>("mnufile");
+    auto* salva = f.findChild<QAction*>("mnusalvadir");
+    auto* stampa = f.findChild<QAction*>("mnustampa");
+    int eseguiti = 0;
+    for (QAction* x : menu->actions())
+        QObject::connect(x, &QAction::triggered, [&eseguiti] { ++eseguiti; });
+    // Each command stands in for itself: the menu's own handlers are not run.
+    for (QAction* x : {salva, stampa})
+        x->disconnect(&f);
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_S);
+    EXPECT_EQ(menu->activeAction(), salva);
+    QTest::keyClick(menu, Qt::Key_S);
+    EXPECT_EQ(menu->activeAction(), stampa);
+    EXPECT_EQ(eseguiti, 0);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 
 // The lists and texts the sheet's combos start with (the later rules

@@ -267,6 +267,11 @@ TEST(ImportaImpedenza, AFileThatCannotBeReadOrAnalysedChangesNothing)
         {scrivi("nessun_incrocio.txt", "h\n20 8\n30 40\n40 64\n20000 70\n"), "6.25",
          "No upper crossing: above Fs the impedance does not fall back to Re*sqrt(Zmax/Re) = 20 ohm "
          "up to 20000 Hz."},
+        // The crossing level sqrt(3.6 x 8) = 5.3665631... ohm, shown as the
+        // screen shows numbers (seven characters, cut).
+        {scrivi("incrocio_decimale.txt", "h\n20 4\n30 6\n40 8\n20000 7\n"), "3.6",
+         "No upper crossing: above Fs the impedance does not fall back to Re*sqrt(Zmax/Re) = 5.36656 ohm "
+         "up to 20000 Hz."},
         // Re that reads 0: the import's own check.
         {Fixture("woofer_28hz_tre_colonne.txt"), "0.",
          "Re must be greater than 0: type the voice-coil resistance first."},

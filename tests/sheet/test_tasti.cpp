@@ -41,7 +41,8 @@ TEST_F(Tasti_, TheKeyRuleOnTheWindow)
         {"a point after 0", "gen", "txtpotenza", "0", 1, 0, Qt::Key_Period, "0.", false, 2},
         {"Backspace on 0", "gen", "txtpotenza", "0", 1, 0, Qt::Key_Backspace, "", false, 0},
         {"Enter on 0: refused, nothing erased", "gen", "txtpotenza", "0", 1, 0, Qt::Key_Return, "0", true, 1},
-        {"a comma on 0", "gen", "txtpotenza", "0", 1, 0, Qt::Key_Comma, "0", true, 1},
+        {"a comma on 0 is the point", "gen", "txtpotenza", "0", 1, 0, Qt::Key_Comma, "0.", false, 2},
+        {"a comma over a selected 0", "gen", "txtpotenza", "0", 0, 1, Qt::Key_Comma, ".", false, 1},
         {"a comma is a point", "par", "txtfs", "12", 2, 0, Qt::Key_Comma, "12.", false, 3},
         {"a comma after a point", "par", "txtfs", "1.2", 3, 0, Qt::Key_Comma, "1.2", true, 3},
         {"a comma over the whole text", "par", "txtfs", "1.5", 0, 3, Qt::Key_Comma, ".", false, 1},
@@ -81,6 +82,21 @@ TEST_F(Tasti_, TheKeyRuleOnTheWindow)
         if (c.caret >= 0) {
             EXPECT_EQ(a.selezione(c.campo), std::make_pair(c.caret, 0));
         }
+    }
+}
+
+// A builder who writes decimals with a comma types the small parameters as
+// they start, "0," and on: each gives its number, no message.
+TEST_F(Tasti_, SmallParametersTypedWithADecimalComma)
+{
+    for (const char* campo : {"txtsd", "txtqes", "txtqts", "txtmms", "txtvas"}) {
+        SCOPED_TRACE(campo);
+        a.vai("par", campo);
+        ASSERT_EQ(a.focus(), campo);
+        foglio().SetText(campo, "");
+        a.digita(campo, "0,0221");
+        EXPECT_EQ(foglio().Text(campo), "0.0221");
+        EXPECT_EQ(a.fx.msg.shown(), 0u);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "model/FileMisura.h"
 #include "model/GraficoSfasamento.h"
 #include "model/SequenzeFase.h"
+#include "tests/support/AsseLetto.h"
 #include "tests/tools/BancoSfasamento.h"
 
 namespace bw {
@@ -290,6 +291,28 @@ TEST(FrmFaseSh, OverlaysSetTickedAndUnticked)
     DisegnataSullAsse(DiColore(b.grafico(), ColoreRosso), Woofer, "red overlay replaced");
     b.consegna();
     b.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/phase-offset-tool.png"));
+}
+
+// All sixteen frequency marks under the tool's graph are drawn, "50" and
+// "400" included, each under its frequency and none touching the next: at
+// the tool's own size, at a smaller one and at the least it can be given.
+TEST(FrmFaseSh, EveryFrequencyMarkIsDrawnNoneTouchingItsNeighbour)
+{
+    BancoSfasamento b;
+    FrmFaseSh& w = b.apri();
+    auto* asse = w.findChild<AsseFrequenze*>();
+    ASSERT_TRUE(asse);
+    const std::vector<std::string> marche = {"10",  "20", "30", "40", "50", "100", "200", "300",
+                                             "400", "1k", "2k", "3k", "5k", "7k",  "10k", "20k"};
+    // The least is the width the window's edges stop at when dragged.
+    for (const int larghezza : {0, 520, w.container()->minimumSizeHint().width()}) {
+        SCOPED_TRACE(larghezza);
+        if (larghezza > 0)
+            w.container()->resize(larghezza, w.container()->height());
+        b.consegna();
+        w.grab();
+        test::ControllaAsse(*asse, marche);
+    }
 }
 
 // Save Red Overlay writes the trace on the tool's axis: read back by the
