@@ -423,6 +423,39 @@ std::string CodificaTesto(std::string_view testo)
     return s;
 }
 
+std::string MotivoTestoNonLetto(std::string_view byte)
+{
+    const std::string letti = "the program reads text in UTF-8 or Windows-1252 (ANSI): save the file again "
+                              "in one of these";
+    auto inizia = [&](std::string_view prefisso) { return byte.substr(0, prefisso.size()) == prefisso; };
+    using namespace std::string_view_literals;
+    if (inizia("\xFF\xFE\0\0"sv) || inizia("\0\0\xFE\xFF"sv))
+        return "the file is UTF-32 text; " + letti;
+    // A file of UTF-16 text holds zero bytes (every character of the Latin
+    // alphabet, digits and line ends have one); without any it is taken as
+    // the bytes it is.
+    const std::size_t esame = std::min<std::size_t>(byte.size(), 4096) & ~std::size_t{1};
+    if (byte.substr(0, esame).find('\0') != std::string_view::npos) {
+        if (inizia("\xFF\xFE") || inizia("\xFE\xFF"))
+            return "the file is UTF-16 text; " + letti;
+        // No mark: zeros in one place of each pair of bytes, never in the
+        // other, in half the pairs at least.
+        std::size_t zeriPari = 0, zeriDispari = 0;
+        for (std::size_t i = 0; i < esame; i += 2) {
+            zeriPari += byte[i] == '\0';
+            zeriDispari += byte[i + 1] == '\0';
+        }
+        const std::size_t coppie = esame / 2;
+        if (coppie >= 2 && ((zeriPari == 0 && zeriDispari * 2 >= coppie) ||
+                            (zeriDispari == 0 && zeriPari * 2 >= coppie)))
+            return "the file is UTF-16 text; " + letti;
+    }
+    if (byte.find('\n') == std::string_view::npos && byte.find('\r') != std::string_view::npos)
+        return "the lines of the file end in CR alone; the program reads lines ended by CR LF or LF: "
+               "save the file again with one of these";
+    return {};
+}
+
 std::vector<std::string_view> RigheDelTesto(std::string_view testo)
 {
     std::vector<std::string_view> righe;

@@ -47,6 +47,13 @@ std::string CodificaTesto(std::string_view testo);
 // Whether the bytes are valid UTF-8 (overlong forms and surrogates are not).
 bool UTF8Valido(std::string_view byte);
 
+// Why a file's bytes, text as they may be, are not text the program reads:
+// UTF-16 or UTF-32 text (told by its byte-order mark, or by the zero bytes
+// of every other place that text in those encodings has), or lines ended by
+// a CR alone. Empty when the bytes are none of these. The reason is a
+// phrase for after "The file could not be opened. ", without a final stop.
+std::string MotivoTestoNonLetto(std::string_view byte);
+
 // The lines of a text: each ended by CR LF or by a lone LF, the line ends
 // removed; a last line without an end counts when it is not empty.
 std::vector<std::string_view> RigheDelTesto(std::string_view testo);
