@@ -22,5 +22,5 @@ for folder in $(sed -n 's|^// seeds: *||p' "fuzz/$target.cpp" | head -n 1); do
   fi
 done
 max_len=$(sed -n 's|^// max_len: *\([0-9]*\).*|\1|p' "fuzz/$target.cpp" | head -n 1)
-exec "build-fuzz/$target" -runs="$runs" -max_len="${max_len:-131072}" -timeout=60 -print_final_stats=1 \
+exec "build-fuzz/$target" -artifact_prefix="build-fuzz/" -runs="$runs" -max_len="${max_len:-131072}" -timeout=60 -print_final_stats=1 \
   "$corpus" "${seeds[@]}"
