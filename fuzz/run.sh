@@ -4,7 +4,9 @@
 # Seeds: the fixture files under tests/fixtures/<folder> for each folder
 # named in the target's comment line "// seeds: <folder> [<folder>...]".
 # Longest input: the target's "// max_len: N" line, else 131072 bytes, so
-# that inputs reach the readers' line limits (65536 characters at most).
+# that inputs reach the readers' line limits (65536 characters at most); the
+# fuzzer lets its inputs grow to that ten times faster than by default, so
+# that a run of a few million inputs gets there.
 # An input that takes longer than 60 s counts as a hang.
 # New inputs the fuzzer finds go to build-fuzz/corpus/<target> (not kept in git).
 set -euo pipefail
@@ -22,5 +24,5 @@ for folder in $(sed -n 's|^// seeds: *||p' "fuzz/$target.cpp" | head -n 1); do
   fi
 done
 max_len=$(sed -n 's|^// max_len: *\([0-9]*\).*|\1|p' "fuzz/$target.cpp" | head -n 1)
-exec "build-fuzz/$target" -artifact_prefix="build-fuzz/" -runs="$runs" -max_len="${max_len:-131072}" -timeout=60 -print_final_stats=1 \
+exec "build-fuzz/$target" -artifact_prefix="build-fuzz/" -runs="$runs" -max_len="${max_len:-131072}" -len_control=10 -timeout=60 -print_final_stats=1 \
   "$corpus" "${seeds[@]}"
