@@ -190,7 +190,8 @@ TEST(FileTesto, UTF16TextAndLinesEndedByCrAloneAreSaidAsSuchByEveryReader)
     }
     // Bytes that only look so: no reason of these.
     EXPECT_EQ(MotivoTestoNonLetto("\xFF\xFE" "Freq 100\r\n"), "");  // Windows-1252 "ÿþ", no zero byte
-    EXPECT_EQ(MotivoTestoNonLetto(std::string("\x89PNG\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\n", 24)), "");
+    static const char png[] = "\x89PNG\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\n";
+    EXPECT_EQ(MotivoTestoNonLetto(std::string(png, sizeof png - 1)), "");
     EXPECT_EQ(MotivoTestoNonLetto("100 5\r\n200 6"), "");
     EXPECT_EQ(MotivoTestoNonLetto("100 5\n"), "");
     EXPECT_EQ(MotivoTestoNonLetto(""), "");
