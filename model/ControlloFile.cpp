@@ -18,6 +18,10 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
                          " MB: it is not a file of this kind"};
         return false;
     }
+    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+        errore = {0, std::move(motivo)};
+        return false;
+    }
     std::string t = DecodificaTesto(byte);
     int riga = 1;
     std::size_t inizio = 0;

@@ -1,5 +1,6 @@
 #include "model/FileMisura.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -261,8 +262,14 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
         Rifiuta(0, "The file is larger than " + std::to_string(MassimoByteMisura) + " bytes.");
         return;
     }
-    // A text file never holds these control bytes; a binary file (or a
-    // UTF-16 text) nearly always does within its first lines.
+    // UTF-16 text, or lines ended by CR alone, said as such.
+    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+        motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
+        Rifiuta(0, motivo + ".");
+        return;
+    }
+    // A text file never holds these control bytes; a binary file nearly
+    // always does within its first lines.
     int riga = 1;
     for (char ch : byte) {
         const auto b = static_cast<unsigned char>(ch);

@@ -23,7 +23,9 @@
 //   refused before any line is read.
 //
 // The text is decoded as every file of the program is (UTF-8 or
-// Windows-1252, a byte-order mark dropped); lines end with CR LF or LF.
+// Windows-1252, a byte-order mark dropped); lines end with CR LF or LF. A
+// UTF-16 text or one whose lines end in CR alone is refused as such, before
+// any line is read.
 //
 // Plain C++: no Qt.
 

@@ -1,75 +1,217 @@
 #include "model/FileTesto.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace bw {
-
-namespace fs = std::filesystem;
 
 std::string MotivoDiSistema(int codice)
 {
     return std::error_code(codice, std::generic_category()).message();
 }
 
+namespace {
+
+// Why a path that is not a regular file is not read or replaced.
+std::string MotivoNonRegolare(mode_t m)
+{
+    if (S_ISDIR(m))
+        return MotivoDiSistema(EISDIR);
+    const char* che = S_ISFIFO(m)  ? "a named pipe (FIFO)"
+                      : S_ISCHR(m) ? "a character device"
+                      : S_ISBLK(m) ? "a block device"
+                      : S_ISSOCK(m) ? "a socket"
+                                    : "a special file";
+    return std::string("it is not a regular file but ") + che;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descrittore {
+    int fd = -1;
+    ~Descrittore()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
+
 bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
                      std::string& errore)
 {
-    errno = 0;
-    std::FILE* f = std::fopen(percorso.c_str(), "rb");
-    if (!f) {
+    // A path that is not a regular file (a pipe, a device, a folder) is
+    // refused before it is opened: opening a pipe would wait for a writer
+    // for ever, opening a device may act on it.
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) {
         errore = MotivoDiSistema(errno ? errno : ENOENT);
         return false;
     }
-    std::error_code ec;
-    if (fs::is_directory(percorso, ec)) {
-        std::fclose(f);
-        errore = MotivoDiSistema(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+        errore = MotivoNonRegolare(st.st_mode);
         return false;
     }
-    std::string letto;
-    char blocco[65536];
-    bool ok = true;
-    for (;;) {
-        const std::size_t n = std::fread(blocco, 1, sizeof blocco, f);
-        letto.append(blocco, n);
-        if (letto.size() > massimo) {
-            errore = "the file is larger than " + std::to_string(massimo) + " bytes";
-            ok = false;
-            break;
-        }
-        if (n < sizeof blocco) {
-            if (std::ferror(f)) {
-                errore = MotivoDiSistema(errno ? errno : EIO);
-                ok = false;
-            }
-            break;
-        }
+    auto troppoGrande = [&] { errore = "the file is larger than " + std::to_string(massimo) + " bytes"; };
+    if (static_cast<unsigned long long>(st.st_size) > massimo) {
+        troppoGrande();
+        return false;
     }
-    std::fclose(f);
-    if (ok)
-        byte = std::move(letto);
-    return ok;
+    // Opened without waiting, and looked at again through the descriptor:
+    // the path may have been replaced by something else meanwhile.
+    Descrittore f;
+    f.fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0) {
+        errore = MotivoDiSistema(errno ? errno : ENOENT);
+        return false;
+    }
+    if (::fstat(f.fd, &st) != 0) {
+        errore = MotivoDiSistema(errno ? errno : EIO);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        errore = MotivoNonRegolare(st.st_mode);
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > massimo) {
+        troppoGrande();
+        return false;
+    }
+    // Read to the end all the same: the file may have grown since.
+    std::string letto;
+    letto.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t n = 0;
+    for (;;) {
+        if (n == letto.size()) {
+            if (letto.size() > massimo) {
+                troppoGrande();
+                return false;
+            }
+            letto.resize(std::min(letto.size() * 2 + 65536, massimo + 1));
+        }
+        const ssize_t r = ::read(f.fd, letto.data() + n, letto.size() - n);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            errore = MotivoDiSistema(errno ? errno : EIO);
+            return false;
+        }
+        if (r == 0)
+            break;
+        n += static_cast<std::size_t>(r);
+    }
+    if (n > massimo) {
+        troppoGrande();
+        return false;
+    }
+    letto.resize(n);
+    byte = std::move(letto);
+    return true;
 }
 
 namespace {
 
-// Creates a temporary file beside `percorso` that did not exist before.
-std::FILE* ApriTemporaneo(const std::string& percorso, std::string& temporaneo, int& codice)
+// The folder part of a path ("" for a bare name) and its last part.
+std::string Cartella(const std::string& percorso)
 {
-    for (int n = 0; n < 100; ++n) {
-        temporaneo = percorso + ".~" + std::to_string(n) + ".tmp";
-        errno = 0;
-        // "x": fails rather than open a file that is already there.
-        if (std::FILE* f = std::fopen(temporaneo.c_str(), "wbx"))
-            return f;
-        codice = errno;
-        if (codice != EEXIST)
-            return nullptr;
+    const std::size_t k = percorso.find_last_of('/');
+    if (k == std::string::npos)
+        return {};
+    return percorso.substr(0, k == 0 ? 1 : k);
+}
+
+// The file a save replaces: the path itself, or the file its symbolic links
+// lead to (which need not exist yet). False with the system's code when the
+// links cannot be followed.
+bool FileDaSostituire(const std::string& percorso, std::string& file, int& codice)
+{
+    file = percorso;
+    for (int salti = 0;; ++salti) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return true;  // a new file, or the end of a dangling link
+            codice = errno;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        if (salti == 40) {
+            codice = ELOOP;
+            return false;
+        }
+        std::string bersaglio(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(file.c_str(), bersaglio.data(), bersaglio.size());
+        if (n < 0) {
+            codice = errno;
+            return false;
+        }
+        if (static_cast<std::size_t>(n) >= bersaglio.size()) {
+            codice = ENAMETOOLONG;  // the link changed while it was read
+            return false;
+        }
+        bersaglio.resize(static_cast<std::size_t>(n));
+        if (bersaglio.empty()) {
+            codice = ENOENT;
+            return false;
+        }
+        if (bersaglio[0] == '/') {
+            file = bersaglio;
+        } else {
+            const std::string cartella = Cartella(file);
+            file = cartella.empty() ? bersaglio : (cartella == "/" ? "/" : cartella + "/") + bersaglio;
+        }
     }
-    return nullptr;
+}
+
+// The permissions a new file gets: 0666 less the process's mask.
+mode_t PermessiNuovoFile()
+{
+    mode_t maschera = 022;
+    bool letta = false;
+    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f)) {
+            unsigned m = 0;
+            if (std::sscanf(riga, "Umask: %o", &m) == 1) {
+                maschera = static_cast<mode_t>(m);
+                letta = true;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+    if (!letta) {
+        maschera = ::umask(022);
+        ::umask(maschera);
+    }
+    return 0666 & ~maschera;
+}
+
+// Writes all of `contenuto`, through short writes and interruptions.
+bool ScriviTutto(int fd, const std::string& contenuto)
+{
+    std::size_t fatto = 0;
+    while (fatto < contenuto.size()) {
+        const ssize_t n = ::write(fd, contenuto.data() + fatto, contenuto.size() - fatto);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        fatto += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,44 +219,81 @@ std::FILE* ApriTemporaneo(const std::string& percorso, std::string& temporaneo, 
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
                       std::string& errore)
 {
-    std::string temporaneo;
-    int codice = 0;
-    std::FILE* f = ApriTemporaneo(percorso, temporaneo, codice);
-    if (!f) {
-        errore = MotivoDiSistema(codice ? codice : EEXIST);
-        return false;
-    }
-    auto fallisci = [&](int c) {
-        errore = MotivoDiSistema(c ? c : EIO);
-        std::error_code ec;
-        fs::remove(temporaneo, ec);
+    auto rifiuta = [&](int codice) {
+        errore = MotivoDiSistema(codice ? codice : EIO);
         return false;
     };
-    errno = 0;
-    const bool scritto = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
-    const int codiceScrittura = errno;
-    errno = 0;
-    const bool svuotato = std::fflush(f) == 0;
-    const int codiceSvuota = errno;
-    errno = 0;
-    const bool chiuso = std::fclose(f) == 0;
-    const int codiceChiusura = errno;
-    if (!scritto)
-        return fallisci(codiceScrittura);
-    if (!svuotato)
-        return fallisci(codiceSvuota);
-    if (!chiuso)
-        return fallisci(codiceChiusura);
+    // Saving through a symbolic link writes the file it leads to, in that
+    // file's folder, and leaves the link a link.
+    std::string file;
+    int codice = 0;
+    if (!FileDaSostituire(percorso, file, codice))
+        return rifiuta(codice);
 
-    std::error_code ec;
-    // A file that is replaced keeps its permissions.
-    const fs::file_status vecchio = fs::status(percorso, ec);
-    if (!ec && fs::is_regular_file(vecchio))
-        fs::permissions(temporaneo, vecchio.permissions(), ec);
-    ec.clear();
-    fs::rename(temporaneo, percorso, ec);
-    if (ec)
-        return fallisci(ec.value());
+    struct stat vecchio {};
+    const bool esiste = ::stat(file.c_str(), &vecchio) == 0;
+    if (!esiste && errno != ENOENT)
+        return rifiuta(errno);
+    if (esiste) {
+        if (S_ISDIR(vecchio.st_mode))
+            return rifiuta(EISDIR);
+        if (!S_ISREG(vecchio.st_mode)) {
+            errore = MotivoNonRegolare(vecchio.st_mode);
+            return false;
+        }
+        // Refused as writing into it would be: a file the user may not
+        // write, and a file nobody may write (which root could, but a
+        // builder who made it read-only means to keep it).
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+            return rifiuta(errno);
+        if ((vecchio.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return rifiuta(EACCES);
+    }
+
+    // A short name of the system's choosing, beside the file: it fits any
+    // folder the file fits, and stale ones from older saves do not matter.
+    const std::string cartella = Cartella(file);
+    std::string temporaneo = (cartella.empty() ? std::string() : (cartella == "/" ? "/" : cartella + "/")) +
+                             ".~XXXXXX.tmp";
+    Descrittore t;
+    t.fd = ::mkostemps(temporaneo.data(), 4, O_CLOEXEC);
+    if (t.fd < 0)
+        return rifiuta(errno);
+    auto fallisci = [&](int c) {
+        ::close(t.fd);
+        t.fd = -1;
+        ::unlink(temporaneo.c_str());
+        return rifiuta(c);
+    };
+    // A file that is replaced keeps its permissions (and, where the system
+    // allows it, its owner); a new one gets those of any new file.
+    if (::fchmod(t.fd, esiste ? (vecchio.st_mode & 07777) : PermessiNuovoFile()) != 0)
+        return fallisci(errno);
+    if (esiste && (vecchio.st_uid != ::geteuid() || vecchio.st_gid != ::getegid()))
+        (void)::fchown(t.fd, vecchio.st_uid, vecchio.st_gid);
+    if (!ScriviTutto(t.fd, contenuto))
+        return fallisci(errno);
+    // On the disk before the name changes: a power cut then leaves the old
+    // file or the new one, never an empty one.
+    if (::fsync(t.fd) != 0)
+        return fallisci(errno);
+    const int fd = t.fd;
+    t.fd = -1;
+    if (::close(fd) != 0) {
+        const int c = errno;
+        ::unlink(temporaneo.c_str());
+        return rifiuta(c);
+    }
+    if (::rename(temporaneo.c_str(), file.c_str()) != 0) {
+        const int c = errno;
+        ::unlink(temporaneo.c_str());
+        return rifiuta(c);
+    }
+    // The new name on the disk too.
+    Descrittore d;
+    d.fd = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd >= 0)
+        (void)::fsync(d.fd);
     return true;
 }
 
@@ -242,6 +421,39 @@ std::string CodificaTesto(std::string_view testo)
     if (s != testo && (UTF8Valido(s) || s.compare(0, 3, "\xEF\xBB\xBF") == 0))
         return std::string(testo);
     return s;
+}
+
+std::string MotivoTestoNonLetto(std::string_view byte)
+{
+    const std::string letti = "the program reads text in UTF-8 or Windows-1252 (ANSI): save the file again "
+                              "in one of these";
+    auto inizia = [&](std::string_view prefisso) { return byte.substr(0, prefisso.size()) == prefisso; };
+    using namespace std::string_view_literals;
+    if (inizia("\xFF\xFE\0\0"sv) || inizia("\0\0\xFE\xFF"sv))
+        return "the file is UTF-32 text; " + letti;
+    // A file of UTF-16 text holds zero bytes (every character of the Latin
+    // alphabet, digits and line ends have one); without any it is taken as
+    // the bytes it is.
+    const std::size_t esame = std::min<std::size_t>(byte.size(), 4096) & ~std::size_t{1};
+    if (byte.substr(0, esame).find('\0') != std::string_view::npos) {
+        if (inizia("\xFF\xFE") || inizia("\xFE\xFF"))
+            return "the file is UTF-16 text; " + letti;
+        // No mark: zeros in one place of each pair of bytes, never in the
+        // other, in half the pairs at least.
+        std::size_t zeriPari = 0, zeriDispari = 0;
+        for (std::size_t i = 0; i < esame; i += 2) {
+            zeriPari += byte[i] == '\0';
+            zeriDispari += byte[i + 1] == '\0';
+        }
+        const std::size_t coppie = esame / 2;
+        if (coppie >= 2 && ((zeriPari == 0 && zeriDispari * 2 >= coppie) ||
+                            (zeriDispari == 0 && zeriPari * 2 >= coppie)))
+            return "the file is UTF-16 text; " + letti;
+    }
+    if (byte.find('\n') == std::string_view::npos && byte.find('\r') != std::string_view::npos)
+        return "the lines of the file end in CR alone; the program reads lines ended by CR LF or LF: "
+               "save the file again with one of these";
+    return {};
 }
 
 std::vector<std::string_view> RigheDelTesto(std::string_view testo)

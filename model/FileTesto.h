@@ -21,15 +21,22 @@ std::string MotivoDiSistema(int codice);
 
 // Reads the whole file into `byte`. False, with the system's reason (or
 // "the file is larger than N bytes") in `errore`, when it cannot be opened
-// or read or is longer than `massimo` bytes.
+// or read or is longer than `massimo` bytes. Only a regular file is read: a
+// folder, a named pipe or a device is refused at once with what it is,
+// never opened in a way that could wait; the size is checked before any
+// byte is read.
 bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
                      std::string& errore);
 
 // Writes `contenuto` to `percorso` without ever destroying what is there:
-// the text goes to a new temporary file beside it, which replaces the
-// target only once it is completely written and closed. On failure the old
-// file is as it was, no temporary file is left, and `errore` holds the
-// system's reason.
+// the text goes to a new temporary file of a short unique name beside it,
+// which replaces the target only once it is completely written, on the disk
+// and closed. A path that is a symbolic link saves into the file the link
+// leads to, in that file's folder; the link stays. A file that may not be
+// written is refused as writing into it would be ("Permission denied"),
+// and so is one that nobody may write (mode 0444), for root too. The
+// replaced file's permissions are kept. On failure the old file is as it
+// was, no temporary file is left, and `errore` holds the system's reason.
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
                       std::string& errore);
 
@@ -39,6 +46,13 @@ std::string DecodificaTesto(std::string_view byte);
 std::string CodificaTesto(std::string_view testo);
 // Whether the bytes are valid UTF-8 (overlong forms and surrogates are not).
 bool UTF8Valido(std::string_view byte);
+
+// Why a file's bytes, text as they may be, are not text the program reads:
+// UTF-16 or UTF-32 text (told by its byte-order mark, or by the zero bytes
+// of every other place that text in those encodings has), or lines ended by
+// a CR alone. Empty when the bytes are none of these. The reason is a
+// phrase for after "The file could not be opened. ", without a final stop.
+std::string MotivoTestoNonLetto(std::string_view byte);
 
 // The lines of a text: each ended by CR LF or by a lone LF, the line ends
 // removed; a last line without an end counts when it is not empty.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "model/CalcoliCassa.h"
@@ -39,6 +40,22 @@ bool LeggiRispostaMisurata(std::string_view byte, double fMassima, double sposta
     if (l.Fallito()) {
         e = l.Errore();
         return false;
+    }
+    if (nuova.X.empty() && oltre) {
+        // A file whose frequencies fall: records below the graph's end come
+        // after the first record, which already stopped the reading.
+        const RecordMisura primo = rec;
+        RecordMisura dopo;
+        while (l.Prossimo(dopo)) {
+            if (dopo.f > 0 && dopo.f < fMassima) {
+                e = ErroreFile{0, "The frequencies must rise from line to line: the first record (line " +
+                                      std::to_string(primo.riga) + ") is at " + NumeroNelMotivo(primo.f) +
+                                      " Hz, at or above " + NumeroNelMotivo(fMassima) +
+                                      " Hz where the graph ends and reading stops, and line " +
+                                      std::to_string(dopo.riga) + " is at " + NumeroNelMotivo(dopo.f) + " Hz."};
+                return false;
+            }
+        }
     }
     if (nuova.X.empty()) {
         e = ErroreFile{0, oltre ? "The file holds no record below " + NumeroNelMotivo(fMassima) +

@@ -10,8 +10,10 @@
 //   frequency (6826 Hz on the box graph, 2000 Hz on the SPL graph): that
 //   record and the rest of the file are not read;
 // - a level beyond +/-1000 dB refuses the file (no graph could hold it);
-// - a file that yields no record is refused.
-// Frequencies need not rise: a file is drawn in its own order.
+// - a file that yields no record is refused; when records below the upper
+//   frequency follow a first one above it, the reason says that the
+//   frequencies must rise.
+// Frequencies need not rise otherwise: a file is drawn in its own order.
 //
 // Each record becomes a point in the graphs' units: x = 20 log10 f (by the
 // program's Log10) and y = the level plus the window's offset (+40 on the box

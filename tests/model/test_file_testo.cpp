@@ -2,8 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "model/DatiTrasduttore.h"
+#include "model/FileProgetto.h"
 #include "model/FileTesto.h"
+#include "model/Impedenza.h"
+#include "model/LetturaTracciato.h"
+#include "model/RispostaMisurata.h"
+#include "tests/model/BancoCassa.h"
 #include "tests/model/Mutazioni.h"
 
 namespace bw {
@@ -84,6 +91,110 @@ TEST(FileTesto, ReadsAWholeFileWithinItsLimit)
     EXPECT_FALSE(LeggiFileIntero(dir.string(), 100, byte, errore));
     EXPECT_EQ(byte, "old");
     fs::remove_all(dir);
+}
+
+// A file's text in UTF-16 (little-endian with its mark, big-endian
+// without) or UTF-32, as an editor saves it in those encodings.
+std::string InUTF(std::string_view byte, int larghezza, bool bigEndian, bool marca)
+{
+    const std::string t = DecodificaTesto(byte);
+    std::u32string caratteri = marca ? U"\uFEFF" : U"";
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]) & 0x3F);
+        caratteri += c;
+        i += static_cast<std::size_t>(n);
+    }
+    std::string out;
+    for (char32_t c : caratteri)
+        for (int k = 0; k < larghezza; ++k) {
+            const int spostamento = 8 * (bigEndian ? larghezza - 1 - k : k);
+            out += static_cast<char>((c >> spostamento) & 0xFF);
+        }
+    return out;
+}
+
+std::string SoloCR(std::string byte)
+{
+    std::string out;
+    for (std::size_t i = 0; i < byte.size(); ++i)
+        if (byte[i] == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n')
+            continue;
+        else
+            out += byte[i] == '\n' ? '\r' : byte[i];
+    return out;
+}
+
+std::string FileDiProva(const std::string& nome)
+{
+    std::string byte, errore;
+    EXPECT_TRUE(LeggiFileIntero(BW_SOURCE_DIR "/tests/fixtures/" + nome, 1u << 24, byte, errore)) << nome;
+    return byte;
+}
+
+TEST(FileTesto, UTF16TextAndLinesEndedByCrAloneAreSaidAsSuchByEveryReader)
+{
+    const StringTable str = test::TabellaInglese();
+    struct Lettore {
+        const char* nome;
+        const char* file;  // a good file of its kind
+        std::function<std::string(const std::string&)> leggi;  // the reason, or "" when read
+    };
+    auto testo = [](bool letto, const ErroreFile& e) { return letto ? std::string() : e.Testo(); };
+    const Lettore lettori[] = {
+        {"project", "progetto/reflex_trapezio.pro",
+         [&](const std::string& b) { DatiProgetto d; ErroreFile e; return testo(LeggiProgetto(b, str, d, e), e); }},
+        {"transducer data", "wdr/completo.wdr",
+         [&](const std::string& b) { DatiTrasduttore d; ErroreFile e; return testo(LeggiDatiTrasduttore(b, d, e), e); }},
+        {"impedance import", "impedenza/woofer_28hz_tre_colonne.txt",
+         [&](const std::string& b) { MisuraImpedenza m; ErroreFile e; return testo(LeggiFileImpedenza(b, m, e), e); }},
+        {"impedance tools", "impedenza/woofer_28hz_tre_colonne.txt",
+         [&](const std::string& b) {
+             MisuraImpedenza m;
+             ErroreFile e;
+             int h = 0;
+             return testo(LeggiImpedenzaStrumenti(b, m, h, e), e);
+         }},
+        {"measured response", "risposta/sweep_log.txt",
+         [&](const std::string& b) { RispostaMisurata r; ErroreFile e; return testo(LeggiRispostaCassa(b, r, e), e); }},
+        {"trace", "tracciato/rosso.trc",
+         [&](const std::string& b) { TracciatoLetto t; ErroreFile e; return testo(LeggiTracciato(b, t, e), e); }},
+    };
+    const std::string utf16 = "UTF-16 text; the program reads text in UTF-8 or Windows-1252 (ANSI)";
+    const std::string cr = "ines of the file end in CR alone; the program reads lines ended by CR LF or LF";
+    for (const Lettore& l : lettori) {
+        SCOPED_TRACE(l.nome);
+        const std::string buono = FileDiProva(l.file);
+        ASSERT_EQ(l.leggi(buono), "");
+        struct Forma {
+            const char* nome;
+            std::string byte;
+            std::string motivo;
+        };
+        const Forma forme[] = {
+            {"UTF-16 LE with its mark", InUTF(buono, 2, false, true), utf16},
+            {"UTF-16 BE without a mark", InUTF(buono, 2, true, false), utf16},
+            {"UTF-16 LE without a mark", InUTF(buono, 2, false, false), utf16},
+            {"UTF-32 LE with its mark", InUTF(buono, 4, false, true), "UTF-32 text; "},
+            {"CR alone", SoloCR(buono), cr},
+        };
+        for (const Forma& f : forme) {
+            SCOPED_TRACE(f.nome);
+            const std::string motivo = l.leggi(f.byte);
+            EXPECT_NE(motivo.find(f.motivo), std::string::npos) << motivo;
+            EXPECT_EQ(motivo.rfind("Line", 0), std::string::npos) << motivo;
+        }
+    }
+    // Bytes that only look so: no reason of these.
+    EXPECT_EQ(MotivoTestoNonLetto("\xFF\xFE" "Freq 100\r\n"), "");  // Windows-1252 "ÿþ", no zero byte
+    static const char png[] = "\x89PNG\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\n";
+    EXPECT_EQ(MotivoTestoNonLetto(std::string(png, sizeof png - 1)), "");
+    EXPECT_EQ(MotivoTestoNonLetto("100 5\r\n200 6"), "");
+    EXPECT_EQ(MotivoTestoNonLetto("100 5\n"), "");
+    EXPECT_EQ(MotivoTestoNonLetto(""), "");
 }
 
 TEST(FileTesto, AnyBytesDecodeToTextThatEncodesBack)

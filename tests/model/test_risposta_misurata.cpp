@@ -107,6 +107,33 @@ TEST(LeggiRispostaMisurata, StopsAtTheGraphsUpperFrequencyAndKeepsTheFilesOrder)
     EXPECT_EQ(e.Testo(), "The file holds no record below 6826 Hz, where the graph ends.");
 }
 
+TEST(LeggiRispostaMisurata, AFileWhoseFrequenciesFallIsToldTheyMustRise)
+{
+    // From 20 kHz down to 20 Hz: the first record stops the reading, and
+    // many records below the graph's end follow it.
+    std::string file = "Freq SPL\r\n";
+    for (double f = 20000; f >= 20; f /= 1.5)
+        file += std::to_string(f) + " 85\r\n";
+    RispostaMisurata r;
+    ErroreFile e;
+    EXPECT_FALSE(LeggiRispostaCassa(file, r, e));
+    EXPECT_EQ(e.Testo(), "The frequencies must rise from line to line: the first record (line 2) is at 20000 Hz, "
+                         "at or above 6826 Hz where the graph ends and reading stops, and line 5 is at "
+                         "5925.925926 Hz.");
+    ImportazioneSpl spl;
+    Curva SplX, SplY;
+    EXPECT_FALSE(ImportaRispostaSpl(file, SplX, SplY, spl, e));
+    EXPECT_EQ(e.Testo().substr(0, 80),
+              "The frequencies must rise from line to line: the first record (line 2) is at 200");
+    EXPECT_NE(e.Testo().find("at or above 2000 Hz where the graph ends and reading stops, and line 8 is at "
+                             "1755.829904 Hz."),
+              std::string::npos)
+        << e.Testo();
+    // Rising from above the end: nothing below it at all, said as before.
+    EXPECT_FALSE(LeggiRispostaCassa("h\n7000 1\n8000 2\n", r, e));
+    EXPECT_EQ(e.Testo(), "The file holds no record below 6826 Hz, where the graph ends.");
+}
+
 // The program's grid: f accumulated by 0.7324 Hz from 0.7324 Hz.
 std::vector<double> Griglia(int punti)
 {

@@ -138,10 +138,10 @@ TEST_F(Tracciato, AFailedSaveShowsTheReasonAndLeavesTheOldFileAsItWas)
 {
     const std::string vecchio = " 255 \r\n1    2\r\n";
     fs::create_directories(cartella / "cartella.trc" / "dentro");
-    // Every temporary name beside "pieno.trc" taken: nothing can be written.
+    // A trace the builder made read-only, saved over after the overwrite
+    // question: refused as the system refuses it, for root too.
     std::ofstream(cartella / "pieno.trc", std::ios::binary) << vecchio;
-    for (int n = 0; n < 100; ++n)
-        fs::create_directories(cartella / ("pieno.trc.~" + std::to_string(n) + ".tmp"));
+    fs::permissions(cartella / "pieno.trc", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto prima = Contenuto(cartella);
 
     struct Caso {
@@ -151,7 +151,7 @@ TEST_F(Tracciato, AFailedSaveShowsTheReasonAndLeavesTheOldFileAsItWas)
     const Caso casi[] = {
         {cartella / "manca" / "nuovo.trc", "No such file or directory"},
         {cartella / "cartella.trc", "s a directory"},  // "Is a directory"
-        {cartella / "pieno.trc", "File exists"},
+        {cartella / "pieno.trc", "Permission denied"},
         {fs::path(""), "No such file or directory"},
     };
     for (const Caso& c : casi) {
@@ -169,6 +169,21 @@ TEST_F(Tracciato, AFailedSaveShowsTheReasonAndLeavesTheOldFileAsItWas)
     }
     EXPECT_EQ(Leggi(cartella / "pieno.trc"), vecchio);
     EXPECT_TRUE(fs::is_directory(cartella / "cartella.trc" / "dentro"));
+}
+
+TEST_F(Tracciato, StaleTemporariesBesideTheFileDoNotStopASave)
+{
+    // What saves that died left beside "pieno.trc", under the names saves
+    // once used: the save goes through and leaves them alone.
+    std::ofstream(cartella / "pieno.trc", std::ios::binary) << " 255 \r\n1    2\r\n";
+    for (int n = 0; n < 100; ++n)
+        fs::create_directories(cartella / ("pieno.trc.~" + std::to_string(n) + ".tmp"));
+    const auto prima = Contenuto(cartella);
+    w.risposta = (cartella / "pieno.trc").string();
+    EXPECT_TRUE(SalvaTracciato(m, "frmgrafcassa", 255, Curva{5, 6, 7, 0}, Curva{5, 6, 7, 0}));
+    EXPECT_TRUE(msg.mostrati.empty());
+    EXPECT_EQ(Leggi(cartella / "pieno.trc"), " 255 \r\n5    5\r\n6    6\r\n");
+    EXPECT_EQ(Contenuto(cartella), prima);
 }
 
 }  // namespace

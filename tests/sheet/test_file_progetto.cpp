@@ -5,10 +5,12 @@
 // must leave what is on disk and on the screen as it was.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <set>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/DatiProgetto.h"
@@ -16,6 +18,7 @@
 #include "model/Numeri.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
+#include "tests/support/Guardia.h"
 
 namespace bw::test {
 namespace {
@@ -319,6 +322,57 @@ TEST_F(FileProgetto_, AFailedSaveLeavesTheOldFileAndTheProjectModified)
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("cartella"))).isEmpty());
 }
 
+// The project's own file made read-only by the builder: Save Project refuses
+// it as the system would, for root too, and nothing is marked saved.
+TEST_F(FileProgetto_, SaveProjectOverAReadOnlyFileRefusesItAndKeepsIt)
+{
+    ProgettaConCalcola(a, WooferChiuso(), "chi");
+    const std::string file = percorso("progetto.pro");
+    a.fx.dialoghi.expectSave(file);
+    ASSERT_EQ(foglio().mnusalvadir_Click(), EsitoSalva::Riuscito);
+    const std::string salvato = Leggi(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    foglio().SetText("txtmodello", "W15");
+    s.Modificato = true;
+    foglio().SetEnabled("mnusalvadir", true);
+
+    std::string testo;
+    a.fx.msg.capture(&testo, "Error", Icon::Critical);
+    EXPECT_EQ(foglio().mnusalvadir_Click(), EsitoSalva::Fallito);
+    a.fx.msg.verify();
+    EXPECT_EQ(testo, "The data can not be stored. Permission denied");
+    EXPECT_EQ(Leggi(file), salvato);
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_TRUE(foglio().Enabled("mnusalvadir"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("progetto.pro")});
+}
+
+// A project opened through a symbolic link is saved into the file the link
+// leads to; the link stays a link.
+TEST_F(FileProgetto_, AProjectOpenedThroughALinkIsSavedIntoTheRealFile)
+{
+    ProgettaConCalcola(a, WooferChiuso(), "chi");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("progetti")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("scrivania")));
+    const std::string vero = percorso("progetti/sub.pro");
+    const std::string collegamento = percorso("scrivania/sub.pro");
+    ASSERT_EQ(SalvaCome(vero), EsitoSalva::Riuscito);
+    ASSERT_EQ(::symlink("../progetti/sub.pro", collegamento.c_str()), 0);
+    foglio().findChild<QAction*>("mnuesci")->trigger();
+    flush();
+
+    Apri(collegamento);
+    EXPECT_EQ(s.PercorsoProgetto, collegamento);
+    foglio().SetText("txtmodello", "through the link");
+    ASSERT_EQ(foglio().mnusalvadir_Click(), EsitoSalva::Riuscito);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(collegamento)).isSymLink());
+    EXPECT_NE(Leggi(vero).find("\r\nModel=through the link\r\n"), std::string::npos);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("scrivania"))).entryList(QDir::Files | QDir::System),
+              QStringList{QStringLiteral("sub.pro")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("progetti"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("sub.pro")});
+}
+
 // Transducer data imported into a project that is on disk: the project
 // no longer matches its file.
 TEST_F(FileProgetto_, AnImportIntoASavedProjectMarksItModified)
@@ -472,6 +526,22 @@ TEST_F(FileProgetto_, AMissingCommandLineFileIsSaidAndTheProgramGoesOn)
     ASSERT_TRUE(avvio.frame.MDIForm_Load());
     avvio.fx.msg.verify();
     EXPECT_EQ(testo.rfind("The file could not be opened. ", 0), 0u);
+    EXPECT_FALSE(avvio.fx.p().windows.isLoaded("frmthsm"));
+    EXPECT_FALSE(avvio.fx.p().stato.ProgettoSuFile);
+}
+
+// A named pipe on the command line: refused at once with the reason, never
+// waited on; the program goes on.
+TEST_F(FileProgetto_, ANamedPipeOnTheCommandLineIsRefusedAtOnce)
+{
+    const std::string fifo = percorso("pipe.pro");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    Avvio avvio(fifo);
+    std::string testo;
+    avvio.fx.msg.capture(&testo, "Error", Icon::Critical);
+    EXPECT_FALSE(LiberatoDallaGuardia(fifo, [&] { EXPECT_TRUE(avvio.frame.MDIForm_Load()); }));
+    avvio.fx.msg.verify();
+    EXPECT_EQ(testo, "The file could not be opened. it is not a regular file but a named pipe (FIFO)");
     EXPECT_FALSE(avvio.fx.p().windows.isLoaded("frmthsm"));
     EXPECT_FALSE(avvio.fx.p().stato.ProgettoSuFile);
 }

@@ -243,6 +243,18 @@ TEST(FrmFaseSh, TraceImportThenPaste)
     b.fx.msg.verify();
     EXPECT_EQ(b.s.NumSequenze, 0);
     EXPECT_EQ(StatoPulsanti(w), Vuoto);
+    // The good trace with its lines ended by CR alone: said as such, not as
+    // a file without a pair.
+    std::string soloCR = traccia;
+    for (std::size_t k; (k = soloCR.find("\r\n")) != std::string::npos;)
+        soloCR.erase(k + 1, 1);
+    b.fx.dialoghi.expectOpen(scrivi("cr.trc", soloCR));
+    b.fx.msg.expect("The file could not be opened. the lines of the file end in CR alone; the program reads "
+                    "lines ended by CR LF or LF: save the file again with one of these",
+                    "Error", Icon::Critical);
+    w.mnuimportafase->trigger();
+    b.fx.msg.verify();
+    EXPECT_EQ(b.s.NumSequenze, 0);
 
     b.fx.dialoghi.expectOpen(buona);
     w.mnuimportafase->trigger();
