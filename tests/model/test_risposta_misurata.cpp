@@ -119,14 +119,14 @@ TEST(LeggiRispostaMisurata, AFileWhoseFrequenciesFallIsToldTheyMustRise)
     EXPECT_FALSE(LeggiRispostaCassa(file, r, e));
     EXPECT_EQ(e.Testo(), "The frequencies must rise from line to line: the first record (line 2) is at 20000 Hz, "
                          "at or above 6826 Hz where the graph ends and reading stops, and line 5 is at "
-                         "5925.925926 Hz.");
+                         "5925.92 Hz.");
     ImportazioneSpl spl;
     Curva SplX, SplY;
     EXPECT_FALSE(ImportaRispostaSpl(file, SplX, SplY, spl, e));
     EXPECT_EQ(e.Testo().substr(0, 80),
               "The frequencies must rise from line to line: the first record (line 2) is at 200");
     EXPECT_NE(e.Testo().find("at or above 2000 Hz where the graph ends and reading stops, and line 8 is at "
-                             "1755.829904 Hz."),
+                             "1755.82 Hz."),
               std::string::npos)
         << e.Testo();
     // Rising from above the end: nothing below it at all, said as before.
