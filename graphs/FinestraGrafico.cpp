@@ -1,12 +1,15 @@
 #include "graphs/FinestraGrafico.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -129,6 +132,37 @@ void FinestraGrafico::PortaDavanti()
         p_.finestre.ZOrder("frmthsm", false);
 }
 
+namespace {
+
+// Runs its work once, when the widget it watches is first shown: a graph
+// window loaded while the frame is still hidden (a project opened from the
+// command line) is placed again in the room the shown frame really has.
+// A child of the window, so it goes with it.
+class AllaPrimaMostra : public QObject {
+public:
+    AllaPrimaMostra(QObject* finestra, QWidget* osservato, std::function<void()> lavoro)
+        : QObject(finestra), lavoro_(std::move(lavoro))
+    {
+        osservato->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            lavoro_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> lavoro_;
+};
+
+}  // namespace
+
 void FinestraGrafico::Colloca()
 {
     QWidget* w = container();
@@ -139,6 +173,8 @@ void FinestraGrafico::Colloca()
     if (QMdiArea* area = p_.windows.mdiArea(); area && area->isVisible())
         misura = misura.boundedTo(area->viewport()->size() - QSize(posto.x(), posto.y()))
                      .expandedTo(w->minimumSizeHint());
+    else if (area)
+        new AllaPrimaMostra(this, area->viewport(), [this] { Colloca(); });
     w->resize(misura);
     w->move(posto);
 }

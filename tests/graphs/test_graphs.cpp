@@ -368,6 +368,25 @@ TEST_F(Grafici, ResizingCarriesThePictureAndTheFrequencyLabels)
     EXPECT_EQ(w.striscia().geometry().height(), dopo.height());
 }
 
+// A graph window loaded while the frame is still hidden (a project opened
+// from the command line at start) takes the room the frame has once shown,
+// as one opened later does: nothing of it lies beyond the frame's area.
+TEST_F(Grafici, AWindowLoadedBeforeTheFrameIsShownFitsTheFrame)
+{
+    frame.hide();
+    p.finestre.RidisegnaGraficoCassa();
+    frame.resize(1200, 800);
+    frame.show();
+    QCoreApplication::processEvents();
+    const QRect prima = finestra<FrmGrafCassa>("frmgrafcassa").container()->geometry();
+    p.finestre.Unload("frmgrafcassa");
+    flush();
+    p.finestre.RidisegnaGraficoCassa();
+    const QRect dopo = finestra<FrmGrafCassa>("frmgrafcassa").container()->geometry();
+    EXPECT_EQ(prima, dopo);
+    EXPECT_TRUE(QRect(QPoint(0, 0), p.windows.mdiArea()->viewport()->size()).contains(prima));
+}
+
 // Every frequency label of the box-response and phase graphs is drawn, "5k"
 // at the right end included, each under its frequency and none touching the
 // next: at a large size, at the size the window takes in the frame of a
