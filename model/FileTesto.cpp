@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -356,7 +357,16 @@ bool UTF8Valido(std::string_view s)
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
+            // Runs of ASCII, the bulk of any file of numbers, eight bytes
+            // at a time.
             ++i;
+            while (i + 8 <= s.size()) {
+                std::uint64_t otto;
+                std::memcpy(&otto, s.data() + i, 8);
+                if (otto & 0x8080808080808080ull)
+                    break;
+                i += 8;
+            }
             continue;
         }
         int n;
