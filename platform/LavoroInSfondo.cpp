@@ -18,8 +18,12 @@ public:
     }
     ~Trattieni() override
     {
-        QGuiApplication::restoreOverrideCursor();
-        qApp->removeEventFilter(this);
+        // A window destroyed after the application object (the program's
+        // very end) has nothing left to give back.
+        if (qApp) {
+            QGuiApplication::restoreOverrideCursor();
+            qApp->removeEventFilter(this);
+        }
     }
 
 protected:

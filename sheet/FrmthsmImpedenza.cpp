@@ -5,9 +5,11 @@
 // the long sweep's reading and the menu's rule are in model/ImportaImpedenza.
 #include <QAction>
 #include <QProgressBar>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "model/FileTesto.h"
@@ -152,7 +154,14 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
     auto lettura = std::make_shared<LetturaImpedenza>();
     lavoroImpedenza_->Avvia(
         [aperto, lettura](std::stop_token, const LavoroInSfondo::Avanza& avanza) {
-            LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
+            // Memory short for the file's text or its records is a refusal
+            // like any other, not the program's end.
+            try {
+                LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
+            } catch (const std::bad_alloc&) {
+                *lettura = LetturaImpedenza{};
+                lettura->errore = MotivoDiSistema(ENOMEM);
+            }
         },
         [this](int valore) { MostraAvanzamento(valore); },
         [this, lettura, percorso] {
