@@ -55,9 +55,10 @@ private:
 // The total of steps for a file of this many bytes (see above).
 long long TotaleAvanzamento(std::uintmax_t byteFile);
 
-// A sweep longer than this (about 50 000 records) takes more than a frame
-// of the screen to read: it is read off the window's thread, the bar moving
-// as the records come, and the window repainting meanwhile.
+// A sweep longer than this (some 50 000 records: half a frame of the
+// screen to read here, more on a slower machine or a busy one) is read off
+// the window's thread, the bar moving as the records come, and the window
+// repainting meanwhile.
 inline constexpr std::size_t ByteImportazioneInSfondo = 1024 * 1024;
 
 // What the reading of a sweep away from the window hands back to it.
