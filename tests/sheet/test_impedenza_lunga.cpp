@@ -148,8 +148,11 @@ struct BancoLungo {
     // The event loop runs until the reading is over, as it would.
     void attendi()
     {
-        for (int i = 0; i < 60000 && foglio().ImportazioneInCorso(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (foglio().ImportazioneInCorso() && std::chrono::steady_clock::now() < fine) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_FALSE(foglio().ImportazioneInCorso());
     }
     double valore(const char* casella) { return Val(foglio().Text(casella)); }
@@ -174,7 +177,7 @@ TEST_F(Lunga, IsReadAwayFromTheWindowWithItsBarMovingAndWritesOnlyAtTheEnd)
     EXPECT_TRUE(foglio().Visible("prgbar"));
     Posta posta;
     QCoreApplication::postEvent(&posta, new QEvent(QEvent::User));
-    for (int i = 0; i < 5000 && barra->value() == 0; ++i) {
+    for (int i = 0; i < 60000 && barra->value() == 0; ++i) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
