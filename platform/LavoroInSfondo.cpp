@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <chrono>
+#include <optional>
 
 namespace bw {
 
@@ -78,14 +80,21 @@ bool LavoroInSfondo::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento
     // for the thread in its destructor: nothing is posted to it once it
     // goes. A stopped work's late posts carry an old generation.
     filo_ = std::jthread([this, generazione, lavoro = std::move(lavoro)](std::stop_token fermo) {
-        const Avanza avanza = [this, generazione, fermo](int valore) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generazione, valore] {
-                    if (inCorso_ && generazione == generazione_ && suAvanzamento_)
-                        suAvanzamento_(valore);
-                },
-                Qt::QueuedConnection);
+        // A value at most once a frame of the screen (the first at once):
+        // the bar is painted for each, and more would only slow the work.
+        std::optional<std::chrono::steady_clock::time_point> ultimo;
+        const Avanza avanza = [this, generazione, fermo, &ultimo](int valore) {
+            const auto adesso = std::chrono::steady_clock::now();
+            if (!ultimo || adesso - *ultimo >= std::chrono::milliseconds(16)) {
+                ultimo = adesso;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generazione, valore] {
+                        if (inCorso_ && generazione == generazione_ && suAvanzamento_)
+                            suAvanzamento_(valore);
+                    },
+                    Qt::QueuedConnection);
+            }
             if (PausaPerProve)
                 PausaPerProve(fermo);
             return !fermo.stop_requested();

@@ -30,7 +30,8 @@ namespace bw {
 class LavoroInSfondo : public QObject {
 public:
     // Called on the work's thread: hands a progress value to the window's
-    // thread (in order) and answers whether the work may go on.
+    // thread (in order; the first at once, then at most one a frame of the
+    // screen, the rest dropped) and answers whether the work may go on.
     using Avanza = std::function<bool(int valore)>;
     using Lavoro = std::function<void(std::stop_token fermo, const Avanza& avanza)>;
 

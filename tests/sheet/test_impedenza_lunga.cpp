@@ -227,7 +227,7 @@ TEST_F(Lunga, IsReadAwayFromTheWindowWithItsBarMovingAndWritesOnlyAtTheEnd)
     // The bar went up as the records came, never back, and never reached
     // its end (the total is the length / 10.7; the reading is one step a
     // record, the analysis goes on counting past it).
-    ASSERT_GE(pitture.valori.size(), 10u);
+    ASSERT_GE(pitture.valori.size(), 3u);
     EXPECT_EQ(pitture.valori.front(), 0);
     EXPECT_TRUE(std::is_sorted(pitture.valori.begin(), pitture.valori.end()));
     EXPECT_LT(pitture.valori.back(), 100);
