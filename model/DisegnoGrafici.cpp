@@ -61,6 +61,8 @@ void UnisciPunti(const bw::Curva& X, const bw::Curva& Y, int H, Immagine& pic, s
     // loop ends at the upper bound minus 3. Fewer than four elements (an
     // empty array included) leave nothing to draw.
     const long ultimo = std::min(UBound(X), UBound(Y)) - 3;
+    if (ultimo >= 0)
+        pic.RiservaLinee(static_cast<std::size_t>(ultimo) + 1);
     for (long i = 0; i <= ultimo; ++i) {
         double x1 = X[i], x2 = X[i + 1];
         if (log) {

@@ -1,8 +1,10 @@
 #include "model/FileMisura.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "model/FileTesto.h"
@@ -12,14 +14,22 @@ namespace bw {
 
 namespace {
 
-bool Spazio(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+// What a byte is to the reader, looked up at once: a blank (space, tab, CR,
+// VT, FF), a separator of numbers (a blank or ";").
+enum : unsigned char { ClasseSpazio = 1, ClasseSeparatore = 2 };
+constexpr std::array<unsigned char, 256> Classi = [] {
+    std::array<unsigned char, 256> t{};
+    for (unsigned char c : {' ', '\t', '\r', '\v', '\f'})
+        t[c] = ClasseSpazio | ClasseSeparatore;
+    t[static_cast<unsigned char>(';')] = ClasseSeparatore;
+    return t;
+}();
+
+bool Spazio(char c) { return Classi[static_cast<unsigned char>(c)] & ClasseSpazio; }
 
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
 
-bool Separatore(char c) { return Spazio(c) || c == ';'; }
+bool Separatore(char c) { return Classi[static_cast<unsigned char>(c)] & ClasseSeparatore; }
 
 // Whether a number starts at s[i]: a digit, or a sign or a point before one.
 bool IniziaNumero(std::string_view s, std::size_t i)
@@ -220,8 +230,10 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
                 ++k;
             if (k > i) {
                 const std::string_view campo = linea.substr(i, k - i);
-                const bool continua = VirgolaDecimale(campo) ? e.Aggiungi(campo, true)
-                                                             : DividiAVirgole(campo, e);
+                // Most fields hold no comma at all: one number as it stands.
+                const bool continua = campo.find(',') == std::string_view::npos ? e.Aggiungi(campo, false)
+                                      : VirgolaDecimale(campo)                  ? e.Aggiungi(campo, true)
+                                                                                : DividiAVirgole(campo, e);
                 if (!continua)
                     break;
             }
@@ -256,6 +268,68 @@ std::string NumeroNelMotivo(double x)
     return FormattaNumero(x);
 }
 
+namespace {
+
+// What one look at a file's bytes tells: its line ends, whether a control
+// byte no text file holds is among them, and whether any byte lies above
+// ASCII (only then can the text be anything but plain ASCII, valid UTF-8).
+struct EsameByte {
+    std::size_t lf = 0;
+    bool binario = false;
+    bool alti = false;
+};
+
+// Adds what `n` bytes at `p` show to `e`. Without a branch per byte, so
+// that the compiler makes vector instructions of the fixed-size blocks.
+// Adds what `n` bytes at `p` show to `e` (n at most 255). Without a branch
+// per byte, on byte-wide counters, so that the compiler makes vector
+// instructions of the fixed-size blocks.
+template <std::size_t N>
+void EsaminaBlocco(const unsigned char* p, std::size_t n, EsameByte& e)
+{
+    unsigned char lf = 0, binario = 0, alti = 0;
+    for (std::size_t i = 0; i < (N ? N : n); ++i) {
+        const unsigned char b = p[i];
+        lf = static_cast<unsigned char>(lf + (b == '\n'));
+        // Tab, LF, VT, FF, CR and the old end-of-file mark (0x1A) are the
+        // only control bytes a text file may hold.
+        binario |= static_cast<unsigned char>((b < 0x20) & (b != '\t') & (b != '\n') & (b != '\v') &
+                                              (b != '\f') & (b != '\r') & (b != 0x1A));
+        alti |= b;
+    }
+    e.lf += lf;
+    e.binario |= binario != 0;
+    e.alti |= (alti & 0x80) != 0;
+}
+
+EsameByte EsaminaByte(std::string_view byte)
+{
+    EsameByte e;
+    const auto* p = reinterpret_cast<const unsigned char*>(byte.data());
+    constexpr std::size_t Blocco = 128;
+    std::size_t n = byte.size();
+    for (; n >= Blocco; n -= Blocco, p += Blocco)
+        EsaminaBlocco<Blocco>(p, Blocco, e);
+    EsaminaBlocco<0>(p, n, e);
+    return e;
+}
+
+// The line of the first control byte no text file holds.
+int RigaBinaria(std::string_view byte)
+{
+    int riga = 1;
+    for (char ch : byte) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '\n')
+            ++riga;
+        else if (b < 0x20 && b != '\t' && b != '\r' && b != '\v' && b != '\f' && b != 0x1A)
+            return riga;
+    }
+    return riga;
+}
+
+}  // namespace
+
 LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
 {
     if (byte.size() > MassimoByteMisura) {
@@ -270,32 +344,57 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
     }
     // A text file never holds these control bytes; a binary file nearly
     // always does within its first lines.
-    int riga = 1;
-    for (char ch : byte) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == '\n') {
-            ++riga;
-        } else if (b < 0x20 && b != '\t' && b != '\r' && b != '\v' && b != '\f' && b != 0x1A) {
-            Rifiuta(riga, "the file holds binary data: it is not a text file of numbers.");
-            return;
-        }
+    const EsameByte esame = EsaminaByte(byte);
+    if (esame.binario) {
+        Rifiuta(RigaBinaria(byte), "the file holds binary data: it is not a text file of numbers.");
+        return;
     }
     // The lines: each ended by LF, and a last one without its end.
-    const std::size_t righe = static_cast<std::size_t>(riga - 1) + (!byte.empty() && byte.back() != '\n');
-    if (righe > MassimoRigheMisura) {
+    righe_ = esame.lf + (!byte.empty() && byte.back() != '\n');
+    if (righe_ > MassimoRigheMisura) {
         Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
         return;
     }
-    testo_ = DecodificaTesto(byte);
-    righe_ = RigheDelTesto(testo_);
-    if (primaRigaIntestazione && !righe_.empty()) {
-        if (righe_[0].size() > MassimaRigaMisura) {
-            Rifiuta(1, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
-            return;
-        }
-        prossima_ = 1;
-        intestazione_ = true;
+    // The text as every file of the program is decoded (DecodificaTesto),
+    // read in place when it is UTF-8, as numbers files nearly always are.
+    testo_ = byte;
+    if (testo_.substr(0, 3) == "\xEF\xBB\xBF")
+        testo_.remove_prefix(3);
+    if (esame.alti && !UTF8Valido(testo_)) {
+        decodificato_ = DecodificaTesto(byte);
+        testo_ = decodificato_;
     }
+    if (testo_.empty())
+        righe_ = 0;
+    if (primaRigaIntestazione) {
+        std::string_view prima;
+        int numero = 0;
+        if (ProssimaRiga(prima, numero)) {
+            if (prima.size() > MassimaRigaMisura) {
+                Rifiuta(1, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
+                return;
+            }
+            intestazione_ = true;
+        }
+    }
+}
+
+bool LettoreMisura::ProssimaRiga(std::string_view& riga, int& numero)
+{
+    // As RigheDelTesto splits a text: each line ended by CR LF or a lone LF,
+    // the end removed; a last line without an end when it is not empty.
+    const std::size_t n = testo_.size();
+    if (posizione_ >= n)
+        return false;
+    const char* inizio = testo_.data() + posizione_;
+    const auto* lf = static_cast<const char*>(std::memchr(inizio, '\n', n - posizione_));
+    std::size_t lunghezza = lf ? static_cast<std::size_t>(lf - inizio) : n - posizione_;
+    posizione_ += lunghezza + 1;
+    if (lf && lunghezza > 0 && inizio[lunghezza - 1] == '\r')
+        --lunghezza;
+    riga = std::string_view(inizio, lunghezza);
+    numero = ++riga_;
+    return true;
 }
 
 bool LettoreMisura::Rifiuta(int riga, std::string motivo)
@@ -310,9 +409,9 @@ bool LettoreMisura::Rifiuta(int riga, std::string motivo)
 
 bool LettoreMisura::ProssimaRigaDati(std::string_view& testo, int& numero)
 {
-    while (!fallito_ && prossima_ < righe_.size()) {
-        const std::string_view r = righe_[prossima_++];
-        const int n = static_cast<int>(prossima_);
+    std::string_view r;
+    int n = 0;
+    while (!fallito_ && ProssimaRiga(r, n)) {
         if (r.size() > MassimaRigaMisura)
             return Rifiuta(n, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
         std::size_t i = 0;
@@ -354,9 +453,16 @@ std::string LettoreMisura::MotivoSenzaDati() const
                 return false;
         return true;
     };
+    // Every line from the first, as RigheDelTesto splits them.
     bool intestazione = false;
-    for (std::size_t k = 0; k < righe_.size(); ++k) {
-        if (vuota(righe_[k]))
+    std::size_t k = 0;
+    for (std::size_t inizio = 0; inizio < testo_.size(); ++k) {
+        std::size_t fine = testo_.find('\n', inizio);
+        if (fine == std::string_view::npos)
+            fine = testo_.size();
+        const std::string_view riga = testo_.substr(inizio, fine - inizio);
+        inizio = fine + 1;
+        if (vuota(riga))  // a CR before the LF is a blank too
             continue;
         if (k > 0 || !intestazione_)
             return "The file holds no data: no line starts with a number.";

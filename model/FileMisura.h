@@ -32,7 +32,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/ControlloFile.h"
 
@@ -84,11 +83,18 @@ std::string NumeroNelMotivo(double x);
 //   RecordMisura r;
 //   while (l.Prossimo(r)) { ... }
 //   if (l.Fallito()) ... l.Errore() ...
+//
+// The bytes are looked at once, whole (the bounds, binary bytes, the
+// encoding), then walked line by line as they stand: text in UTF-8 is read
+// in place, only a Windows-1252 text is decoded into a copy. The reader
+// keeps a view of `byte`, which must outlive it.
 class LettoreMisura {
 public:
     // `primaRigaIntestazione`: line 1 is a header whatever it holds, and is
     // never read (the impedance import and the measured responses).
     LettoreMisura(std::string_view byte, bool primaRigaIntestazione);
+    LettoreMisura(const LettoreMisura&) = delete;
+    LettoreMisura& operator=(const LettoreMisura&) = delete;
 
     // The next data record, lines that are not data skipped. False at the end
     // of the file or at an error (then Fallito()).
@@ -103,7 +109,7 @@ public:
     bool Rifiuta(int riga, std::string motivo);
 
     // The file's lines, data or not (a bound on its records).
-    std::size_t Righe() const { return righe_.size(); }
+    std::size_t Righe() const { return righe_; }
 
     bool Fallito() const { return fallito_; }
     const ErroreFile& Errore() const { return errore_; }
@@ -114,9 +120,14 @@ public:
     std::string MotivoSenzaDati() const;
 
 private:
-    std::string testo_;
-    std::vector<std::string_view> righe_;
-    std::size_t prossima_ = 0;
+    // The next line (its end removed) and its number; false at the end.
+    bool ProssimaRiga(std::string_view& riga, int& numero);
+
+    std::string_view testo_;     // the text: `byte` itself, or decodificato_
+    std::string decodificato_;   // a Windows-1252 file's text in UTF-8
+    std::size_t righe_ = 0;
+    std::size_t posizione_ = 0;  // where the next line starts in testo_
+    int riga_ = 0;               // the number of the line taken last
     bool intestazione_ = false;
     bool fallito_ = false;
     ErroreFile errore_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -43,8 +44,39 @@ struct Descrittore {
 
 }  // namespace
 
-bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
-                     std::string& errore)
+FileAperto::FileAperto(FileAperto&& altro) noexcept : fd_(altro.fd_), dimensione_(altro.dimensione_)
+{
+    altro.fd_ = -1;
+}
+
+FileAperto& FileAperto::operator=(FileAperto&& altro) noexcept
+{
+    if (this != &altro) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = altro.fd_;
+        dimensione_ = altro.dimensione_;
+        altro.fd_ = -1;
+    }
+    return *this;
+}
+
+FileAperto::~FileAperto()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+namespace {
+
+std::string TroppoGrande(std::size_t massimo)
+{
+    return "the file is larger than " + std::to_string(massimo) + " bytes";
+}
+
+}  // namespace
+
+bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, std::string& errore)
 {
     // A path that is not a regular file (a pipe, a device, a folder) is
     // refused before it is opened: opening a pipe would wait for a writer
@@ -58,9 +90,8 @@ bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::stri
         errore = MotivoNonRegolare(st.st_mode);
         return false;
     }
-    auto troppoGrande = [&] { errore = "the file is larger than " + std::to_string(massimo) + " bytes"; };
     if (static_cast<unsigned long long>(st.st_size) > massimo) {
-        troppoGrande();
+        errore = TroppoGrande(massimo);
         return false;
     }
     // Opened without waiting, and looked at again through the descriptor:
@@ -80,17 +111,35 @@ bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::stri
         return false;
     }
     if (static_cast<unsigned long long>(st.st_size) > massimo) {
-        troppoGrande();
+        errore = TroppoGrande(massimo);
         return false;
     }
-    // Read to the end all the same: the file may have grown since.
+    FileAperto aperto;
+    aperto.fd_ = f.fd;
+    f.fd = -1;
+    aperto.dimensione_ = static_cast<std::size_t>(st.st_size);
+    file = std::move(aperto);
+    return true;
+}
+
+bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, std::string& errore)
+{
+    Descrittore f;
+    f.fd = file.fd_;
+    file.fd_ = -1;
+    if (f.fd < 0) {
+        errore = MotivoDiSistema(EBADF);
+        return false;
+    }
+    // One read of the size it had, then on to the end all the same: the
+    // file may have grown since.
     std::string letto;
-    letto.resize(static_cast<std::size_t>(st.st_size) + 1);
+    letto.resize(file.dimensione_ + 1);
     std::size_t n = 0;
     for (;;) {
         if (n == letto.size()) {
             if (letto.size() > massimo) {
-                troppoGrande();
+                errore = TroppoGrande(massimo);
                 return false;
             }
             letto.resize(std::min(letto.size() * 2 + 65536, massimo + 1));
@@ -107,12 +156,19 @@ bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::stri
         n += static_cast<std::size_t>(r);
     }
     if (n > massimo) {
-        troppoGrande();
+        errore = TroppoGrande(massimo);
         return false;
     }
     letto.resize(n);
     byte = std::move(letto);
     return true;
+}
+
+bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
+                     std::string& errore)
+{
+    FileAperto file;
+    return ApriFileIntero(percorso, massimo, file, errore) && LeggiFileAperto(file, massimo, byte, errore);
 }
 
 namespace {
@@ -356,7 +412,16 @@ bool UTF8Valido(std::string_view s)
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
+            // Runs of ASCII, the bulk of any file of numbers, eight bytes
+            // at a time.
             ++i;
+            while (i + 8 <= s.size()) {
+                std::uint64_t otto;
+                std::memcpy(&otto, s.data() + i, 8);
+                if (otto & 0x8080808080808080ull)
+                    break;
+                i += 8;
+            }
             continue;
         }
         int n;

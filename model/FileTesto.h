@@ -28,6 +28,34 @@ std::string MotivoDiSistema(int codice);
 bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
                      std::string& errore);
 
+// The same in two halves, for a reading that may go on elsewhere: the file
+// opened, looked at and its size checked (every refusal of LeggiFileIntero
+// but a failing read), then read whole. A FileAperto closes its file when
+// it goes; it may be moved, not copied.
+class FileAperto {
+public:
+    FileAperto() = default;
+    FileAperto(FileAperto&& altro) noexcept;
+    FileAperto& operator=(FileAperto&& altro) noexcept;
+    FileAperto(const FileAperto&) = delete;
+    FileAperto& operator=(const FileAperto&) = delete;
+    ~FileAperto();
+
+    bool Aperto() const { return fd_ >= 0; }
+    // Its size in bytes when it was opened.
+    std::size_t Dimensione() const { return dimensione_; }
+
+private:
+    friend bool ApriFileIntero(const std::string&, std::size_t, FileAperto&, std::string&);
+    friend bool LeggiFileAperto(FileAperto&, std::size_t, std::string&, std::string&);
+    int fd_ = -1;
+    std::size_t dimensione_ = 0;
+};
+bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, std::string& errore);
+// Reads the file to its end (it may have grown since it was opened) and
+// closes it.
+bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, std::string& errore);
+
 // Writes `contenuto` to `percorso` without ever destroying what is there:
 // the text goes to a new temporary file of a short unique name beside it,
 // which replaces the target only once it is completely written, on the disk

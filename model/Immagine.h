@@ -13,6 +13,8 @@
 //
 // Plain C++: no Qt.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -70,6 +72,14 @@ public:
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
     // Erases everything drawn; the scale and colours stay.
     void Cls();
+    // Room for `altri` more lines, so that a curve of many points is drawn
+    // without the list growing again and again.
+    void RiservaLinee(std::size_t altri)
+    {
+        const std::size_t servono = segmenti_.size() + altri;
+        if (servono > segmenti_.capacity())
+            segmenti_.reserve(std::max(servono, 2 * segmenti_.capacity()));
+    }
 
     // What has been drawn since the last clearing, in drawing order.
     const std::vector<Segmento>& segmenti() const { return segmenti_; }

@@ -12,7 +12,7 @@ namespace {
 
 // The records of an impedance sweep, by the rules of the header.
 bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, MisuraImpedenza& m,
-                    ErroreFile& e)
+                    ErroreFile& e, const std::function<bool(std::size_t)>* avanza = nullptr)
 {
     LettoreMisura l(byte, primaRigaIntestazione);
     MisuraImpedenza nuova;
@@ -38,6 +38,8 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, MisuraImp
             break;
         nuova.X.push_back(r.f);
         nuova.Y.push_back(r.valore);
+        if (avanza && nuova.X.size() % RecordPerAvanzamento == 0 && !(*avanza)(nuova.X.size()))
+            return false;
     }
     if (l.Fallito()) {
         e = l.Errore();
@@ -58,6 +60,12 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, MisuraImp
 bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e)
 {
     return LeggiImpedenza(byte, true, m, e);
+}
+
+bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e,
+                        const std::function<bool(std::size_t)>& avanza)
+{
+    return LeggiImpedenza(byte, true, m, e, avanza ? &avanza : nullptr);
 }
 
 bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& OffsetGraficoImpedenza,

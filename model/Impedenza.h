@@ -21,6 +21,8 @@
 // Readers and analysis are pure: bytes and numbers in, the values the
 // window stores or a reason out. Nothing is written until all is sound.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,14 @@ struct MisuraImpedenza {
 // header and is never read; the rules above. On success `m` holds the curve;
 // on failure `m` is untouched and `e` says why (line and reason).
 bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e);
+
+// The same reading with its progress, for a long sweep: `avanza` is told
+// the records taken so far after every RecordPerAvanzamento of them; when
+// it answers false the reading stops there, false is returned and neither
+// `m` nor `e` is touched.
+inline constexpr std::size_t RecordPerAvanzamento = 4096;
+bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e,
+                        const std::function<bool(std::size_t record)>& avanza);
 
 // The inductance and capacitance tools' reading: line 1 is read like any
 // other (a header line starts with no number and is skipped), then the rules

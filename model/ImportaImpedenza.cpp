@@ -69,6 +69,25 @@ long long PassiAnalisiImpedenza(const MisuraImpedenza& m, const AnalisiImpedenza
     return static_cast<long long>(n) + visitati(a.fA) + visitati(a.fB);
 }
 
+bool LeggiImpedenzaConAvanzamento(FileAperto& file, LetturaImpedenza& l, const std::function<bool(int)>& avanza)
+{
+    std::string byte;
+    l.letto = LeggiFileAperto(file, MassimoByteMisura, byte, l.errore);
+    if (!l.letto)
+        return true;
+    l.byte = byte.size();
+    AvanzamentoImpedenza avanzamento(byte.size());
+    std::size_t contati = 0;
+    bool fermata = false;
+    l.valida = LeggiFileImpedenza(byte, l.misura, l.e, [&](std::size_t record) {
+        avanzamento.Passi(static_cast<long long>(record - contati));
+        contati = record;
+        fermata = !avanza(avanzamento.Valore());
+        return !fermata;
+    });
+    return !fermata;
+}
+
 std::optional<bool> ImportaImpedenzaDaRe(bool ProgettoDaImpedenza, double FsImpedenza,
                                          std::string_view testoRe)
 {

@@ -6,10 +6,14 @@
 //
 // Plain C++: no Qt.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "model/FileTesto.h"
 #include "model/Impedenza.h"
 #include "model/RegoleCampi.h"
 
@@ -50,6 +54,28 @@ private:
 
 // The total of steps for a file of this many bytes (see above).
 long long TotaleAvanzamento(std::uintmax_t byteFile);
+
+// A sweep longer than this (some 50 000 records: half a frame of the
+// screen to read here, more on a slower machine or a busy one) is read off
+// the window's thread, the bar moving as the records come, and the window
+// repainting meanwhile.
+inline constexpr std::size_t ByteImportazioneInSfondo = 1024 * 1024;
+
+// What the reading of a sweep away from the window hands back to it.
+struct LetturaImpedenza {
+    bool letto = false;     // the file was read whole; else `errore` says why
+    std::string errore;
+    bool valida = false;    // the sweep is sound: `misura`; else `e` says why
+    ErroreFile e;
+    MisuraImpedenza misura;
+    std::size_t byte = 0;   // the length read, from which the bar's total comes
+};
+
+// Reads the opened file whole and its sweep (LeggiFileImpedenza) into `l`,
+// telling `avanza` the bar's value (AvanzamentoImpedenza, one step per
+// record) every RecordPerAvanzamento records. When `avanza` answers false
+// the reading stops there and false is returned: `l` holds nothing to use.
+bool LeggiImpedenzaConAvanzamento(FileAperto& file, LetturaImpedenza& l, const std::function<bool(int valore)>& avanza);
 
 // The steps of the analysis passes over the records of `m` that gave `a`:
 // every record for the lowest impedance above Fs, then, for each crossing,

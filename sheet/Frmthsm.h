@@ -49,6 +49,10 @@ enum class ComboOpzione;
 
 struct DatiProgetto;
 class StringTable;
+class FileAperto;
+struct MisuraImpedenza;
+class AvanzamentoImpedenza;
+class LavoroInSfondo;
 
 // How a save command ended: the file written, the dialog cancelled
 // (EsitoSalvataggio then holds EsitoAnnullato), or an error shown.
@@ -116,8 +120,9 @@ public:
     void CollegamentoScelto();
     // Its Close: the drivers combo shows NumDriver again, without its Click.
     void CollegamentoAnnullato();
-    // Reset and Open: no dialog's answer and no queued key applies to the
-    // project any more; the box-type and wiring dialogs close.
+    // Reset and Open: no dialog's answer, no queued key and no import under
+    // way applies to the project any more; the box-type and wiring dialogs
+    // close.
     void AnnullaAttese();
     // --- Transducer data (FrmthsmImporta.cpp) -----------------------------
     // Import Data Transducer: a transducer data file fills the identity,
@@ -248,6 +253,13 @@ public:
     // above 0. Run by every change of Re and by New Project with Imported
     // Impedance.
     void AggiornaImportaImpedenza();
+    // A long sweep is read off the window's thread (the bar moving, the
+    // windows repainting, the user's input held back); the import then
+    // ends when its reading has. True while it runs.
+    bool ImportazioneInCorso() const;
+    // Abandons an import under way: nothing of it is written, the bar is
+    // hidden. Closing the sheet, Reset and Open do it first.
+    void FermaImportazione();
 
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
@@ -363,6 +375,14 @@ private:
     // painted at once, without letting other events in.
     void AvviaAvanzamento();
     void MostraAvanzamento(int valore);
+    // A sweep larger than ByteImportazioneInSfondo, opened: read and checked
+    // off the window's thread, then finished as a short one is.
+    void ImportaInSfondo(FileAperto file, const std::string& percorso);
+    // The end of a sound reading, on the window's thread: the analysis with
+    // Re as typed, then, only when it holds, everything written.
+    void ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza& avanzamento,
+                              const std::string& percorso);
+    LavoroInSfondo* lavoroImpedenza_ = nullptr;
     // The import's one way out on failure: the bar hidden, message 135 with
     // the reason.
     void ImportazioneFallita(const std::string& motivo);

@@ -72,6 +72,9 @@ void Frmthsm::PassiChiusura()
 
 void Frmthsm::Form_Unload(bool& Cancel)
 {
+    // An import under way is abandoned before anything else: it writes
+    // nothing into a sheet that is going, nor while the question is asked.
+    FermaImportazione();
     FocusController::WithoutValidation quieto(focus());
     if (p_.stato.Modificato && ChiediSalvataggio() == EsitoDomanda::Resta) {
         Cancel = true;

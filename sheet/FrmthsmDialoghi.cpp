@@ -49,6 +49,7 @@ void Frmthsm::CollegamentoAnnullato()
 
 void Frmthsm::AnnullaAttese()
 {
+    FermaImportazione();
     attendeTipoCassa_ = false;
     attendeCollegamento_ = false;
     runtime().discardKeys();

@@ -1,12 +1,15 @@
 // The driver's measured impedance on the sheet: Import Impedance Transducer
 // with its progress bar, Show Impedance, Undo Importing Impedance, and when
 // the import is available on a project made from a measurement. Reading and
-// analysing the sweep are pure functions of model/Impedenza; the progress
-// and the menu's rule are in model/ImportaImpedenza.
+// analysing the sweep are pure functions of model/Impedenza; the progress,
+// the long sweep's reading and the menu's rule are in model/ImportaImpedenza.
 #include <QAction>
 #include <QProgressBar>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "model/FileTesto.h"
@@ -14,6 +17,7 @@
 #include "model/ImportaImpedenza.h"
 #include "model/InsiemeGrafici.h"
 #include "model/Numeri.h"
+#include "platform/LavoroInSfondo.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -29,6 +33,8 @@ void Frmthsm::CollegaImpedenza()
     for (const auto& [nome, handler] : menu)
         if (auto* a = controllo<QAction>(nome))
             QObject::connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
+    lavoroImpedenza_ = new LavoroInSfondo(this);
+    lavoroImpedenza_->setObjectName(QStringLiteral("lavoroImpedenza"));
     // Re already runs the readiness of Compute (the fields' table, wired
     // before this); the import's availability follows it.
     if (auto* t = controllo<TextBox>("txtrvc")) {
@@ -52,7 +58,7 @@ void Frmthsm::AggiornaImportaImpedenza()
 
 void Frmthsm::AvviaAvanzamento()
 {
-    // Painted now, here and at each step: the import runs inside this
+    // Painted now, here and at each step: a short sweep is read inside this
     // handler, and letting the event loop in to paint would let the user's
     // clicks and keys in too.
     if (auto* barra = controllo<QProgressBar>("prgbar")) {
@@ -75,8 +81,25 @@ void Frmthsm::ImportazioneFallita(const std::string& motivo)
     p_.msg.show(p_.str(135) + motivo, p_.str(108), Icon::Critical, Buttons::OK);
 }
 
+bool Frmthsm::ImportazioneInCorso() const
+{
+    return lavoroImpedenza_ && lavoroImpedenza_->InCorso();
+}
+
+void Frmthsm::FermaImportazione()
+{
+    if (!ImportazioneInCorso())
+        return;
+    lavoroImpedenza_->Ferma();
+    SetVisible("prgbar", false);
+}
+
 void Frmthsm::mnuimporta_Click()
 {
+    // One import at a time: while a long one runs the user's input is held
+    // back, and code asking for another gets nothing.
+    if (ImportazioneInCorso())
+        return;
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
     // 1. The Parameters page, where the results go.
@@ -100,9 +123,16 @@ void Frmthsm::mnuimporta_Click()
     s.PercorsoUltimoFile = *scelto;
 
     // 6-11. Read and analyse into locals: nothing of the project changes
-    // until the whole file has been read and analysed.
-    std::string byte, errore;
-    if (!LeggiFileIntero(*scelto, MassimoByteMisura, byte, errore))
+    // until the whole file has been read and analysed. A file that cannot
+    // be opened, is not a file or is too large is refused at once, unread.
+    FileAperto file;
+    std::string errore;
+    if (!ApriFileIntero(*scelto, MassimoByteMisura, file, errore))
+        return ImportazioneFallita(errore);
+    if (file.Dimensione() > ByteImportazioneInSfondo)
+        return ImportaInSfondo(std::move(file), *scelto);
+    std::string byte;
+    if (!LeggiFileAperto(file, MassimoByteMisura, byte, errore))
         return ImportazioneFallita(errore);
     AvanzamentoImpedenza avanzamento(byte.size());
     AvviaAvanzamento();
@@ -112,8 +142,48 @@ void Frmthsm::mnuimporta_Click()
         return ImportazioneFallita(e.Testo());
     avanzamento.Passi(static_cast<long long>(misura.Punti()));
     MostraAvanzamento(avanzamento.Valore());
+    ConcludiImportazione(std::move(misura), avanzamento, *scelto);
+}
+
+void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
+{
+    AvviaAvanzamento();
+    // The reading owns the open file and its result; the sheet takes the
+    // result only once the reading is over.
+    auto aperto = std::make_shared<FileAperto>(std::move(file));
+    auto lettura = std::make_shared<LetturaImpedenza>();
+    lavoroImpedenza_->Avvia(
+        [aperto, lettura](std::stop_token, const LavoroInSfondo::Avanza& avanza) {
+            // Memory short for the file's text or its records is a refusal
+            // like any other, not the program's end.
+            try {
+                LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
+            } catch (const std::bad_alloc&) {
+                *lettura = LetturaImpedenza{};
+                lettura->errore = MotivoDiSistema(ENOMEM);
+            }
+        },
+        [this](int valore) { MostraAvanzamento(valore); },
+        [this, lettura, percorso] {
+            if (!lettura->letto)
+                return ImportazioneFallita(lettura->errore);
+            if (!lettura->valida)
+                return ImportazioneFallita(lettura->e.Testo());
+            // The bar where a short sweep's reading leaves it.
+            AvanzamentoImpedenza avanzamento(lettura->byte);
+            avanzamento.Passi(static_cast<long long>(lettura->misura.Punti()));
+            MostraAvanzamento(avanzamento.Valore());
+            ConcludiImportazione(std::move(lettura->misura), avanzamento, percorso);
+        });
+}
+
+void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza& avanzamento,
+                                   const std::string& percorso)
+{
+    DesignState& s = p_.stato;
     // 12-15. Re as typed; the analysis refuses one that reads 0.
     AnalisiImpedenza a;
+    ErroreFile e;
     if (!AnalizzaImpedenza(misura, Val(Text("txtrvc")), a, e))
         return ImportazioneFallita(e.Testo());
     avanzamento.Passi(PassiAnalisiImpedenza(misura, a));
@@ -122,7 +192,7 @@ void Frmthsm::mnuimporta_Click()
     // Sound: the curve, then the results in their order.
     s.ImpedenzaX = std::move(misura.X);
     s.ImpedenzaY = std::move(misura.Y);
-    s.TitoloFileImpedenza = std::filesystem::path(*scelto).filename().string();
+    s.TitoloFileImpedenza = std::filesystem::path(percorso).filename().string();
     SetText("txtzmin", FormattaNumero(a.Zmin));
     // 16.1-16.4
     SetText("txtzmax", FormattaNumero(a.Zmax));

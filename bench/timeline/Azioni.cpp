@@ -150,6 +150,9 @@ Azione ImportaImpedenza(ProgrammaReale& prog, std::string chiave, std::string no
     a.segnale = [&p] { Esegui(p, "frmthsm", "mnuimporta"); };
     a.file = file;
     a.bersaglio = Finestra(p, "frmthsm");
+    // A long sweep is read off the window's thread: the import ends with
+    // its last paint after that.
+    a.occupato = [&p] { return Foglio(p).ImportazioneInCorso(); };
     a.verifica = [&p, punti] {
         return p.stato.ImpedenzaX.size() >= punti && !Foglio(p).Text("txtfs").empty()
                    ? ""

@@ -27,6 +27,8 @@ struct Azione {
     Sonda::Fine fine = Sonda::Fine::Quiete;
     // Answers the box or dialog a PrimoPaint action ends on.
     std::function<void(QWidget*)> rispondi;
+    // True while the action is still at work off the window's thread.
+    std::function<bool()> occupato;
     bool boxReali = false;       // the boxes the action shows are the real ones
     bool dialogoReale = false;   // the desktop's Open dialog is shown
     std::optional<std::string> file;  // else what the Open dialog answers

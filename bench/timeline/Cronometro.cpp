@@ -100,6 +100,7 @@ void Cronometro::Misura(std::size_t i)
     prog_.dialoghi.reali = a.dialogoReale;
     prog_.dialoghi.prossimo = a.file;
     guardia_.start();
+    sonda_.attendiMentre(a.occupato);
     sonda_.inizia(a.bersaglio, a.fine, a.rispondi, [this](double ms) {
         misurata_ = true;
         ms_ = ms;

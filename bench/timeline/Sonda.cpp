@@ -76,7 +76,8 @@ void Sonda::customEvent(QEvent* e)
 
 void Sonda::inAttesa()
 {
-    if (!attiva_ || fine_ != Fine::Quiete || paint_ == 0 || markerPendente_ || confermaPendente_)
+    if (!attiva_ || fine_ != Fine::Quiete || paint_ == 0 || markerPendente_ || confermaPendente_ ||
+        (occupato_ && occupato_()))
         return;
     // Once more round the loop (a zero timer, work deferred by the program
     // itself): the figure stands if no paint of the window came meanwhile.
@@ -84,7 +85,7 @@ void Sonda::inAttesa()
     paintAllAttesa_ = paint_;
     QTimer::singleShot(0, this, [this] {
         confermaPendente_ = false;
-        if (attiva_ && paint_ == paintAllAttesa_ && !markerPendente_)
+        if (attiva_ && paint_ == paintAllAttesa_ && !markerPendente_ && !(occupato_ && occupato_()))
             concludi();
     });
 }

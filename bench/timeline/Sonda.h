@@ -37,6 +37,11 @@ public:
     // from now to the end, possibly from inside the action (a modal box).
     void inizia(Bersaglio bersaglio, Fine fine, std::function<void(QWidget*)> alPaint,
                 std::function<void(double)> conclusa);
+    // While `occupato` answers true the program is still at the action (a
+    // long import read off the window's thread): a Quiete measurement does
+    // not end, however idle the event loop. Set before `inizia`, kept until
+    // the next `inizia`; empty for none.
+    void attendiMentre(std::function<bool()> occupato) { occupato_ = std::move(occupato); }
     // The handler of a Gestore measurement has returned.
     void gestoreRitornato();
     // Ends a measurement that never saw its paint, without a figure.
@@ -57,6 +62,7 @@ private:
     Fine fine_ = Fine::Quiete;
     std::function<void(QWidget*)> alPaint_;
     std::function<void(double)> conclusa_;
+    std::function<bool()> occupato_;
     bool attiva_ = false;
     bool markerPendente_ = false;
     bool confermaPendente_ = false;

@@ -1,10 +1,17 @@
 // The import's progress bar and when Import Impedance Transducer follows Re.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/ImportaImpedenza.h"
+
+#include <unistd.h>
 
 namespace bw {
 namespace {
@@ -91,6 +98,55 @@ TEST(AvanzamentoImpedenza, AnalysisPassesCountTheRecordsTheyVisit)
     a.fA = 100;
     EXPECT_EQ(PassiAnalisiImpedenza(m, a), 10 + 10 + 3);
     EXPECT_EQ(PassiAnalisiImpedenza(MisuraImpedenza{}, a), 0);
+}
+
+// The long sweep's reading away from the window: the bar's value every
+// RecordPerAvanzamento records, the same record as the plain reading, and
+// a reading stopped half-way that hands back nothing to use.
+TEST(LeggiImpedenzaConAvanzamento, TellsTheBarAsItGoesAndStopsWhenAsked)
+{
+    const std::filesystem::path percorso =
+        std::filesystem::temp_directory_path() / ("sweep-avanzamento-" + std::to_string(::getpid()) + ".txt");
+    constexpr int record = 10000;
+    std::string testo = "Hz ohm\n";
+    char riga[48];
+    for (int i = 1; i <= record; ++i) {
+        std::snprintf(riga, sizeof riga, "%d %d.5\n", 10 + i, 6 + i % 7);
+        testo += riga;
+    }
+    std::ofstream(percorso, std::ios::binary) << testo;
+    // By hand: one step a record over the length / 10 (below 168 661 bytes).
+    const double totale = std::floor(double(testo.size()) / 10);
+    auto percento = [&](int n) { return static_cast<int>(std::nearbyint(n * 100.0 / totale)); };
+
+    for (const int fermaDopo : {0, 1, 2}) {  // 0: never stopped
+        SCOPED_TRACE(fermaDopo);
+        FileAperto file;
+        std::string errore;
+        ASSERT_TRUE(ApriFileIntero(percorso.string(), MassimoByteMisura, file, errore)) << errore;
+        EXPECT_EQ(file.Dimensione(), testo.size());
+        LetturaImpedenza l;
+        std::vector<int> valori;
+        const bool finita = LeggiImpedenzaConAvanzamento(file, l, [&](int v) {
+            valori.push_back(v);
+            return fermaDopo == 0 || int(valori.size()) < fermaDopo;
+        });
+        EXPECT_FALSE(file.Aperto());  // closed once read
+        if (fermaDopo == 0) {
+            EXPECT_TRUE(finita);
+            EXPECT_EQ(valori, (std::vector<int>{percento(4096), percento(8192)}));
+            ASSERT_TRUE(l.letto && l.valida);
+            EXPECT_EQ(l.byte, testo.size());
+            ASSERT_EQ(l.misura.X.size(), std::size_t(record) + 1);
+            EXPECT_EQ(l.misura.X[record - 1], 10 + record);
+            EXPECT_EQ(l.misura.Y[6], 6.5);  // record 7: 6 + 7 % 7
+        } else {
+            EXPECT_FALSE(finita);
+            EXPECT_EQ(valori.size(), std::size_t(fermaDopo));
+            EXPECT_TRUE(l.misura.X.empty());
+        }
+    }
+    std::filesystem::remove(percorso);
 }
 
 TEST(ImportaImpedenzaDaRe, OnlyAnImpedanceProjectWithoutACurveFollowsRe)

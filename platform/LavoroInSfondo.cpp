@@ -1,0 +1,140 @@
+#include "platform/LavoroInSfondo.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QPointer>
+#include <chrono>
+#include <optional>
+
+namespace bw {
+
+// Holds back the user's input to every window of the program, and shows
+// the pointer busy, while it lives.
+class LavoroInSfondo::Trattieni : public QObject {
+public:
+    Trattieni()
+    {
+        qApp->installEventFilter(this);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~Trattieni() override
+    {
+        // A window destroyed after the application object (the program's
+        // very end) has nothing left to give back.
+        if (qApp) {
+            QGuiApplication::restoreOverrideCursor();
+            qApp->removeEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return QObject::eventFilter(o, e);
+        }
+    }
+};
+
+LavoroInSfondo::LavoroInSfondo(QObject* parent) : QObject(parent) {}
+
+LavoroInSfondo::~LavoroInSfondo()
+{
+    Ferma();
+}
+
+bool LavoroInSfondo::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine)
+{
+    if (inCorso_)
+        return false;
+    inCorso_ = true;
+    const std::uint64_t generazione = ++generazione_;
+    suAvanzamento_ = std::move(suAvanzamento);
+    suFine_ = std::move(suFine);
+    trattieni_ = std::make_unique<Trattieni>();
+    // Posted to this object, which lives on the window's thread and waits
+    // for the thread in its destructor: nothing is posted to it once it
+    // goes. A stopped work's late posts carry an old generation.
+    filo_ = std::jthread([this, generazione, lavoro = std::move(lavoro)](std::stop_token fermo) {
+        // A value at most once a frame of the screen (the first at once):
+        // the bar is painted for each, and more would only slow the work.
+        std::optional<std::chrono::steady_clock::time_point> ultimo;
+        const Avanza avanza = [this, generazione, fermo, &ultimo](int valore) {
+            const auto adesso = std::chrono::steady_clock::now();
+            if (!ultimo || adesso - *ultimo >= std::chrono::milliseconds(16)) {
+                ultimo = adesso;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generazione, valore] {
+                        if (inCorso_ && generazione == generazione_ && suAvanzamento_)
+                            suAvanzamento_(valore);
+                    },
+                    Qt::QueuedConnection);
+            }
+            if (PausaPerProve)
+                PausaPerProve(fermo);
+            return !fermo.stop_requested();
+        };
+        lavoro(fermo, avanza);
+        QMetaObject::invokeMethod(this, [this, generazione] { Concludi(generazione); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void LavoroInSfondo::Concludi(std::uint64_t generazione)
+{
+    if (!inCorso_ || generazione != generazione_)
+        return;
+    // The thread has posted its end as its last act: it is over or about
+    // to be.
+    filo_.join();
+    std::function<void()> fine = std::move(suFine_);
+    Libera();
+    if (fine)
+        fine();
+}
+
+void LavoroInSfondo::Ferma()
+{
+    if (!inCorso_)
+        return;
+    filo_.request_stop();
+    if (filo_.joinable())
+        filo_.join();
+    ++generazione_;
+    suFine_ = nullptr;
+    Libera();
+}
+
+void LavoroInSfondo::Libera()
+{
+    inCorso_ = false;
+    suAvanzamento_ = nullptr;
+    trattieni_.reset();
+}
+
+}  // namespace bw

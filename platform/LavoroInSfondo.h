@@ -1,0 +1,71 @@
+#pragma once
+// Work that takes longer than a frame of the screen, done off the window's
+// thread so that the windows keep repainting meanwhile (a progress bar
+// moving, a window uncovered or resized drawn again).
+//
+// While the work runs the program behaves as under a modal progress box:
+// the user's clicks, keys and wheel turns are held back from every window,
+// the pointer shows the program busy, and nothing the work will write into
+// can change under it. A window may still be closed (its close box, the
+// desktop ending the session): the window that started the work stops it
+// as it goes. The work itself
+// touches no window and nothing of the design: it reads into its own
+// result, posts its progress, and the window's thread takes the result
+// when it is over. The window that started it stops it (Ferma) before it
+// goes; a stopped work's result and late progress are dropped.
+//
+//   lavoro_.Avvia([r](std::stop_token fermo, const LavoroInSfondo::Avanza& avanza) { ... },
+//                 [this](int v) { barra->setValue(v); },
+//                 [this, r] { ... r read whole ... });
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+namespace bw {
+
+class LavoroInSfondo : public QObject {
+public:
+    // Called on the work's thread: hands a progress value to the window's
+    // thread (in order; the first at once, then at most one a frame of the
+    // screen, the rest dropped) and answers whether the work may go on.
+    using Avanza = std::function<bool(int valore)>;
+    using Lavoro = std::function<void(std::stop_token fermo, const Avanza& avanza)>;
+
+    explicit LavoroInSfondo(QObject* parent = nullptr);
+    ~LavoroInSfondo() override;
+
+    // Starts `lavoro` on a thread of its own. `suAvanzamento` runs on the
+    // window's thread for each value posted while the work still runs,
+    // `suFine` once when it has ended by itself (its thread over, all it
+    // wrote there to read). False, and nothing started, while a work runs.
+    bool Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine);
+
+    // Asks the work to stop and waits for it; neither handler runs any more
+    // and the user's input goes through again. Nothing when none runs.
+    void Ferma();
+
+    bool InCorso() const { return inCorso_; }
+
+    // Tests only: called on the work's thread after each progress value is
+    // posted, with the work's stop token (a test holds the work there and
+    // lets it go, or stops it, to see the window meanwhile).
+    std::function<void(std::stop_token)> PausaPerProve;
+
+private:
+    class Trattieni;
+    void Concludi(std::uint64_t generazione);
+    void Libera();
+
+    std::jthread filo_;
+    std::unique_ptr<Trattieni> trattieni_;
+    std::function<void(int)> suAvanzamento_;
+    std::function<void()> suFine_;
+    std::uint64_t generazione_ = 0;
+    bool inCorso_ = false;
+};
+
+}  // namespace bw
