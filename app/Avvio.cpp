@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <future>
+#include <optional>
+#include <vector>
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
@@ -24,51 +28,70 @@ std::string RigaDiComando(const QStringList& args)
     return args.mid(1).join(QLatin1Char(' ')).toStdString();
 }
 
-QIcon IconaProgramma()
+// The program's icon in the sizes a desktop asks for, drawn from its SVG
+// into images (a thread of its own may do it: no pixmap is made there).
+std::vector<QImage> DisegnaIcona()
 {
     QSvgRenderer svg(QStringLiteral(":/icon.svg"));
-    QIcon icon;
+    std::vector<QImage> immagini;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter painter(&pm);
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter painter(&img);
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter);
         painter.end();
-        icon.addPixmap(pm);
+        immagini.push_back(std::move(img));
     }
+    return immagini;
+}
+
+QIcon IconaProgramma(std::vector<QImage> immagini)
+{
+    QIcon icon;
+    for (QImage& img : immagini)
+        icon.addPixmap(QPixmap::fromImage(std::move(img)));
     return icon;
 }
 
 }  // namespace
 
-int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato)
+int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)
 {
     QApplication::setApplicationName(QStringLiteral("Basswright"));
-    QApplication::setWindowIcon(IconaProgramma());
+    // The icon is drawn while the frame is built; every window has it
+    // before the first one appears.
+    std::future<std::vector<QImage>> icona = std::async(std::launch::async, DisegnaIcona);
     // The program ends when its last window has gone, the separate windows
     // the frame leaves open included (the registry's rule, below): Qt's own
     // rule would not count those, as they belong to the frame.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtMessageService messages;
-    QtFileDialogs dialogs(QCoreApplication::applicationDirPath().toStdString());
+    const std::string cartella =
+        sostituti.cartellaProgramma.value_or(QCoreApplication::applicationDirPath().toStdString());
+    QtMessageService messagesDesktop;
+    QtFileDialogs dialogsDesktop(cartella);
     QtScreenService screen;
-    IniRegistry registry(IniRegistry::defaultPath());
+    std::optional<IniRegistry> registryDesktop;
+    if (!sostituti.registro)
+        registryDesktop.emplace(IniRegistry::defaultPath());
     DesktopHelpService help;
     SystemClock clock;
     DesktopProcessStarter processi;
     const Lingua lingua = LinguaDiSistema();
     QtStampa stampa(lingua);
-    Program program(messages, dialogs, lingua, screen, registry, help, clock, processi, stampa,
-                    QCoreApplication::applicationDirPath().toStdString(),
-                    RigaDiComando(QCoreApplication::arguments()));
+    MessageService& messages = sostituti.messaggi ? *sostituti.messaggi : messagesDesktop;
+    DialoghiFile& dialogs = sostituti.dialoghi ? *sostituti.dialoghi : dialogsDesktop;
+    RegistryService& registry = sostituti.registro ? *sostituti.registro : *registryDesktop;
+    Program program(messages, dialogs, lingua, screen, registry, help, clock, processi, stampa, cartella,
+                    sostituti.rigaDiComando.value_or(RigaDiComando(QCoreApplication::arguments())));
     program.windows.setOnLastWindowGone([] { QCoreApplication::quit(); });
 
     RegistraFinestreGrafici(program);
 
     Mdithsm frame(program);
     stampa.setParent(&frame);
+    QApplication::setWindowIcon(IconaProgramma(icona.get()));
     if (!frame.MDIForm_Load())
         return 0;
     const QScreen* schermo = QGuiApplication::primaryScreen();

@@ -9,13 +9,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSessionManager>
-#include <QSvgRenderer>
 
 #include "app/AssociaFile.h"
 #include "app/FrmAbout.h"
 #include "app/Frmbox.h"
 #include "app/Frmwooferconn.h"
 #include "app/FrmOpzioni.h"
+#include "app/SfondoCornice.h"
 #include "model/DesignState.h"
 #include "model/FileProgetto.h"
 #include "model/NuovoProgetto.h"
@@ -28,38 +28,6 @@
 namespace bw {
 
 namespace {
-
-// The frame's client area with its background drawing centred on a soft
-// gradient, scaled with the window.
-class AreaFigli : public QMdiArea {
-public:
-    explicit AreaFigli(QWidget* parent)
-        : QMdiArea(parent), sfondo_(QStringLiteral(":/background.svg"))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(viewport());
-        const QRect r = viewport()->rect();
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, QColor(0x3a, 0x4a, 0x5c));
-        g.setColorAt(1, QColor(0x1e, 0x27, 0x31));
-        painter.fillRect(r, g);
-        if (!sfondo_.isValid())
-            return;
-        QSizeF size = sfondo_.defaultSize();
-        size.scale(r.width() * 0.6, r.height() * 0.6, Qt::KeepAspectRatio);
-        const QRectF target(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2,
-                            size.width(), size.height());
-        painter.setRenderHint(QPainter::Antialiasing);
-        sfondo_.render(&painter, target);
-    }
-
-private:
-    QSvgRenderer sfondo_;
-};
 
 // Room for the window manager's title bar and borders while they are not
 // known yet (before the frame is first shown).

@@ -3,6 +3,7 @@
 // file read and loaded onto a fresh sheet).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -34,11 +35,14 @@ BENCHMARK(BM_CostruisciFoglio)->Unit(benchmark::kMillisecond);
 
 // Every widget of the frame (menu bar, the client area's gradient and
 // drawing) painted into an image of the frame's size, with no child window,
-// as at start-up and behind every child window repainted.
+// as behind every child window repainted: the background of that size is
+// already drawn once (the program idle since the frame appeared).
 void BM_DipingiCornice(benchmark::State& state)
 {
     Programma prog;
     QImage img(prog.frame->size(), QImage::Format_ARGB32_Premultiplied);
+    prog.frame->render(&img);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         prog.frame->render(&img);
         benchmark::DoNotOptimize(img.constBits());
@@ -47,6 +51,28 @@ void BM_DipingiCornice(benchmark::State& state)
     state.counters["altezza"] = img.height();
 }
 BENCHMARK(BM_DipingiCornice)->Unit(benchmark::kMillisecond);
+
+// The same at a size the frame has not had before (its first appearance,
+// or after a resize): the background drawn straight. The frame's width
+// changes by one pixel between two paints, outside the timing.
+void BM_DipingiCorniceNuovaMisura(benchmark::State& state)
+{
+    Programma prog;
+    const QSize misura = prog.frame->size();
+    QImage img(misura + QSize(1, 0), QImage::Format_ARGB32_Premultiplied);
+    int volta = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prog.frame->resize(misura + QSize(volta++ % 2, 0));
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+        prog.frame->render(&img);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["larghezza"] = misura.width();
+    state.counters["altezza"] = misura.height();
+}
+BENCHMARK(BM_DipingiCorniceNuovaMisura)->Unit(benchmark::kMillisecond);
 
 // Open from the frame with no sheet open: the file read whole and checked,
 // a sheet built, the project loaded onto it and its box re-designed.

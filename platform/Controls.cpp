@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -895,14 +896,25 @@ void Image::SetPicture(const QString& svg)
 {
     svg_ = svg;
     delete renderer_;
-    renderer_ = svg.isEmpty() ? nullptr : new QSvgRenderer(svg, this);
-    if (renderer_ && !renderer_->isValid())
+    renderer_ = nullptr;
+    letta_ = false;
+    // Read when first painted: a page the builder never opens reads none
+    // of its pictures.
+    if (!svg.isEmpty() && !QFile::exists(svg))
         qWarning("%s: no picture %s", Name().c_str(), qPrintable(svg));
     update();
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
+    if (!letta_) {
+        letta_ = true;
+        if (!svg_.isEmpty() && QFile::exists(svg_)) {
+            renderer_ = new QSvgRenderer(svg_, this);
+            if (!renderer_->isValid())
+                qWarning("%s: no picture %s", Name().c_str(), qPrintable(svg_));
+        }
+    }
     if (!renderer_ || !renderer_->isValid())
         return;
     // Scaled to fit, proportions kept, centred.

@@ -420,7 +420,8 @@ protected:
 
 private:
     QString svg_;
-    QSvgRenderer* renderer_ = nullptr;
+    QSvgRenderer* renderer_ = nullptr;  // once painted
+    bool letta_ = false;                // the picture was read
     bool focusable_;
 };
 

@@ -321,9 +321,23 @@ void applicaColori(QWidget* w)
 
 QObject* Form::Controllo(const std::string& nome) const
 {
+    // The one found before, while it is still there under that name and in
+    // this window.
+    if (const auto it = controlli_.find(nome); it != controlli_.end() && it->second) {
+        QObject* o = it->second;
+        const QObject* sopra = o->parent();
+        while (sopra && sopra != this)
+            sopra = sopra->parent();
+        if (sopra && o->objectName() == q(nome))
+            return o;
+    }
     QObject* o = findChild<QObject*>(q(nome));
-    if (!o)
+    if (!o) {
         qWarning("%s has no control named %s", name_.c_str(), nome.c_str());
+        controlli_.erase(nome);
+        return nullptr;
+    }
+    controlli_[nome] = o;
     return o;
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Finestre.h"
@@ -145,6 +146,9 @@ private:
     bool unloading_ = false;
     FocusController* focus_;
     std::map<std::string, std::function<void()>> procedure_;
+    // The controls found by name so far: a window's handlers reach the same
+    // few dozen controls again and again.
+    mutable std::unordered_map<std::string, QPointer<QObject>> controlli_;
 };
 
 class WindowRegistry {

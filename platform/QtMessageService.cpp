@@ -22,11 +22,26 @@ QMessageBox::Icon qtIcon(Icon icon)
 
 }  // namespace
 
+void QtMessageService::MettiIcona(QMessageBox& box, Icon icon)
+{
+    const QMessageBox::Icon tipo = qtIcon(icon);
+    if (tipo == QMessageBox::NoIcon)
+        return;
+    const std::pair<int, qreal> chiave{int(tipo), box.devicePixelRatio()};
+    auto it = icone_.find(chiave);
+    if (it == icone_.end()) {
+        box.setIcon(tipo);
+        it = icone_.emplace(chiave, box.iconPixmap()).first;
+    }
+    box.setIconPixmap(it->second);
+}
+
 Answer QtMessageService::show(const std::string& text, const std::string& title, Icon icon,
                               Buttons buttons)
 {
-    QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    MettiIcona(box, icon);
     switch (buttons) {
     case Buttons::OK:
         box.setStandardButtons(QMessageBox::Ok);

@@ -3,8 +3,13 @@
 // never calls QMessageBox itself: it goes through MessageService, which tests
 // replace by a scripted double.
 
+#include <QPixmap>
+#include <map>
+#include <utility>
+
 #include "model/Messaggi.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace bw {
@@ -15,6 +20,13 @@ public:
                 Buttons buttons) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& initial) override;
+
+private:
+    // The box's icon: the desktop's picture for its kind, looked up in the
+    // style (and the icon theme) at the first box of that kind and kept.
+    void MettiIcona(QMessageBox& box, Icon icon);
+
+    std::map<std::pair<int, qreal>, QPixmap> icone_;  // kind, pixel ratio
 };
 
 }  // namespace bw

@@ -46,7 +46,13 @@ QString IniRegistry::defaultPath()
 void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
 {
     QSettings ini(path_, QSettings::IniFormat);
-    ini.setValue(ChiaveIni(key, ""), QString::fromStdString(value));
+    const QString chiave = ChiaveIni(key, "");
+    const QString valore = QString::fromStdString(value);
+    // A value already there as it is is not written again: the file is
+    // rewritten (locked, copied and renamed) only for a change.
+    if (ini.status() == QSettings::NoError && ini.value(chiave) == QVariant(valore))
+        return;
+    ini.setValue(chiave, valore);
     ini.sync();
 }
 

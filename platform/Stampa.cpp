@@ -249,12 +249,18 @@ private:
 
 }  // namespace
 
-QtStampa::QtStampa(Lingua lingua, QWidget* parent)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), parent_(parent), lingua_(lingua)
-{
-}
+QtStampa::QtStampa(Lingua lingua, QWidget* parent) : parent_(parent), lingua_(lingua) {}
 
 QtStampa::~QtStampa() = default;
+
+QPrinter& QtStampa::printer()
+{
+    // Made at the first printout, not at start-up: a printer loads the
+    // desktop's printing system, which the frame does not need to appear.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 void QtStampa::StampaSuFile(const QString& percorso, int copie)
 {
@@ -266,12 +272,12 @@ std::optional<int> QtStampa::Dialogo()
 {
     documenti_ = 0;
     if (!file_.isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(file_);
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(file_);
         uscita_ = file_;
         return copieFile_;
     }
-    QPrintDialog dialogo(printer_.get(), parent_);
+    QPrintDialog dialogo(&printer(), parent_);
     // Only the printer and the number of copies matter: the page is one.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialogo.exec() != QDialog::Accepted)
@@ -291,9 +297,9 @@ std::unique_ptr<DocumentoStampa> QtStampa::Inizia(const FormatoPagina& formato)
             nome = info.path() + "/" + info.completeBaseName() + "-" + QString::number(documenti_) +
                    suffisso;
         }
-        printer_->setOutputFileName(nome);
+        printer().setOutputFileName(nome);
     }
-    return std::make_unique<QtDocumento>(*printer_, formato, lingua_);
+    return std::make_unique<QtDocumento>(printer(), formato, lingua_);
 }
 
 }  // namespace bw

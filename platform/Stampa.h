@@ -109,8 +109,9 @@ public:
     std::optional<int> Dialogo() override;
     std::unique_ptr<DocumentoStampa> Inizia(const FormatoPagina& formato) override;
 
-    // The printer of the last dialog (or of StampaSuFile).
-    QPrinter& printer() { return *printer_; }
+    // The printer of the last dialog (or of StampaSuFile), made when first
+    // needed.
+    QPrinter& printer();
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -1,7 +1,7 @@
 // timeline: the table of what a builder waits for, taken on the running
 // program. Start-up is timed on build/basswright in processes of its own
-// (Avvio.h); every other action on the program built as app/main.cpp builds
-// it, from the action's signal to the end of the paint that shows its result
+// (Avvio.h); every other action on the program started by its own start-up
+// code (bw::Esegui, what app/main.cpp runs), from the action's signal to the end of the paint that shows its result
 // (Sonda.h), each action in a fresh process of the timeline's own (so that no
 // action's figures depend on what ran before it). Prints each action's runs,
 // median and spread, and the machine's load. A measuring tool, not a test:
@@ -13,21 +13,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/Avvio.h"
 #include "bench/timeline/Avvio.h"
 #include "bench/timeline/Azioni.h"
 #include "bench/timeline/Cronometro.h"
@@ -134,23 +132,6 @@ void StampaRiga(const Risultato& r)
                 Mediana(v), v.front(), Percentile(v, 0.1), Percentile(v, 0.9), v.back(), primo, r.falliti);
 }
 
-// The program's icon, drawn as app/main.cpp draws it.
-QIcon IconaProgramma()
-{
-    QSvgRenderer svg(QStringLiteral(":/icon.svg"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter painter(&pm);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-
 bool Scelta(const Opzioni& o, const std::string& chiave)
 {
     return o.solo.empty() || o.solo.count(chiave) != 0;
@@ -250,8 +231,6 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
     static char* argv[] = {nome, nullptr};
     int argc = 1;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Basswright"));
-    QApplication::setWindowIcon(IconaProgramma());
 
     FileTimeline file;
     std::string errore;
@@ -260,15 +239,15 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
         return false;
     }
     const std::string cartellaProgramma = QFileInfo(QString::fromStdString(o.programma)).absolutePath().toStdString();
-    ProgrammaReale prog(cartellaProgramma, QString::fromStdString(cartella + "/registry.ini"));
-    if (!prog.Avvia()) {
-        std::fprintf(stderr, "timeline: the program stopped at start-up (screen too narrow?)\n");
-        return false;
-    }
-    std::vector<Azione> azioni;
-    for (Azione& a : AzioniDellaTabella(prog, file))
-        if (Scelta(o, a.chiave))
-            azioni.push_back(std::move(a));
+    MessaggiCronometro messaggi;
+    DialoghiCronometro dialoghi(cartellaProgramma);
+    bw::IniRegistry registro(QString::fromStdString(cartella + "/registry.ini"));
+    bw::SostitutiAvvio sostituti;
+    sostituti.messaggi = &messaggi;
+    sostituti.dialoghi = &dialoghi;
+    sostituti.registro = &registro;
+    sostituti.cartellaProgramma = cartellaProgramma;
+    sostituti.rigaDiComando = "";
     const auto avanzamento = [&o](const Risultato& r, const std::string& riga) {
         const int fatti = static_cast<int>(r.ms.size()) + r.falliti;
         if (o.dettagli)
@@ -276,11 +255,36 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
         else
             std::fprintf(stderr, "\r%-38s %d/%d%s", r.nome.c_str(), fatti, o.runs, fatti == o.runs ? "\n" : "");
     };
-    Cronometro cronometro(prog, std::move(azioni), o.runs, o.pausaMs, avanzamento);
-    // exit, not quit: quit would close the frame, which asks about a modified project.
-    cronometro.Avvia([] { QCoreApplication::exit(0); });
-    QApplication::exec();
-    for (const Risultato& r : cronometro.Risultati())
+    // The program runs as it starts on the desktop; the timeline takes over
+    // once its frame stands, and ends it with its figures taken.
+    std::unique_ptr<ProgrammaReale> prog;
+    std::unique_ptr<Cronometro> cronometro;
+    std::vector<Risultato> fatti;
+    bool avviato = false;
+    bw::Esegui(
+        [&](bw::Program& p, bw::Mdithsm& frame) {
+            avviato = true;
+            prog.reset(new ProgrammaReale{p, &frame, dynamic_cast<bw::QtStampa&>(p.stampa), messaggi, dialoghi});
+            std::vector<Azione> azioni;
+            for (Azione& a : AzioniDellaTabella(*prog, file))
+                if (Scelta(o, a.chiave))
+                    azioni.push_back(std::move(a));
+            cronometro = std::make_unique<Cronometro>(*prog, std::move(azioni), o.runs, o.pausaMs, avanzamento);
+            // exit, not quit: quit would close the frame, which asks about
+            // a modified project.
+            cronometro->Avvia([&] {
+                fatti = cronometro->Risultati();
+                p.stato.Modificato = false;
+                QCoreApplication::exit(0);
+            });
+        },
+        sostituti);
+    cronometro.reset();
+    if (!avviato) {
+        std::fprintf(stderr, "timeline: the program stopped at start-up (screen too narrow?)\n");
+        return false;
+    }
+    for (const Risultato& r : fatti)
         risultati.push_back(r);
     return true;
 }
