@@ -44,23 +44,6 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     apritori->MostraGraficoSplMax = apri(&MostraGraficoSplMax);
     apritori->MostraGraficoEscursione = apri(&MostraGraficoEscursione);
     apritori->MostraGraficoVelocita = apri(&MostraGraficoVelocita);
-    // The graphs' Print menus run the printouts, registered by name.
-    apritori->StampaGraficoCassa = [&p] { p.comandi.Esegui("StampaGraficoCassa"); };
-    apritori->StampaGraficoImpedenza = [&p] { p.comandi.Esegui("StampaGraficoImpedenza"); };
-    // What the box graph asks of the filter tool, which the tools register
-    // by name; without them Insert Filters only shows the window.
-    apritori->MostraFiltri = [&p] {
-        if (p.comandi.registrato("MostraFiltri"))
-            p.comandi.Esegui("MostraFiltri");
-        else
-            p.finestre.Show("frmfiltri");
-    };
-    for (auto [hook, nome] : {std::pair{&ApritoriGrafici::FiltriDopoSomma, "FiltriDopoSomma"},
-                              std::pair{&ApritoriGrafici::FiltriDopoCancella, "FiltriDopoCancella"}})
-        apritori.get()->*hook = [&p, nome] {
-            if (p.comandi.registrato(nome))
-                p.comandi.Esegui(nome);
-        };
     // Every box design draws its response this way: an open box window
     // draws it with whatever the filter tool shows over it.
     p.finestre.ridisegnaGraficoCassa = [&p] {

@@ -193,8 +193,7 @@ void FrmGrafCassa::Form_Activate()
 
 void FrmGrafCassa::mnugrafstampa_Click()
 {
-    if (apritori_.StampaGraficoCassa)
-        apritori_.StampaGraficoCassa();
+    p_.collegamenti.StampaGraficoCassa();
 }
 
 void FrmGrafCassa::Form_Unload(bool& cancel)

@@ -64,8 +64,8 @@ void FrmGrafCassa::cmdsomma_Click()
     else
         sommaConFiltro_ = scelta;
     cancellazioniSomma_ = grafico().immagine().cancellazioni();
-    if (filtriAperti && apritori_.FiltriDopoSomma)
-        apritori_.FiltriDopoSomma();
+    if (filtriAperti)
+        p_.collegamenti.FiltriDopoSomma();
     if (Form* fase = p_.windows.findByName("frmFase"); fase && !fase->container()->isHidden())
         fase->Unload();
 }
@@ -118,16 +118,13 @@ void FrmGrafCassa::cmdcancella_Click()
     SetText("txtdbcal", "0");
     s.FiltroAttivo = false;
     p_.finestre.Unload("frmFase");
-    if (p_.finestre.Caricata("frmfiltri") && apritori_.FiltriDopoCancella)
-        apritori_.FiltriDopoCancella();
+    if (p_.finestre.Caricata("frmfiltri"))
+        p_.collegamenti.FiltriDopoCancella();
 }
 
 void FrmGrafCassa::mnufiltri_Click()
 {
-    if (apritori_.MostraFiltri)
-        apritori_.MostraFiltri();
-    else
-        p_.finestre.Show("frmfiltri");
+    p_.collegamenti.MostraFiltri();
 }
 
 }  // namespace bw

@@ -68,8 +68,7 @@ void FrmGrafico::Form_Load()
 void FrmGrafico::mnugrafstampa_Click()
 {
     // The printing of the graph belongs to the printing code.
-    if (apritori_.StampaGraficoImpedenza)
-        apritori_.StampaGraficoImpedenza();
+    p_.collegamenti.StampaGraficoImpedenza();
 }
 
 }  // namespace bw

@@ -105,15 +105,6 @@ public:
     // The control of that name, or null (with a warning) when there is none.
     QObject* Controllo(const std::string& nome) const;
 
-    // The window's public procedures that other windows call by name (the
-    // sheet's re-design after the alignment chart, "CalcFbVbAlfa"). A window
-    // registers each of its own once it is made; registering a name again
-    // replaces it.
-    void RegistraProcedura(const std::string& nome, std::function<void()> procedura);
-    // Runs the procedure of that name at once, nested; false, with a
-    // warning, when the window has none of that name.
-    bool Chiama(const std::string& nome);
-
     // The window's focus (Focus.h) and the run's queued keys (Runtime.h).
     FocusController& focus() { return *focus_; }
     Runtime& runtime();
@@ -144,7 +135,6 @@ private:
     QPointer<QObject> area_;
     bool unloading_ = false;
     FocusController* focus_;
-    std::map<std::string, std::function<void()>> procedure_;
 };
 
 class WindowRegistry {

@@ -57,9 +57,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaForma();
     CollegaProgetto();
     CollegaChiusura();
-    // File > Print Project: the project sheet printout, registered by name.
+    // File > Print Project: the project sheet printout.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
-            [this] { p_.comandi.Esegui("StampaProgetto"); });
+            [this] { p_.collegamenti.StampaProgetto(); });
 }
 
 Frmthsm::~Frmthsm() = default;
@@ -163,6 +163,8 @@ Frmthsm& Foglio(Program& p)
 void RegistraFoglio(Program& p)
 {
     p.finestre.registra("frmthsm", [&p]() -> Form& { return Foglio(p); });
+    // The alignment chart's OK asks for the re-design.
+    p.collegamenti.CalcFbVbAlfa.fornisci([&p] { Foglio(p).CalcFbVbAlfa(); });
 }
 
 }  // namespace bw

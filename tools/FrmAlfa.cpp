@@ -59,7 +59,7 @@ void FrmAlfa::cmdok_Click()
         foglio.SetText("txtfb", piano.txtfb);
         p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", piano.txtF3dB);
         foglio.SetText("txtvolnetto", piano.txtvolnetto);
-        p_.finestre.Chiama("frmthsm", "CalcFbVbAlfa");
+        p_.collegamenti.CalcFbVbAlfa();
     }
     Unload();
 }

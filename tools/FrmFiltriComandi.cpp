@@ -138,9 +138,9 @@ void RegistraFiltri(Program& p)
         return p.windows.get<FrmFiltri>([&p] { return new FrmFiltri(p); });
     };
     p.finestre.registra("frmfiltri", [filtri]() -> Form& { return filtri(); });
-    p.comandi.registra("MostraFiltri", [filtri] { filtri().Show(); });
-    p.comandi.registra("FiltriDopoSomma", [filtri] { filtri().Show(); });
-    p.comandi.registra("FiltriDopoCancella", [filtri] { filtri().DopoCancellaGrafico(); });
+    p.collegamenti.MostraFiltri.fornisci([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoSomma.fornisci([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoCancella.fornisci([filtri] { filtri().DopoCancellaGrafico(); });
 }
 
 }  // namespace bw

@@ -233,7 +233,7 @@ TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     int stampe = 0;
-    apritori.StampaGraficoCassa = [&] { ++stampe; };
+    p.collegamenti.StampaGraficoCassa.fornisci([&] { ++stampe; });
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
     EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());

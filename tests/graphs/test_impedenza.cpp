@@ -214,7 +214,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
-    apritori.StampaGraficoImpedenza = [&] { ++stampe; };
+    p.collegamenti.StampaGraficoImpedenza.fornisci([&] { ++stampe; });
     azione(w, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
 
