@@ -1,6 +1,6 @@
 // The graph windows: the box-response window's Load and Activate, the seven
 // windows as a family (menus, commands, closing, stacking), the set shown
-// and hidden together, resizing, and a picture of the box graph for eyes.
+// and hidden together, resizing, and the box graph as painted.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
