@@ -6,6 +6,7 @@
 #include "graphs/FrmGrafCassa.h"
 #include "model/FunzioniGrafici.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -25,13 +26,13 @@ void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafic
 ApritoriGrafici& RegistraFinestreGrafici(Program& p)
 {
     auto apritori = std::make_shared<ApritoriGrafici>();
-    Registra<FrmGrafCassa>(p, "frmgrafcassa", apritori);
-    Registra<FrmGrafico>(p, "frmgrafico", apritori);
-    Registra<FrmEscursione>(p, "frmescursione", apritori);
-    Registra<FrmSplMax>(p, "frmsplMax", apritori);
-    Registra<FrmSpl>(p, "frmspl", apritori);
-    Registra<FrmFase>(p, "frmFase", apritori);
-    Registra<FrmAirspeed>(p, "frmairspeed", apritori);
+    Registra<FrmGrafCassa>(p, NomeFinestra::frmgrafcassa, apritori);
+    Registra<FrmGrafico>(p, NomeFinestra::frmgrafico, apritori);
+    Registra<FrmEscursione>(p, NomeFinestra::frmescursione, apritori);
+    Registra<FrmSplMax>(p, NomeFinestra::frmsplMax, apritori);
+    Registra<FrmSpl>(p, NomeFinestra::frmspl, apritori);
+    Registra<FrmFase>(p, NomeFinestra::frmFase, apritori);
+    Registra<FrmAirspeed>(p, NomeFinestra::frmairspeed, apritori);
     // The graphs' Show menus open the predicted graphs from the design.
     auto apri = [&p](void (*apritore)(Modello&)) {
         return [&p, apritore] {

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 
@@ -12,7 +13,7 @@ namespace bw {
 
 FrmGrafico::FrmGrafico(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmgrafico",
+                      {NomeFinestra::frmgrafico,
                        "pctgrafimp",
                        TipoGrafico::Impedenza,
                        10,

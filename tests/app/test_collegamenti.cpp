@@ -10,6 +10,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
+#include "model/NomiFinestre.h"
 #include "tests/support/Scripted.h"
 #include "tools/FrmFiltri.h"
 
@@ -62,6 +63,24 @@ TEST_F(Avviato, TheBoxGraphReachesTheFilterTool)
     p.collegamenti.FiltriDopoCancella();
     EXPECT_FALSE(filtri->Enabled("cmdcanc"));
     EXPECT_TRUE(filtri->Enabled("cmdvisualizza"));
+}
+
+// Every window name the code writes (model/NomiFinestre.h) is one that
+// start-up registers, and the window made under it knows itself by it.
+TEST_F(Avviato, EveryWindowNameIsRegisteredAndNamesItsWindow)
+{
+    namespace N = NomeFinestra;
+    for (const char* nome :
+         {N::frmthsm, N::frmbox, N::frmwooferconn, N::frmopzioni, N::frmAbout, N::frmgrafcassa, N::frmgrafico,
+          N::frmFase, N::frmspl, N::frmsplMax, N::frmescursione, N::frmairspeed, N::frmcalcolatrice,
+          N::frmdimensioni, N::frmalfa, N::frmfiltri, N::frmvalf, N::frmvalc, N::frmFaseSh, N::frmfasecompl,
+          N::frmsommadelay}) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(p.finestre.registrata(nome));
+        auto& f = dynamic_cast<Form&>(p.finestre.Finestra(nome));
+        EXPECT_EQ(f.formName(), nome);
+        EXPECT_EQ(p.windows.findByName(nome), &f);
+    }
 }
 
 }  // namespace
