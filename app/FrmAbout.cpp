@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/InfoSistema.h"
+#include "model/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 
@@ -34,7 +35,7 @@ std::string VersioneApplicazione()
            std::to_string(BW_VERSIONE_REVISION);
 }
 
-FrmAbout::FrmAbout(Program& p) : Form(p.windows, "frmAbout", FormKind::TopLevel), p_(p)
+FrmAbout::FrmAbout(Program& p) : Form(p.windows, NomeFinestra::frmAbout, FormKind::TopLevel), p_(p)
 {
     Disponi();
     Collega();
@@ -115,7 +116,7 @@ void FrmAbout::NessunaInformazione()
 
 void RegistraAbout(Program& p)
 {
-    p.finestre.registra("frmAbout", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmAbout, [&p]() -> Form& {
         return p.windows.get<FrmAbout>([&p] { return new FrmAbout(p); });
     });
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
@@ -10,7 +11,7 @@
 
 namespace bw {
 
-FrmOpzioni::FrmOpzioni(Program& p) : Form(p.windows, "frmopzioni", FormKind::TopLevel), p_(p)
+FrmOpzioni::FrmOpzioni(Program& p) : Form(p.windows, NomeFinestra::frmopzioni, FormKind::TopLevel), p_(p)
 {
     Disponi();
     Collega();
@@ -102,7 +103,7 @@ void FrmOpzioni::cmdok_Click()
     ApplicaOpzioni(piano, p_.stato);
     // The options are saved with the project: a change asks for saving,
     // while a design sheet holds one.
-    if (piano.cambiato && p_.finestre.Caricata("frmthsm")) {
+    if (piano.cambiato && p_.finestre.Caricata(NomeFinestra::frmthsm)) {
         Modello m = p_.modello();
         SegnaModificato(m);
     }
@@ -134,7 +135,7 @@ void FrmOpzioni::txtspessore_Validate(bool& Cancel)
 
 void RegistraOpzioni(Program& p)
 {
-    p.finestre.registra("frmopzioni", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmopzioni, [&p]() -> Form& {
         return p.windows.get<FrmOpzioni>([&p] { return new FrmOpzioni(p); });
     });
     p.finestre.opzioniProgettoCambiate = [&p] {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/Dialoghi.h"
+#include "model/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
@@ -15,7 +16,7 @@
 
 namespace bw {
 
-Frmbox::Frmbox(Program& p) : Form(p.windows, "frmbox", FormKind::TopLevel), p_(p)
+Frmbox::Frmbox(Program& p) : Form(p.windows, NomeFinestra::frmbox, FormKind::TopLevel), p_(p)
 {
     auto* g = new QGridLayout(this);
     g->addWidget(nominato(new QLabel(this), "lbltesto"), 0, 0, 1, 2);
@@ -71,7 +72,7 @@ void Frmbox::mnuchiudi_Click()
 
 void RegistraFrmbox(Program& p)
 {
-    p.finestre.registra("frmbox", [&p]() -> Form& { return p.windows.get<Frmbox>([&p] { return new Frmbox(p); }); });
+    p.finestre.registra(NomeFinestra::frmbox, [&p]() -> Form& { return p.windows.get<Frmbox>([&p] { return new Frmbox(p); }); });
 }
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/Dialoghi.h"
+#include "model/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
@@ -45,7 +46,7 @@ std::string CollegamentoDalleOpzioni(bool biamp, bool parallelo, bool serie, con
     return attuale;
 }
 
-Frmwooferconn::Frmwooferconn(Program& p) : Form(p.windows, "frmwooferconn", FormKind::TopLevel), p_(p)
+Frmwooferconn::Frmwooferconn(Program& p) : Form(p.windows, NomeFinestra::frmwooferconn, FormKind::TopLevel), p_(p)
 {
     auto* l = new QVBoxLayout(this);
     auto* fra = nominato(new QGroupBox(this), "fracollegamento");
@@ -127,7 +128,7 @@ void Frmwooferconn::mnuchiudi_Click()
 
 void RegistraFrmwooferconn(Program& p)
 {
-    p.finestre.registra("frmwooferconn", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmwooferconn, [&p]() -> Form& {
         return p.windows.get<Frmwooferconn>([&p] { return new Frmwooferconn(p); });
     });
 }

@@ -18,6 +18,7 @@
 #include "app/SfondoCornice.h"
 #include "model/DesignState.h"
 #include "model/FileProgetto.h"
+#include "model/NomiFinestre.h"
 #include "model/NuovoProgetto.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -167,7 +168,7 @@ void Mdithsm::MDIForm_QueryUnload(bool& cancel, UnloadMode)
 
 void Mdithsm::MDIForm_Unload(bool&)
 {
-    for (const char* name : {"frmcalcolatrice", "frmopzioni"})
+    for (const char* name : {NomeFinestra::frmcalcolatrice, NomeFinestra::frmopzioni})
         if (Form* f = p_.windows.findByName(name))
             f->Unload();
 }
@@ -220,17 +221,17 @@ void Mdithsm::mnuguida_Click()
 
 void Mdithsm::mnucalcolatrice_Click()
 {
-    p_.finestre.Show("frmcalcolatrice");
+    p_.finestre.Show(NomeFinestra::frmcalcolatrice);
 }
 
 void Mdithsm::mnuinformazioni_Click()
 {
-    p_.finestre.Show("frmAbout");
+    p_.finestre.Show(NomeFinestra::frmAbout);
 }
 
 void Mdithsm::mnuopzioni_Click()
 {
-    p_.finestre.Show("frmopzioni");
+    p_.finestre.Show(NomeFinestra::frmopzioni);
 }
 
 void Mdithsm::mnuapriprogetto_Click()
@@ -255,7 +256,7 @@ void Mdithsm::ApriProgetto(const std::string& percorso)
     }
     // The project open so far ends as every closing of the sheet ends; the
     // user may keep it.
-    if (Form* f = p_.windows.findByName("frmthsm"); f && !f->Unload())
+    if (Form* f = p_.windows.findByName(NomeFinestra::frmthsm); f && !f->Unload())
         return;
     s.PercorsoUltimoFile = percorso;
     s.PercorsoProgetto = percorso;

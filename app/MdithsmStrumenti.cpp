@@ -8,6 +8,7 @@
 
 #include "model/Impedenza.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -33,17 +34,17 @@ DialogoFile DialogoImpedenzaStrumenti(const StringTable& str)
 
 void Mdithsm::mnudelay_Click()
 {
-    p_.finestre.Show("frmFaseSh");
+    p_.finestre.Show(NomeFinestra::frmFaseSh);
 }
 
 void Mdithsm::munindu_Click()
 {
-    ImpedenzaStrumenti("frmvalf");
+    ImpedenzaStrumenti(NomeFinestra::frmvalf);
 }
 
 void Mdithsm::mnucapa_Click()
 {
-    ImpedenzaStrumenti("frmvalc");
+    ImpedenzaStrumenti(NomeFinestra::frmvalc);
 }
 
 void Mdithsm::ImpedenzaStrumenti(const char* strumento)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+#include "model/NomiFinestre.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 
@@ -128,8 +129,8 @@ void FinestraGrafico::CaricaDidascalieMenu()
 void FinestraGrafico::PortaDavanti()
 {
     container()->raise();
-    if (p_.finestre.Caricata("frmthsm"))
-        p_.finestre.ZOrder("frmthsm", false);
+    if (p_.finestre.Caricata(NomeFinestra::frmthsm))
+        p_.finestre.ZOrder(NomeFinestra::frmthsm, false);
 }
 
 namespace {
@@ -250,13 +251,13 @@ void FinestraGrafico::Esegui(Comando comando)
         apri(apritori_.MostraGraficoVelocita);
         break;
     case Comando::Calcolatrice:
-        p_.finestre.Show("frmcalcolatrice");
+        p_.finestre.Show(NomeFinestra::frmcalcolatrice);
         break;
     case Comando::Guida:
         p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
         break;
     case Comando::About:
-        p_.finestre.Show("frmAbout");
+        p_.finestre.Show(NomeFinestra::frmAbout);
         break;
     case Comando::Chiudi:
         Unload();

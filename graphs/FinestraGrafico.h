@@ -27,35 +27,16 @@ namespace bw {
 struct Program;
 
 // The procedures that compute and open the secondary graphs, behind every
-// graph window's Show menu, the printing of the box-response and impedance
-// graphs behind their Print menus, and what the box graph asks of the
-// filter tool. Whoever provides them fills them in; a command whose
-// procedure is missing does nothing more than its own part.
+// graph window's Show menu; the registration of the graph windows fills
+// them in. A command whose procedure is missing does nothing more than its
+// own part. (The printouts and the filter tool are reached through
+// `Program::collegamenti`.)
 struct ApritoriGrafici {
     std::function<void()> MostraGraficoFase;
     std::function<void()> MostraGraficoSpl;
     std::function<void()> MostraGraficoSplMax;
     std::function<void()> MostraGraficoEscursione;
     std::function<void()> MostraGraficoVelocita;
-    // The box-response and impedance windows' File > Print: the printing
-    // code prints the graph of `frmgrafcassa` or `frmgrafico`. The
-    // registration runs the printouts registered by name
-    // ("StampaGraficoCassa", "StampaGraficoImpedenza").
-    std::function<void()> StampaGraficoCassa;
-    std::function<void()> StampaGraficoImpedenza;
-
-    // The filter tool (`frmfiltri`), for the box graph; the registration
-    // fills these in to run the commands the filter tool registers by name.
-    // - Insert Filters: shows the tool, modeless, and gives it the focus.
-    //   Until it is filled in, the menu shows the window registered as
-    //   "frmfiltri".
-    std::function<void()> MostraFiltri;
-    // - After a Sum, while the tool is open: gives it the focus.
-    std::function<void()> FiltriDopoSomma;
-    // - After Delete, while the tool is open: its View and Cancel buttons
-    //   enabled, its Delete button and its Synthesis menu disabled, the
-    //   focus given to it, its inputs unlocked (`Sblocca`).
-    std::function<void()> FiltriDopoCancella;
 };
 
 enum class Comando {

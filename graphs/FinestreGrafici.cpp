@@ -6,6 +6,7 @@
 #include "graphs/FrmGrafCassa.h"
 #include "model/FunzioniGrafici.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -25,13 +26,13 @@ void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafic
 ApritoriGrafici& RegistraFinestreGrafici(Program& p)
 {
     auto apritori = std::make_shared<ApritoriGrafici>();
-    Registra<FrmGrafCassa>(p, "frmgrafcassa", apritori);
-    Registra<FrmGrafico>(p, "frmgrafico", apritori);
-    Registra<FrmEscursione>(p, "frmescursione", apritori);
-    Registra<FrmSplMax>(p, "frmsplMax", apritori);
-    Registra<FrmSpl>(p, "frmspl", apritori);
-    Registra<FrmFase>(p, "frmFase", apritori);
-    Registra<FrmAirspeed>(p, "frmairspeed", apritori);
+    Registra<FrmGrafCassa>(p, NomeFinestra::frmgrafcassa, apritori);
+    Registra<FrmGrafico>(p, NomeFinestra::frmgrafico, apritori);
+    Registra<FrmEscursione>(p, NomeFinestra::frmescursione, apritori);
+    Registra<FrmSplMax>(p, NomeFinestra::frmsplMax, apritori);
+    Registra<FrmSpl>(p, NomeFinestra::frmspl, apritori);
+    Registra<FrmFase>(p, NomeFinestra::frmFase, apritori);
+    Registra<FrmAirspeed>(p, NomeFinestra::frmairspeed, apritori);
     // The graphs' Show menus open the predicted graphs from the design.
     auto apri = [&p](void (*apritore)(Modello&)) {
         return [&p, apritore] {
@@ -44,23 +45,6 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     apritori->MostraGraficoSplMax = apri(&MostraGraficoSplMax);
     apritori->MostraGraficoEscursione = apri(&MostraGraficoEscursione);
     apritori->MostraGraficoVelocita = apri(&MostraGraficoVelocita);
-    // The graphs' Print menus run the printouts, registered by name.
-    apritori->StampaGraficoCassa = [&p] { p.comandi.Esegui("StampaGraficoCassa"); };
-    apritori->StampaGraficoImpedenza = [&p] { p.comandi.Esegui("StampaGraficoImpedenza"); };
-    // What the box graph asks of the filter tool, which the tools register
-    // by name; without them Insert Filters only shows the window.
-    apritori->MostraFiltri = [&p] {
-        if (p.comandi.registrato("MostraFiltri"))
-            p.comandi.Esegui("MostraFiltri");
-        else
-            p.finestre.Show("frmfiltri");
-    };
-    for (auto [hook, nome] : {std::pair{&ApritoriGrafici::FiltriDopoSomma, "FiltriDopoSomma"},
-                              std::pair{&ApritoriGrafici::FiltriDopoCancella, "FiltriDopoCancella"}})
-        apritori.get()->*hook = [&p, nome] {
-            if (p.comandi.registrato(nome))
-                p.comandi.Esegui(nome);
-        };
     // Every box design draws its response this way: an open box window
     // draws it with whatever the filter tool shows over it.
     p.finestre.ridisegnaGraficoCassa = [&p] {

@@ -5,13 +5,14 @@
 #include <QVBoxLayout>
 
 #include "model/DisegnoGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {
 
 FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmFase", "pctgrafFase", TipoGrafico::Fase,
+                      {NomeFinestra::frmFase, "pctgrafFase", TipoGrafico::Fase,
                        20, 53.96, 360, 8850, 6015, 5000, 0, 237, nullptr,
                        &DesignState::FaseAperto, 5000,
                        {{"mnufilefase", "&File", 0,

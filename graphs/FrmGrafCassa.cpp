@@ -10,6 +10,7 @@
 
 #include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -27,9 +28,9 @@ QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
 // key while the sheet is not loaded.
 std::string ChiaveSchedaSelezionata(Program& p)
 {
-    if (!p.finestre.Caricata("frmthsm"))
+    if (!p.finestre.Caricata(NomeFinestra::frmthsm))
         return {};
-    return p.finestre.Finestra("frmthsm").Text("TabStrip1");
+    return p.finestre.Finestra(NomeFinestra::frmthsm).Text("TabStrip1");
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ std::string TestoF3dB(const DesignState& s, const std::string& chiaveScheda)
 }
 
 FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
-    : FinestraGrafico(p, a, {"frmgrafcassa",
+    : FinestraGrafico(p, a, {NomeFinestra::frmgrafcassa,
                              "pctgraf",
                              TipoGrafico::Cassa,
                              20,
@@ -193,13 +194,12 @@ void FrmGrafCassa::Form_Activate()
 
 void FrmGrafCassa::mnugrafstampa_Click()
 {
-    if (apritori_.StampaGraficoCassa)
-        apritori_.StampaGraficoCassa();
+    p_.collegamenti.StampaGraficoCassa();
 }
 
 void FrmGrafCassa::Form_Unload(bool& cancel)
 {
-    p_.finestre.Unload("frmfiltri");
+    p_.finestre.Unload(NomeFinestra::frmfiltri);
     FinestraGrafico::Form_Unload(cancel);
 }
 

@@ -2,6 +2,7 @@
 #include "graphs/FrmGrafCassa.h"
 #include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/RispostaMisurata.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -37,7 +38,7 @@ void FrmGrafCassa::SommaRisposta()
 void FrmGrafCassa::cmdsomma_Click()
 {
     DesignState& s = p_.stato;
-    const bool filtriAperti = p_.finestre.Caricata("frmfiltri");
+    const bool filtriAperti = p_.finestre.Caricata(NomeFinestra::frmfiltri);
     // Apply stays enabled from an import until the next Sum or Delete: the
     // record that a measured response waits to be summed.
     // The filter counts only while one is shown and its curve holds points.
@@ -64,9 +65,9 @@ void FrmGrafCassa::cmdsomma_Click()
     else
         sommaConFiltro_ = scelta;
     cancellazioniSomma_ = grafico().immagine().cancellazioni();
-    if (filtriAperti && apritori_.FiltriDopoSomma)
-        apritori_.FiltriDopoSomma();
-    if (Form* fase = p_.windows.findByName("frmFase"); fase && !fase->container()->isHidden())
+    if (filtriAperti)
+        p_.collegamenti.FiltriDopoSomma();
+    if (Form* fase = p_.windows.findByName(NomeFinestra::frmFase); fase && !fase->container()->isHidden())
         fase->Unload();
 }
 
@@ -117,17 +118,14 @@ void FrmGrafCassa::cmdcancella_Click()
     // The calibration total stays until the next import sets it to 0.
     SetText("txtdbcal", "0");
     s.FiltroAttivo = false;
-    p_.finestre.Unload("frmFase");
-    if (p_.finestre.Caricata("frmfiltri") && apritori_.FiltriDopoCancella)
-        apritori_.FiltriDopoCancella();
+    p_.finestre.Unload(NomeFinestra::frmFase);
+    if (p_.finestre.Caricata(NomeFinestra::frmfiltri))
+        p_.collegamenti.FiltriDopoCancella();
 }
 
 void FrmGrafCassa::mnufiltri_Click()
 {
-    if (apritori_.MostraFiltri)
-        apritori_.MostraFiltri();
-    else
-        p_.finestre.Show("frmfiltri");
+    p_.collegamenti.MostraFiltri();
 }
 
 }  // namespace bw

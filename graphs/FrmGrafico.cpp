@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 
@@ -12,7 +13,7 @@ namespace bw {
 
 FrmGrafico::FrmGrafico(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmgrafico",
+                      {NomeFinestra::frmgrafico,
                        "pctgrafimp",
                        TipoGrafico::Impedenza,
                        10,
@@ -68,8 +69,7 @@ void FrmGrafico::Form_Load()
 void FrmGrafico::mnugrafstampa_Click()
 {
     // The printing of the graph belongs to the printing code.
-    if (apritori_.StampaGraficoImpedenza)
-        apritori_.StampaGraficoImpedenza();
+    p_.collegamenti.StampaGraficoImpedenza();
 }
 
 }  // namespace bw

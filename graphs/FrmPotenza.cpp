@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "model/DisegnoGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -58,7 +59,7 @@ void FinestraPotenza::Form_Load()
     // The amplifier power (the maximum SPL: the sheet's text as typed).
     // A sheet that is not loaded is not created just to be read.
     const std::string foglio =
-        p_.finestre.Caricata("frmthsm") ? p_.finestre.Finestra("frmthsm").Text("txtpotenza") : std::string();
+        p_.finestre.Caricata(NomeFinestra::frmthsm) ? p_.finestre.Finestra(NomeFinestra::frmthsm).Text("txtpotenza") : std::string();
     potenzaCaricata_ = g_ == GraficoPotenza::SplMax
                            ? foglio
                            : FormattaNumero(PotenzaIniziale(g_, Val(foglio), s.NumDriver, s.Collegamento));
@@ -95,7 +96,7 @@ void FinestraPotenza::txtpot_Validate(bool& Cancel)
 
 FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
-                      {"frmescursione", "pctgrafex", TipoGrafico::Escursione, 10, 50, 20, 8850, 6015, 5000, 715, 231,
+                      {NomeFinestra::frmescursione, "pctgrafex", TipoGrafico::Escursione, 10, 50, 20, 8850, 6015, 5000, 715, 231,
                        nullptr, &DesignState::EscursioneAperto, 1000,
                        {MenuFile("mnufileex", 458),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceVelocita}),
@@ -117,7 +118,7 @@ void FrmEscursione::CaricaEtichette()
 
 FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
-                      {"frmsplMax", "pctgrafspl", TipoGrafico::SplMax, 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
+                      {NomeFinestra::frmsplMax, "pctgrafspl", TipoGrafico::SplMax, 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
                        "SplMax", &DesignState::SplMaxAperto, 2000,
                        {MenuFile("mnufile", 427),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceEscursione, VoceVelocita}),
@@ -136,7 +137,7 @@ void FrmSplMax::CaricaEtichette()
 
 FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
-                      {"frmairspeed", "pctgrafair", TipoGrafico::Velocita, 10, 50, 100, 8850, 6015, 5000, 715, 221,
+                      {NomeFinestra::frmairspeed, "pctgrafair", TipoGrafico::Velocita, 10, 50, 100, 8850, 6015, 5000, 715, 221,
                        nullptr, &DesignState::VelocitaAperto, 1000,
                        {MenuFile("mnufileex", 459),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceEscursione}),

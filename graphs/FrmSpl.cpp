@@ -8,6 +8,7 @@
 #include "model/DisegnoGrafici.h"
 #include "model/FileTesto.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 
@@ -15,7 +16,7 @@ namespace bw {
 
 FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
-                      {"frmspl", "pctgrafspl", TipoGrafico::Spl,
+                      {NomeFinestra::frmspl, "pctgrafspl", TipoGrafico::Spl,
                        10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
                        "Spl @ 1W/1m", &DesignState::SplAperto, 2000,
                        {{"mnufile", "&File", 0,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/Finestre.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -97,7 +98,7 @@ namespace interno {
 
 void MostraTaglio(Modello& m, double F3)
 {
-    m.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", F3 > 0 ? FormattaNumero(F3) : "****");
+    m.finestre.Finestra(NomeFinestra::frmgrafcassa).SetText("txtF3dB", F3 > 0 ? FormattaNumero(F3) : "****");
 }
 
 void MostraErrore(Modello& m, Esito e)

@@ -7,6 +7,7 @@
 #include "model/CalcoliCassa.h"
 #include "model/DisegnoGrafici.h"
 #include "model/Finestre.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 
 namespace bw {
@@ -116,15 +117,15 @@ void DisegnaSpl(Modello& m, const char* finestra, const Curva& X, const Curva& Y
 void DisegnaEscursione(Modello& m, const CurvaCalcolata& c)
 {
     const double xmax = Val(m.sheet().Text("txtxmax"));
-    Immagine& pic = m.finestre.Picture("frmescursione", "pctgrafex");
-    Etichette& lbl1 = m.finestre.Labels("frmescursione", "lbl1");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmescursione, "pctgrafex");
+    Etichette& lbl1 = m.finestre.Labels(NomeFinestra::frmescursione, "lbl1");
     DisegnaGrigliaEscursione(AltezzaEscursione, lbl1, pic, xmax);
     DisegnaCurva2(c.x, c.y, AltezzaEscursione, pic, ColoreNero);
 }
 
 void DisegnaFase(Modello& m)
 {
-    Immagine& pic = m.finestre.Picture("frmFase", "pctgrafFase");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmFase, "pctgrafFase");
     DisegnaGrigliaFase(pic);
     DisegnaCurva2(m.s.FaseX, m.s.FaseY, AltezzaFase, pic, ColoreNero);
 }
@@ -166,7 +167,7 @@ bool ApplicaSpl(Modello& m, CurvaCalcolata&& c, double R)
     s.SplX = std::move(c.x);
     s.SplY = std::move(c.y);
     s.OffsetGraficoSpl = H;
-    DisegnaSpl(m, "frmspl", s.SplX, s.SplY, H);
+    DisegnaSpl(m, NomeFinestra::frmspl, s.SplX, s.SplY, H);
     return true;
 }
 
@@ -182,7 +183,7 @@ bool ApplicaSplMax(Modello& m, CurvaCalcolata&& c, double R)
     s.SplMaxX = std::move(c.x);
     s.SplMaxY = std::move(c.y);
     s.OffsetGraficoSplMax = H;
-    DisegnaSpl(m, "frmsplMax", s.SplMaxX, s.SplMaxY, H);
+    DisegnaSpl(m, NomeFinestra::frmsplMax, s.SplMaxX, s.SplMaxY, H);
     s.SplMaxX.clear();
     s.SplMaxY.clear();
     return true;
@@ -524,9 +525,9 @@ bool VelocitaAriaCondotto(Modello& m, double Fs, double V, double Cms, double Bl
     s.OffsetGraficoVelocita = H;
     s.VelocitaX = std::move(c.x);
     s.VelocitaY = std::move(c.y);
-    Immagine& pic = m.finestre.Picture("frmairspeed", "pctgrafair");
-    Immagine& striscia = m.finestre.Picture("frmairspeed", "pctvalori");
-    Etichette& lbl1 = m.finestre.Labels("frmairspeed", "lbl1");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmairspeed, "pctgrafair");
+    Immagine& striscia = m.finestre.Picture(NomeFinestra::frmairspeed, "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels(NomeFinestra::frmairspeed, "lbl1");
     DisegnaGrigliaVelocita(H, lbl1, pic, striscia, s.VelSuono);
     DisegnaCurva2(s.VelocitaX, s.VelocitaY, H, pic, ColoreNero);
     s.VelocitaX.clear();

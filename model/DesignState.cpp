@@ -1,13 +1,14 @@
 #include "model/DesignState.h"
 
 #include "model/Finestre.h"
+#include "model/NomiFinestre.h"
 
 namespace bw {
 
 void SegnaModificato(Modello& m)
 {
     m.s.Modificato = true;
-    if (m.finestre.Caricata("frmthsm"))
+    if (m.finestre.Caricata(NomeFinestra::frmthsm))
         m.sheet().SetEnabled("mnusalvadir", true);
 }
 

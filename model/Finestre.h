@@ -11,6 +11,7 @@
 #include "model/DesignState.h"
 #include "model/Immagine.h"
 #include "model/Messaggi.h"
+#include "model/NomiFinestre.h"
 
 namespace bw {
 
@@ -170,7 +171,7 @@ struct Modello {
     const StringTable& str;
     Finestre& finestre;
 
-    Controlli& sheet() { return finestre.Finestra("frmthsm"); }
+    Controlli& sheet() { return finestre.Finestra(NomeFinestra::frmthsm); }
 };
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include "model/CalcoliCassa.h"
 #include "model/CurveCassa.h"
 #include "model/DisegnoGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/Sfasamento.h"
 
@@ -26,7 +27,7 @@ void AggiungiFaseFiltro(Modello& m)
 {
     DesignState& s = m.s;
     s.FaseSpostata = FaseConFiltro(s.FiltroFase, s.FaseY);
-    Immagine& pic = m.finestre.Picture("frmFase", "pctgrafFase");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmFase, "pctgrafFase");
     DisegnaCurva2(s.FiltroFaseX, s.FiltroFase, AltezzaFase, pic, ColoreFiltro);
     DisegnaCurva2(s.FiltroFaseX, s.FaseSpostata, AltezzaFase, pic, ColoreSomma);
 }
@@ -73,11 +74,11 @@ const char* NomeFinestraPotenza(GraficoPotenza g)
 {
     switch (g) {
     case GraficoPotenza::Escursione:
-        return "frmescursione";
+        return NomeFinestra::frmescursione;
     case GraficoPotenza::SplMax:
-        return "frmsplMax";
+        return NomeFinestra::frmsplMax;
     case GraficoPotenza::Velocita:
-        return "frmairspeed";
+        return NomeFinestra::frmairspeed;
     }
     return "";
 }
@@ -159,24 +160,24 @@ void MostraGraficoSpl(Modello& m)
 {
     const IngressiGrafici in = LeggiIngressiGrafici(m);
     const DesignState& s = m.s;
-    m.finestre.Show("frmspl");
+    m.finestre.Show(NomeFinestra::frmspl);
     if (in.reflex)
         SplCassaReflex(m, in.Fs, s.Vas, s.Qts, in.Fb, s.VbReflex, in.Qes);
     else
         SplCassaChiusa(m, s.Qtc, s.Fc, in.Fs, s.Vas, in.Qes);
-    m.finestre.Show("frmspl");
+    m.finestre.Show(NomeFinestra::frmspl);
 }
 
 void MostraGraficoFase(Modello& m)
 {
     const IngressiGrafici in = LeggiIngressiGrafici(m);
     const DesignState& s = m.s;
-    m.finestre.Show("frmFase");
+    m.finestre.Show(NomeFinestra::frmFase);
     const bool disegnata = in.reflex ? FaseCassaReflex(m, s.VbReflex, in.Fs, s.Qts, s.Fb, s.NumDriver * s.Vas)
                                      : FaseCassaChiusa(m, s.Qtc, s.Fc);
     if (disegnata && s.FiltroAttivo)
         AggiungiFaseFiltro(m);
-    m.finestre.Show("frmFase");
+    m.finestre.Show(NomeFinestra::frmFase);
 }
 
 }  // namespace bw

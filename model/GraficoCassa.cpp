@@ -4,6 +4,7 @@
 
 #include "model/DisegnoGrafici.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Sovrapposizioni.h"
 
 namespace bw {
@@ -64,7 +65,7 @@ void EventoGraficoCassa(Modello& m, EventoCassa e)
 
 void MostraFiltroSulGrafico(Modello& m)
 {
-    Immagine& pic = m.finestre.Picture("frmgrafcassa", "pctgraf");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf");
     DisegnaCurva(m.s.FiltroX, m.s.FiltroY, m.s.OffsetGrafico, pic, ColoreFiltro);
     EventoGraficoCassa(m, EventoCassa::FiltroMostrato);
 }
@@ -114,7 +115,7 @@ void TogliFiltroDalGrafico(Modello& m)
     // nothing to draw over the clean graph.
     SvuotaSovrapposizioni(m, SovrapposizioniCassa());
     s.FiltroAttivo = false;
-    m.finestre.Unload("frmFase");
+    m.finestre.Unload(NomeFinestra::frmFase);
 }
 
 void ChiudiFiltroSulGrafico(Modello& m)
@@ -125,7 +126,7 @@ void ChiudiFiltroSulGrafico(Modello& m)
     GraficoSenzaFiltro(m, true);
     EventoGraficoCassa(m, EventoCassa::FiltroTolto);
     // The phase graph showed the filter's phase and the sum with it.
-    if (m.finestre.Caricata("frmFase"))
+    if (m.finestre.Caricata(NomeFinestra::frmFase))
         RidisegnaGraficoFase(m);
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/DisegnoGrafici.h"
 #include "model/Finestre.h"
+#include "model/NomiFinestre.h"
 
 namespace bw {
 
@@ -13,12 +14,12 @@ namespace {
 // The graph windows with their open flags, in showing order.
 std::array<std::pair<const char*, bool>, 6> aperti(const DesignState& s)
 {
-    return {{{"frmgrafcassa", s.GraficoCassaAperto},
-             {"frmFase", s.FaseAperto},
-             {"frmspl", s.SplAperto},
-             {"frmsplMax", s.SplMaxAperto},
-             {"frmescursione", s.EscursioneAperto},
-             {"frmairspeed", s.VelocitaAperto}}};
+    return {{{NomeFinestra::frmgrafcassa, s.GraficoCassaAperto},
+             {NomeFinestra::frmFase, s.FaseAperto},
+             {NomeFinestra::frmspl, s.SplAperto},
+             {NomeFinestra::frmsplMax, s.SplMaxAperto},
+             {NomeFinestra::frmescursione, s.EscursioneAperto},
+             {NomeFinestra::frmairspeed, s.VelocitaAperto}}};
 }
 
 // The graph window in front of the main frame's windows, the design sheet
@@ -27,8 +28,8 @@ std::array<std::pair<const char*, bool>, 6> aperti(const DesignState& s)
 void InPrimoPiano(Modello& m, const char* finestra)
 {
     m.finestre.ZOrder(finestra, true);
-    if (m.finestre.Caricata("frmthsm"))
-        m.finestre.ZOrder("frmthsm", false);
+    if (m.finestre.Caricata(NomeFinestra::frmthsm))
+        m.finestre.ZOrder(NomeFinestra::frmthsm, false);
 }
 
 }  // namespace
@@ -39,9 +40,9 @@ void RidisegnaGraficoCassa(Modello& m)
     // Touching the picture loads the window when it is closed; its Load
     // draws the graph once, and this redraw draws it again from a clean
     // picture.
-    Immagine& pic = m.finestre.Picture("frmgrafcassa", "pctgraf");
-    Immagine& striscia = m.finestre.Picture("frmgrafcassa", "pctvalori");
-    Etichette& lbl1 = m.finestre.Labels("frmgrafcassa", "lbl1");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf");
+    Immagine& striscia = m.finestre.Picture(NomeFinestra::frmgrafcassa, "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels(NomeFinestra::frmgrafcassa, "lbl1");
     const int H = s.OffsetGrafico;
     pic.SetScaleHeight(H);
     striscia.SetScaleHeight(H);
@@ -52,15 +53,15 @@ void RidisegnaGraficoCassa(Modello& m)
         DisegnaCurva(s.CassaRossoX, s.CassaRossoY, H, pic, ColoreRosso);
     if (s.MostraCassaBlu)
         DisegnaCurva(s.CassaBluX, s.CassaBluY, H, pic, ColoreBlu);
-    InPrimoPiano(m, "frmgrafcassa");
+    InPrimoPiano(m, NomeFinestra::frmgrafcassa);
 }
 
 void RidisegnaGraficoSpl(Modello& m)
 {
     const DesignState& s = m.s;
-    Immagine& pic = m.finestre.Picture("frmspl", "pctgrafspl");
-    Immagine& striscia = m.finestre.Picture("frmspl", "pctvalori");
-    Etichette& lbl1 = m.finestre.Labels("frmspl", "lbl1");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmspl, "pctgrafspl");
+    Immagine& striscia = m.finestre.Picture(NomeFinestra::frmspl, "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels(NomeFinestra::frmspl, "lbl1");
     const int H = s.OffsetGraficoSpl;
     pic.Cls();
     DisegnaGrigliaSpl(H, lbl1, pic, striscia);
@@ -76,7 +77,7 @@ void RidisegnaGraficoFase(Modello& m)
     const DesignState& s = m.s;
     // A phase p in degrees stands at y = 180 - p on a picture 360 high.
     constexpr int H = 180;
-    Immagine& pic = m.finestre.Picture("frmFase", "pctgrafFase");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmFase, "pctgrafFase");
     pic.Cls();
     DisegnaGrigliaFase(pic);
     DisegnaCurva2(s.FaseX, s.FaseY, H, pic, ColoreNero);
@@ -93,9 +94,9 @@ void RidisegnaGraficoImpedenza(Modello& m)
     const Curva& X = strumenti ? s.ImpedenzaStrumentiX : s.ImpedenzaX;
     const Curva& Y = strumenti ? s.ImpedenzaStrumentiY : s.ImpedenzaY;
     const int H = strumenti ? s.OffsetGraficoImpedenzaStrumenti : s.OffsetGraficoImpedenza;
-    Immagine& pic = m.finestre.Picture("frmgrafico", "pctgrafimp");
-    Immagine& striscia = m.finestre.Picture("frmgrafico", "pctvalori");
-    Etichette& lbl1 = m.finestre.Labels("frmgrafico", "lbl1");
+    Immagine& pic = m.finestre.Picture(NomeFinestra::frmgrafico, "pctgrafimp");
+    Immagine& striscia = m.finestre.Picture(NomeFinestra::frmgrafico, "pctvalori");
+    Etichette& lbl1 = m.finestre.Labels(NomeFinestra::frmgrafico, "lbl1");
     pic.SetScaleHeight(H);
     striscia.SetScaleHeight(H);
     pic.Cls();
@@ -108,14 +109,14 @@ void MostraGraficoImpedenza(Modello& m, CurvaImpedenza quale)
     m.s.GraficoImpedenza = quale;
     // Loading the window draws the curve; only a window already open needs
     // drawing again, or it would keep the curve of its own Load.
-    if (m.finestre.Caricata("frmgrafico"))
+    if (m.finestre.Caricata(NomeFinestra::frmgrafico))
         RidisegnaGraficoImpedenza(m);
-    m.finestre.Show("frmgrafico");
+    m.finestre.Show(NomeFinestra::frmgrafico);
 }
 
 void ScaricaGrafici(Modello& m)
 {
-    for (const char* nome : {"frmFase", "frmspl", "frmsplMax", "frmescursione", "frmairspeed"})
+    for (const char* nome : {NomeFinestra::frmFase, NomeFinestra::frmspl, NomeFinestra::frmsplMax, NomeFinestra::frmescursione, NomeFinestra::frmairspeed})
         m.finestre.Unload(nome);
 }
 

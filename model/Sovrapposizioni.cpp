@@ -9,6 +9,7 @@
 #include "model/FileTesto.h"
 #include "model/InsiemeGrafici.h"
 #include "model/LetturaTracciato.h"
+#include "model/NomiFinestre.h"
 #include "model/Tracciato.h"
 
 namespace bw {
@@ -16,7 +17,7 @@ namespace bw {
 const FamigliaSovrapposizioni& SovrapposizioniCassa()
 {
     static const FamigliaSovrapposizioni f{
-        "frmgrafcassa", "pctgraf", &DesignState::CassaX, &DesignState::CassaY, 0, &RidisegnaGraficoCassa,
+        NomeFinestra::frmgrafcassa, "pctgraf", &DesignState::CassaX, &DesignState::CassaY, 0, &RidisegnaGraficoCassa,
         {&DesignState::CassaRossoX, &DesignState::CassaRossoY, &DesignState::CassaRossoPresente,
          &DesignState::MostraCassaRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvatracciatorosso"},
         {&DesignState::CassaBluX, &DesignState::CassaBluY, &DesignState::CassaBluPresente,
@@ -28,7 +29,7 @@ const FamigliaSovrapposizioni& SovrapposizioniCassa()
 const FamigliaSovrapposizioni& SovrapposizioniSpl()
 {
     static const FamigliaSovrapposizioni f{
-        "frmspl", "pctgrafspl", &DesignState::SplX, &DesignState::SplY, 0, &RidisegnaGraficoSpl,
+        NomeFinestra::frmspl, "pctgrafspl", &DesignState::SplX, &DesignState::SplY, 0, &RidisegnaGraficoSpl,
         {&DesignState::SplRossoX, &DesignState::SplRossoY, &DesignState::SplRossoPresente,
          &DesignState::MostraSplRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvasplRosso"},
         {&DesignState::SplBluX, &DesignState::SplBluY, &DesignState::SplBluPresente, &DesignState::MostraSplBlu,
@@ -41,7 +42,7 @@ const FamigliaSovrapposizioni& SovrapposizioniFase()
 {
     // A phase p stands at y = 180 - p on a picture 360 high.
     static const FamigliaSovrapposizioni f{
-        "frmFase", "pctgrafFase", &DesignState::FaseX, &DesignState::FaseY, 180, &RidisegnaGraficoFase,
+        NomeFinestra::frmFase, "pctgrafFase", &DesignState::FaseX, &DesignState::FaseY, 180, &RidisegnaGraficoFase,
         {&DesignState::FaseRossoX, &DesignState::FaseRossoY, &DesignState::FaseRossoPresente,
          &DesignState::MostraFaseRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvarosso"},
         {&DesignState::FaseBluX, &DesignState::FaseBluY, &DesignState::FaseBluPresente,

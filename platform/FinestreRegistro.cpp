@@ -121,12 +121,6 @@ std::optional<std::string> FinestreRegistro::MostraSalva(const std::string& fine
     return dialoghi_->Salva(d);
 }
 
-bool FinestreRegistro::Chiama(const std::string& finestra, const std::string& procedura)
-{
-    Form* f = forma(finestra);
-    return f && f->Chiama(procedura);
-}
-
 void FinestreRegistro::RidisegnaGraficoCassa()
 {
     if (ridisegnaGraficoCassa)

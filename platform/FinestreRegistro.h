@@ -27,10 +27,6 @@ public:
     // Set by the Project Options dialog: an open dialog shows the options
     // of the design state.
     std::function<void()> opzioniProgettoCambiate;
-    // Runs a window's public procedure by name (Form::Chiama), touching the
-    // window first; false, with a warning, when there is no such window or
-    // procedure.
-    bool Chiama(const std::string& finestra, const std::string& procedura);
 
     Controlli& Finestra(const std::string& nome) override;
     bool Caricata(const std::string& nome) override { return windows_.isLoaded(nome); }

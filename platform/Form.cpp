@@ -519,24 +519,6 @@ void Form::SetFocus(const std::string& nome)
         c->SetFocus();
 }
 
-void Form::RegistraProcedura(const std::string& nome, std::function<void()> procedura)
-{
-    procedure_[nome] = std::move(procedura);
-}
-
-bool Form::Chiama(const std::string& nome)
-{
-    const auto it = procedure_.find(nome);
-    if (it == procedure_.end() || !it->second) {
-        qWarning("%s has no procedure named %s", name_.c_str(), nome.c_str());
-        return false;
-    }
-    // A copy: the procedure may close this window while it runs.
-    const std::function<void()> procedura = it->second;
-    procedura();
-    return true;
-}
-
 namespace {
 
 Qt::Alignment orizzontale(Allineamento a)

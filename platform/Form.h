@@ -106,15 +106,6 @@ public:
     // The control of that name, or null (with a warning) when there is none.
     QObject* Controllo(const std::string& nome) const;
 
-    // The window's public procedures that other windows call by name (the
-    // sheet's re-design after the alignment chart, "CalcFbVbAlfa"). A window
-    // registers each of its own once it is made; registering a name again
-    // replaces it.
-    void RegistraProcedura(const std::string& nome, std::function<void()> procedura);
-    // Runs the procedure of that name at once, nested; false, with a
-    // warning, when the window has none of that name.
-    bool Chiama(const std::string& nome);
-
     // The window's focus (Focus.h) and the run's queued keys (Runtime.h).
     FocusController& focus() { return *focus_; }
     Runtime& runtime();
@@ -145,7 +136,6 @@ private:
     QPointer<QObject> area_;
     bool unloading_ = false;
     FocusController* focus_;
-    std::map<std::string, std::function<void()>> procedure_;
     // The controls found by name so far: a window's handlers reach the same
     // few dozen controls again and again.
     mutable std::unordered_map<std::string, QPointer<QObject>> controlli_;

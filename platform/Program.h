@@ -9,7 +9,7 @@
 #include "model/Messaggi.h"
 #include "model/Finestre.h"
 #include "platform/Appunti.h"
-#include "platform/Comandi.h"
+#include "platform/Collegamenti.h"
 #include "platform/FinestreRegistro.h"
 #include "platform/Form.h"
 #include "platform/Runtime.h"
@@ -68,7 +68,7 @@ public:
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
     FinestreRegistro finestre;  // the windows by name, for the model
-    Comandi comandi;            // commands one window folder provides for another
+    Collegamenti collegamenti;  // what one window folder asks of another
     // The clipboard: the desktop's, unless a test puts its own in place.
     Appunti* appunti = &appuntiDesktop_;
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "model/NomiFinestre.h"
 #include "model/TestiStampa.h"
 #include "platform/Program.h"
 #include "printing/DataStampa.h"
@@ -76,7 +77,7 @@ void StampaGrafico(Program& p, const GraficoStampato& g)
 
 void StampaGraficoCassa(Program& p)
 {
-    const GraficoStampato g{"frmgrafcassa",
+    const GraficoStampato g{NomeFinestra::frmgrafcassa,
                             "pctgraf",
                             "Funzione di trasferimento. Diffusore: ",
                             p.stato.TitoloProgetto,
@@ -94,7 +95,7 @@ void StampaGraficoImpedenza(Program& p)
     // capacitance tools opened.
     const DesignState& s = p.stato;
     const bool strumenti = s.GraficoImpedenza == CurvaImpedenza::Strumenti;
-    const GraficoStampato g{"frmgrafico",
+    const GraficoStampato g{NomeFinestra::frmgrafico,
                             "pctgrafimp",
                             "Grafico impedenza. Trasduttore: ",
                             strumenti ? TitoloFile(s.PercorsoImpedenzaStrumenti) : s.TitoloFileImpedenza,

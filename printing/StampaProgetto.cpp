@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "model/NomiFinestre.h"
 #include "model/TestiStampa.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
@@ -195,7 +196,7 @@ void DisegnaRighe(PaginaStampa& pg, const StringTable& str, Controlli& foglio, c
 // The drawing shown by one of the sheet's pictures: its SVG resource.
 QString Figura(Program& p, const std::string& controllo)
 {
-    auto* foglio = dynamic_cast<Form*>(&p.finestre.Finestra("frmthsm"));
+    auto* foglio = dynamic_cast<Form*>(&p.finestre.Finestra(NomeFinestra::frmthsm));
     if (!foglio)
         return {};
     auto* img = dynamic_cast<Image*>(foglio->Controllo(controllo));
@@ -227,7 +228,7 @@ void DisegnaFoglioProgetto(Program& p, PaginaStampa& pg, const std::string& nome
 {
     const StringTable& str = p.str;
     const DesignState& s = p.stato;
-    Controlli& foglio = p.finestre.Finestra("frmthsm");
+    Controlli& foglio = p.finestre.Finestra(NomeFinestra::frmthsm);
     // Vented exactly when the box type reads as the vented box's caption.
     const bool reflex = s.TipoCassa == str(211);
 
@@ -238,7 +239,7 @@ void DisegnaFoglioProgetto(Program& p, PaginaStampa& pg, const std::string& nome
     // 3-8. The box-response graph with its labels.
     for (const EtichettaValore& e : etichette)
         pg.Testo(e.x, e.y, e.testo);
-    pg.Grafico(p.finestre.Picture("frmgrafcassa", "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
+    pg.Grafico(p.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
                AltezzaGrafico);
     pg.Riquadro(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
     for (const EtichettaFrequenza& f : Frequenze)

@@ -8,9 +8,9 @@ namespace bw {
 
 void RegistraStampe(Program& p)
 {
-    p.comandi.registra("StampaProgetto", [&p] { StampaProgetto(p); });
-    p.comandi.registra("StampaGraficoCassa", [&p] { StampaGraficoCassa(p); });
-    p.comandi.registra("StampaGraficoImpedenza", [&p] { StampaGraficoImpedenza(p); });
+    p.collegamenti.StampaProgetto.fornisci([&p] { StampaProgetto(p); });
+    p.collegamenti.StampaGraficoCassa.fornisci([&p] { StampaGraficoCassa(p); });
+    p.collegamenti.StampaGraficoImpedenza.fornisci([&p] { StampaGraficoImpedenza(p); });
 }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "model/Aria.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -31,7 +32,7 @@ QString DataDiOggi(const QDate& oggi)
 
 }  // namespace
 
-Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p_(p)
+Frmthsm::Frmthsm(Program& p) : Form(p.windows, NomeFinestra::frmthsm, FormKind::MdiChild), p_(p)
 {
     // The pages as designed, their controls made in tab order.
     CostruisciSchede();
@@ -57,9 +58,9 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, "frmthsm", FormKind::MdiChild), p
     CollegaForma();
     CollegaProgetto();
     CollegaChiusura();
-    // File > Print Project: the project sheet printout, registered by name.
+    // File > Print Project: the project sheet printout.
     connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
-            [this] { p_.comandi.Esegui("StampaProgetto"); });
+            [this] { p_.collegamenti.StampaProgetto(); });
 }
 
 Frmthsm::~Frmthsm() = default;
@@ -140,7 +141,7 @@ void Frmthsm::CollegaComando(const char* nome, std::function<void()> handler)
 
 void Frmthsm::mnucalcolatrice_Click()
 {
-    p_.finestre.Show("frmcalcolatrice");
+    p_.finestre.Show(NomeFinestra::frmcalcolatrice);
 }
 
 void Frmthsm::mnuguida_Click()
@@ -150,7 +151,7 @@ void Frmthsm::mnuguida_Click()
 
 void Frmthsm::mnuinformazioni_Click()
 {
-    p_.finestre.Show("frmAbout");
+    p_.finestre.Show(NomeFinestra::frmAbout);
 }
 
 // --- Registration -----------------------------------------------------------------
@@ -162,7 +163,9 @@ Frmthsm& Foglio(Program& p)
 
 void RegistraFoglio(Program& p)
 {
-    p.finestre.registra("frmthsm", [&p]() -> Form& { return Foglio(p); });
+    p.finestre.registra(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });
+    // The alignment chart's OK asks for the re-design.
+    p.collegamenti.CalcFbVbAlfa.fornisci([&p] { Foglio(p).CalcFbVbAlfa(); });
 }
 
 }  // namespace bw

@@ -175,8 +175,8 @@ public:
     // number not applied is put back in the combo.
     void SelNumDriver();
     // The vented box of the alignment just chosen on the alignment chart
-    // (its net volume in txtvolnetto, its Fb in the state); registered as
-    // "CalcFbVbAlfa".
+    // (its net volume in txtvolnetto, its Fb in the state); the chart asks
+    // for it through `Program::collegamenti`.
     void CalcFbVbAlfa();
     // The option combos: a choice from a list that differs from what the
     // design uses re-designs; leaving shows the design's value again in
@@ -464,7 +464,8 @@ private:
 };
 
 // Registers the sheet under "frmthsm" so that the model and the other
-// windows reach it by name; touching it creates and loads it.
+// windows reach it by name (touching it creates and loads it), and provides
+// the re-design the alignment chart asks for (`Program::collegamenti`).
 void RegistraFoglio(Program& p);
 // The sheet, created and loaded on first touch.
 Frmthsm& Foglio(Program& p);

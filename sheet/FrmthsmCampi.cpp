@@ -9,6 +9,7 @@
 #include "model/Numeri.h"
 #include "platform/Program.h"
 #include "model/CampiFoglio.h"
+#include "model/NomiFinestre.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {
@@ -227,7 +228,7 @@ void Frmthsm::txtvolnetto_MouseDown(int Button, int, double, double)
 
 void Frmthsm::MostraCartaAllineamenti()
 {
-    p_.finestre.Show("frmalfa");
+    p_.finestre.Show(NomeFinestra::frmalfa);
 }
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 // judges a field: what the user left half typed is dropped, not refused.
 #include "model/BloccoTrasduttore.h"
 #include "model/DesignState.h"
+#include "model/NomiFinestre.h"
 #include "model/NuovoProgetto.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr std::uint32_t Bianco = 0x00FFFFFF;
 
 // The windows Reset closes, in its order.
-const char* const FinestreDelProgetto[] = {"frmgrafcassa", "frmescursione",   "frmspl",  "frmsplMax",
-                                           "frmFase",      "frmfiltri",       "frmdimensioni",
-                                           "frmcalcolatrice", "frmairspeed", "frmalfa"};
+const char* const FinestreDelProgetto[] = {NomeFinestra::frmgrafcassa, NomeFinestra::frmescursione,   NomeFinestra::frmspl,  NomeFinestra::frmsplMax,
+                                           NomeFinestra::frmFase,      NomeFinestra::frmfiltri,       NomeFinestra::frmdimensioni,
+                                           NomeFinestra::frmcalcolatrice, NomeFinestra::frmairspeed, NomeFinestra::frmalfa};
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void Frmthsm::PassiChiusura()
     // The project's measured impedance goes with it; a curve of the
     // inductance and capacitance tools stays with them.
     if (s.GraficoImpedenza == CurvaImpedenza::Progetto)
-        p_.finestre.Unload("frmgrafico");
+        p_.finestre.Unload(NomeFinestra::frmgrafico);
 }
 
 void Frmthsm::Form_Unload(bool& Cancel)

@@ -4,6 +4,7 @@
 // that closes acts on the sheet only while it still does, so an answer
 // that comes after Reset, Open or the sheet's closing changes nothing.
 #include "model/BloccoTrasduttore.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -12,7 +13,7 @@ namespace bw {
 void Frmthsm::ChiediTipoCassa()
 {
     attendeTipoCassa_ = true;
-    p_.finestre.Show("frmbox");
+    p_.finestre.Show(NomeFinestra::frmbox);
 }
 
 void Frmthsm::TipoCassaScelto(const std::string& tipo)
@@ -31,7 +32,7 @@ void Frmthsm::TipoCassaScelto(const std::string& tipo)
 void Frmthsm::ChiediCollegamento()
 {
     attendeCollegamento_ = true;
-    p_.finestre.Show("frmwooferconn");
+    p_.finestre.Show(NomeFinestra::frmwooferconn);
 }
 
 void Frmthsm::CollegamentoScelto()
@@ -53,7 +54,7 @@ void Frmthsm::AnnullaAttese()
     attendeTipoCassa_ = false;
     attendeCollegamento_ = false;
     runtime().discardKeys();
-    for (const char* dialogo : {"frmbox", "frmwooferconn"})
+    for (const char* dialogo : {NomeFinestra::frmbox, NomeFinestra::frmwooferconn})
         p_.finestre.Unload(dialogo);
 }
 

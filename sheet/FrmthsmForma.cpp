@@ -6,6 +6,7 @@
 #include "model/CalcoliCassa.h"
 #include "model/DesignState.h"
 #include "model/DimensioniCassa.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/RegoleCampi.h"
 #include "model/RegoleForma.h"
@@ -284,7 +285,7 @@ void Frmthsm::txtp_DblClick()
 
 void Frmthsm::MostraEditorDimensioni()
 {
-    p_.finestre.Show("frmdimensioni");
+    p_.finestre.Show(NomeFinestra::frmdimensioni);
 }
 
 }  // namespace bw

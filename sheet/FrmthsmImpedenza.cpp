@@ -16,6 +16,7 @@
 #include "model/Impedenza.h"
 #include "model/ImportaImpedenza.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/LavoroInSfondo.h"
 #include "platform/Program.h"
@@ -214,7 +215,7 @@ void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza&
     SetEnabled("mnuimporta", false);
     SetEnabled("mnuannullasequenza", true);
     // An impedance window already open shows the new curve, not the old one.
-    if (p_.finestre.Caricata("frmgrafico")) {
+    if (p_.finestre.Caricata(NomeFinestra::frmgrafico)) {
         Modello m = p_.modello();
         RidisegnaGraficoImpedenza(m);
     }
@@ -256,7 +257,7 @@ void Frmthsm::mnuannullasequenza_Click()
     AzzeraImpedenzaImportata();
     TabStrip1->Select(std::string("gen"));
     SetEnabled("mnuannullasequenza", false);
-    p_.finestre.Unload("frmgrafico");
+    p_.finestre.Unload(NomeFinestra::frmgrafico);
 }
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 // first (model/DatiTrasduttore); the boxes change only when it is sound.
 #include "model/DatiTrasduttore.h"
 #include "model/DesignState.h"
+#include "model/NomiFinestre.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -73,7 +74,7 @@ void Frmthsm::mnuannulla_Click()
     // No box designed from the data any more.
     RimuoviSchedaCassa();
     TabStrip1->Select(std::string("gen"));
-    p_.finestre.Unload("frmgrafcassa");
+    p_.finestre.Unload(NomeFinestra::frmgrafcassa);
 }
 
 }  // namespace bw

@@ -50,8 +50,6 @@ void Frmthsm::CollegaOpzioni()
         c->Click = [this] { cmbql_Click(); };
         c->LostFocus = [this] { cmbql_LostFocus(); };
     }
-    // The alignment chart's OK reaches the re-design by name.
-    RegistraProcedura("CalcFbVbAlfa", [this] { CalcFbVbAlfa(); });
 }
 
 // --- What every re-design ends with ------------------------------------------

@@ -6,6 +6,7 @@
 #include "model/CassaReflex.h"
 #include "model/GraficoCassa.h"
 #include "model/InsiemeGrafici.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "platform/Program.h"
 
@@ -102,7 +103,7 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
     if (s.AriaCambiata || s.Cambiato) {
         // 5. The air or an option changed since the box was designed.
         if (chiusa ? AggiornaCassaChiusa(m) : AggiornaCassaReflex(m)) {
-            p_.finestre.Show("frmgrafcassa");
+            p_.finestre.Show(NomeFinestra::frmgrafcassa);
             p_.msg.show(str(186) + "\n" + str(chiusa ? 189 : 190), str(188), Icon::Information,
                         Buttons::OK);
             s.AriaCambiata = false;
@@ -136,7 +137,7 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
     // re-design's Delete and Sum off, Import Overlay on, and the sum of the
     // box as it was discarded.
     if (!s.CassaX.empty()) {
-        Controlli& grafico = p_.finestre.Finestra("frmgrafcassa");
+        Controlli& grafico = p_.finestre.Finestra(NomeFinestra::frmgrafcassa);
         const double F3 = chiusa ? s.F3Chiusa : s.F3Reflex;
         grafico.SetText("txtF3dB", F3 != 0 ? FormattaNumero(F3) : "****");
     }

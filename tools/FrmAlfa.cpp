@@ -4,12 +4,13 @@
 
 #include <QAction>
 
+#include "model/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 
 namespace bw {
 
-FrmAlfa::FrmAlfa(Program& p) : Form(p.windows, "frmalfa", FormKind::TopLevel), p_(p)
+FrmAlfa::FrmAlfa(Program& p) : Form(p.windows, NomeFinestra::frmalfa, FormKind::TopLevel), p_(p)
 {
     Disponi();
     Collega();
@@ -30,7 +31,7 @@ void FrmAlfa::Form_Load()
     SetCaption("mnuchiudi", str(452));
     // Where the design stands: the ratios unrounded in the fields, rounded
     // to 4 decimals for the tick; "****" and no tick without Vas or Fs.
-    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
     const AperturaAllineamenti a = ApriAllineamenti(p_.stato, foglio.Text("txtvas"), foglio.Text("txtfs"));
     ApplicaApertura(p_.stato, a);
     SetText("txtVbsuVas", a.txtVbsuVas);
@@ -49,7 +50,7 @@ int FrmAlfa::RigaSpuntata() const
 
 void FrmAlfa::cmdok_Click()
 {
-    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
     const PianoAllineamento piano = PianificaAllineamento(
         p_.stato, RigaSpuntata(), foglio.Text("TabStrip1"), foglio.Text("txtvas"), foglio.Text("txtfs"));
     // No row ticked, or one that cannot apply (the sheet no longer shows the
@@ -57,9 +58,9 @@ void FrmAlfa::cmdok_Click()
     if (piano.applica) {
         ApplicaAllineamento(p_.stato, piano);
         foglio.SetText("txtfb", piano.txtfb);
-        p_.finestre.Finestra("frmgrafcassa").SetText("txtF3dB", piano.txtF3dB);
+        p_.finestre.Finestra(NomeFinestra::frmgrafcassa).SetText("txtF3dB", piano.txtF3dB);
         foglio.SetText("txtvolnetto", piano.txtvolnetto);
-        p_.finestre.Chiama("frmthsm", "CalcFbVbAlfa");
+        p_.collegamenti.CalcFbVbAlfa();
     }
     Unload();
 }
@@ -71,7 +72,7 @@ void FrmAlfa::mnuchiudi_Click()
 
 void RegistraAllineamenti(Program& p)
 {
-    p.finestre.registra("frmalfa", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmalfa, [&p]() -> Form& {
         return p.windows.get<FrmAlfa>([&p] { return new FrmAlfa(p); });
     });
 }

@@ -4,7 +4,7 @@
 // Fb/Fs, and ticks the row the design lies on; OK applies the ticked row:
 // the net volume, tuning and -3 dB frequency of the row go into the design
 // and into the sheet's and the box graph's fields, and the sheet re-designs
-// the box from them through its public procedure "CalcFbVbAlfa".
+// the box from them (`Program::collegamenti.CalcFbVbAlfa`).
 //
 // A separate window, one at a time, closed (and forgotten) by OK or Close;
 // the sheet shows it by name ("frmalfa") on the right button of its net

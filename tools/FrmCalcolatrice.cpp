@@ -4,13 +4,14 @@
 
 #include <QAction>
 
+#include "model/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 
 namespace bw {
 
 FrmCalcolatrice::FrmCalcolatrice(Program& p, std::shared_ptr<Calcolatrice> calcolo)
-    : Form(p.windows, "frmcalcolatrice", FormKind::TopLevel), p_(p), calcolo_(std::move(calcolo))
+    : Form(p.windows, NomeFinestra::frmcalcolatrice, FormKind::TopLevel), p_(p), calcolo_(std::move(calcolo))
 {
     Disponi();
     Collega();
@@ -102,7 +103,7 @@ void RegistraCalcolatrice(Program& p)
     const StringTable& str = p.str;
     // A result that is not a finite number shows the text of "Error".
     auto calcolo = std::make_shared<Calcolatrice>(str(108));
-    p.finestre.registra("frmcalcolatrice", [&p, calcolo]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmcalcolatrice, [&p, calcolo]() -> Form& {
         return p.windows.get<FrmCalcolatrice>([&] { return new FrmCalcolatrice(p, calcolo); });
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/TastoNumerico.h"
 #include "platform/TastiNumerici.h"
@@ -28,7 +29,7 @@ const char* CampoDelFoglio(const std::string& box)
 
 }  // namespace
 
-FrmDimensioni::FrmDimensioni(Program& p) : Form(p.windows, "frmdimensioni", FormKind::TopLevel), p_(p)
+FrmDimensioni::FrmDimensioni(Program& p) : Form(p.windows, NomeFinestra::frmdimensioni, FormKind::TopLevel), p_(p)
 {
     Disponi();
     Collega();
@@ -67,7 +68,7 @@ void FrmDimensioni::Form_Load()
     SetCaption("mnuchiudi", str(452));
     // The sheet's dimensions as they stand; copying them is no edit, so
     // opening the editor changes neither the project nor DimensioniCambiate.
-    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
     const std::string L = foglio.Text("txtl"), H = foglio.Text("txth"), P = foglio.Text("txtp");
     if (!L.empty() || !H.empty() || !P.empty()) {
         SetText("txtLmanual", L);
@@ -93,7 +94,7 @@ void FrmDimensioni::AzzeraModificate()
 
 FormaCassa FrmDimensioni::Forma()
 {
-    const std::string forma = p_.finestre.Finestra("frmthsm").Text("cmbforma");
+    const std::string forma = p_.finestre.Finestra(NomeFinestra::frmthsm).Text("cmbforma");
     if (forma == p_.str(504))
         return FormaCassa::Prismatica;
     if (forma == p_.str(503))
@@ -127,7 +128,7 @@ void FrmDimensioni::txtmanual_Validate(TextBox& box, bool& Cancel)
 
 void FrmDimensioni::txtmanual_LostFocus(TextBox& box)
 {
-    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
     const auto differisce = [&](const TextBox* b) {
         return b->Text() != foglio.Text(CampoDelFoglio(b->Name()));
     };
@@ -142,7 +143,7 @@ void FrmDimensioni::txtmanual_LostFocus(TextBox& box)
 
 void FrmDimensioni::cmdinserisci_Click()
 {
-    Controlli& foglio = p_.finestre.Finestra("frmthsm");
+    Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
     DatiModifica d;
     d.forma = Forma();
     d.LarghezzaModificata = LarghezzaModificata;
@@ -177,7 +178,7 @@ void FrmDimensioni::FuocoAlleInclinazioni()
     // The tilt, which the new dimensions follow, is where the builder goes
     // on, in the sheet's window; on a page that hides it the focus stays
     // where it is.
-    Form* foglio = p_.windows.findByName("frmthsm");
+    Form* foglio = p_.windows.findByName(NomeFinestra::frmthsm);
     Control* gradi = foglio ? AsControl(foglio->Controllo("cmbgradi")) : nullptr;
     if (!gradi || !foglio->focus().canTakeFocus(gradi))
         return;
@@ -198,7 +199,7 @@ void FrmDimensioni::mnuchiudi_Click()
 
 void RegistraDimensioni(Program& p)
 {
-    p.finestre.registra("frmdimensioni", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmdimensioni, [&p]() -> Form& {
         return p.windows.get<FrmDimensioni>([&p] { return new FrmDimensioni(p); });
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 
+#include "model/NomiFinestre.h"
 #include "model/Sfasamento.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
@@ -12,7 +13,7 @@
 
 namespace bw {
 
-FrmFaseCompl::FrmFaseCompl(Program& p) : Form(p.windows, "frmfasecompl", FormKind::TopLevel), p_(p)
+FrmFaseCompl::FrmFaseCompl(Program& p) : Form(p.windows, NomeFinestra::frmfasecompl, FormKind::TopLevel), p_(p)
 {
     Disponi();
     Collega();
@@ -56,7 +57,7 @@ void FrmFaseCompl::cmdok_Click()
     }
     s.SfasamentoGradi = r.SfasamentoGradi;
     s.RitardoMs = r.RitardoMs;
-    p_.finestre.Finestra("frmFaseSh").SetEnabled("cmdsomma", true);
+    p_.finestre.Finestra(NomeFinestra::frmFaseSh).SetEnabled("cmdsomma", true);
     // The result is told once the window has gone.
     MessageService& msg = p_.msg;
     Unload();
@@ -70,7 +71,7 @@ void FrmFaseCompl::mnuchiudi_Click()
 
 void RegistraFaseCompl(Program& p)
 {
-    p.finestre.registra("frmfasecompl", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmfasecompl, [&p]() -> Form& {
         return p.windows.get<FrmFaseCompl>([&p] { return new FrmFaseCompl(p); });
     });
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "model/GraficoSfasamento.h"
+#include "model/NomiFinestre.h"
 #include "model/SequenzeFase.h"
 #include "platform/Colours.h"
 #include "platform/LetturaGrafico.h"
@@ -23,7 +24,7 @@ constexpr int AltezzaLetturaTw = 335;
 
 }  // namespace
 
-FrmFaseSh::FrmFaseSh(Program& p) : Form(p.windows, "frmFaseSh", FormKind::MdiChild), p_(p)
+FrmFaseSh::FrmFaseSh(Program& p) : Form(p.windows, NomeFinestra::frmFaseSh, FormKind::MdiChild), p_(p)
 {
     Disponi();
     Collega();
@@ -133,8 +134,8 @@ void FrmFaseSh::CancellaTutto()
     mnusalvablu->setEnabled(false);
     cmdcalcola->setEnabled(false);
     cmdsomma->setEnabled(false);
-    p_.finestre.Unload("frmsommadelay");
-    p_.finestre.Unload("frmfasecompl");
+    p_.finestre.Unload(NomeFinestra::frmsommadelay);
+    p_.finestre.Unload(NomeFinestra::frmfasecompl);
     SeguiGraficoFase();
 }
 
@@ -166,17 +167,17 @@ void FrmFaseSh::mnuchiudifase_Click()
 
 void FrmFaseSh::cmdcalcola_Click()
 {
-    p_.finestre.Show("frmfasecompl");
+    p_.finestre.Show(NomeFinestra::frmfasecompl);
 }
 
 void FrmFaseSh::cmdsomma_Click()
 {
-    p_.finestre.Show("frmsommadelay");
+    p_.finestre.Show(NomeFinestra::frmsommadelay);
 }
 
 void FrmFaseSh::mnucalcolatrice_Click()
 {
-    p_.finestre.Show("frmcalcolatrice");
+    p_.finestre.Show(NomeFinestra::frmcalcolatrice);
 }
 
 void FrmFaseSh::mnuguida_Click()
@@ -186,12 +187,12 @@ void FrmFaseSh::mnuguida_Click()
 
 void FrmFaseSh::mnuinformazioni_Click()
 {
-    p_.finestre.Show("frmAbout");
+    p_.finestre.Show(NomeFinestra::frmAbout);
 }
 
 void RegistraFaseSh(Program& p)
 {
-    p.finestre.registra("frmFaseSh", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmFaseSh, [&p]() -> Form& {
         return p.windows.get<FrmFaseSh>([&p] { return new FrmFaseSh(p); });
     });
 }

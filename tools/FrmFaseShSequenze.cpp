@@ -9,6 +9,7 @@
 #include "model/FileMisura.h"
 #include "model/FileTesto.h"
 #include "model/GraficoSfasamento.h"
+#include "model/NomiFinestre.h"
 #include "model/SequenzeFase.h"
 #include "platform/Program.h"
 #include "tools/FrmFaseSh.h"
@@ -48,7 +49,7 @@ void FrmFaseSh::mnuimportafase_Click()
 {
     const StringTable& str = p_.str;
     const auto percorso =
-        p_.finestre.MostraApri("frmFaseSh", "CommonDialog1", DialogoTracciato(str, 0));
+        p_.finestre.MostraApri(NomeFinestra::frmFaseSh, "CommonDialog1", DialogoTracciato(str, 0));
     if (!percorso)
         return;
     std::string byte, motivo;

@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include "model/GraficoSfasamento.h"
+#include "model/NomiFinestre.h"
 #include "model/Tracciato.h"
 #include "platform/Program.h"
 #include "tools/FrmFaseSh.h"
@@ -87,13 +88,13 @@ void FrmFaseSh::Salva(Sovrapposizione c)
     // writer with its message; a stored one goes out on the tool's axis.
     const bool tiene = TieneCurva(s, col);
     Modello m = p_.modello();
-    SalvaTracciato(m, "frmFaseSh", col.colore, tiene ? AsseSequenzaDaSovrapposizione(s.*col.X) : nessuna,
+    SalvaTracciato(m, NomeFinestra::frmFaseSh, col.colore, tiene ? AsseSequenzaDaSovrapposizione(s.*col.X) : nessuna,
                    tiene ? s.*col.Y : nessuna);
 }
 
 void FrmFaseSh::SeguiGraficoFase()
 {
-    Form* fase = p_.windows.findByName("frmFase");
+    Form* fase = p_.windows.findByName(NomeFinestra::frmFase);
     if (!fase || !p_.windows.isLoaded(*fase))
         return;
     const FamigliaSovrapposizioni& f = SovrapposizioniFase();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/RegoleFiltri.h"
 #include "model/RispostaFiltro.h"
@@ -14,7 +15,7 @@
 
 namespace bw {
 
-FrmFiltri::FrmFiltri(Program& p) : Form(p.windows, "frmfiltri", FormKind::TopLevel), p_(p)
+FrmFiltri::FrmFiltri(Program& p) : Form(p.windows, NomeFinestra::frmfiltri, FormKind::TopLevel), p_(p)
 {
     Disponi();
     CollegaCampi();
@@ -195,7 +196,7 @@ void FrmFiltri::mnuchiudi_Click()
 
 void FrmFiltri::mnucalcolatrice_Click()
 {
-    p_.finestre.Show("frmcalcolatrice");
+    p_.finestre.Show(NomeFinestra::frmcalcolatrice);
 }
 
 void FrmFiltri::mnuguida_Click()
@@ -205,7 +206,7 @@ void FrmFiltri::mnuguida_Click()
 
 void FrmFiltri::mnuinformazioni_Click()
 {
-    p_.finestre.Show("frmAbout");
+    p_.finestre.Show(NomeFinestra::frmAbout);
 }
 
 }  // namespace bw

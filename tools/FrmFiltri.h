@@ -119,8 +119,9 @@ private:
     bool filtroMostrato_ = false;
 };
 
-// Registers the tool under "frmfiltri" and gives the box graph what it asks
-// of it by name: "MostraFiltri", "FiltriDopoSomma", "FiltriDopoCancella".
+// Registers the tool under "frmfiltri" and provides what the box graph asks
+// of it (`Program::collegamenti`: MostraFiltri, FiltriDopoSomma,
+// FiltriDopoCancella).
 void RegistraFiltri(Program& p);
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "model/GraficoCassa.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/RegoleFiltri.h"
 #include "model/RispostaFiltro.h"
@@ -67,7 +68,7 @@ void FrmFiltri::cmdvisualizza_Click()
 
     // The phase graph shows the box phase without this filter: it goes, and
     // its next opening adds the filter's phase.
-    if (Form* fase = p_.windows.findByName("frmFase"); fase && !fase->container()->isHidden())
+    if (Form* fase = p_.windows.findByName(NomeFinestra::frmFase); fase && !fase->container()->isHidden())
         fase->Unload();
     ApplicaFiltro(s, std::move(piano));
     Modello m = p_.modello();
@@ -137,10 +138,10 @@ void RegistraFiltri(Program& p)
     auto filtri = [&p]() -> FrmFiltri& {
         return p.windows.get<FrmFiltri>([&p] { return new FrmFiltri(p); });
     };
-    p.finestre.registra("frmfiltri", [filtri]() -> Form& { return filtri(); });
-    p.comandi.registra("MostraFiltri", [filtri] { filtri().Show(); });
-    p.comandi.registra("FiltriDopoSomma", [filtri] { filtri().Show(); });
-    p.comandi.registra("FiltriDopoCancella", [filtri] { filtri().DopoCancellaGrafico(); });
+    p.finestre.registra(NomeFinestra::frmfiltri, [filtri]() -> Form& { return filtri(); });
+    p.collegamenti.MostraFiltri.fornisci([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoSomma.fornisci([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoCancella.fornisci([filtri] { filtri().DopoCancellaGrafico(); });
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 
 #include "model/GraficoSfasamento.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/Sfasamento.h"
 #include "platform/Program.h"
@@ -20,7 +21,7 @@ constexpr std::uint32_t GrigioChiaro = 0xE0E0E0;
 
 }  // namespace
 
-FrmSommaDelay::FrmSommaDelay(Program& p) : Form(p.windows, "frmsommadelay", FormKind::MdiChild), p_(p)
+FrmSommaDelay::FrmSommaDelay(Program& p) : Form(p.windows, NomeFinestra::frmsommadelay, FormKind::MdiChild), p_(p)
 {
     Disponi();
     Collega();
@@ -112,7 +113,7 @@ void FrmSommaDelay::txtfase2_LostFocus()
 
 void FrmSommaDelay::Ridisegna(const Curva* sostituita)
 {
-    Immagine& pic = p_.finestre.Picture("frmFaseSh", "pctgrafFase");
+    Immagine& pic = p_.finestre.Picture(NomeFinestra::frmFaseSh, "pctgrafFase");
     RidisegnaSfasamento(p_.stato, pic, sequenza_ == 1 ? sostituita : nullptr,
                         sequenza_ == 2 ? sostituita : nullptr, false);
 }
@@ -155,7 +156,7 @@ void FrmSommaDelay::mnuchiudi_Click()
 
 void RegistraSommaDelay(Program& p)
 {
-    p.finestre.registra("frmsommadelay", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmsommadelay, [&p]() -> Form& {
         return p.windows.get<FrmSommaDelay>([&p] { return new FrmSommaDelay(p); });
     });
 }

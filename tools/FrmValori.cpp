@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "model/InduttanzaCapacita.h"
+#include "model/NomiFinestre.h"
 #include "model/Numeri.h"
 #include "model/TastoNumerico.h"
 #include "platform/TastiNumerici.h"
@@ -102,7 +103,7 @@ void FrmValori::mnuchiudi_Click()
     Unload();
 }
 
-FrmValf::FrmValf(Program& p) : FrmValori(p, "frmvalf", 326, 327) {}
+FrmValf::FrmValf(Program& p) : FrmValori(p, NomeFinestra::frmvalf, 326, 327) {}
 
 void FrmValf::Form_Load()
 {
@@ -129,7 +130,7 @@ FrmValori::Esito FrmValf::Calcola()
     return {AvvisoInduttanza(r, p_.str), r.esito == EsitoComponente::Calcolato};
 }
 
-FrmValc::FrmValc(Program& p) : FrmValori(p, "frmvalc", 321, 322) {}
+FrmValc::FrmValc(Program& p) : FrmValori(p, NomeFinestra::frmvalc, 321, 322) {}
 
 FrmValori::Esito FrmValc::Calcola()
 {
@@ -140,10 +141,10 @@ FrmValori::Esito FrmValc::Calcola()
 
 void RegistraValori(Program& p)
 {
-    p.finestre.registra("frmvalf", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmvalf, [&p]() -> Form& {
         return p.windows.get<FrmValf>([&] { return new FrmValf(p); });
     });
-    p.finestre.registra("frmvalc", [&p]() -> Form& {
+    p.finestre.registra(NomeFinestra::frmvalc, [&p]() -> Form& {
         return p.windows.get<FrmValc>([&] { return new FrmValc(p); });
     });
 }

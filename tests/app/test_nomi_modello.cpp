@@ -65,6 +65,7 @@ const std::set<std::pair<std::string, std::string>> ControlliDaCostruire = {
 std::vector<Uso> NomiNelModello()
 {
     const QRegularExpression letterale(QStringLiteral("\"([^\"\\\\]*)\""));
+    const QRegularExpression costante(QStringLiteral("NomeFinestra::(\\w+)"));
     const QRegularExpression controllo(
         QStringLiteral("^(txt|cmb|lbl|cmd|mnu|fra|img|pct|chk|opt|prg)[A-Za-z0-9]*(\\(\\d+\\))?$|^TabStrip1$"));
     std::vector<Uso> usi;
@@ -98,6 +99,9 @@ std::vector<Uso> NomiNelModello()
                                    : strumento                  ? Proprietari.at(nomeFile)
                                                                 : "frmthsm";
             std::vector<std::string> nomi;
+            // A window named by its constant (model/NomiFinestre.h).
+            for (auto m = costante.globalMatch(riga); m.hasNext();)
+                finestra = finestraIstruzione = m.next().captured(1).toStdString();
             for (auto m = letterale.globalMatch(riga); m.hasNext();) {
                 const QString s = m.next().captured(1);
                 if (s.startsWith(QStringLiteral("frm")))

@@ -142,7 +142,7 @@ TEST_F(Somme, BoxFilterAndResponseThenBoxAndFilterAlone)
 TEST_F(Somme, DeleteLeavesTheGridAndTheBoxResponseAlone)
 {
     int dopoCancella = 0;
-    apritori.FiltriDopoCancella = [&] { ++dopoCancella; };
+    p.collegamenti.FiltriDopoCancella.fornisci([&] { ++dopoCancella; });
     clic("cmdset1");
     clic("cmdset2");
     importa(Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5))));
@@ -232,7 +232,7 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
 TEST_F(Somme, SumClosesAVisiblePhaseGraphAndCallsOnTheFilterToolOnlyWhenOpen)
 {
     int dopoSomma = 0;
-    apritori.FiltriDopoSomma = [&] { ++dopoSomma; };
+    p.collegamenti.FiltriDopoSomma.fornisci([&] { ++dopoSomma; });
     const std::string sweep = Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5)));
     tocca("frmFase");
     finestra("frmFase").Hide();
@@ -250,14 +250,13 @@ TEST_F(Somme, SumClosesAVisiblePhaseGraphAndCallsOnTheFilterToolOnlyWhenOpen)
 
 TEST_F(Somme, InsertFiltersShowsTheFilterTool)
 {
-    // Until the filter tool fills in its opener, the window registered as
-    // "frmfiltri" is shown.
+    // The frame's tools show the filter tool; a test may provide its own.
     menu("mnufiltri");
     EXPECT_TRUE(p.windows.isLoaded("frmfiltri"));
     EXPECT_TRUE(finestra("frmfiltri").isVisible());
     finestra("frmfiltri").Unload();
     int mostrato = 0;
-    apritori.MostraFiltri = [&] { ++mostrato; };
+    p.collegamenti.MostraFiltri.fornisci([&] { ++mostrato; });
     menu("mnufiltri");
     EXPECT_EQ(mostrato, 1);
     EXPECT_FALSE(p.windows.isLoaded("frmfiltri"));

@@ -1,12 +1,14 @@
 // The red and blue overlays on the box-response window itself, clicked as a
 // builder clicks them: what each click leaves on the graph, the overlays
-// kept across closing the window, a trace saved and read back, and a
-// picture of a measured response over the box graph for eyes.
+// kept across closing the window, a trace saved and read back, and the
+// picture of a measured response and its sum over the box graph.
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "model/GraficoCassa.h"
@@ -135,10 +137,16 @@ TEST_F(Cassa, AnOverlaySavedAndReadBackShowsOnePointFewer)
     EXPECT_EQ(Leggi(altro), testo);
 }
 
-// Not a comparison: a measured export some 85 dB up, calibrated down onto
-// the box graph, with two earlier designs kept in red and blue and the sum
-// of the response and the box (build/box-measured.png and its window).
-TEST_F(Cassa, ForEyesAMeasuredResponseOverTheBoxGraph)
+// A measured export some 85 dB up, calibrated down onto the box graph, with
+// two earlier designs kept in red and blue and the sum of the response and
+// the box: on the window's picture and on the picture painted with its
+// labels, the box and both kept designs stand where the textbook closed-box
+// response puts them, the measurement in green at each record's level less
+// the calibration, and the sum in magenta at the box's level plus the
+// measurement's, each in its colour wherever no other curve covers it.
+// The pictures are left where a person can look at them
+// (build/box-measured.png and build/box-measured-window.png).
+TEST_F(Cassa, AMeasuredResponseAndItsSumOverTheBoxGraphInTheirColours)
 {
     test::RispostaChiusa(s.CassaX, s.CassaY, 35, 1.1);
     p.finestre.RidisegnaGraficoCassa();
@@ -148,7 +156,8 @@ TEST_F(Cassa, ForEyesAMeasuredResponseOverTheBoxGraph)
     clic("cmdset1");
     test::RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);
     p.finestre.RidisegnaGraficoCassa();
-    importa(Scrivi("misura.txt", TestoSweep(Sweep(50, 0.9, 85, 1.5))));
+    const std::vector<test::Record> misura = Sweep(50, 0.9, 85, 1.5);
+    importa(Scrivi("misura.txt", TestoSweep(misura)));
     w->SetText("txtdbcal", "-85");
     clic("cmdcalibra");
     clic("cmdsomma");
@@ -160,11 +169,54 @@ TEST_F(Cassa, ForEyesAMeasuredResponseOverTheBoxGraph)
     QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter painter(&img);
-    DipingiImmagine(painter, pic(), QRectF(60, 10, 1130, 760));
+    const QRectF area(60, 10, 1130, 760);
+    DipingiImmagine(painter, pic(), area);
     painter.setPen(Qt::black);
     DipingiEtichette(painter, *w->striscia().etichette(), QRectF(0, 10, 56, 760));
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-measured.png")));
+
+    // Levels in dB at a record's frequency; on the graph a level L stands
+    // at y = H - (L + 40).
+    const double H = pic().ScaleHeight();
+    struct Curva {
+        const char* nome;
+        std::uint32_t colore;
+        std::function<double(const test::Record&)> livello;
+    };
+    auto chiusa = [](double fc, double qtc) {
+        return [fc, qtc](const test::Record& r) { return test::LivelloChiusa(r.f, fc, qtc); };
+    };
+    const Curva curve[] = {
+        {"box", ColoreNero, chiusa(45, 0.707)},
+        {"red", ColoreRosso, chiusa(60, 0.5)},
+        {"blue", ColoreBlu, chiusa(35, 1.1)},
+        {"measured", ColoreMisura, [](const test::Record& r) { return r.L - 85; }},
+        {"sum", ColoreSomma,
+         [](const test::Record& r) { return r.L - 85 + test::LivelloChiusa(r.f, 45, 0.707) + 40 - 39.99999; }},
+    };
+    for (const test::Dipinto& d : {test::Dipinto::DiFinestra(w->grafico()), test::Dipinto{img, pic().scala(), area}}) {
+        SCOPED_TRACE(d.area.width());
+        std::map<std::string, int> visti;
+        for (const test::Record& r : misura) {
+            if (r.f < 15 || r.f > 120)
+                continue;
+            for (const Curva& c : curve) {
+                const double L = c.livello(r);
+                // Below the graph's floor the curve is cut off; a curve
+                // within a dB of another may lie under it.
+                bool coperta = L + 40 < 1;
+                for (const Curva& altra : curve)
+                    coperta = coperta || (&altra != &c && std::abs(altra.livello(r) - L) < 1);
+                if (coperta)
+                    continue;
+                EXPECT_TRUE(d.Colore(20 * std::log10(r.f), H - (L + 40), c.colore)) << c.nome << " at " << r.f;
+                ++visti[c.nome];
+            }
+        }
+        for (const Curva& c : curve)
+            EXPECT_GE(visti[c.nome], 10) << c.nome;
+    }
 }
 
 }  // namespace

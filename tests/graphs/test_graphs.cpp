@@ -1,6 +1,6 @@
 // The graph windows: the box-response window's Load and Activate, the seven
 // windows as a family (menus, commands, closing, stacking), the set shown
-// and hidden together, resizing, and a picture of the box graph for eyes.
+// and hidden together, resizing, and the box graph as painted.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,6 +22,7 @@
 #include "platform/Colours.h"
 #include "tests/graphs/Grafici.h"
 #include "tests/support/AsseLetto.h"
+#include "tests/support/RisposteCassa.h"
 #include "tests/support/RispostaChiusa.h"
 
 namespace bw {
@@ -233,7 +234,7 @@ TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     int stampe = 0;
-    apritori.StampaGraficoCassa = [&] { ++stampe; };
+    p.collegamenti.StampaGraficoCassa.fornisci([&] { ++stampe; });
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
     EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());
@@ -411,9 +412,13 @@ TEST_F(Grafici, EveryFrequencyLabelIsDrawnNoneTouchingItsNeighbour)
     }
 }
 
-// Not a comparison: writes the box graph of a fixed design where a person
-// can look at it (build/box-graph.png, build/box-window.png).
-TEST_F(Grafici, ForEyesTheBoxGraphAsAPicture)
+// The box graph of a design with two earlier ones kept, as the window shows
+// it and as painted into a picture with its level labels beside it: each
+// design in its colour (black, red, blue) where the textbook closed-box
+// response puts it, the overlays nowhere near the others' places, each
+// level label beside its level. The pictures are left where a person can
+// look at them (build/box-window.png, build/box-graph.png).
+TEST_F(Grafici, TheBoxGraphShowsEachDesignInItsColourWhereItsResponseLies)
 {
     test::RispostaChiusa(s.CassaRossoX, s.CassaRossoY, 35, 1.0);
     test::RispostaChiusa(s.CassaBluX, s.CassaBluY, 60, 0.5);
@@ -427,11 +432,51 @@ TEST_F(Grafici, ForEyesTheBoxGraphAsAPicture)
     QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter painter(&img);
-    DipingiImmagine(painter, w.grafico().immagine(), QRectF(60, 10, 1130, 760));
+    const QRectF areaGrafico(60, 10, 1130, 760), areaEtichette(0, 10, 56, 760);
+    DipingiImmagine(painter, w.grafico().immagine(), areaGrafico);
     painter.setPen(Qt::black);
-    DipingiEtichette(painter, *w.striscia().etichette(), QRectF(0, 10, 56, 760));
+    DipingiEtichette(painter, *w.striscia().etichette(), areaEtichette);
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-graph.png")));
+
+    // A level of L dB stands at y = H - (L + 40).
+    const double H = s.OffsetGrafico;
+    const struct {
+        std::uint32_t colore;
+        double fc, qtc;
+        bool sovrapposizione;
+    } progetti[] = {{ColoreNero, 45, 0.707, false}, {ColoreRosso, 35, 1.0, true}, {ColoreBlu, 60, 0.5, true}};
+    auto y = [&](double f, double fc, double qtc) { return H - (test::LivelloChiusa(f, fc, qtc) + 40); };
+    for (const test::Dipinto& d : {test::Dipinto::DiFinestra(w.grafico()),
+                                   test::Dipinto{img, w.grafico().immagine().scala(), areaGrafico}}) {
+        SCOPED_TRACE(d.area.width());
+        for (const double f : {22.0, 28.0, 33.0, 42.0}) {
+            const double x = 20 * std::log10(f);
+            for (const auto& c : progetti) {
+                EXPECT_TRUE(d.Colore(x, y(f, c.fc, c.qtc), c.colore)) << f << " Hz, colour " << c.colore;
+                if (!c.sovrapposizione)
+                    continue;
+                for (const auto& altro : progetti) {
+                    if (&altro != &c) {
+                        EXPECT_FALSE(d.Colore(x, y(f, altro.fc, altro.qtc), c.colore))
+                            << f << " Hz, colour " << c.colore << " where " << altro.colore << " lies";
+                    }
+                }
+            }
+        }
+    }
+    // Every level label shown is painted beside its level.
+    const Etichette& lbl = *w.striscia().etichette();
+    const test::Dipinto strip{img, w.striscia().immagine().scala(), areaEtichette};
+    int mostrate = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (!lbl.Visible(i) || lbl.Caption(i).empty())
+            continue;
+        ++mostrate;
+        const int riga = strip.Pixel(0, lbl.Top(i)).y();
+        EXPECT_TRUE(strip.Inchiostro(QRect(0, riga - 3, 56, 7))) << lbl.Caption(i);
+    }
+    EXPECT_GE(mostrate, 4);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The impedance window: its Load, the measured curve drawn from the design
 // against a driver's free-air impedance worked out here, the redraw of an
-// open window with a new curve, Print and Close, and pictures for eyes.
+// open window with a new curve, Print and Close, and the window as painted.
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <cmath>
@@ -214,7 +215,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
-    apritori.StampaGraficoImpedenza = [&] { ++stampe; };
+    p.collegamenti.StampaGraficoImpedenza.fornisci([&] { ++stampe; });
     azione(w, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
 
@@ -242,10 +243,12 @@ TEST_F(Impedenza, ItalianCaptions)
     test::flush();
 }
 
-// Not a comparison: the impedance window with a woofer's free-air impedance
-// (build/impedance-window.png), and with the read-out at its resonance
-// (build/readout-impedance.png).
-TEST_F(Impedenza, ForEyesTheImpedanceWindow)
+// The impedance window as it shows a woofer's free-air impedance: the curve
+// painted where the textbook impedance puts it, and the read-out pressed at
+// the resonance's peak painted beside it, reading Fs and Zmax. The pictures
+// are left where a person can look at them (build/impedance-window.png,
+// build/readout-impedance.png).
+TEST_F(Impedenza, TheWindowPaintsTheImpedanceWhereTheDriverPutsItAndReadsItsPeak)
 {
     Misura(s, Woofer);
     FrmGrafico& w = mostra();
@@ -255,10 +258,39 @@ TEST_F(Impedenza, ForEyesTheImpedanceWindow)
 
     PictureBox& pic = w.grafico();
     const double H = pic.immagine().ScaleHeight();
+    const test::Dipinto d = test::Dipinto::DiFinestra(pic);
+    for (const double f : {15.0, 25.0, 32.0, 40.0, 60.0, 150.0, 1000.0})
+        EXPECT_TRUE(d.Colore(20 * std::log10(f), H - Woofer.Z(f), ColoreNero)) << f;
+    // Nothing black where the curve is not: halfway up the peak's flanks at
+    // a level the impedance never reaches there.
+    for (const double f : {25.0, 40.0})
+        EXPECT_FALSE(d.Colore(20 * std::log10(f), H - (Woofer.Z(f) + 10), ColoreNero)) << f;
+
     const QPoint punto = test::PixelDi(pic, 20 * std::log10(Woofer.Fs), H - Woofer.Zmax());
     QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, pic.mapTo(&frame, punto));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/readout-impedance.png")));
+    const QImage finestra = w.grab().toImage();
+    EXPECT_TRUE(finestra.save(QStringLiteral(BW_BUILD_DIR "/readout-impedance.png")));
+    QLineEdit& box = w.lettura();
+    ASSERT_TRUE(box.isVisible());
+    const QRect posto(box.mapTo(&w, QPoint(0, 0)), box.size());
+    EXPECT_FALSE(posto.contains(pic.mapTo(&w, punto)));
+    const QColor sfondo = ColoreVb(w.BackColor("txtpos")), testo = ColoreVb(w.ForeColor("txtpos"));
+    int diSfondo = 0, diTesto = 0;
+    for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)
+        for (int px = posto.left() + 2; px <= posto.right() - 2; ++px) {
+            diSfondo += finestra.pixelColor(px, py) == sfondo;
+            diTesto += finestra.pixelColor(px, py) == testo;
+        }
+    EXPECT_GT(diSfondo, (posto.width() - 4) * (posto.height() - 4) / 2);
+    EXPECT_GT(diTesto, 10);
+    // "32.00 Hz ; 66.72 ohm", within a pixel of the peak.
+    const QString letto = box.text();
+    const auto hz = letto.indexOf(QStringLiteral(" Hz ; "));
+    ASSERT_GT(hz, 0) << letto.toStdString();
+    EXPECT_NEAR(letto.left(hz).toDouble(), Woofer.Fs, 0.5);
+    EXPECT_NEAR(letto.mid(hz + 6).section(QLatin1Char(' '), 0, 0).toDouble(), Woofer.Zmax(), 0.3);
+    EXPECT_TRUE(letto.endsWith(QStringLiteral(" ohm")));
     QTest::mouseRelease(frame.windowHandle(), Qt::LeftButton, {}, pic.mapTo(&frame, punto));
 }
 

@@ -9,8 +9,10 @@
 
 #include "graphs/FrmGrafCassa.h"
 #include "graphs/FrmGrafico.h"
+#include "model/DisegnoGrafici.h"
 #include "platform/Colours.h"
 #include "tests/graphs/Grafici.h"
+#include "tests/support/RisposteCassa.h"
 
 namespace bw {
 namespace {
@@ -240,19 +242,56 @@ TEST_F(Lettura, OnASmallWindowTheTextStillFits)
     }
 }
 
-// Not a comparison: the read-out showing on the box-response graph
+// The read-out as the box-response window shows it: pressed where the
+// fixture's closed box (45 Hz, Qtc 0.707) passes -3 dB, the picture shows
+// the box response under the pointer and, beside it, the read-out box
+// painted in its colours with its text, which reads that frequency and
+// level. The picture is left where a person can look at it
 // (build/readout-box.png).
-TEST_F(Lettura, ForEyesTheReadOutOnTheBoxGraph)
+TEST_F(Lettura, TheReadOutOnTheBoxGraphIsPaintedBesideTheCurveItReads)
 {
     p.finestre.RidisegnaGraficoCassa();
     FinestraGrafico& f = apri("frmgrafcassa");
     f.container()->resize(1000, 620);
     QCoreApplication::processEvents();
     PictureBox& pic = f.grafico();
-    const QPoint punto = test::PixelDi(pic, 20 * std::log10(45.0), pic.immagine().ScaleHeight() - 37);
+    const double H = pic.immagine().ScaleHeight();
+    const double x = 20 * std::log10(45.0), y = H - (test::LivelloChiusa(45, 45, 0.707) + 40);
+    const QPoint punto = test::PixelDi(pic, x, y);
     premi(pic, punto);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/readout-box.png")));
+    const QImage finestra = f.grab().toImage();
+    EXPECT_TRUE(finestra.save(QStringLiteral(BW_BUILD_DIR "/readout-box.png")));
+
+    // The curve under the pointer, as painted.
+    const test::Dipinto grafico{finestra, pic.immagine().scala(),
+                                QRectF(QPointF(pic.mapTo(&f, QPoint(1, 1))), QSizeF(pic.width() - 2, pic.height() - 2))};
+    EXPECT_TRUE(grafico.Colore(x, y, ColoreNero));
+
+    // The box beside it: its own background all round its text, and its
+    // text in its own colour.
+    QLineEdit& box = f.lettura();
+    ASSERT_TRUE(box.isVisible());
+    const QRect posto(box.mapTo(&f, QPoint(0, 0)), box.size());
+    EXPECT_FALSE(posto.contains(pic.mapTo(&f, punto)));
+    EXPECT_LT((posto.center() - pic.mapTo(&f, punto)).manhattanLength(), box.width());
+    const QColor sfondo = ColoreVb(f.BackColor("txtpos")), testo = ColoreVb(f.ForeColor("txtpos"));
+    ASSERT_NE(sfondo, testo);
+    int diSfondo = 0, diTesto = 0;
+    for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)
+        for (int px = posto.left() + 2; px <= posto.right() - 2; ++px) {
+            const QColor c = finestra.pixelColor(px, py);
+            diSfondo += c == sfondo;
+            diTesto += c == testo;
+        }
+    const int area = (posto.width() - 4) * (posto.height() - 4);
+    EXPECT_GT(diSfondo, area / 2);
+    EXPECT_GT(diTesto, 10);
+
+    const Letto l = leggi(box.text());
+    EXPECT_NEAR(l.f, 45, 0.5);
+    EXPECT_NEAR(l.v, -3.01, 0.2);
+    EXPECT_EQ(l.unita, " dB");
     rilascia(pic, punto);
 }
 

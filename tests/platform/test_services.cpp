@@ -3,11 +3,12 @@
 #include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "platform/Colours.h"
-#include "platform/Comandi.h"
+#include "platform/Collegamenti.h"
 #include "platform/Services.h"
 
 namespace bw {
@@ -22,19 +23,32 @@ TEST(Colours, BlueIsTheHighestByte)
     EXPECT_EQ(Twips(15360), 1024);
 }
 
-TEST(Comandi, RunByNameTheLastRegistrationHolds)
+// What one window asks of another runs what its provider gave, the last one
+// given; asked before anyone provides it, it fails the test that asked (the
+// test runner turns the warning into a failure) and runs nothing.
+Azione* azioneMancante = nullptr;
+
+TEST(Collegamenti, RunWhatWasProvidedAndAMissingOneFailsTheTest)
 {
-    Comandi c;
+    Collegamenti c;
     std::vector<int> eseguiti;
-    EXPECT_FALSE(c.registrato("StampaProgetto"));
-    c.registra("StampaProgetto", [&] { eseguiti.push_back(1); });
-    c.registra("StampaGraficoCassa", [&] { eseguiti.push_back(2); });
-    c.Esegui("StampaGraficoCassa");
-    c.Esegui("StampaProgetto");
-    c.registra("StampaProgetto", [&] { eseguiti.push_back(3); });
-    c.Esegui("StampaProgetto");
-    EXPECT_EQ(eseguiti, (std::vector<int>{2, 1, 3}));
-    EXPECT_TRUE(c.registrato("StampaProgetto"));
+    EXPECT_FALSE(c.StampaProgetto.fornita());
+    azioneMancante = &c.StampaProgetto;
+    EXPECT_NONFATAL_FAILURE((*azioneMancante)(), "nothing provides the project sheet printout");
+    azioneMancante = nullptr;
+    c.StampaProgetto.fornisci([&] { eseguiti.push_back(1); });
+    c.StampaGraficoCassa.fornisci([&] { eseguiti.push_back(2); });
+    c.StampaGraficoCassa();
+    c.StampaProgetto();
+    // Provided again, the new one runs; one may provide another as it runs.
+    c.StampaProgetto.fornisci([&] {
+        eseguiti.push_back(3);
+        c.StampaProgetto.fornisci([&] { eseguiti.push_back(4); });
+    });
+    c.StampaProgetto();
+    c.StampaProgetto();
+    EXPECT_EQ(eseguiti, (std::vector<int>{2, 1, 3, 4}));
+    EXPECT_TRUE(c.StampaProgetto.fornita());
 }
 
 // The system colours are the palette's, not the low bytes of their values.

@@ -349,47 +349,7 @@ TEST(NomiSbagliati, AreTestFailures)
     EXPECT_NONFATAL_FAILURE(registroNomi->find<Pagina>()->SetText("txtfz", "1"),
                             "frmpagina has no control named txtfz");
     EXPECT_NONFATAL_FAILURE(finestreNomi->Show("frmnessuna"), "no window named frmnessuna");
-    EXPECT_NONFATAL_FAILURE(finestreNomi->Chiama("frmnessuna", "Ricalcola"), "no window named frmnessuna");
     registroNomi = nullptr;
-    finestreNomi = nullptr;
-}
-
-// A window's public procedures by name: registered by the window, run at
-// once by another one through the registry, which touches the window first;
-// a name the window lacks fails the test that calls it.
-bool chiamataSbagliata = true;
-
-TEST(FinestreRegistro, PublicProceduresByName)
-{
-    WindowRegistry reg;
-    FinestreRegistro finestre(reg);
-    finestreNomi = &finestre;
-    std::vector<std::string> log;
-    finestre.registra("frmpagina", [&]() -> Form& {
-        return reg.get<Pagina>([&] {
-            auto* f = new Pagina(reg);
-            f->RegistraProcedura("Ricalcola", [&log] { log.push_back("Ricalcola"); });
-            return f;
-        });
-    });
-    EXPECT_FALSE(reg.isLoaded("frmpagina"));
-    EXPECT_TRUE(finestre.Chiama("frmpagina", "Ricalcola"));
-    EXPECT_TRUE(reg.isLoaded("frmpagina"));
-    EXPECT_EQ(log, std::vector<std::string>{"Ricalcola"});
-    EXPECT_NONFATAL_FAILURE(chiamataSbagliata = finestreNomi->Chiama("frmpagina", "Ricalcolo"),
-                            "frmpagina has no procedure named Ricalcolo");
-    EXPECT_FALSE(chiamataSbagliata);
-    EXPECT_EQ(log.size(), 1u);
-
-    // Registered again, the new one runs; a procedure may close its window.
-    reg.find<Pagina>()->RegistraProcedura("Ricalcola", [&] {
-        log.push_back("chiude");
-        reg.find<Pagina>()->Unload();
-    });
-    EXPECT_TRUE(finestre.Chiama("frmpagina", "Ricalcola"));
-    EXPECT_EQ(log.back(), "chiude");
-    EXPECT_FALSE(reg.isLoaded("frmpagina"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     finestreNomi = nullptr;
 }
 

@@ -526,7 +526,8 @@ TEST(OpzioniCasi, NoNewNetVolumeChangesNothing)
 }
 
 // The alignment chart's OK: the chart has written the alignment's volume, Fb
-// and F3, then calls the sheet by name; the box follows even when the
+// and F3, then asks the sheet for its re-design through the program's
+// wiring (the one start-up provides); the box follows even when the
 // volume's text is the one the field had on entry, and the -3 dB frequency
 // shown is that of the box drawn.
 TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
@@ -540,7 +541,7 @@ TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
     s.F3Reflex = 31.5;
     f().SetText("txtfb", FormattaNumero(Fb));
     a.finestra("frmgrafcassa").SetText("txtF3dB", "31.5");
-    ASSERT_TRUE(a.p.finestre.Chiama("frmthsm", "CalcFbVbAlfa"));
+    a.p.collegamenti.CalcFbVbAlfa();
     const double Vb = Val(netto) / 1000;
     const double Vab = Vb * Gamma / s.CoeffK;
     const double La = LunghezzaApparente(s, Fb, Vab);

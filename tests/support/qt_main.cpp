@@ -2,8 +2,9 @@
 //
 // A wrong name is a test failure, never a warning that scrolls by: every
 // warning the runtime gives for a control, window, picture, label array, tab,
-// queued key or public procedure that does not exist fails the test that
-// caused it.
+// queued key that does not exist, and every thing one window asks of
+// another that nothing provides (platform/Collegamenti.h), fails the test
+// that caused it.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ bool NomeSconosciuto(const QString& m)
     static const char* const segni[] = {
         "has no control named", "no window named", "has no picture named",
         "has no labels named",  "no tab with key", "SendKeys: unknown key",
-        "has no procedure named",
-        "no command named",
+        "nothing provides",
     };
     for (const char* s : segni)
         if (m.contains(QLatin1String(s)))

@@ -34,7 +34,7 @@ struct Carta : ::testing::Test {
     void SetUp() override
     {
         b.progettaReflex();
-        b.foglio().RegistraProcedura("CalcFbVbAlfa", [this] {
+        p.collegamenti.CalcFbVbAlfa.fornisci([this] {
             chiamate.push_back({b.testo("txtfb"), b.testo("txtvolnetto"), grafico("txtF3dB"), s.Fb, s.VbReflex,
                                 s.F3Reflex});
         });
