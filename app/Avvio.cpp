@@ -7,12 +7,14 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <future>
 #include <optional>
 #include <vector>
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
+#include "platform/Memoria.h"
 #include "platform/Program.h"
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
@@ -59,6 +61,7 @@ QIcon IconaProgramma(std::vector<QImage> immagini)
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)
 {
     QApplication::setApplicationName(QStringLiteral("Basswright"));
+    TieniMemoriaDiLavoro();
     // The icon is drawn while the frame is built; every window has it
     // before the first one appears.
     std::future<std::vector<QImage>> icona = std::async(std::launch::async, DisegnaIcona);
@@ -96,6 +99,8 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
         return 0;
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
+    // Once the frame's first paint, posted by its showing, is done.
+    QTimer::singleShot(0, &frame, [] { PreparaMemoriaDiLavoro(); });
     if (avviato)
         avviato(program, frame);
     return QApplication::exec();

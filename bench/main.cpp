@@ -2,10 +2,14 @@
 // computations do: the graphics stack it starts changes how fast plain
 // floating-point code runs (see PulisciRegistriVettoriali), so a figure taken
 // without it would not be the one a user waits for. A full widget
-// application, as the program's, for the timings of its windows.
+// application, as the program's, for the timings of its windows; and the
+// C library keeping freed memory as the program has it keep
+// (platform/Memoria.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "platform/Memoria.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +17,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    bw::TieniMemoriaDiLavoro();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

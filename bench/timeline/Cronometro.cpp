@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "bench/timeline/Programma.h"
 
@@ -13,6 +14,15 @@ namespace {
 
 // A run that has not ended after this long is given up (its box closed).
 constexpr int GuardiaMs = 30000;
+
+// The page faults of this process so far: each is a page of memory first
+// touched (taken from the system, or a file's page mapped).
+long PageFault()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
 
 }  // namespace
 
@@ -101,6 +111,7 @@ void Cronometro::Misura(std::size_t i)
     prog_.dialoghi.prossimo = a.file;
     guardia_.start();
     sonda_.attendiMentre(a.occupato);
+    faultInizio_ = PageFault();
     sonda_.inizia(a.bersaglio, a.fine, a.rispondi, [this](double ms) {
         misurata_ = true;
         ms_ = ms;
@@ -122,6 +133,7 @@ void Cronometro::ProvaConcludere()
 
 void Cronometro::Concludi(std::size_t i, double ms)
 {
+    const long fault = PageFault() - faultInizio_;
     guardia_.stop();
     prog_.messaggi.misurando = prog_.messaggi.reali = false;
     prog_.dialoghi.reali = false;
@@ -145,8 +157,8 @@ void Cronometro::Concludi(std::size_t i, double ms)
         Fallito(i, errore);
     }
     if (avanzamento_) {
-        char cifra[32];
-        std::snprintf(cifra, sizeof cifra, "%.1f ms", ms);
+        char cifra[64];
+        std::snprintf(cifra, sizeof cifra, "%.1f ms, %ld page faults", ms, fault);
         avanzamento_(r, errore.empty() ? cifra + std::string(", last paint: ") + sonda_.UltimoPaint()
                                        : "failed: " + errore);
     }

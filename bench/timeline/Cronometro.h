@@ -30,7 +30,8 @@ struct Risultato {
 class Cronometro : public QObject {
 public:
     // `avanzamento` hears of each run as it ends: its action's figures so
-    // far and a line about the run (its figure and the paint that ended it,
+    // far and a line about the run (its figure, the pages of memory the
+    // process took from the system meanwhile and the paint that ended it,
     // or why it failed).
     using Avanzamento = std::function<void(const Risultato&, const std::string&)>;
     Cronometro(ProgrammaReale& prog, std::vector<Azione> azioni, int ripetizioni, int pausaMs,
@@ -61,6 +62,8 @@ private:
     std::size_t corrente_ = 0;
     bool ritornato_ = false, misurata_ = false, concluso_ = false, saltaRun_ = false;
     double ms_ = 0;
+    // The process's page faults when the run's signal was emitted.
+    long faultInizio_ = 0;
 };
 
 }  // namespace bw::timeline

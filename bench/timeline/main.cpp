@@ -217,9 +217,10 @@ void MisuraInProcessi(const Opzioni& o, const std::string& piattaforma, const st
     }
 }
 
-// The chosen actions in this process, on the program built here.
+// The chosen actions in this process, on the program built here and the
+// files a timeline wrote into `cartellaFile`.
 bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::string& cartella,
-               const std::string& cartellaFile, bool scriviFile, std::vector<Risultato>& risultati)
+               const std::string& cartellaFile, std::vector<Risultato>& risultati)
 {
     // The same platform, and a configuration folder of the run (the file
     // dialog keeps its settings there).
@@ -234,7 +235,7 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
 
     FileTimeline file;
     std::string errore;
-    if (!FileDellaTimeline(cartellaFile, o.progetto, scriviFile, file, errore)) {
+    if (!FileDellaTimeline(cartellaFile, o.progetto, false, file, errore)) {
         std::fprintf(stderr, "timeline: %s\n", errore.c_str());
         return false;
     }
@@ -323,7 +324,7 @@ int main(int argc, char** argv)
     std::vector<Risultato> risultati;
     if (o.cifre) {
         // One action for the timeline that started this process.
-        if (!MisuraQui(o, piattaforma, cartella, o.cartellaFile, false, risultati))
+        if (!MisuraQui(o, piattaforma, cartella, o.cartellaFile, risultati))
             return 1;
         for (const Risultato& r : risultati)
             ScriviCifre(r);
@@ -340,10 +341,10 @@ int main(int argc, char** argv)
     int scelte = 0;
     for (const std::string& k : ChiaviAzioni())
         scelte += Scelta(o, k);
-    if (scelte == 1) {
-        if (!MisuraQui(o, piattaforma, cartella, cartella, true, risultati))
-            return 1;
-    } else if (scelte > 1) {
+    // One action chosen alone goes to a process of its own too: this one
+    // has written the files (the 29 MB sweep among them), which leaves the
+    // C library holding memory the program would have to take first.
+    if (scelte > 0) {
         FileTimeline file;
         std::string errore;
         if (!FileDellaTimeline(cartella, o.progetto, true, file, errore)) {

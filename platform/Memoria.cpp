@@ -1,0 +1,50 @@
+#include "platform/Memoria.h"
+
+#include <QThreadPool>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace bw {
+
+namespace {
+
+// What an import of a 65 536-line response takes at its height is about
+// 6 MB; twice that and more is kept, a sweep's analysis leaving room too.
+constexpr std::size_t Scorta = 16u << 20;
+
+}  // namespace
+
+void TieniMemoriaDiLavoro()
+{
+#if defined(__GLIBC__)
+    // Blocks up to 32 MB (the most the library takes here) come from the
+    // program's own heap, not straight from the system; up to 32 MB freed
+    // at its end stays there, and 16 MB of it whenever it is trimmed.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TOP_PAD, static_cast<int>(Scorta));
+#endif
+}
+
+void PreparaMemoriaDiLavoro()
+{
+#if defined(__GLIBC__)
+    // Taken here, on the window's thread, so that it lies in the heap the
+    // window's code allocates from; each of its pages is touched, and the
+    // block freed back into that heap, on the pool's thread.
+    auto* blocco = static_cast<char*>(std::malloc(Scorta));
+    if (!blocco)
+        return;
+    QThreadPool::globalInstance()->start([blocco] {
+        volatile char* pagine = blocco;
+        for (std::size_t i = 0; i < Scorta; i += 4096)
+            pagine[i] = 0;
+        std::free(blocco);
+    });
+#endif
+}
+
+}  // namespace bw

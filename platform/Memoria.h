@@ -1,0 +1,25 @@
+#pragma once
+// The program's working memory. A measured response or an impedance sweep
+// of tens of thousands of points takes a few megabytes each time it is read
+// and drawn (the file's bytes, its columns, the curve's segments, the
+// polyline painted); the C library would give them back to the system when
+// they are freed and take them again at the next import, page by page, each
+// page first touched costing a fault (tens of microseconds on a busy
+// machine: the import's time several times over). So the program keeps
+// what it freed for the next use, and takes a first store of it from the
+// system once, off the window's thread, while the builder looks at the
+// frame.
+
+namespace bw {
+
+// Freed memory stays in the program (up to a bound) instead of going back
+// to the system. Call once, before the windows are made.
+void TieniMemoriaDiLavoro();
+
+// The first store of working memory taken from the system on a thread of
+// Qt's pool (the application object waits for it at its end), so that the
+// first import finds it ready. Call after TieniMemoriaDiLavoro, from the
+// window's thread.
+void PreparaMemoriaDiLavoro();
+
+}  // namespace bw
