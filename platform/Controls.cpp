@@ -211,6 +211,7 @@ Control::Control(Form& form, QWidget& self, const std::string& name)
     : form_(&form), self_(self), focus_(&form.focus())
 {
     self.setObjectName(q(name));
+    form.ControlloCreato(name, &self);
     form.focus().add(this);
     watch(self);
 }

@@ -110,6 +110,12 @@ public:
     FocusController& focus() { return *focus_; }
     Runtime& runtime();
     void SendKeys(const std::string& keys) { runtime().SendKeys(keys); }
+    // A control made under this window tells its name at once, so that the
+    // first lookup by that name need not search every widget of the window.
+    void ControlloCreato(const std::string& nome, QObject* controllo)
+    {
+        controlli_.try_emplace(nome, controllo);
+    }
     // The window is being closed: its controls run no more focus handlers.
     bool unloading() const { return unloading_; }
 

@@ -216,5 +216,23 @@ TEST_F(Foglio_, CombosToolTipsAndPointersAsDesigned)
 
 // Entering a field selects its text, trimmed; combos select nothing, nor
 
+// Every control, menu command and frame of the sheet, reached by its name,
+// is the one a search of the window's widgets finds first under that name:
+// the controls tell their names when made, and a name told twice (or a
+// control gone since) must not give another widget than the search would.
+TEST_F(Foglio_, EveryNameReachesWhatTheSearchFinds)
+{
+    Frmthsm& f = foglio();
+    std::set<QString> nomi;
+    for (QObject* o : f.findChildren<QObject*>())
+        if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+            nomi.insert(o->objectName());
+    ASSERT_GT(nomi.size(), 150u);
+    for (const QString& nome : nomi) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(f.Controllo(nome.toStdString()), f.findChild<QObject*>(nome));
+    }
+}
+
 }  // namespace
 }  // namespace bw::test
