@@ -3,6 +3,8 @@
 // design sheet reachable by name, a stand-in for the box-response window,
 // and a few readings of the sheet (where the focus is, which pages show).
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -112,6 +114,21 @@ struct Foglio_ : ::testing::Test {
     DesignState& s = a.s;
     Mdithsm& frame = a.frame;
     Frmthsm& foglio() { return a.foglio(); }
+};
+
+// A receiver that notes when a posted event reaches it: the window's
+// thread kept turning while it waited.
+class Posta : public QObject {
+public:
+    bool arrivata = false;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User) {
+            arrivata = true;
+            return true;
+        }
+        return QObject::event(e);
+    }
 };
 
 }  // namespace bw::test

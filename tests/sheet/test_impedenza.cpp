@@ -325,20 +325,6 @@ TEST_F(Impedenza_, CancelEndsSilentlyAfterTheReminderAboutImportedData)
     EXPECT_FALSE(foglio().Visible("prgbar"));
 }
 
-// A receiver that notes when a posted event reaches it.
-class Posta : public QObject {
-public:
-    bool arrivata = false;
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User) {
-            arrivata = true;
-            return true;
-        }
-        return QObject::event(e);
-    }
-};
-
 // Notes the value the bar paints each time it is painted.
 class Pitture : public QObject {
 public:

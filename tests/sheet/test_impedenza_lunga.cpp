@@ -88,20 +88,6 @@ public:
     }
 };
 
-// A receiver that notes when a posted event reaches it.
-class Posta : public QObject {
-public:
-    bool arrivata = false;
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User) {
-            arrivata = true;
-            return true;
-        }
-        return QObject::event(e);
-    }
-};
-
 struct BancoLungo {
     QTemporaryDir dir;
     Ambiente a;
