@@ -74,6 +74,21 @@ std::string TroppoGrande(std::size_t massimo)
     return "the file is larger than " + std::to_string(massimo) + " bytes";
 }
 
+// What is asked of a file before its bytes are read: a regular file within
+// the size limit. Asked of the path, then again of the opened descriptor.
+bool FileDaLeggere(const struct stat& st, std::size_t massimo, std::string& errore)
+{
+    if (!S_ISREG(st.st_mode)) {
+        errore = MotivoNonRegolare(st.st_mode);
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > massimo) {
+        errore = TroppoGrande(massimo);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, std::string& errore)
@@ -86,14 +101,8 @@ bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto
         errore = MotivoDiSistema(errno ? errno : ENOENT);
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
-        errore = MotivoNonRegolare(st.st_mode);
+    if (!FileDaLeggere(st, massimo, errore))
         return false;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > massimo) {
-        errore = TroppoGrande(massimo);
-        return false;
-    }
     // Opened without waiting, and looked at again through the descriptor:
     // the path may have been replaced by something else meanwhile.
     Descrittore f;
@@ -106,14 +115,8 @@ bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto
         errore = MotivoDiSistema(errno ? errno : EIO);
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
-        errore = MotivoNonRegolare(st.st_mode);
+    if (!FileDaLeggere(st, massimo, errore))
         return false;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > massimo) {
-        errore = TroppoGrande(massimo);
-        return false;
-    }
     FileAperto aperto;
     aperto.fd_ = f.fd;
     f.fd = -1;
