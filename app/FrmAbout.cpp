@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "model/InfoSistema.h"
-#include "model/NomiFinestre.h"
+#include "model/tools/InfoSistema.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 

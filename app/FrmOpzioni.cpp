@@ -3,8 +3,8 @@
 
 #include <QAction>
 
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"

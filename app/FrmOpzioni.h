@@ -5,7 +5,7 @@
 // when both numbers pass, its Close command and its close box write
 // nothing. The rule of OK is model/OpzioniProgetto.
 
-#include "model/OpzioniProgetto.h"
+#include "model/fields/OpzioniProgetto.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

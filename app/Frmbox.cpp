@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "app/Dialoghi.h"
-#include "model/NomiFinestre.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Collocazione.h"
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/Dialoghi.h"
-#include "model/NomiFinestre.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"

@@ -6,9 +6,9 @@
 // computes from that curve.
 #include "app/Mdithsm.h"
 
-#include "model/Impedenza.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/files/Impedenza.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "model/DesignState.h"
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
+#include "model/state/DesignState.h"
+#include "model/state/Finestre.h"
+#include "model/state/Messaggi.h"
 #include "tests/support/FakeFinestre.h"
 
 namespace bw::bench {

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Modellino.h"
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
 
 namespace {
 

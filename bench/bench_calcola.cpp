@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "model/Aria.h"
-#include "model/CalcoloParametri.h"
-#include "model/DesignState.h"
-#include "model/NuovoProgetto.h"
+#include "model/box/Aria.h"
+#include "model/box/CalcoloParametri.h"
+#include "model/state/DesignState.h"
+#include "model/state/NuovoProgetto.h"
 #include "platform/StringTables.h"
 
 namespace {

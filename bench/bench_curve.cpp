@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Modellino.h"
-#include "model/CurveCassa.h"
-#include "model/Tracciato.h"
+#include "model/curves/CurveCassa.h"
+#include "model/files/Tracciato.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the box-response grid, computed before it is drawn.
 #include <benchmark/benchmark.h>
 
-#include "model/RispostaFiltro.h"
+#include "model/tools/RispostaFiltro.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "bench/Programma.h"
-#include "model/FileProgetto.h"
+#include "model/files/FileProgetto.h"
 #include "sheet/Frmthsm.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/DisegnoGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "platform/Picture.h"
 #include "tests/support/RispostaChiusa.h"
 

@@ -2,7 +2,7 @@
 // trace file goes through these.
 #include <benchmark/benchmark.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/Impedenza.h"
+#include "model/files/Impedenza.h"
 
 namespace {
 

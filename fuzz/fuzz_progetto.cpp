@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/CampiFoglio.h"
-#include "model/FileProgetto.h"
-#include "model/FileTesto.h"
-#include "model/Messaggi.h"
-#include "model/Numeri.h"
+#include "model/fields/CampiFoglio.h"
+#include "model/files/FileProgetto.h"
+#include "model/files/FileTesto.h"
+#include "model/state/Messaggi.h"
+#include "model/state/Numeri.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/GraficoCassa.h"
-#include "model/RispostaMisurata.h"
+#include "model/curves/GraficoCassa.h"
+#include "model/files/RispostaMisurata.h"
 
 namespace {
 

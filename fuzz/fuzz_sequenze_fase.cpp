@@ -11,8 +11,8 @@
 #include <limits>
 #include <string>
 
-#include "model/FileTesto.h"
-#include "model/SequenzeFase.h"
+#include "model/files/FileTesto.h"
+#include "model/files/SequenzeFase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/FileTesto.h"
+#include "model/files/FileTesto.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

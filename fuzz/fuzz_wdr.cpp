@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/CampiFoglio.h"
-#include "model/DatiTrasduttore.h"
+#include "model/fields/CampiFoglio.h"
+#include "model/files/DatiTrasduttore.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-#include "model/NomiFinestre.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/DesignState.h"
-#include "model/LetturaMouse.h"
+#include "model/state/DesignState.h"
+#include "model/curves/LetturaMouse.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
 

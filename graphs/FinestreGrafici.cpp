@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "graphs/FrmGrafCassa.h"
-#include "model/FunzioniGrafici.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/curves/FunzioniGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/DisegnoGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Program.h"
 
 namespace bw {

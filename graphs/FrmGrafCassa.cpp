@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "model/DisegnoGrafici.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 

@@ -18,7 +18,7 @@
 
 #include "graphs/FinestraGrafico.h"
 #include "graphs/SovrapposizioniFinestra.h"
-#include "model/GraficoCassa.h"
+#include "model/curves/GraficoCassa.h"
 
 namespace bw {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "graphs/FrmGrafCassa.h"
-#include "model/DisegnoGrafici.h"
-#include "model/FileTesto.h"
-#include "model/InsiemeGrafici.h"
-#include "model/Numeri.h"
-#include "model/RispostaMisurata.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/files/FileTesto.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/Numeri.h"
+#include "model/files/RispostaMisurata.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"

@@ -1,9 +1,9 @@
 // The box graph's Sum with its three sums, Delete, and Insert Filters.
 #include "graphs/FrmGrafCassa.h"
-#include "model/DisegnoGrafici.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
-#include "model/RispostaMisurata.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
+#include "model/files/RispostaMisurata.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 

@@ -6,7 +6,7 @@
 // opening it leaves the stacking order alone.
 //
 // Whoever fills the impedance curve shows it with MostraGraficoImpedenza
-// (model/InsiemeGrafici.h): a window already open is redrawn with the new
+// (model/curves/InsiemeGrafici.h): a window already open is redrawn with the new
 // curve. Its Print command calls ApritoriGrafici::StampaGraficoImpedenza.
 
 #include "graphs/FinestraGrafico.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/DisegnoGrafici.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"

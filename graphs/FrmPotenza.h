@@ -14,7 +14,7 @@
 #include <string>
 
 #include "graphs/FinestraGrafico.h"
-#include "model/FunzioniGrafici.h"
+#include "model/curves/FunzioniGrafici.h"
 
 namespace bw {
 

@@ -4,11 +4,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/CalcoliCassa.h"
-#include "model/DisegnoGrafici.h"
-#include "model/FileTesto.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/files/FileTesto.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 

@@ -15,7 +15,7 @@
 
 #include "graphs/FinestraGrafico.h"
 #include "graphs/SovrapposizioniFinestra.h"
-#include "model/RispostaMisurata.h"
+#include "model/files/RispostaMisurata.h"
 
 namespace bw {
 

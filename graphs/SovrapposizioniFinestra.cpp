@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "graphs/FinestraGrafico.h"
-#include "model/DisegnoGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"

@@ -14,7 +14,7 @@
 // and, when it keeps overlays across closing (the box graph), by calling
 // RipristinaSovrapposizioni in its Load.
 
-#include "model/Sovrapposizioni.h"
+#include "model/curves/Sovrapposizioni.h"
 
 class QGroupBox;
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "model/Finestre.h"
+#include "model/state/Finestre.h"
 #include "platform/Form.h"
 
 namespace bw {

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/Finestre.h"
+#include "model/state/Finestre.h"
 #include "platform/Focus.h"
 #include "platform/Runtime.h"
 

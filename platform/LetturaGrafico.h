@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "model/LetturaMouse.h"
+#include "model/curves/LetturaMouse.h"
 
 class QLineEdit;
 class QFont;

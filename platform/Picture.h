@@ -1,6 +1,6 @@
 #pragma once
 // The picture box of the windows: a white surface with a user scale that
-// keeps what the model draws on it (model/Immagine.h) and paints it scaled
+// keeps what the model draws on it (model/curves/Immagine.h) and paints it scaled
 // to its current size, so a graph stays crisp at any window size and screen
 // density. A picture can also carry a label array (the value labels of the
 // strip beside a graph), painted at their places in its scale.
@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/EtichetteAsse.h"
-#include "model/Immagine.h"
+#include "model/curves/EtichetteAsse.h"
+#include "model/curves/Immagine.h"
 
 class QPainter;
 

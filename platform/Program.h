@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "model/DesignState.h"
-#include "model/Messaggi.h"
-#include "model/Finestre.h"
+#include "model/state/DesignState.h"
+#include "model/state/Messaggi.h"
+#include "model/state/Finestre.h"
 #include "platform/Appunti.h"
 #include "platform/Collegamenti.h"
 #include "platform/FinestreRegistro.h"

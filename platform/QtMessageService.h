@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "model/Messaggi.h"
+#include "model/state/Messaggi.h"
 
 class QMessageBox;
 class QWidget;

@@ -23,8 +23,8 @@
 #include <deque>
 #include <string>
 
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
+#include "model/state/Finestre.h"
+#include "model/state/Messaggi.h"
 
 class QWidget;
 

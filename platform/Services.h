@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
+#include "model/state/Finestre.h"
+#include "model/state/Messaggi.h"
 
 namespace bw {
 

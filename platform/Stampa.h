@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Immagine.h"
+#include "model/curves/Immagine.h"
 #include "platform/StringTables.h"
 
 class QPrinter;

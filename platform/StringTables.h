@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "model/Messaggi.h"
+#include "model/state/Messaggi.h"
 
 class QTranslator;
 

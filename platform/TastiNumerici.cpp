@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "model/RegoleCampi.h"
+#include "model/fields/RegoleCampi.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

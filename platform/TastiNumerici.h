@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "model/CampiFoglio.h"
-#include "model/Messaggi.h"
-#include "model/TastoNumerico.h"
+#include "model/fields/CampiFoglio.h"
+#include "model/state/Messaggi.h"
+#include "model/fields/TastoNumerico.h"
 
 namespace bw {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "model/EtichetteStampa.h"
+#include "model/print/EtichetteStampa.h"
 #include "platform/Stampa.h"
 
 namespace bw {

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "model/NomiFinestre.h"
-#include "model/TestiStampa.h"
+#include "model/state/NomiFinestre.h"
+#include "model/print/TestiStampa.h"
 #include "platform/Program.h"
 #include "printing/DataStampa.h"
 #include "printing/LavoroStampa.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "model/NomiFinestre.h"
-#include "model/TestiStampa.h"
+#include "model/state/NomiFinestre.h"
+#include "model/print/TestiStampa.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "printing/DataStampa.h"

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QLocale>
 
-#include "model/Aria.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/box/Aria.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 

@@ -28,7 +28,7 @@
 //                          occupied volume; the inner-dimension editor
 //   FrmthsmProgetto.cpp    Save Project, Save Project as, what Open puts on the sheet
 //   FrmthsmChiusura.cpp    closing with the question to save, Reset, the model's name
-// The rules of the fields are a table (model/CampiFoglio.h) over plain functions
+// The rules of the fields are a table (model/fields/CampiFoglio.h) over plain functions
 // of model/ (TastoNumerico, RegoleCampi).
 
 #include <QtGlobal>

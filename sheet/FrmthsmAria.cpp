@@ -1,7 +1,7 @@
 // The air on the Settings page: its fields follow the rules of model/Aria.
 #include "sheet/Frmthsm.h"
 
-#include "model/Aria.h"
+#include "model/box/Aria.h"
 #include "platform/Program.h"
 
 namespace bw {

@@ -3,11 +3,11 @@
 // Compute. The derivation itself is model/CalcoloParametri: the handler
 // reads the fields, has everything planned and checked, and only then
 // writes.
-#include "model/BloccoTrasduttore.h"
-#include "model/CalcoloParametri.h"
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
-#include "model/OpzioniCassa.h"
+#include "model/fields/BloccoTrasduttore.h"
+#include "model/box/CalcoloParametri.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
+#include "model/fields/OpzioniCassa.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

@@ -4,12 +4,12 @@
 // from each other, the transducer volume, the net-volume field, and the
 // user's edits that change the project. The rules themselves are in
 // model/RegoleCampi; the table of which field carries which is model/CampiFoglio.
-#include "model/DesignState.h"
-#include "model/ImportaImpedenza.h"
-#include "model/Numeri.h"
+#include "model/state/DesignState.h"
+#include "model/files/ImportaImpedenza.h"
+#include "model/state/Numeri.h"
 #include "platform/Program.h"
-#include "model/CampiFoglio.h"
-#include "model/NomiFinestre.h"
+#include "model/fields/CampiFoglio.h"
+#include "model/state/NomiFinestre.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {

@@ -2,10 +2,10 @@
 // with the question whether to save, Reset, and the model's name that
 // titles the project and the page frames. None of these moves of the focus
 // judges a field: what the user left half typed is dropped, not refused.
-#include "model/BloccoTrasduttore.h"
-#include "model/DesignState.h"
-#include "model/NomiFinestre.h"
-#include "model/NuovoProgetto.h"
+#include "model/fields/BloccoTrasduttore.h"
+#include "model/state/DesignState.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/NuovoProgetto.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"

@@ -3,12 +3,12 @@
 // the tuning and gives new port lengths; a new length keeps the section and
 // gives a new tuning with its response. The port design is model/Condotto,
 // the section from the fields model/RegoleForma.
-#include "model/Condotto.h"
-#include "model/DesignState.h"
-#include "model/GraficoCassa.h"
-#include "model/InsiemeGrafici.h"
-#include "model/RegoleCampi.h"
-#include "model/RegoleForma.h"
+#include "model/box/Condotto.h"
+#include "model/state/DesignState.h"
+#include "model/curves/GraficoCassa.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/fields/RegoleCampi.h"
+#include "model/fields/RegoleForma.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

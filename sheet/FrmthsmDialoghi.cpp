@@ -3,8 +3,8 @@
 // (two drivers or more). The sheet notes that it awaits an answer; a dialog
 // that closes acts on the sheet only while it still does, so an answer
 // that comes after Reset, Open or the sheet's closing changes nothing.
-#include "model/BloccoTrasduttore.h"
-#include "model/NomiFinestre.h"
+#include "model/fields/BloccoTrasduttore.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

@@ -3,13 +3,13 @@
 // trapezoid, the volume that bracing and the rest take inside, and the
 // inner-dimension editor on a double click. The dimensions are
 // model/DimensioniCassa, the trapezoid's rules model/RegoleForma.
-#include "model/CalcoliCassa.h"
-#include "model/DesignState.h"
-#include "model/DimensioniCassa.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/RegoleCampi.h"
-#include "model/RegoleForma.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/state/DesignState.h"
+#include "model/box/DimensioniCassa.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/fields/RegoleCampi.h"
+#include "model/fields/RegoleForma.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"

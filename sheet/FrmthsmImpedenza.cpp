@@ -12,12 +12,12 @@
 #include <new>
 #include <utility>
 
-#include "model/FileTesto.h"
-#include "model/Impedenza.h"
-#include "model/ImportaImpedenza.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/files/FileTesto.h"
+#include "model/files/Impedenza.h"
+#include "model/files/ImportaImpedenza.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/LavoroInSfondo.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"

@@ -2,9 +2,9 @@
 // (".wdr") read into the General, Parameters and Dimensions pages, in the
 // sheet's units, and taken back again. The file is read and checked whole
 // first (model/DatiTrasduttore); the boxes change only when it is sound.
-#include "model/DatiTrasduttore.h"
-#include "model/DesignState.h"
-#include "model/NomiFinestre.h"
+#include "model/files/DatiTrasduttore.h"
+#include "model/state/DesignState.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

@@ -10,14 +10,14 @@
 // the combo, as they were.
 #include <cmath>
 
-#include "model/CalcoliCassa.h"
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
-#include "model/Condotto.h"
-#include "model/GraficoCassa.h"
-#include "model/InsiemeGrafici.h"
-#include "model/Numeri.h"
-#include "model/OpzioniCassa.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
+#include "model/box/Condotto.h"
+#include "model/curves/GraficoCassa.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/Numeri.h"
+#include "model/fields/OpzioniCassa.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 

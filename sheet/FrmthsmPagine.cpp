@@ -2,12 +2,12 @@
 // buttons.
 #include "sheet/Frmthsm.h"
 
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
-#include "model/GraficoCassa.h"
-#include "model/InsiemeGrafici.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
+#include "model/curves/GraficoCassa.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
 #include "platform/Program.h"
 
 namespace bw {

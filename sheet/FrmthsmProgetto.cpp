@@ -5,11 +5,11 @@
 // read and found sound.
 #include <QDate>
 
-#include "model/DatiProgetto.h"
-#include "model/DesignState.h"
-#include "model/FileProgetto.h"
-#include "model/Numeri.h"
-#include "model/OpzioniCassa.h"
+#include "model/files/DatiProgetto.h"
+#include "model/state/DesignState.h"
+#include "model/files/FileProgetto.h"
+#include "model/state/Numeri.h"
+#include "model/fields/OpzioniCassa.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"

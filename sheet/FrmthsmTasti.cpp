@@ -3,11 +3,11 @@
 // moving the focus on, and text fields whose Enter goes to the next field.
 #include <QString>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"
-#include "model/CampiFoglio.h"
+#include "model/fields/CampiFoglio.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw {

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "model/AllineamentiReflex.h"
+#include "model/box/AllineamentiReflex.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

@@ -4,7 +4,7 @@
 
 #include <QAction>
 
-#include "model/NomiFinestre.h"
+#include "model/state/NomiFinestre.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "model/Calcolatrice.h"
+#include "model/tools/Calcolatrice.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

@@ -5,9 +5,9 @@
 
 #include <QAction>
 
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/TastoNumerico.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/fields/TastoNumerico.h"
 #include "platform/TastiNumerici.h"
 #include "platform/Collocazione.h"
 #include "platform/Colours.h"

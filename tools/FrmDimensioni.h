@@ -12,7 +12,7 @@
 // Modify the solver refuses shows its message and leaves the editor open
 // with what was typed.
 
-#include "model/ModificaDimensioni.h"
+#include "model/box/ModificaDimensioni.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

@@ -5,8 +5,8 @@
 
 #include <QAction>
 
-#include "model/NomiFinestre.h"
-#include "model/Sfasamento.h"
+#include "model/state/NomiFinestre.h"
+#include "model/tools/Sfasamento.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "model/GraficoSfasamento.h"
-#include "model/NomiFinestre.h"
-#include "model/SequenzeFase.h"
+#include "model/tools/GraficoSfasamento.h"
+#include "model/state/NomiFinestre.h"
+#include "model/files/SequenzeFase.h"
 #include "platform/Colours.h"
 #include "platform/LetturaGrafico.h"
 #include "platform/Program.h"

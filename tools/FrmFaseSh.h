@@ -11,7 +11,7 @@
 // runs from Cancel and whenever the window closes. Nothing is written to
 // disk and the user's clipboard is never emptied by Clear or closing.
 
-#include "model/Sovrapposizioni.h"
+#include "model/curves/Sovrapposizioni.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "model/GraficoSfasamento.h"
+#include "model/tools/GraficoSfasamento.h"
 #include "platform/Colours.h"
 #include "platform/LetturaGrafico.h"
 #include "tools/FrmFaseSh.h"

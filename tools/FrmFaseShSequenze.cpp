@@ -5,12 +5,12 @@
 // count, the graph and the buttons as they were.
 #include <QAction>
 
-#include "model/DisegnoGrafici.h"
-#include "model/FileMisura.h"
-#include "model/FileTesto.h"
-#include "model/GraficoSfasamento.h"
-#include "model/NomiFinestre.h"
-#include "model/SequenzeFase.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/files/FileMisura.h"
+#include "model/files/FileTesto.h"
+#include "model/tools/GraficoSfasamento.h"
+#include "model/state/NomiFinestre.h"
+#include "model/files/SequenzeFase.h"
 #include "platform/Program.h"
 #include "tools/FrmFaseSh.h"
 

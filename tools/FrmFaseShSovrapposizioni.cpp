@@ -5,9 +5,9 @@
 // (model/GraficoSfasamento); the phase graph's boxes follow every change.
 #include <QAction>
 
-#include "model/GraficoSfasamento.h"
-#include "model/NomiFinestre.h"
-#include "model/Tracciato.h"
+#include "model/tools/GraficoSfasamento.h"
+#include "model/state/NomiFinestre.h"
+#include "model/files/Tracciato.h"
 #include "platform/Program.h"
 #include "tools/FrmFaseSh.h"
 

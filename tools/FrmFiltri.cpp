@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/RegoleFiltri.h"
-#include "model/RispostaFiltro.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/tools/RegoleFiltri.h"
+#include "model/tools/RispostaFiltro.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"

@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QMenu>
 
-#include "model/GraficoCassa.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/RegoleFiltri.h"
-#include "model/RispostaFiltro.h"
+#include "model/curves/GraficoCassa.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/tools/RegoleFiltri.h"
+#include "model/tools/RispostaFiltro.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 #include "tools/FrmFiltri.h"

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "model/RegoleFiltri.h"
+#include "model/tools/RegoleFiltri.h"
 #include "platform/Colours.h"
 #include "tools/FrmFiltri.h"
 

@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QMdiArea>
 
-#include "model/GraficoSfasamento.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/Sfasamento.h"
+#include "model/tools/GraficoSfasamento.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/tools/Sfasamento.h"
 #include "platform/Program.h"
 #include "platform/TastiNumerici.h"
 

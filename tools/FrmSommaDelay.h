@@ -9,7 +9,7 @@
 // tool's Add Delay and closed by the tool's Clear. It keeps its own
 // delayed-phase array: no other window's curve is touched.
 
-#include "model/DesignState.h"
+#include "model/state/DesignState.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

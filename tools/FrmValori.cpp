@@ -6,10 +6,10 @@
 #include <QAction>
 #include <QString>
 
-#include "model/InduttanzaCapacita.h"
-#include "model/NomiFinestre.h"
-#include "model/Numeri.h"
-#include "model/TastoNumerico.h"
+#include "model/tools/InduttanzaCapacita.h"
+#include "model/state/NomiFinestre.h"
+#include "model/state/Numeri.h"
+#include "model/fields/TastoNumerico.h"
 #include "platform/TastiNumerici.h"
 #include "platform/Collocazione.h"
 #include "platform/Program.h"

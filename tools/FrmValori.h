@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "model/Messaggi.h"
+#include "model/state/Messaggi.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

@@ -14,8 +14,8 @@
 
 #include "bench/FileMisure.h"
 #include "bench/timeline/Programma.h"
-#include "model/FileMisura.h"
-#include "model/FileTesto.h"
+#include "model/files/FileMisura.h"
+#include "model/files/FileTesto.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw::timeline {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Messaggi.h"
+#include "model/state/Messaggi.h"
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
 

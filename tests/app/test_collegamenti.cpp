@@ -10,7 +10,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "model/NomiFinestre.h"
+#include "model/state/NomiFinestre.h"
 #include "tests/support/Scripted.h"
 #include "tools/FrmFiltri.h"
 
@@ -65,7 +65,7 @@ TEST_F(Avviato, TheBoxGraphReachesTheFilterTool)
     EXPECT_TRUE(filtri->Enabled("cmdvisualizza"));
 }
 
-// Every window name the code writes (model/NomiFinestre.h) is one that
+// Every window name the code writes (model/state/NomiFinestre.h) is one that
 // start-up registers, and the window made under it knows itself by it.
 TEST_F(Avviato, EveryWindowNameIsRegisteredAndNamesItsWindow)
 {

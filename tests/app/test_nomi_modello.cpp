@@ -70,7 +70,7 @@ std::vector<Uso> NomiNelModello()
         QStringLiteral("^(txt|cmb|lbl|cmd|mnu|fra|img|pct|chk|opt|prg)[A-Za-z0-9]*(\\(\\d+\\))?$|^TabStrip1$"));
     std::vector<Uso> usi;
     QDirIterator files(QStringLiteral(BW_SOURCE_DIR "/model"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files);
+                       QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile f(files.next());
         if (!f.open(QIODevice::ReadOnly))
@@ -99,7 +99,7 @@ std::vector<Uso> NomiNelModello()
                                    : strumento                  ? Proprietari.at(nomeFile)
                                                                 : "frmthsm";
             std::vector<std::string> nomi;
-            // A window named by its constant (model/NomiFinestre.h).
+            // A window named by its constant (model/state/NomiFinestre.h).
             for (auto m = costante.globalMatch(riga); m.hasNext();)
                 finestra = finestraIstruzione = m.next().captured(1).toStdString();
             for (auto m = letterale.globalMatch(riga); m.hasNext();) {

@@ -14,8 +14,8 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "model/DisegnoGrafici.h"
-#include "model/InsiemeGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
 #include "platform/Colours.h"
 #include "platform/Picture.h"
 #include "tests/support/MisureSintetiche.h"

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/CurveCassa.h"
-#include "model/DisegnoGrafici.h"
+#include "model/curves/CurveCassa.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "platform/Program.h"
 #include "tests/graphs/GraficoCassa.h"
 #include "tests/model/CircuitoCassa.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "graphs/FrmGrafCassa.h"
-#include "model/DisegnoGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "platform/Controls.h"
 #include "tests/graphs/Grafici.h"
 #include "tests/support/Segmenti.h"

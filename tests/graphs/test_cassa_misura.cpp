@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
-#include "model/GraficoCassa.h"
+#include "model/curves/GraficoCassa.h"
 #include "tests/graphs/GraficoCassa.h"
 
 namespace bw {

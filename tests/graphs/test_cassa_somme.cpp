@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/GraficoCassa.h"
+#include "model/curves/GraficoCassa.h"
 #include "tests/graphs/GraficoCassa.h"
 
 namespace bw {

@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "model/GraficoCassa.h"
+#include "model/curves/GraficoCassa.h"
 #include "tests/graphs/GraficoCassa.h"
 
 namespace bw {

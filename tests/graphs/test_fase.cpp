@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphs/FrmFase.h"
-#include "model/FunzioniGrafici.h"
+#include "model/curves/FunzioniGrafici.h"
 #include "tests/graphs/Apritori.h"
 
 namespace bw::test {

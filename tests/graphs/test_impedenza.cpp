@@ -9,8 +9,8 @@
 #include <complex>
 
 #include "graphs/FrmGrafico.h"
-#include "model/DisegnoGrafici.h"
-#include "model/InsiemeGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
 #include "platform/Colours.h"
 #include "tests/graphs/Grafici.h"
 

@@ -9,7 +9,7 @@
 
 #include "graphs/FrmGrafCassa.h"
 #include "graphs/FrmGrafico.h"
-#include "model/DisegnoGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "platform/Colours.h"
 #include "tests/graphs/Grafici.h"
 #include "tests/support/RisposteCassa.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graphs/FrmPotenza.h"
-#include "model/FunzioniGrafici.h"
+#include "model/curves/FunzioniGrafici.h"
 #include "platform/Focus.h"
 #include "tests/graphs/Apritori.h"
 

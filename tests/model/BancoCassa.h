@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "model/DesignState.h"
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
+#include "model/state/DesignState.h"
+#include "model/state/Finestre.h"
+#include "model/state/Messaggi.h"
 #include "tests/support/FakeFinestre.h"
 #include "tests/support/RisposteCassa.h"
 

@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "model/FileMisura.h"
-#include "model/FileTesto.h"
+#include "model/files/FileMisura.h"
+#include "model/files/FileTesto.h"
 
 namespace bw::precedente {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "model/DatiProgetto.h"
-#include "model/FileTesto.h"
-#include "model/Messaggi.h"
+#include "model/files/DatiProgetto.h"
+#include "model/files/FileTesto.h"
+#include "model/state/Messaggi.h"
 
 namespace bw::test {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/AllineamentiReflex.h"
+#include "model/box/AllineamentiReflex.h"
 
 namespace bw {
 namespace {

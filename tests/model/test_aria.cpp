@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "model/Aria.h"
-#include "model/Numeri.h"
+#include "model/box/Aria.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

@@ -1,5 +1,5 @@
 // The calculator driven key by key, as its window's buttons drive it.
-#include "model/Calcolatrice.h"
+#include "model/tools/Calcolatrice.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "model/CalcoloParametri.h"
-#include "model/Numeri.h"
+#include "model/box/CalcoloParametri.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw::test {

@@ -3,9 +3,9 @@
 // is cut to what a field holds.
 #include <gtest/gtest.h>
 
-#include "model/CampiFoglio.h"
-#include "model/DatiProgetto.h"
-#include "model/DatiTrasduttore.h"
+#include "model/fields/CampiFoglio.h"
+#include "model/files/DatiProgetto.h"
+#include "model/files/DatiTrasduttore.h"
 
 namespace bw {
 namespace {

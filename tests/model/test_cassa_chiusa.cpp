@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "model/CassaChiusa.h"
-#include "model/Numeri.h"
+#include "model/box/CassaChiusa.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "model/CalcoliCassa.h"
-#include "model/CassaReflex.h"
-#include "model/Condotto.h"
-#include "model/Numeri.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/box/CassaReflex.h"
+#include "model/box/Condotto.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

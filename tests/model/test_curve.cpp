@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "model/CassaReflex.h"
-#include "model/CurveCassa.h"
-#include "model/DisegnoGrafici.h"
+#include "model/box/CassaReflex.h"
+#include "model/curves/CurveCassa.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/model/CircuitoCassa.h"
 

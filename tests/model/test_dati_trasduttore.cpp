@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "model/DatiTrasduttore.h"
-#include "model/Numeri.h"
+#include "model/files/DatiTrasduttore.h"
+#include "model/state/Numeri.h"
 #include "tests/model/Mutazioni.h"
 #include "tests/model/ProgettoProva.h"
 

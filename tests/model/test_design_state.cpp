@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/DesignState.h"
-#include "model/Finestre.h"
-#include "model/Messaggi.h"
+#include "model/state/DesignState.h"
+#include "model/state/Finestre.h"
+#include "model/state/Messaggi.h"
 #include "tests/support/FakeFinestre.h"
 
 namespace bw {
@@ -90,7 +90,7 @@ TEST(Messages, ALogarithmOfZeroShowsMessage191WithTheErrorTitle)
 }  // namespace
 }  // namespace bw
 
-#include "model/InsiemeGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
 
 namespace bw {
 namespace {

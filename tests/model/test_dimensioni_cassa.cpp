@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "model/CalcoliCassa.h"
-#include "model/DimensioniCassa.h"
-#include "model/Numeri.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/box/DimensioniCassa.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

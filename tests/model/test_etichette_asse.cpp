@@ -4,7 +4,7 @@
 // axis are refused, for the window to draw them smaller.
 #include <gtest/gtest.h>
 
-#include "model/EtichetteAsse.h"
+#include "model/curves/EtichetteAsse.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/EtichetteStampa.h"
+#include "model/print/EtichetteStampa.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

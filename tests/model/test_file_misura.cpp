@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FileMisura.h"
+#include "model/files/FileMisura.h"
 
 namespace bw {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "model/FileMisura.h"
-#include "model/FileTesto.h"
+#include "model/files/FileMisura.h"
+#include "model/files/FileTesto.h"
 #include "tests/model/LettoreMisuraPrecedente.h"
 #include "tests/model/Mutazioni.h"
 

@@ -17,11 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "model/DatiTrasduttore.h"
-#include "model/FileProgetto.h"
-#include "model/FileTesto.h"
-#include "model/Impedenza.h"
-#include "model/Messaggi.h"
+#include "model/files/DatiTrasduttore.h"
+#include "model/files/FileProgetto.h"
+#include "model/files/FileTesto.h"
+#include "model/files/Impedenza.h"
+#include "model/state/Messaggi.h"
 #include "tests/support/Guardia.h"
 
 namespace bw {

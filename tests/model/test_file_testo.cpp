@@ -4,12 +4,12 @@
 #include <fstream>
 #include <functional>
 
-#include "model/DatiTrasduttore.h"
-#include "model/FileProgetto.h"
-#include "model/FileTesto.h"
-#include "model/Impedenza.h"
-#include "model/LetturaTracciato.h"
-#include "model/RispostaMisurata.h"
+#include "model/files/DatiTrasduttore.h"
+#include "model/files/FileProgetto.h"
+#include "model/files/FileTesto.h"
+#include "model/files/Impedenza.h"
+#include "model/files/LetturaTracciato.h"
+#include "model/files/RispostaMisurata.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/model/Mutazioni.h"
 

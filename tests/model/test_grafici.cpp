@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/DisegnoGrafici.h"
-#include "model/Finestre.h"
-#include "model/Immagine.h"
-#include "model/InsiemeGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/state/Finestre.h"
+#include "model/curves/Immagine.h"
+#include "model/curves/InsiemeGrafici.h"
 #include "tests/support/FakeFinestre.h"
 
 namespace bw {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "model/GraficoCassa.h"
+#include "model/curves/GraficoCassa.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "model/DisegnoGrafici.h"
-#include "model/GraficoSfasamento.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/tools/GraficoSfasamento.h"
 
 namespace bw {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/FileTesto.h"
-#include "model/Impedenza.h"
+#include "model/files/FileTesto.h"
+#include "model/files/Impedenza.h"
 #include "tests/model/Mutazioni.h"
 
 namespace bw {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ImportaImpedenza.h"
+#include "model/files/ImportaImpedenza.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // Inductance, series resistance and capacitance from two points of an
 // impedance curve, the curves made here from known components.
-#include "model/InduttanzaCapacita.h"
+#include "model/tools/InduttanzaCapacita.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Which program the About box's System Info starts, from the two registry
 // places, and how a registry string value reads.
-#include "model/InfoSistema.h"
+#include "model/tools/InfoSistema.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/LetturaMouse.h"
+#include "model/curves/LetturaMouse.h"
 
 namespace bw {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/DisegnoGrafici.h"
-#include "model/FileTesto.h"
-#include "model/Immagine.h"
-#include "model/LetturaTracciato.h"
-#include "model/Tracciato.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/files/FileTesto.h"
+#include "model/curves/Immagine.h"
+#include "model/files/LetturaTracciato.h"
+#include "model/files/Tracciato.h"
 #include "tests/model/Mutazioni.h"
 
 namespace bw {

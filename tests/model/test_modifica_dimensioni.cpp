@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ModificaDimensioni.h"
+#include "model/box/ModificaDimensioni.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

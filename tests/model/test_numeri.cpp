@@ -1,5 +1,5 @@
 // Tests of the number and text helpers.
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/NuovoProgetto.h"
+#include "model/state/NuovoProgetto.h"
 
 namespace bw {
 namespace {

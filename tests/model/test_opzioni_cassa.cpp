@@ -1,6 +1,6 @@
 // The rules of the box-option combos: the filling factor a text selects,
 // the count a text stands for, and what leaving each combo puts back.
-#include "model/OpzioniCassa.h"
+#include "model/fields/OpzioniCassa.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/CassaChiusa.h"
+#include "model/box/CassaChiusa.h"
 
 namespace bw {
 namespace {

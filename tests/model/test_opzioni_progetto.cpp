@@ -3,7 +3,7 @@
 // thickness the project cannot keep refused, and what counts as a change.
 #include <gtest/gtest.h>
 
-#include "model/OpzioniProgetto.h"
+#include "model/fields/OpzioniProgetto.h"
 
 namespace bw {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "model/DesignState.h"
-#include "model/FileProgetto.h"
+#include "model/state/DesignState.h"
+#include "model/files/FileProgetto.h"
 #include "tests/model/ProgettoProva.h"
 
 namespace bw {

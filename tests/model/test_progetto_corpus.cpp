@@ -4,8 +4,8 @@
 // the re-design cannot take, and what it accepts writes back readably.
 #include <gtest/gtest.h>
 
-#include "model/FileProgetto.h"
-#include "model/Numeri.h"
+#include "model/files/FileProgetto.h"
+#include "model/state/Numeri.h"
 #include "tests/model/Mutazioni.h"
 #include "tests/model/ProgettoProva.h"
 

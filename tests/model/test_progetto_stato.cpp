@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "model/Aria.h"
-#include "model/DesignState.h"
+#include "model/box/Aria.h"
+#include "model/state/DesignState.h"
 #include "tests/model/ProgettoProva.h"
 
 namespace bw {

@@ -5,8 +5,8 @@
 #include <map>
 #include <numbers>
 
-#include "model/Numeri.h"
-#include "model/RegoleCampi.h"
+#include "model/state/Numeri.h"
+#include "model/fields/RegoleCampi.h"
 
 namespace bw {
 namespace {

@@ -3,7 +3,7 @@
 // type uses.
 #include <gtest/gtest.h>
 
-#include "model/RegoleFiltri.h"
+#include "model/tools/RegoleFiltri.h"
 
 namespace bw {
 namespace {

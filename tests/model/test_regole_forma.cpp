@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "model/Numeri.h"
-#include "model/RegoleForma.h"
+#include "model/state/Numeri.h"
+#include "model/fields/RegoleForma.h"
 
 namespace bw {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/RispostaFiltro.h"
+#include "model/tools/RispostaFiltro.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/support/FiltriRiferimento.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/CalcoliCassa.h"
-#include "model/FileTesto.h"
-#include "model/RispostaMisurata.h"
+#include "model/box/CalcoliCassa.h"
+#include "model/files/FileTesto.h"
+#include "model/files/RispostaMisurata.h"
 #include "tests/model/Mutazioni.h"
 
 namespace bw {

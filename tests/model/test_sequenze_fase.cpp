@@ -1,6 +1,6 @@
 // The phase sequences: the pasted text and the trace file as readers, the
 // messages of a refused text, and the store of the two sequences.
-#include "model/SequenzeFase.h"
+#include "model/files/SequenzeFase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/FileMisura.h"
-#include "model/Tracciato.h"
+#include "model/files/FileMisura.h"
+#include "model/files/Tracciato.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/model/Mutazioni.h"
 

@@ -1,6 +1,6 @@
 // The phase-offset tool's computations: the shift and offset between the
 // two sequences at a frequency, and a sequence's phase with a delay added.
-#include "model/Sfasamento.h"
+#include "model/tools/Sfasamento.h"
 
 #include <gtest/gtest.h>
 

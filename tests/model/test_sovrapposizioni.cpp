@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "model/DisegnoGrafici.h"
-#include "model/Sovrapposizioni.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/Sovrapposizioni.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 // in every variant; pasted text.
 #include <gtest/gtest.h>
 
-#include "model/TastoNumerico.h"
+#include "model/fields/TastoNumerico.h"
 
 namespace bw {
 namespace {

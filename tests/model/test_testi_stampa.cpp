@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/TestiStampa.h"
+#include "model/print/TestiStampa.h"
 
 namespace bw {
 namespace {

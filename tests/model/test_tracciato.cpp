@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Tracciato.h"
+#include "model/files/Tracciato.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {

@@ -16,9 +16,9 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
-#include "model/InsiemeGrafici.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
+#include "model/curves/InsiemeGrafici.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 #include "tests/support/Scripted.h"

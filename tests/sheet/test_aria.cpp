@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Ambiente.h"
 
 namespace bw::test {

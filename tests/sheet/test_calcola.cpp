@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "model/BloccoTrasduttore.h"
-#include "model/Numeri.h"
+#include "model/fields/BloccoTrasduttore.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Ambiente.h"
 
 namespace bw::test {

@@ -6,7 +6,7 @@
 #include <complex>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

@@ -13,9 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/DatiProgetto.h"
-#include "model/FileTesto.h"
-#include "model/Numeri.h"
+#include "model/files/DatiProgetto.h"
+#include "model/files/FileTesto.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
 #include "tests/support/Guardia.h"

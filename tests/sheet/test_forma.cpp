@@ -6,8 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "model/DimensioniCassa.h"
-#include "model/Numeri.h"
+#include "model/box/DimensioniCassa.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

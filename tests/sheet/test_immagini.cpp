@@ -7,8 +7,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
-#include "model/RegoleCampi.h"
+#include "model/state/Numeri.h"
+#include "model/fields/RegoleCampi.h"
 #include "tests/sheet/Ambiente.h"
 
 namespace bw::test {

@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "graphs/FinestreGrafici.h"
-#include "model/DisegnoGrafici.h"
-#include "model/Numeri.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/state/Numeri.h"
 #include "platform/Colours.h"
 #include "tests/sheet/Ambiente.h"
 

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "graphs/FinestreGrafici.h"
-#include "model/ImportaImpedenza.h"
-#include "model/Numeri.h"
+#include "model/files/ImportaImpedenza.h"
+#include "model/state/Numeri.h"
 #include "platform/LavoroInSfondo.h"
 #include "tests/sheet/Ambiente.h"
 

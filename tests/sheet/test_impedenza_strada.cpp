@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/Frmwooferconn.h"
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
 

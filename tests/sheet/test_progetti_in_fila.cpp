@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "model/FileTesto.h"
-#include "model/Numeri.h"
+#include "model/files/FileTesto.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Frmwooferconn.h"
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "platform/Colours.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"

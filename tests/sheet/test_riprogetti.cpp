@@ -18,8 +18,8 @@
 #include <sstream>
 
 #include "app/Frmwooferconn.h"
-#include "model/FileTesto.h"
-#include "model/Numeri.h"
+#include "model/files/FileTesto.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
 #include "tools/FrmAlfa.h"

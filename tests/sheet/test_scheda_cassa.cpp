@@ -5,7 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
 namespace bw::test {

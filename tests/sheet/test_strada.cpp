@@ -14,7 +14,7 @@
 #include <complex>
 #include <gtest/gtest.h>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "platform/Picture.h"
 #include "tests/sheet/Progetta.h"
 

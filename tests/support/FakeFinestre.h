@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Finestre.h"
+#include "model/state/Finestre.h"
 
 namespace bw::test {
 

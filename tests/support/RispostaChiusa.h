@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/DesignState.h"
+#include "model/state/DesignState.h"
 
 namespace bw::test {
 

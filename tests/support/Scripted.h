@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Messaggi.h"
+#include "model/state/Messaggi.h"
 #include "platform/Program.h"
 #include "platform/Services.h"
 #include "platform/StringTables.h"

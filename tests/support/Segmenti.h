@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Immagine.h"
+#include "model/curves/Immagine.h"
 
 namespace bw::test {
 

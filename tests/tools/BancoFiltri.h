@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "graphs/FrmGrafCassa.h"
-#include "model/DisegnoGrafici.h"
+#include "model/curves/DisegnoGrafici.h"
 #include "tests/support/FiltriRiferimento.h"
 #include "tests/support/Segmenti.h"
 #include "tests/tools/BancoStrumenti.h"

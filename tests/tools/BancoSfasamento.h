@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/DisegnoGrafici.h"
-#include "model/GraficoSfasamento.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/tools/GraficoSfasamento.h"
 #include "tests/tools/BancoStrumenti.h"
 #include "tools/FrmFaseSh.h"
 

@@ -11,9 +11,9 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "model/CassaChiusa.h"
-#include "model/CassaReflex.h"
-#include "model/DimensioniCassa.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
+#include "model/box/DimensioniCassa.h"
 #include "sheet/Frmthsm.h"
 #include "tests/support/Scripted.h"
 

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/support/RisposteCassa.h"
 #include "tests/tools/BancoStrumenti.h"
 #include "tools/FrmAlfa.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "platform/Colours.h"
 #include "tests/tools/BancoStrumenti.h"
 #include "tools/FrmDimensioni.h"

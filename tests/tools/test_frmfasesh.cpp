@@ -13,9 +13,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/FileMisura.h"
-#include "model/GraficoSfasamento.h"
-#include "model/SequenzeFase.h"
+#include "model/files/FileMisura.h"
+#include "model/tools/GraficoSfasamento.h"
+#include "model/files/SequenzeFase.h"
 #include "tests/support/AsseLetto.h"
 #include "tests/tools/BancoSfasamento.h"
 

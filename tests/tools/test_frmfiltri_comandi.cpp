@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "model/CalcoliCassa.h"
+#include "model/box/CalcoliCassa.h"
 #include "platform/Colours.h"
 #include "tests/tools/BancoFiltri.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <complex>
 
-#include "model/Numeri.h"
+#include "model/state/Numeri.h"
 #include "tests/tools/BancoSfasamento.h"
 #include "tools/FrmFaseCompl.h"
 #include "tools/FrmSommaDelay.h"

@@ -1,0 +1,331 @@
+#include "model/box/CassaReflex.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "model/box/CalcoliCassa.h"
+#include "model/box/Condotto.h"
+#include "model/box/DimensioniCassa.h"
+#include "model/state/Finestre.h"
+#include "model/state/Numeri.h"
+
+namespace bw {
+
+using interno::Esito;
+using interno::Fallito;
+using interno::Geometria;
+using interno::Positivi;
+
+namespace {
+
+// The design for the net volume Vb: tuning Fs * (VasT / Vb)^0.31, the
+// minimum port section, the -3 dB frequency of the response drawn, then
+// everything written.
+bool ProgettaReflex(Modello& m, double Vb)
+{
+    DesignState& s = m.s;
+    Controlli& f = m.sheet();
+
+    // The design, worked out and checked before anything is written.
+    const double VasT = s.NumDriver * s.Vas;
+    if (!Positivi(VasT, s.Qts, Vb))
+        return !Fallito(m, Esito::Cassa);
+    const double Fs = interno::FsInUso(m);
+    const double r = VasT / Vb;
+    const double Fb = Fs * std::pow(r, 0.31);
+    const double Fpolo = std::sqrt(Fb * Fs);
+    if (!Positivi(Vb, Fs, Fb, Fpolo, s.PressioneAtm, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    const double volApparente = VolumeApparenteReflex(s, Vb);
+    if (!Positivi(volApparente))
+        return !Fallito(m, Esito::Cassa);
+
+    // The port: the smallest section that keeps the air speed in bounds;
+    // without Xmax or Sd, or when they give no positive section, the
+    // default round port of 67 mm.
+    const double sezione = SezioneCondottoProposta(s, f.Text("txtxmax"), f.Text("txtsd"), Fb);
+
+    interno::Risposta risposta;
+    if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
+        return false;
+    const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, r);
+    interno::PianoCondotto condotto;
+    if (Fallito(m, interno::PianificaCondotto(m, f.Visible("imgforma(0)"), Fb, volApparente,
+                                              sezione, condotto)))
+        return false;
+
+    s.VbReflex = Vb;
+    s.Fb = Fb;
+    s.F3Reflex = F3;
+    s.SezioneCondotto = sezione;
+    f.SetText("txtminsv", FormattaNumero(sezione * 10000));
+    f.SetText("txtfreriso", FormattaNumero(Fpolo));
+    interno::ApplicaRisposta(s, std::move(risposta));
+    m.finestre.RidisegnaGraficoCassa();
+    f.SetText("txtfb", FormattaNumero(Fb));
+    interno::MostraTaglio(m, F3);
+    f.SetText("txtvolnetto", FormattaNumero(Vb * 1000));
+    s.VolApparenteReflex = volApparente;
+    f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
+    interno::ScriviVolumiLordi(m);
+    DimensioniCassa(m);
+    DimensionaCondotto(m);
+    return true;
+}
+
+}  // namespace
+
+bool ProgettaCassaReflex(Modello& m)
+{
+    const DesignState& s = m.s;
+    const double VasT = s.NumDriver * s.Vas;
+    if (!Positivi(VasT, s.Qts))
+        return !Fallito(m, Esito::Cassa);
+    return ProgettaReflex(m, VolumeReflexIniziale(s));
+}
+
+bool RispostaCassaReflex(Modello& m, double Vb, double Fs, double Qts, double Fb, double VasT)
+{
+    interno::Risposta r;
+    if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, Qts, Fb, VasT, m.s.QL, r)))
+        return false;
+    interno::ApplicaRisposta(m.s, std::move(r));
+    return true;
+}
+
+bool FbDaVolumeNetto(Modello& m)
+{
+    DesignState& s = m.s;
+    Controlli& f = m.sheet();
+    const double Fs = interno::FsInUso(m);
+    const bool tondo = f.Visible("imgforma(0)");
+    Geometria g;
+    if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+        return false;
+    if (g.tipo == Geometria::Tipo::Nessuna)
+        return true;
+    const bool rettangolare = g.tipo == Geometria::Tipo::Rettangolare;
+    const double sezione = rettangolare ? g.sezioneLati : s.SezioneCondotto;
+
+    if (!g.lunghezzaNumero) {
+        // No length to tune by: the tuning stays, the port is sized for it.
+        interno::PianoCondotto p;
+        if (Fallito(m, interno::PianificaCondotto(m, !rettangolare, s.Fb, s.VolApparenteReflex,
+                                                  sezione, p)))
+            return false;
+        if (rettangolare)
+            s.SezioneCondotto = sezione;
+        interno::ApplicaCondotto(m, p);
+        return true;
+    }
+
+    if (!Positivi(s.VolApparenteReflex, s.PressioneAtm))
+        return !Fallito(m, Esito::Cassa);
+    const double Cab = s.VolApparenteReflex / (s.PressioneAtm * Gamma);
+    const double Leff = g.lunghezza + 2 * g.correzione;
+    double Fb = 0;
+    if (Fallito(m, interno::AccordoDaCondotto(s, Cab, Leff, sezione, Fb)))
+        return false;
+    const double Fpolo = std::sqrt(Fb * Fs);
+    if (!Positivi(Fpolo))
+        return !Fallito(m, Esito::Cassa);
+
+    if (rettangolare)
+        s.SezioneCondotto = sezione;
+    s.Fb = Fb;
+    f.SetText("txtfreriso", FormattaNumero(Fpolo));
+    f.SetText("txtlungappa", FormattaNumero(Leff * 100));
+    return true;
+}
+
+bool AggiornaCassaReflex(Modello& m)
+{
+    const StringTable& str = m.str;
+    DesignState& s = m.s;
+    Controlli& f = m.sheet();
+    const double Fs = interno::FsInUso(m);
+    const double VasT = s.NumDriver * s.Vas;
+    const bool trapezio = !f.Text("txtld").empty();
+    const bool tondo = f.Visible("imgforma(0)");
+    const bool rettangoloDaMostrare = !f.Text("txtb").empty() && !tondo;
+
+    if (!Positivi(s.PressioneAtm, s.CoeffK, s.VbReflex))
+        return !Fallito(m, Esito::Cassa);
+    const double Cab = s.VbReflex / (s.PressioneAtm * s.CoeffK);
+    const double volApparente = Cab * Gamma * s.PressioneAtm;
+
+    // What follows the volumes: nothing, a new tuning from the ports as
+    // built (new air), the ports re-sized for the kept tuning (new air, no
+    // length to tune by), or the response for the kept tuning (an option).
+    enum class Seguito { Niente, Riaccorda, Ridimensiona, Risposta } seguito = Seguito::Niente;
+    double Fb = s.Fb;
+    double sezione = s.SezioneCondotto;
+    bool rettangolare = false;
+    interno::PianoCondotto condotto;
+    if (s.AriaCambiata) {
+        Geometria g;
+        if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+            return false;
+        if (g.tipo != Geometria::Tipo::Nessuna) {
+            rettangolare = g.tipo == Geometria::Tipo::Rettangolare;
+            if (rettangolare)
+                sezione = g.sezioneLati;
+            if (g.lunghezzaNumero) {
+                seguito = Seguito::Riaccorda;
+                if (Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione,
+                                                          sezione, Fb)))
+                    return false;
+            } else {
+                seguito = Seguito::Ridimensiona;
+                if (Fallito(m, interno::PianificaCondotto(m, !rettangolare, Fb, volApparente,
+                                                          sezione, condotto)))
+                    return false;
+            }
+        }
+    } else if (s.Cambiato) {
+        seguito = Seguito::Risposta;
+    }
+    interno::Risposta risposta;
+    if (seguito != Seguito::Niente) {
+        if (Fallito(m, interno::CalcolaRispostaReflex(s.VbReflex, Fs, s.Qts, Fb, VasT, s.QL,
+                                                      risposta)))
+            return false;
+    }
+
+    if (trapezio) {
+        f.SetVisible("imgbox(0)", false);
+        f.SetVisible("imgbox(1)", true);
+        f.SetEnabled("lblLD", true);
+        f.SetEnabled("txtld", true);
+        f.SetText("cmbforma", str(503));
+    }
+    if (rettangoloDaMostrare)
+        interno::MostraCondottoRettangolare(m);
+    f.SetText("txtvolnetto", FormattaNumero(s.VbReflex * 1000));
+    s.VolApparenteReflex = volApparente;
+    f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
+    if (seguito == Seguito::Niente)
+        return true;
+
+    if (rettangolare)
+        s.SezioneCondotto = sezione;
+    if (seguito == Seguito::Ridimensiona)
+        interno::ApplicaCondotto(m, condotto);
+    s.Fb = Fb;
+    s.F3Reflex = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / s.VbReflex);
+    interno::ApplicaRisposta(s, std::move(risposta));
+    m.finestre.RidisegnaGraficoCassa();
+    interno::MostraTaglio(m, s.F3Reflex);
+    f.SetText("txtfb", FormattaNumero(Fb));
+    f.SetText("txtfreriso", FormattaNumero(std::sqrt(Fb * Fs)));
+    return true;
+}
+
+bool ImpostaSezioneCondotto(Modello& m)
+{
+    Controlli& f = m.sheet();
+    // A side b saved with the project means a rectangular port.
+    const bool rettangolare = !f.Text("txtb").empty();
+    const bool tondo = !rettangolare && f.Visible("imgforma(0)");
+    interno::PianoAggiornaCondotto p;
+    if (Fallito(m, interno::PianificaAggiornaCondotto(m, tondo, p)))
+        return false;
+    if (rettangolare)
+        interno::MostraCondottoRettangolare(m);
+    f.SetText("txtfstrasdu", f.Text("txtfs"));
+    interno::ApplicaAggiornaCondotto(m, std::move(p));
+    return true;
+}
+
+// --- Re-designs after the sheet's options --------------------------------
+
+namespace {
+
+// CondottoQuadrato set for the length of a re-design, and put back after.
+struct Quadrato {
+    Quadrato(DesignState& s, bool q) : s_(s), prima_(s.CondottoQuadrato) { s.CondottoQuadrato = q; }
+    ~Quadrato() { s_.CondottoQuadrato = prima_; }
+    Quadrato(const Quadrato&) = delete;
+    Quadrato& operator=(const Quadrato&) = delete;
+    DesignState& s_;
+    bool prima_;
+};
+
+}  // namespace
+
+bool ProgettaCassaReflexDaVolume(Modello& m, double Vb)
+{
+    const Quadrato q(m.s, true);
+    return ProgettaReflex(m, Vb);
+}
+
+bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
+{
+    const DesignState& s = m.s;
+    Fb = s.Fb;
+    if (!Positivi(Vb, s.PressioneAtm, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    Geometria g;
+    if (Fallito(m, interno::LeggiCondotto(m, m.sheet().Visible("imgforma(0)"), g)))
+        return false;
+    if (g.tipo == Geometria::Tipo::Nessuna || !g.lunghezzaNumero)
+        return true;
+    const double sezione =
+        g.tipo == Geometria::Tipo::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
+    const double volApparente = VolumeApparenteReflex(s, Vb);
+    const double Cab = volApparente / (s.PressioneAtm * Gamma);
+    return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
+}
+
+bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb, bool quadrato)
+{
+    DesignState& s = m.s;
+    Controlli& f = m.sheet();
+    const Quadrato q(s, quadrato);
+
+    // Worked out and checked before anything is written.
+    const double VasT = s.NumDriver * s.Vas;
+    const double Fs = interno::FsInUso(m);
+    if (!Positivi(VasT, s.Qts, Vb, Fb, Fs, s.PressioneAtm, s.CoeffK))
+        return !Fallito(m, Esito::Cassa);
+    const double Fpolo = std::sqrt(Fb * Fs);
+    if (!Positivi(volApparente, Fpolo))
+        return !Fallito(m, Esito::Cassa);
+    interno::Risposta risposta;
+    if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, s.Qts, Fb, VasT, s.QL, risposta)))
+        return false;
+    const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / Vb);
+    // A rectangular port keeps its area: the section of its sides.
+    const bool tondo = f.Visible("imgforma(0)");
+    double sezione = s.SezioneCondotto;
+    if (!tondo) {
+        Geometria g;
+        if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+            return false;
+        if (g.tipo == Geometria::Tipo::Rettangolare)
+            sezione = g.sezioneLati;
+    }
+    interno::PianoCondotto condotto;
+    if (Fallito(m, interno::PianificaCondotto(m, tondo, Fb, volApparente, sezione, condotto)))
+        return false;
+
+    s.VbReflex = Vb;
+    s.Fb = Fb;
+    s.F3Reflex = F3;
+    s.VolApparenteReflex = volApparente;
+    s.SezioneCondotto = sezione;
+    f.SetText("txtfreriso", FormattaNumero(Fpolo));
+    interno::ApplicaRisposta(s, std::move(risposta));
+    m.finestre.RidisegnaGraficoCassa();
+    interno::MostraTaglio(m, F3);
+    f.SetText("txtfb", FormattaNumero(Fb));
+    f.SetText("txtvolnetto", FormattaNumero(Vb * 1000));
+    f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
+    interno::ScriviVolumiLordi(m);
+    DimensioniCassa(m);
+    interno::ApplicaCondotto(m, condotto);
+    return true;
+}
+
+}  // namespace bw

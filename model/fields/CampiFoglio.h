@@ -1,0 +1,143 @@
+#pragma once
+// The table of the design sheet's fields and the rules each one carries:
+// what its keys may do, where Enter takes the focus, which zero it refuses,
+// which buttons its changes may enable, whether a user's edit changes the
+// project, and what a file may put into it. The sheet's key and field
+// handlers are wired from it; the few handlers with rules of their own are
+// named members of the sheet, and their rows still say what those rules
+// refuse. The readers of the project file and of the transducer data file
+// hold every value to the row of the field it is meant for
+// (GiudicaValore), so that no file puts into a field what the field would
+// refuse from the keyboard.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "model/files/ControlloFile.h"
+#include "model/fields/OpzioniCassa.h"
+#include "model/fields/RegoleCampi.h"
+#include "model/fields/TastoNumerico.h"
+
+namespace bw {
+
+// What the keys of a field do.
+enum class Tasti {
+    Liberi,    // anything may be typed (the comment, the derived values)
+    Testo,     // a one-line text: Enter moves on to the next field
+    Numerici,  // the numeric key rule in the row's variant
+};
+
+// The readiness tests a field's changes run (bits).
+enum ProntezzaCampo : unsigned {
+    NessunaProva = 0,
+    ProvaCalcolaImpedenza = 1,   // Compute, project from an impedance
+    ProvaCalcolaInserimento = 2, // Compute, project with entered parameters
+    ProvaAvanti = 4,             // the General page's Next
+};
+
+// What a field holds, as a file may fill it.
+enum class Contenuto {
+    Numero,     // a number as the field's keys let it in (its variant), or as
+                // the program shows one (FormattaNumero: "123.456E-06", "1.2345E+07")
+    Calcolato,  // a value the program works out and shows: a number as
+                // FormattaNumero writes it, not negative
+    Riga,       // one line of text, of at most LunghezzaMassimaCampo characters
+    Commento,   // the comment: at most CommentoMassimo bytes
+    Opzione,    // an item of the combo's list (`opzione`, model/OpzioniCassa)
+};
+
+// The most characters (UTF-16 units, as the desktop counts them) a
+// one-line field holds; a longer text would be cut there.
+inline constexpr std::size_t LunghezzaMassimaCampo = 32767;
+// The most bytes (UTF-8) of comment the project file holds: its line, at
+// most RigaMassima bytes with its CR, less the key "Comment=".
+inline constexpr std::size_t CommentoMassimo = RigaMassima - 1 - 8;
+
+struct CampoFoglio {
+    const char* nome;
+    Tasti tasti = Tasti::Liberi;
+    Variante variante = Variante::Standard;
+    // Enter gives the focus to this field; null: a queued Tab moves it on.
+    const char* invio = nullptr;
+    // Refused on leave (the field keeps the focus).
+    RegolaZero zero = RegolaZero::Nessuna;
+    // The text "0" refused once the focus has left (the field takes it back).
+    bool zeroDopoUscita = false;
+    unsigned prove = NessunaProva;
+    // The project file carries the field: a user's edit marks the project modified.
+    bool progetto = false;
+    // Import Impedance Transducer fills the field: before it has, a project
+    // from a measurement lets it be left empty (RegolaCampoMisurato).
+    bool misurato = false;
+    // The field's leave rule is a handler of its own (Frmthsm.h): the table
+    // wires no zero rule for it, and `zero` and `zeroDopoUscita` say what
+    // that handler refuses.
+    bool uscitaPropria = false;
+    Contenuto contenuto = Contenuto::Numero;
+    ComboOpzione opzione = ComboOpzione::Allineamento;  // Contenuto::Opzione only
+    // A notice the program itself writes in place of a number (a port too
+    // short for the walls it goes through), which a file may carry back.
+    const char* avviso = nullptr;
+};
+
+// Every field of the sheet with a rule, in tab order, then the values the
+// program works out and shows.
+std::span<const CampoFoglio> CampiFoglio();
+
+// The row of a field by name, or null.
+const CampoFoglio* CampoFoglioDi(std::string_view nome);
+
+// The characters of a UTF-8 text as a field counts them (UTF-16 units: a
+// character beyond U+FFFF counts two).
+std::size_t CaratteriNelCampo(std::string_view testo);
+
+// How much text a field holds: a one-line field LunghezzaMassimaCampo
+// characters, the comment CommentoMassimo bytes of UTF-8 (what its line in
+// the project file holds).
+struct LimiteCampo {
+    std::size_t massimo;
+    bool inByte;
+    std::size_t Misura(std::string_view testo) const
+    {
+        return inByte ? testo.size() : CaratteriNelCampo(testo);
+    }
+};
+LimiteCampo LimiteDi(const CampoFoglio& campo);
+inline constexpr LimiteCampo LimiteRiga{LunghezzaMassimaCampo, false};
+
+// Text pasted, dropped or typed into a field holding `prima` and `dopo`
+// around the place it goes: `inserito` cut at a character's boundary so
+// that the field holds no more than its limit. True when it was cut.
+bool TagliaAlLimite(LimiteCampo limite, std::string_view prima, std::string& inserito, std::string_view dopo);
+
+// Whether a text is a number as the program shows one: an optional "-",
+// digits with at most one "." and at least one digit, and an optional
+// exponent as FormattaNumero writes it ("E", a sign, digits). Nothing else,
+// not even a blank.
+bool NumeroMostrato(std::string_view testo);
+
+// What a field says of a text a file would put into it.
+enum class EsitoValore {
+    Ammesso,
+    NonNumero,     // not a number the field could hold
+    Negativo,      // a "-" in a field whose keys take none
+    Zero,          // zero where the field refuses zero
+    TroppoGrande,  // beyond a double
+    TroppoLungo,   // longer than the field holds
+    FuoriLista,    // not an item the combo takes
+};
+
+// The text as the field would take it: by the row's content, the empty
+// text always (an empty field is one never filled), and the row's notice; a number in the row's
+// form, finite, without a "-" unless the variant takes one, and not zero
+// where the row refuses zero (its `zero` rule: any text reading 0; its
+// `zeroDopoUscita`: the text "0"); a line or comment within its length; an
+// item of the combo's list.
+EsitoValore GiudicaValore(const CampoFoglio& campo, std::string_view testo);
+
+// The reason of an outcome other than Ammesso, in words a builder reads
+// after what the value is: "is not a number", "cannot be negative", ...
+std::string MotivoValore(EsitoValore esito, const CampoFoglio& campo);
+
+}  // namespace bw

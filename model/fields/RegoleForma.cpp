@@ -1,0 +1,104 @@
+#include "model/fields/RegoleForma.h"
+
+#include <cmath>
+
+#include "model/box/CalcoliCassa.h"
+#include "model/box/DimensioniCassa.h"
+#include "model/state/Numeri.h"
+
+namespace bw {
+
+using interno::Positivi;
+
+namespace {
+
+// x rounded to two decimals, a half going to the even neighbour.
+double ArrotondaDueDecimali(double x)
+{
+    return std::nearbyint(x * 100) / 100;
+}
+
+}  // namespace
+
+std::optional<double> SezioneDaiCampi(bool tondo, std::string_view diametro, std::string_view latoB)
+{
+    double sezione = 0;
+    if (tondo && !diametro.empty()) {
+        const double r = (Val(diametro) / 100) / 2;
+        sezione = PiGreco * r * r;
+    } else if (!diametro.empty() && !latoB.empty()) {
+        sezione = Val(diametro) * Val(latoB) / 10000;
+    }
+    if (!Positivi(sezione))
+        return std::nullopt;
+    return sezione;
+}
+
+std::string LatoConStessaSezione(bool versoRettangolare, double sezione)
+{
+    if (versoRettangolare)
+        return FormattaNumero(100 * std::sqrt(sezione));
+    return FormattaNumero(200 * std::sqrt(sezione / PiGreco));
+}
+
+bool RapportoStandard(std::string_view testo)
+{
+    return testo == "1.62  1  0.62" || testo == "1.25  1  0.8";
+}
+
+double SezioneOrizzontale(double volumeLitri, double altezza)
+{
+    if (!Positivi(altezza))
+        return 0;
+    return volumeLitri * 1000 / altezza;
+}
+
+bool AngoloAmmesso(double gradi)
+{
+    return gradi > 0 && gradi <= 30;
+}
+
+PianoTrapezio TrapezioDaAngolo(double area, double larghezza, double gradi)
+{
+    PianoTrapezio t;
+    if (const int messaggio = ProfonditaDaAngolo(area, larghezza, gradi, t.P)) {
+        t.messaggio = messaggio;
+        return t;
+    }
+    t.LD = 2 * area / t.P - larghezza;
+    // A tilt that just closes the walls at the rear leaves no rear panel (a
+    // rear width that would show as 0).
+    if (!Positivi(ArrotondaUnDecimale(t.LD))) {
+        t.messaggio = MessaggioAngolo;
+        return t;
+    }
+    t.testoP = FormattaNumero(ArrotondaUnDecimale(t.P));
+    t.testoLD = FormattaNumero(ArrotondaUnDecimale(t.LD));
+    return t;
+}
+
+PianoLarghezzaPosteriore TrapezioDaLarghezzaPosteriore(double area, double larghezza, double posteriore)
+{
+    using Caso = PianoLarghezzaPosteriore::Caso;
+    PianoLarghezzaPosteriore p;
+    if (!Positivi(area, larghezza)) {
+        p.messaggio = MessaggioCassa;
+        return p;
+    }
+    if (!Positivi(posteriore)) {
+        p.messaggio = MessaggioAngolo;
+        return p;
+    }
+    if (posteriore >= larghezza) {
+        p.caso = Caso::AngoloNormale;
+        return p;
+    }
+    p.caso = Caso::DallaLarghezza;
+    p.P = 2 * area / (larghezza + posteriore);
+    p.gradi = std::atan(((larghezza - posteriore) / 2) / p.P) * 180 / PiGreco;
+    p.testoP = FormattaNumero(ArrotondaUnDecimale(p.P));
+    p.testoGradi = FormattaNumero(ArrotondaDueDecimali(p.gradi));
+    return p;
+}
+
+}  // namespace bw

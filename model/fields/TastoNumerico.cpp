@@ -1,0 +1,93 @@
+#include "model/fields/TastoNumerico.h"
+
+#include <algorithm>
+
+#include "model/state/Numeri.h"
+
+namespace bw {
+
+namespace {
+
+bool Cifra(int k) { return k >= '0' && k <= '9'; }
+
+Decisione Rifiuto(Variante v)
+{
+    return {Decisione::Rifiuta, 0, v == Variante::Intera ? MessaggioIntero : MessaggioNumero};
+}
+
+// The selection held inside the text (a caret past the end stands at it).
+Selezione Entro(std::string_view testo, Selezione sel)
+{
+    const int n = static_cast<int>(testo.size());
+    sel.inizio = std::clamp(sel.inizio, 0, n);
+    sel.lunghezza = std::clamp(sel.lunghezza, 0, n - sel.inizio);
+    return sel;
+}
+
+}  // namespace
+
+Decisione GiudicaTasto(std::string_view testo, Selezione sel, int tasto, Variante v)
+{
+    const bool guardiaZero = v == Variante::Standard || v == Variante::Intera;
+    // 1. A field holding "0" takes a point or Backspace only (and the comma
+    //    that stands for the point, where commas are points: "0," begins
+    //    Vas, Sd, Mms, Qes and Qts as a builder types them); for a digit or
+    //    Enter the message comes before anything else.
+    const bool punto = tasto == TastoPunto || (tasto == TastoVirgola && v == Variante::Standard);
+    if (guardiaZero && testo == "0" && !punto && tasto != TastoBackspace)
+        return {Decisione::Rifiuta, 0, MessaggioNumero};
+    // 2.
+    if (Cifra(tasto) || tasto == TastoBackspace)
+        return {Decisione::Passa};
+    // 3.
+    if (tasto == TastoInvio)
+        return {Decisione::Avanti};
+    // 4. The comma stands for the point: judged as a point typed once the
+    //    comma has replaced the selection.
+    if (tasto == TastoVirgola) {
+        if (v == Variante::Intera)
+            return Rifiuto(v);
+        const std::string dopo = TestoConInserimento(testo, sel, "");
+        if (ContienePunto(dopo))
+            return Rifiuto(v);
+        return {Decisione::Sostituisci, TastoPunto};
+    }
+    // 5-6. One point, judged on the whole text before the key.
+    if (tasto == TastoPunto)
+        return ContienePunto(testo) ? Rifiuto(v) : Decisione{Decisione::Passa};
+    if (tasto == TastoMeno && v == Variante::ConSegno)
+        return {Decisione::Passa};
+    // 7.
+    return Rifiuto(v);
+}
+
+std::string TestoConInserimento(std::string_view testo, Selezione sel, std::string_view inserito)
+{
+    sel = Entro(testo, sel);
+    std::string t(testo.substr(0, static_cast<std::size_t>(sel.inizio)));
+    t += inserito;
+    t += testo.substr(static_cast<std::size_t>(sel.inizio + sel.lunghezza));
+    return t;
+}
+
+std::string TestoIncollato(std::string_view incollato, Variante v)
+{
+    std::string t(incollato);
+    if (v != Variante::Intera)
+        std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+bool TestoAmmesso(std::string_view testo, Variante v)
+{
+    int punti = 0;
+    for (char c : testo) {
+        if (c == '.')
+            ++punti;
+        else if (!(Cifra(c) || (c == '-' && v == Variante::ConSegno)))
+            return false;
+    }
+    return punti <= 1;
+}
+
+}  // namespace bw

@@ -1,0 +1,58 @@
+#include "model/files/ControlloFile.h"
+
+#include "model/files/FileTesto.h"
+
+namespace bw {
+
+std::string ErroreFile::Testo() const
+{
+    if (riga <= 0)
+        return motivo;
+    return "Line " + std::to_string(riga) + ": " + motivo;
+}
+
+bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
+{
+    if (byte.size() > DimensioneMassimaFile) {
+        errore = {0, "the file is larger than " + std::to_string(DimensioneMassimaFile / (1024 * 1024)) +
+                         " MB: it is not a file of this kind"};
+        return false;
+    }
+    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+        errore = {0, std::move(motivo)};
+        return false;
+    }
+    std::string t = DecodificaTesto(byte);
+    int riga = 1;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\0') {
+            errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
+            return false;
+        }
+        if (c == '\n') {
+            ++riga;
+            inizio = i + 1;
+        } else if (i - inizio >= RigaMassima) {
+            errore = {riga, "the line is longer than " + std::to_string(RigaMassima) +
+                                " characters: this is not a file of this kind"};
+            return false;
+        }
+    }
+    testo = std::move(t);
+    return true;
+}
+
+std::string CitaTesto(std::string_view testo, std::size_t massimo)
+{
+    if (testo.size() <= massimo)
+        return std::string(testo);
+    std::size_t n = massimo;
+    // Not in the middle of a UTF-8 character.
+    while (n > 0 && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80)
+        --n;
+    return std::string(testo.substr(0, n)) + "...";
+}
+
+}  // namespace bw

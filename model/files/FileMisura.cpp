@@ -1,0 +1,474 @@
+#include "model/files/FileMisura.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "model/files/FileTesto.h"
+#include "model/state/Numeri.h"
+
+namespace bw {
+
+namespace {
+
+// What a byte is to the reader, looked up at once: a blank (space, tab, CR,
+// VT, FF), a separator of numbers (a blank or ";").
+enum : unsigned char { ClasseSpazio = 1, ClasseSeparatore = 2 };
+constexpr std::array<unsigned char, 256> Classi = [] {
+    std::array<unsigned char, 256> t{};
+    for (unsigned char c : {' ', '\t', '\r', '\v', '\f'})
+        t[c] = ClasseSpazio | ClasseSeparatore;
+    t[static_cast<unsigned char>(';')] = ClasseSeparatore;
+    return t;
+}();
+
+bool Spazio(char c) { return Classi[static_cast<unsigned char>(c)] & ClasseSpazio; }
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+bool Separatore(char c) { return Classi[static_cast<unsigned char>(c)] & ClasseSeparatore; }
+
+// Whether a number starts at s[i]: a digit, or a sign or a point before one.
+bool IniziaNumero(std::string_view s, std::size_t i)
+{
+    auto cifraA = [&](std::size_t k) { return k < s.size() && Cifra(s[k]); };
+    if (cifraA(i))
+        return true;
+    if (i < s.size() && s[i] == '.')
+        return cifraA(i + 1);
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        return cifraA(i + 1) || (i + 1 < s.size() && s[i + 1] == '.' && cifraA(i + 2));
+    return false;
+}
+
+// A short text for a message: an item as written, cut when long.
+std::string Citato(std::string_view t)
+{
+    constexpr std::size_t massimo = 24;
+    std::string s = "'";
+    s += t.substr(0, massimo);
+    if (t.size() > massimo)
+        s += "...";
+    s += "'";
+    return s;
+}
+
+// The power of ten of a number written as `t` (validated), that is where its
+// first significant digit stands; used only to tell an overflow from an
+// underflow when the conversion is out of range.
+long EsponenteDecimale(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    long intere = 0;          // digits of the whole part after leading zeros
+    long zeriDopoPunto = 0;   // zeros after the point before the first significant digit
+    bool significativa = false;
+    for (; i < t.size() && Cifra(t[i]); ++i) {
+        if (t[i] != '0')
+            significativa = true;
+        if (significativa)
+            ++intere;
+    }
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && Cifra(t[i]); ++i) {
+            if (significativa)
+                continue;
+            if (t[i] == '0')
+                ++zeriDopoPunto;
+            else
+                significativa = true;
+        }
+    }
+    long esponente = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negativo = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            negativo = t[i++] == '-';
+        for (; i < t.size() && Cifra(t[i]); ++i)
+            if (esponente < 100000000)
+                esponente = esponente * 10 + (t[i] - '0');
+        if (negativo)
+            esponente = -esponente;
+    }
+    return (intere > 0 ? intere : -zeriDopoPunto) + esponente;
+}
+
+enum class Conversione { Ok, NonNumero, TroppoGrande };
+
+// Reads `t` as one whole number (see the header's form). A value too small
+// for a double reads as 0 of its sign.
+Conversione Converti(std::string_view t, double& v)
+{
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        negativo = t[i++] == '-';
+    const std::size_t inizio = i;
+    std::size_t cifre = 0;
+    for (; i < t.size() && Cifra(t[i]); ++i)
+        ++cifre;
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && Cifra(t[i]); ++i)
+            ++cifre;
+    if (cifre == 0)
+        return Conversione::NonNumero;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t cifreEsponente = 0;
+        for (; i < t.size() && Cifra(t[i]); ++i)
+            ++cifreEsponente;
+        if (cifreEsponente == 0)
+            return Conversione::NonNumero;
+    }
+    if (i != t.size())
+        return Conversione::NonNumero;
+
+    double x = 0;
+    const auto [fine, ec] = std::from_chars(t.data() + inizio, t.data() + t.size(), x,
+                                            std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (EsponenteDecimale(t) > 0)
+            return Conversione::TroppoGrande;
+        x = 0;
+    } else if (ec != std::errc() || fine != t.data() + t.size()) {
+        return Conversione::NonNumero;
+    }
+    if (!std::isfinite(x))
+        return Conversione::TroppoGrande;
+    v = negativo ? -x : x;
+    return Conversione::Ok;
+}
+
+// A field holding one number written with a decimal comma: exactly one
+// comma, between two digits, and no point.
+bool VirgolaDecimale(std::string_view campo)
+{
+    const std::size_t k = campo.find(',');
+    if (k == std::string_view::npos || campo.find(',', k + 1) != std::string_view::npos)
+        return false;
+    if (campo.find('.') != std::string_view::npos)
+        return false;
+    return k > 0 && Cifra(campo[k - 1]) && k + 1 < campo.size() && Cifra(campo[k + 1]);
+}
+
+// The items of a data line, at most `massimo` of them.
+struct Elementi {
+    std::string_view testo[2];
+    bool virgola[2] = {false, false};  // written with a decimal comma
+    int quanti = 0;
+
+    bool Aggiungi(std::string_view t, bool decimale)
+    {
+        if (t.empty())
+            return true;
+        testo[quanti] = t;
+        virgola[quanti] = decimale;
+        return ++quanti < 2;
+    }
+};
+
+// Splits `t` at runs of commas; false once two items are held.
+bool DividiAVirgole(std::string_view t, Elementi& e)
+{
+    std::size_t i = 0;
+    while (i <= t.size()) {
+        std::size_t k = t.find(',', i);
+        if (k == std::string_view::npos)
+            k = t.size();
+        if (!e.Aggiungi(t.substr(i, k - i), false))
+            return false;
+        i = k + 1;
+    }
+    return true;
+}
+
+Conversione ConvertiElemento(std::string_view t, bool virgola, double& v)
+{
+    if (!virgola)
+        return Converti(t, v);
+    std::string punto(t);
+    punto[punto.find(',')] = '.';
+    return Converti(punto, v);
+}
+
+}  // namespace
+
+TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
+{
+    n = NumeriRiga{};
+    std::size_t inizio = 0;
+    while (inizio < riga.size() && Spazio(riga[inizio]))
+        ++inizio;
+    if (!IniziaNumero(riga, inizio))
+        return TipoRiga::Commento;
+    std::size_t fine = riga.size();
+    while (fine > inizio && Spazio(riga[fine - 1]))
+        --fine;
+    const std::string_view linea = riga.substr(inizio, fine - inizio);
+
+    Elementi e;
+    bool campi = false;
+    for (char c : linea)
+        if (Separatore(c)) {
+            campi = true;
+            break;
+        }
+    if (campi) {
+        std::size_t i = 0;
+        while (i < linea.size()) {
+            while (i < linea.size() && Separatore(linea[i]))
+                ++i;
+            std::size_t k = i;
+            while (k < linea.size() && !Separatore(linea[k]))
+                ++k;
+            if (k > i) {
+                const std::string_view campo = linea.substr(i, k - i);
+                // Most fields hold no comma at all: one number as it stands.
+                const bool continua = campo.find(',') == std::string_view::npos ? e.Aggiungi(campo, false)
+                                      : VirgolaDecimale(campo)                  ? e.Aggiungi(campo, true)
+                                                                                : DividiAVirgole(campo, e);
+                if (!continua)
+                    break;
+            }
+            i = k;
+        }
+    } else {
+        DividiAVirgole(linea, e);
+    }
+
+    for (int k = 0; k < e.quanti; ++k) {
+        double v = 0;
+        switch (ConvertiElemento(e.testo[k], e.virgola[k], v)) {
+        case Conversione::Ok:
+            break;
+        case Conversione::NonNumero:
+            motivo = Citato(e.testo[k]) + " is not a number.";
+            return TipoRiga::Errore;
+        case Conversione::TroppoGrande:
+            motivo = "the number " + Citato(e.testo[k]) + " is too large.";
+            return TipoRiga::Errore;
+        }
+        n.numero[k] = v;
+    }
+    n.quanti = e.quanti;
+    n.primo = e.testo[0];
+    n.secondo = e.testo[1];
+    return TipoRiga::Dati;
+}
+
+std::string NumeroNelMotivo(double x)
+{
+    return FormattaNumero(x);
+}
+
+namespace {
+
+// What one look at a file's bytes tells: its line ends, whether a control
+// byte no text file holds is among them, and whether any byte lies above
+// ASCII (only then can the text be anything but plain ASCII, valid UTF-8).
+struct EsameByte {
+    std::size_t lf = 0;
+    bool binario = false;
+    bool alti = false;
+};
+
+// Adds what `n` bytes at `p` show to `e`. Without a branch per byte, so
+// that the compiler makes vector instructions of the fixed-size blocks.
+// Adds what `n` bytes at `p` show to `e` (n at most 255). Without a branch
+// per byte, on byte-wide counters, so that the compiler makes vector
+// instructions of the fixed-size blocks.
+template <std::size_t N>
+void EsaminaBlocco(const unsigned char* p, std::size_t n, EsameByte& e)
+{
+    unsigned char lf = 0, binario = 0, alti = 0;
+    for (std::size_t i = 0; i < (N ? N : n); ++i) {
+        const unsigned char b = p[i];
+        lf = static_cast<unsigned char>(lf + (b == '\n'));
+        // Tab, LF, VT, FF, CR and the old end-of-file mark (0x1A) are the
+        // only control bytes a text file may hold.
+        binario |= static_cast<unsigned char>((b < 0x20) & (b != '\t') & (b != '\n') & (b != '\v') &
+                                              (b != '\f') & (b != '\r') & (b != 0x1A));
+        alti |= b;
+    }
+    e.lf += lf;
+    e.binario |= binario != 0;
+    e.alti |= (alti & 0x80) != 0;
+}
+
+EsameByte EsaminaByte(std::string_view byte)
+{
+    EsameByte e;
+    const auto* p = reinterpret_cast<const unsigned char*>(byte.data());
+    constexpr std::size_t Blocco = 128;
+    std::size_t n = byte.size();
+    for (; n >= Blocco; n -= Blocco, p += Blocco)
+        EsaminaBlocco<Blocco>(p, Blocco, e);
+    EsaminaBlocco<0>(p, n, e);
+    return e;
+}
+
+// The line of the first control byte no text file holds.
+int RigaBinaria(std::string_view byte)
+{
+    int riga = 1;
+    for (char ch : byte) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '\n')
+            ++riga;
+        else if (b < 0x20 && b != '\t' && b != '\r' && b != '\v' && b != '\f' && b != 0x1A)
+            return riga;
+    }
+    return riga;
+}
+
+}  // namespace
+
+LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
+{
+    if (byte.size() > MassimoByteMisura) {
+        Rifiuta(0, "The file is larger than " + std::to_string(MassimoByteMisura) + " bytes.");
+        return;
+    }
+    // UTF-16 text, or lines ended by CR alone, said as such.
+    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+        motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
+        Rifiuta(0, motivo + ".");
+        return;
+    }
+    // A text file never holds these control bytes; a binary file nearly
+    // always does within its first lines.
+    const EsameByte esame = EsaminaByte(byte);
+    if (esame.binario) {
+        Rifiuta(RigaBinaria(byte), "the file holds binary data: it is not a text file of numbers.");
+        return;
+    }
+    // The lines: each ended by LF, and a last one without its end.
+    righe_ = esame.lf + (!byte.empty() && byte.back() != '\n');
+    if (righe_ > MassimoRigheMisura) {
+        Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
+        return;
+    }
+    // The text as every file of the program is decoded (DecodificaTesto),
+    // read in place when it is UTF-8, as numbers files nearly always are.
+    testo_ = byte;
+    if (testo_.substr(0, 3) == "\xEF\xBB\xBF")
+        testo_.remove_prefix(3);
+    if (esame.alti && !UTF8Valido(testo_)) {
+        decodificato_ = DecodificaTesto(byte);
+        testo_ = decodificato_;
+    }
+    if (testo_.empty())
+        righe_ = 0;
+    if (primaRigaIntestazione) {
+        std::string_view prima;
+        int numero = 0;
+        if (ProssimaRiga(prima, numero)) {
+            if (prima.size() > MassimaRigaMisura) {
+                Rifiuta(1, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
+                return;
+            }
+            intestazione_ = true;
+        }
+    }
+}
+
+bool LettoreMisura::ProssimaRiga(std::string_view& riga, int& numero)
+{
+    // As RigheDelTesto splits a text: each line ended by CR LF or a lone LF,
+    // the end removed; a last line without an end when it is not empty.
+    const std::size_t n = testo_.size();
+    if (posizione_ >= n)
+        return false;
+    const char* inizio = testo_.data() + posizione_;
+    const auto* lf = static_cast<const char*>(std::memchr(inizio, '\n', n - posizione_));
+    std::size_t lunghezza = lf ? static_cast<std::size_t>(lf - inizio) : n - posizione_;
+    posizione_ += lunghezza + 1;
+    if (lf && lunghezza > 0 && inizio[lunghezza - 1] == '\r')
+        --lunghezza;
+    riga = std::string_view(inizio, lunghezza);
+    numero = ++riga_;
+    return true;
+}
+
+bool LettoreMisura::Rifiuta(int riga, std::string motivo)
+{
+    if (!fallito_) {
+        fallito_ = true;
+        errore_.riga = riga;
+        errore_.motivo = std::move(motivo);
+    }
+    return false;
+}
+
+bool LettoreMisura::ProssimaRigaDati(std::string_view& testo, int& numero)
+{
+    std::string_view r;
+    int n = 0;
+    while (!fallito_ && ProssimaRiga(r, n)) {
+        if (r.size() > MassimaRigaMisura)
+            return Rifiuta(n, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
+        std::size_t i = 0;
+        while (i < r.size() && Spazio(r[i]))
+            ++i;
+        if (!IniziaNumero(r, i))
+            continue;
+        testo = r;
+        numero = n;
+        return true;
+    }
+    return false;
+}
+
+bool LettoreMisura::Prossimo(RecordMisura& r)
+{
+    std::string_view testo;
+    int numero = 0;
+    if (!ProssimaRigaDati(testo, numero))
+        return false;
+    NumeriRiga n;
+    std::string motivo;
+    if (LeggiRiga(testo, n, motivo) != TipoRiga::Dati)
+        return Rifiuta(numero, std::move(motivo));
+    if (n.quanti < 2)
+        return Rifiuta(numero, "only one number (" + std::string(n.primo.substr(0, 24)) +
+                                   "): a data line needs a frequency and its value.");
+    r.f = n.numero[0];
+    r.valore = n.numero[1];
+    r.riga = numero;
+    return true;
+}
+
+std::string LettoreMisura::MotivoSenzaDati() const
+{
+    auto vuota = [](std::string_view r) {
+        for (char c : r)
+            if (!Spazio(c))
+                return false;
+        return true;
+    };
+    // Every line from the first, as RigheDelTesto splits them.
+    bool intestazione = false;
+    std::size_t k = 0;
+    for (std::size_t inizio = 0; inizio < testo_.size(); ++k) {
+        std::size_t fine = testo_.find('\n', inizio);
+        if (fine == std::string_view::npos)
+            fine = testo_.size();
+        const std::string_view riga = testo_.substr(inizio, fine - inizio);
+        inizio = fine + 1;
+        if (vuota(riga))  // a CR before the LF is a blank too
+            continue;
+        if (k > 0 || !intestazione_)
+            return "The file holds no data: no line starts with a number.";
+        intestazione = true;
+    }
+    return intestazione ? "The file holds only its header line, no data." : "The file is empty.";
+}
+
+}  // namespace bw

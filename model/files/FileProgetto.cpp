@@ -1,0 +1,621 @@
+#include "model/files/FileProgetto.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/files/FileTesto.h"
+#include "model/state/Messaggi.h"
+#include "model/state/Numeri.h"
+#include "model/files/ValoriProgetto.h"
+
+namespace bw {
+
+namespace {
+
+using D = DatiProgetto;
+
+// The lines 1 to 49, in order. Dates, Zmax and Fs have rules of their own.
+enum class Tipo { Testo, DataAggiunta, DataModifica, Commento, Zmax, Fs };
+
+struct RigaFissa {
+    const char* chiave;
+    std::string D::*testo;
+    const char* predefinito;  // written for an empty field; nullptr: the key alone
+    Tipo tipo = Tipo::Testo;
+};
+
+const RigaFissa righeFisse[] = {
+    {"Manufacturer=", &D::txtproduttore, nullptr},
+    {"Brand=", &D::txtmarca, nullptr},
+    {"Model=", &D::txtmodello, nullptr},
+    {"ProvidedBy=", &D::txtdatifor, nullptr},
+    {"DateAdded=", &D::txtdatacreaz, nullptr, Tipo::DataAggiunta},
+    {"DateModified=", &D::DataModifica, nullptr, Tipo::DataModifica},
+    {"Comment=", &D::txtcommento, nullptr, Tipo::Commento},
+    {"Pe=", &D::txtpotenza, "0"},
+    {"Znom=", &D::txtimpedenza, "8"},
+    {"Spl=", &D::txtsensibilita, "0"},
+    {"Hg=", &D::txthg, "0"},
+    {"Xmax=", &D::txtxmax, "0"},
+    {"no=", &D::txtrendimento, "0"},
+    {"Le=", &D::txtle, "0"},
+    {"numVC=", &D::cmbnumvc, "1"},
+    {"Zmax=", &D::txtzmax, nullptr, Tipo::Zmax},
+    {"Zmin=", &D::txtzmin, "0"},
+    {"Fs=", &D::txtfs, nullptr, Tipo::Fs},
+    {"Fl=", &D::txtfl, "0"},
+    {"Fh=", &D::txtfh, "0"},
+    {"Rvc=", &D::txtrvc, nullptr},
+    {"Bw=", &D::txtbw, nullptr},
+    {"Bl=", &D::txtbl, nullptr},
+    {"D=", &D::txtd, nullptr},
+    {"Sd=", &D::txtsd, nullptr},
+    {"Lces=", &D::txtlces, nullptr},
+    {"Cmes=", &D::txtcmes, nullptr},
+    {"Res=", &D::txtrmes, nullptr},
+    {"Qms=", &D::txtqmesin, nullptr},
+    {"Qes=", &D::txtqes, nullptr},
+    {"Qts=", &D::txtqts, nullptr},
+    {"Cms=", &D::txtcms, nullptr},
+    {"Mms=", &D::txtmms, nullptr},
+    {"Rms=", &D::txtrms, nullptr},
+    {"Cas=", &D::txtcas, nullptr},
+    {"Mas=", &D::txtmas, nullptr},
+    {"Ras=", &D::txtras, nullptr},
+    {"Vas=", &D::txtvas, nullptr},
+    {"Basket=", &D::txtforo, "0"},
+    {"Depth=", &D::txtprof, "0"},
+    {"Magnet=", &D::txtlagmagne, "0"},
+    {"MagDepth=", &D::txtprofmag, "0"},
+    {"Outer=", &D::txtesterno, "0"},
+    {"Thickness=", &D::txtspesbordo, "0"},
+    {"Vcd=", &D::txtdiambob, "0"},
+    {"Dvol=", &D::txtvolume, "0"},
+    {"Temperature=", &D::txttemperatura, "25"},
+    {"Pressure=", &D::txtpressione, "101325"},
+    {"Velocity=", &D::txtvelocita, "346.031"},
+};
+constexpr int RigaQts = 31;
+constexpr int RigaVas = 38;
+
+// The filling factors of the sheet's list, from an empty box to a full one.
+constexpr double FattoriK[] = {1.400823478, 1.27272727, 1.166666666, 1.120658782, 1.050617609};
+
+const char* const Collegamenti[] = {"biamp", "parallel", "series"};
+
+// A full number of the design state.
+std::string Numero(double x)
+{
+    return x == 0 ? std::string("0") : NumeroInTesto(x);
+}
+
+// --- Writing ---------------------------------------------------------------
+
+class Scrittore {
+public:
+    void Riga(std::string_view chiave, std::string_view valore)
+    {
+        t_ += chiave;
+        // A value longer than a line may be (a comment of tens of thousands
+        // of characters) is cut there, at a character's boundary, rather
+        // than make a file that no reader opens.
+        // (The reader counts the line's CR too.)
+        if (chiave.size() + valore.size() >= RigaMassima) {
+            std::size_t n = RigaMassima - 1 - chiave.size();
+            while (n > 0 && (static_cast<unsigned char>(valore[n]) & 0xC0) == 0x80)
+                --n;
+            valore = valore.substr(0, n);
+        }
+        // Line breaks would split the value over two lines, and a NUL byte
+        // would make the file unreadable: both become blanks.
+        for (char c : valore)
+            t_ += (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
+        t_ += "\r\n";
+    }
+    void Testo(std::string_view chiave, const std::string& valore, const char* predefinito = nullptr)
+    {
+        Riga(chiave, valore.empty() && predefinito ? std::string_view(predefinito) : valore);
+    }
+    std::string Fine() { return std::move(t_); }
+
+private:
+    std::string t_;
+};
+
+// --- Reading ---------------------------------------------------------------
+
+std::string Citato(std::string_view s)
+{
+    return "\"" + CitaTesto(s) + "\"";
+}
+
+// "dd/mm/yyyy" from the characters the date is always taken from (the day,
+// the month, the year, whatever stands between), or empty when they make no
+// date.
+std::string DataDelFile(std::string_view v)
+{
+    if (v.size() < 10)
+        return {};
+    std::string data = std::string(v.substr(0, 2)) + "/" + std::string(v.substr(3, 2)) + "/" +
+                       std::string(v.substr(6, 4));
+    return DataValida(data) ? data : std::string();
+}
+
+// A count or a thickness rounded to the nearest integer (a half to the even
+// one), or nothing when it lies outside [minimo, massimo].
+bool InteroInIntervallo(double v, int minimo, int massimo, int& n)
+{
+    if (!(v > minimo - 1.0 && v < massimo + 1.0))
+        return false;
+    n = static_cast<int>(std::nearbyint(v));
+    return n >= minimo && n <= massimo;
+}
+
+// What a full number of the design state may be: a size, a frequency or a
+// resistance is never negative; a level may be.
+enum class Segno { NonNegativo, Qualsiasi };
+
+class Lettore {
+public:
+    Lettore(std::vector<std::string_view> righe, ErroreFile& e) : righe_(std::move(righe)), e_(e) {}
+
+    // The line number of the line read last.
+    int Numero() const { return static_cast<int>(i_); }
+    bool Finito() const { return i_ >= righe_.size(); }
+    // The next line without taking it; empty at the end.
+    std::string_view Prossima() const { return Finito() ? std::string_view() : righe_[i_]; }
+    bool ProssimaInizia(std::string_view prefisso) const
+    {
+        return !Finito() && righe_[i_].substr(0, prefisso.size()) == prefisso;
+    }
+
+    // Takes the next line, which must begin with `chiave`; its value (the
+    // rest of the line) into `valore`.
+    bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {},
+                const char* predefinito = nullptr)
+    {
+        std::string attesa = "a line beginning with " + Citato(chiave);
+        if (!alternativa.empty())
+            attesa = "a line beginning with " + Citato(alternativa) + " or " + Citato(chiave);
+        if (Finito())
+            return Errore(static_cast<int>(i_) + 1, "the file ends before this line; " + attesa +
+                                                        " was expected");
+        const std::string_view r = righe_[i_];
+        if (r.substr(0, chiave.size()) != chiave)
+            return Errore(static_cast<int>(i_) + 1, attesa + " was expected, the file has " + Citato(r));
+        valore = std::string(r.substr(chiave.size()));
+        ++i_;
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::string(chiave);
+        v.campo = &valore;
+        v.predefinito = predefinito;
+        letti_.push_back(std::move(v));
+        return true;
+    }
+    // A full number of the design state: its text into `testo`.
+    bool Pieno(std::string_view chiave, std::string& testo, Segno segno, std::string_view alternativa = {})
+    {
+        std::string v;
+        if (!Valore(chiave, v, alternativa))
+            return false;
+        // Checked as a number, not as a field.
+        letti_.back().campo = nullptr;
+        letti_.back().numero = v;
+        letti_.back().negativoAmmesso = segno == Segno::Qualsiasi;
+        testo = std::move(v);
+        return true;
+    }
+    bool Valore(std::string_view chiave, double& numero, Segno segno)
+    {
+        std::string v;
+        if (!Pieno(chiave, v, segno))
+            return false;
+        numero = Val(v);
+        return true;
+    }
+    // Takes the next line, whatever it is.
+    std::string_view Prendi() { return righe_[i_++]; }
+    // A field's value taken by Prendi, for the checks.
+    void Registra(const std::string* testo, std::string chiave)
+    {
+        ValoreLetto v;
+        v.riga = Numero();
+        v.chiave = std::move(chiave);
+        v.campo = testo;
+        letti_.push_back(std::move(v));
+    }
+
+    // Every value read, for ControllaValoriProgetto.
+    const std::vector<ValoreLetto>& Letti() const { return letti_; }
+
+    bool Errore(int riga, std::string motivo)
+    {
+        e_ = {riga, std::move(motivo)};
+        return false;
+    }
+
+private:
+    std::vector<std::string_view> righe_;
+    std::size_t i_ = 0;
+    ErroreFile& e_;
+    std::vector<ValoreLetto> letti_;
+};
+
+// Where each value that is checked after the parse came from.
+struct Posizioni {
+    int W = 0, H = 0, D = 0, Ld = 0, BoxVolume = 0, VentNum = 0, MeasuredVent = 0,
+        ApparentVent = 0, DiamOSideA = 0, SectArea1Vent = 0, SectAreaTot = 0, MinAreaSect = 0,
+        LatoB = 0, DriversNum = 0, NetVolume = 0, OccupiedVol = 0, DriverVol = 0, ApparentVol = 0,
+        Kinternal = 0, WidthPrism = 0, HeightPrism = 0, DepthPrism = 0, DepthPrismTrapez = 0,
+        WidthRearPrism = 0, WooferWiring = 0, WoodThickness = 0;
+    std::string kinternal, wiring, thickness, widthPrism, heightPrism, depthPrism, depthTrapez,
+        widthRear;
+};
+
+bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
+{
+    const bool reflex = d.blocco == TipoBlocco::Reflex;
+    if (reflex ? !l.Valore("Ql=", d.cmbql) : !l.Valore("Alignment=", d.cmballi))
+        return false;
+    if (!l.Valore("BoxShape=", d.cmbforma) || !l.Valore("Ratio=", d.cmbrappo))
+        return false;
+    if (!l.Valore("W=", d.txtl))
+        return false;
+    p.W = l.Numero();
+    if (!l.Valore("H=", d.txth))
+        return false;
+    p.H = l.Numero();
+    if (!l.Valore("D=", d.txtp))
+        return false;
+    p.D = l.Numero();
+    if (l.ProssimaInizia("Ld=")) {
+        l.Valore("Ld=", d.txtld);
+        p.Ld = l.Numero();
+    }
+    if (!l.Valore("BoxVolume=", d.txtboxvolume, p.Ld ? "" : "Ld="))
+        return false;
+    p.BoxVolume = l.Numero();
+    if (reflex) {
+        struct {
+            const char* chiave;
+            std::string D::*testo;
+            int Posizioni::*riga;
+        } const condotto[] = {
+            {"VentNum=", &D::cmbnumcond, &Posizioni::VentNum},
+            {"MeasuredVent=", &D::txtlungmis, &Posizioni::MeasuredVent},
+            {"ApparentVent=", &D::txtlungappa, &Posizioni::ApparentVent},
+            {"DiamOSideA=", &D::cmbDoa, &Posizioni::DiamOSideA},
+            {"SectArea1Vent=", &D::txtareasez, &Posizioni::SectArea1Vent},
+            {"SectAreaTot=", &D::txtseztot, &Posizioni::SectAreaTot},
+            {"MinAreaSect=", &D::txtminsv, &Posizioni::MinAreaSect},
+        };
+        for (const auto& c : condotto) {
+            if (!l.Valore(c.chiave, d.*c.testo))
+                return false;
+            p.*c.riga = l.Numero();
+        }
+        // The side-b key is the text of the language that wrote the file.
+        const std::string_view r = l.Prossima();
+        if (r.size() >= 7 && ChiaveLatoB(r.substr(0, 6)) && r[6] == '=') {
+            d.LatoB = true;
+            const std::string_view riga = l.Prendi();
+            d.txtb = std::string(riga.substr(7));
+            p.LatoB = l.Numero();
+            l.Registra(&d.txtb, std::string(riga.substr(0, 7)));
+        }
+    }
+    struct {
+        const char* chiave;
+        std::string D::*testo;
+        int Posizioni::*riga;
+    } const volumi[] = {
+        {"DriversNum=", &D::cmbnumdriver, &Posizioni::DriversNum},
+        {"NetVolume=", &D::txtvolnetto, &Posizioni::NetVolume},
+        {"OccupiedVol=", &D::txtingombro, &Posizioni::OccupiedVol},
+        {"DriverVol=", &D::txtvoloccu, &Posizioni::DriverVol},
+    };
+    for (const auto& c : volumi) {
+        const bool primo = c.riga == &Posizioni::DriversNum;
+        if (!l.Valore(c.chiave, d.*c.testo, primo && reflex && !d.LatoB ? "Side b=" : ""))
+            return false;
+        p.*c.riga = l.Numero();
+    }
+    return l.Valore("Fb=", d.txtfb) && l.Valore("Freq.riso=", d.txtfreriso);
+}
+
+bool LeggiCoda(Lettore& l, D& d, Posizioni& p)
+{
+    using S = Segno;
+    if (!l.Valore("ApparentVol=", d.txtvolappa))
+        return false;
+    p.ApparentVol = l.Numero();
+    if (!l.Valore("Kint=", d.cmbk) || !l.Pieno("Kinternal=", p.kinternal, S::NonNegativo))
+        return false;
+    p.Kinternal = l.Numero();
+    d.CoeffK = Val(p.kinternal);
+    // The air density, the displaced volume and the reference levels are
+    // read and not used, but they are numbers all the same.
+    if (!l.Valore("roo=", d.DensitaAria, S::NonNegativo) || !l.Valore("EBP=", d.EBP, S::NonNegativo) ||
+        !l.Valore("Vd=", d.Vd, S::NonNegativo) || !l.Valore("SPLmax=", d.SplMaxRiferimento, S::Qualsiasi) ||
+        !l.Valore("USPL=", d.SplRiferimento, S::Qualsiasi))
+        return false;
+    d.F3Reflex = 0;
+    const bool f3 = l.ProssimaInizia("Fb-3dB=");
+    if (f3 && !l.Valore("Fb-3dB=", d.F3Reflex, S::NonNegativo))
+        return false;
+    if (!l.Pieno("WidthPrism=", p.widthPrism, S::NonNegativo, f3 ? "" : "Fb-3dB="))
+        return false;
+    p.WidthPrism = l.Numero();
+    if (!l.Pieno("HeightPrism=", p.heightPrism, S::NonNegativo))
+        return false;
+    p.HeightPrism = l.Numero();
+    if (!l.Pieno("DepthPrism=", p.depthPrism, S::NonNegativo))
+        return false;
+    p.DepthPrism = l.Numero();
+    d.LarghezzaCassa = Val(p.widthPrism);
+    d.AltezzaCassa = Val(p.heightPrism);
+    d.ProfonditaCassa = Val(p.depthPrism);
+    // With a box block the shape tells whether the trapezoid follows; a file
+    // saved without one has its lines only when the shape was a trapezoid.
+    const bool trapezio = d.blocco != TipoBlocco::Nessuno ? FormaTrapezoidale(d.cmbforma)
+                                                          : l.ProssimaInizia("DepthPrismTrapez=");
+    if (trapezio) {
+        if (!l.Pieno("DepthPrismTrapez=", p.depthTrapez, S::NonNegativo))
+            return false;
+        p.DepthPrismTrapez = l.Numero();
+        if (!l.Pieno("WidthRearPrism=", p.widthRear, S::NonNegativo))
+            return false;
+        p.WidthRearPrism = l.Numero();
+        if (!l.Valore("TiltDegrees=", d.cmbgradi))
+            return false;
+        d.ProfonditaTrapezio = Val(p.depthTrapez);
+        d.LarghezzaPosteriore = Val(p.widthRear);
+        if (d.blocco == TipoBlocco::Nessuno)
+            d.cmbforma = "Trapezoidal";
+    }
+    if (!l.Valore("WooferWiring=", p.wiring))
+        return false;
+    p.WooferWiring = l.Numero();
+    d.Collegamento = p.wiring;
+    if (!l.Valore("RsAmplifier=", d.Rs, S::NonNegativo) ||
+        !l.Pieno("WoodThickness=", p.thickness, S::NonNegativo))
+        return false;
+    p.WoodThickness = l.Numero();
+    return true;
+}
+
+// The values the re-design rests on, in the order of their lines.
+bool Controlla(Lettore& l, D& d, const Posizioni& p)
+{
+    auto nonNegativo = [&](int riga, std::string_view chiave, std::string_view testo) {
+        if (riga == 0 || !(Val(testo) < 0))
+            return true;
+        return l.Errore(riga, Citato(chiave) + " is a size and cannot be negative; the file gives " +
+                                  Citato(testo));
+    };
+    auto sopraZero = [&](int riga, std::string_view nome, std::string_view testo) {
+        if (Val(testo) > 0)
+            return true;
+        return l.Errore(riga, std::string(nome) + " must be above 0 to design the box; the file gives " +
+                                  Citato(testo));
+    };
+    if (d.blocco != TipoBlocco::Nessuno) {
+        if (!sopraZero(RigaQts, "Qts", d.txtqts) || !sopraZero(RigaVas, "Vas", d.txtvas))
+            return false;
+        if (!nonNegativo(p.W, "W=", d.txtl) || !nonNegativo(p.H, "H=", d.txth) ||
+            !nonNegativo(p.D, "D=", d.txtp) || !nonNegativo(p.Ld, "Ld=", d.txtld) ||
+            !nonNegativo(p.BoxVolume, "BoxVolume=", d.txtboxvolume))
+            return false;
+        if (d.blocco == TipoBlocco::Reflex) {
+            if (!InteroInIntervallo(Val(d.cmbnumcond), 1, 6, d.NumCondotti))
+                return l.Errore(p.VentNum, "the number of ports must be 1 to 6; the file gives " +
+                                               Citato(d.cmbnumcond));
+            if (!nonNegativo(p.MeasuredVent, "MeasuredVent=", d.txtlungmis) ||
+                !nonNegativo(p.ApparentVent, "ApparentVent=", d.txtlungappa) ||
+                !nonNegativo(p.DiamOSideA, "DiamOSideA=", d.cmbDoa) ||
+                !nonNegativo(p.SectArea1Vent, "SectArea1Vent=", d.txtareasez) ||
+                !nonNegativo(p.SectAreaTot, "SectAreaTot=", d.txtseztot) ||
+                !nonNegativo(p.MinAreaSect, "MinAreaSect=", d.txtminsv) ||
+                !nonNegativo(p.LatoB, "Side b=", d.txtb))
+                return false;
+        }
+        if (!InteroInIntervallo(Val(d.cmbnumdriver), 1, 4, d.NumDriver))
+            return l.Errore(p.DriversNum, "the number of drivers must be 1 to 4; the file gives " +
+                                              Citato(d.cmbnumdriver));
+        if (!nonNegativo(p.NetVolume, "NetVolume=", d.txtvolnetto) ||
+            !nonNegativo(p.OccupiedVol, "OccupiedVol=", d.txtingombro) ||
+            !nonNegativo(p.DriverVol, "DriverVol=", d.txtvoloccu))
+            return false;
+    }
+    if (!nonNegativo(p.ApparentVol, "ApparentVol=", d.txtvolappa))
+        return false;
+    bool kNota = false;
+    for (double k : FattoriK)
+        kNota = kNota || std::fabs(d.CoeffK - k) <= 1e-9 * k;
+    if (!kNota)
+        return l.Errore(p.Kinternal,
+                        "the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, "
+                        "1.120658782 or 1.050617609; the file gives " + Citato(p.kinternal));
+    if (!nonNegativo(p.WidthPrism, "WidthPrism=", p.widthPrism) ||
+        !nonNegativo(p.HeightPrism, "HeightPrism=", p.heightPrism) ||
+        !nonNegativo(p.DepthPrism, "DepthPrism=", p.depthPrism) ||
+        !nonNegativo(p.DepthPrismTrapez, "DepthPrismTrapez=", p.depthTrapez) ||
+        !nonNegativo(p.WidthRearPrism, "WidthRearPrism=", p.widthRear))
+        return false;
+    bool collegamentoNoto = false;
+    for (const char* c : Collegamenti)
+        collegamentoNoto = collegamentoNoto || d.Collegamento == c;
+    if (!collegamentoNoto)
+        return l.Errore(p.WooferWiring,
+                        "the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the "
+                        "file gives " + Citato(d.Collegamento));
+    if (!InteroInIntervallo(Val(p.thickness), 1, 32767, d.SpessoreLegno))
+        return l.Errore(p.WoodThickness,
+                        "the wall thickness must be 1 to 32767 mm; the file gives " + Citato(p.thickness));
+    return true;
+}
+
+}  // namespace
+
+std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
+{
+    Scrittore w;
+    for (const RigaFissa& r : righeFisse) {
+        const std::string& testo = d.*r.testo;
+        switch (r.tipo) {
+        case Tipo::Testo:
+        case Tipo::Commento:  // its line breaks become blanks in Riga
+        case Tipo::DataModifica:
+            w.Testo(r.chiave, testo, r.predefinito);
+            break;
+        case Tipo::DataAggiunta:
+            w.Riga(r.chiave, DataValida(testo) ? testo : d.DataModifica);
+            break;
+        case Tipo::Zmax:
+            w.Riga(r.chiave, d.ZmaxImpedenza != 0 ? NumeroInTesto(d.ZmaxImpedenza) : testo);
+            break;
+        case Tipo::Fs:
+            w.Riga(r.chiave, d.FsImpedenza != 0 ? NumeroInTesto(d.FsImpedenza) : testo);
+            break;
+        }
+    }
+    if (d.blocco != TipoBlocco::Nessuno) {
+        const bool reflex = d.blocco == TipoBlocco::Reflex;
+        if (reflex) {
+            w.Riga("VentedBox", "");
+            w.Testo("Ql=", d.cmbql);
+        } else {
+            w.Riga("ClosedBox", "");
+            w.Testo("Alignment=", d.cmballi);
+        }
+        w.Testo("BoxShape=", d.cmbforma);
+        w.Testo("Ratio=", d.cmbrappo);
+        w.Testo("W=", d.txtl);
+        w.Testo("H=", d.txth);
+        w.Testo("D=", d.txtp);
+        if (!d.txtld.empty())
+            w.Testo("Ld=", d.txtld);
+        w.Testo("BoxVolume=", d.txtboxvolume);
+        if (reflex) {
+            w.Testo("VentNum=", d.cmbnumcond);
+            w.Testo("MeasuredVent=", d.txtlungmis);
+            w.Testo("ApparentVent=", d.txtlungappa);
+            w.Testo("DiamOSideA=", d.cmbDoa);
+            w.Testo("SectArea1Vent=", d.txtareasez);
+            w.Testo("SectAreaTot=", d.txtseztot);
+            w.Testo("MinAreaSect=", d.txtminsv);
+            if (d.LatoB)
+                w.Testo(str(200) == "Lato b" ? "Lato b=" : "Side b=", d.txtb);
+        }
+        w.Testo("DriversNum=", d.cmbnumdriver);
+        w.Testo("NetVolume=", d.txtvolnetto);
+        w.Testo("OccupiedVol=", d.txtingombro);
+        w.Testo("DriverVol=", d.txtvoloccu);
+        w.Testo("Fb=", d.txtfb);
+        w.Testo("Freq.riso=", d.txtfreriso);
+    }
+    w.Testo("ApparentVol=", d.txtvolappa);
+    w.Testo("Kint=", d.cmbk);
+    w.Riga("Kinternal=", Numero(d.CoeffK));
+    w.Riga("roo=", Numero(d.DensitaAria));
+    w.Riga("EBP=", Numero(d.EBP));
+    // The displaced volume is only shown; one beyond what the file holds
+    // (two huge texts multiplied) is written as none.
+    const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
+    w.Riga("Vd=", Numero(std::fabs(Vd) <= NumeroPienoMassimo ? Vd : 0));
+    w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
+    w.Riga("USPL=", Numero(d.SplRiferimento));
+    if (d.F3Reflex != 0)
+        w.Riga("Fb-3dB=", Numero(d.F3Reflex));
+    w.Riga("WidthPrism=", Numero(d.LarghezzaCassa));
+    w.Riga("HeightPrism=", Numero(d.AltezzaCassa));
+    w.Riga("DepthPrism=", Numero(d.ProfonditaCassa));
+    if (FormaTrapezoidale(d.cmbforma)) {
+        w.Riga("DepthPrismTrapez=", Numero(d.ProfonditaTrapezio));
+        w.Riga("WidthRearPrism=", Numero(d.LarghezzaPosteriore));
+        w.Testo("TiltDegrees=", d.cmbgradi);
+    }
+    w.Testo("WooferWiring=", d.Collegamento);
+    w.Riga("RsAmplifier=", Numero(d.Rs));
+    w.Riga("WoodThickness=", Numero(d.SpessoreLegno));
+    return CodificaTesto(w.Fine());
+}
+
+bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& risultato,
+                   ErroreFile& errore)
+{
+    std::string testo;
+    if (!TestoDelFile(byte, testo, errore))
+        return false;
+    std::vector<std::string_view> righe = RigheDelTesto(testo);
+    if (righe.empty()) {
+        errore = {0, "the file is empty"};
+        return false;
+    }
+    Lettore l(std::move(righe), errore);
+    DatiProgetto d;
+    for (const RigaFissa& r : righeFisse) {
+        std::string& v = d.*r.testo;
+        if (!l.Valore(r.chiave, v, {}, r.predefinito))
+            return false;
+        if (r.tipo == Tipo::DataAggiunta || r.tipo == Tipo::DataModifica)
+            v = DataDelFile(v);
+    }
+    // The marker of the box block, or the tail of a project saved before
+    // any design.
+    const std::string_view marcatore = l.Prossima();
+    if (marcatore == "ClosedBox" || marcatore == "VentedBox") {
+        d.blocco = marcatore == "ClosedBox" ? TipoBlocco::Chiusa : TipoBlocco::Reflex;
+        l.Prendi();
+    } else if (l.Finito()) {
+        return l.Errore(l.Numero() + 1, "the file ends before this line; \"ClosedBox\", \"VentedBox\" or "
+                                        "a line beginning with \"ApparentVol=\" was expected");
+    } else if (!l.ProssimaInizia("ApparentVol=")) {
+        return l.Errore(l.Numero() + 1, "\"ClosedBox\", \"VentedBox\" or a line beginning with "
+                                        "\"ApparentVol=\" was expected, the file has " +
+                                            Citato(marcatore));
+    }
+    Posizioni p;
+    if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
+        return false;
+    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore))
+        return false;
+    // The shape in the language of the sheet that will show it.
+    if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())
+        d.cmbforma = str(503);
+    else if (FormaPrismatica(d.cmbforma) && !str(504).empty())
+        d.cmbforma = str(504);
+    if (d.blocco == TipoBlocco::Nessuno)
+        d.NumDriver = 1;
+    risultato = std::move(d);
+    return true;
+}
+
+bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiProgetto& d,
+                      std::string& motivo)
+{
+    std::string byte;
+    if (!LeggiFileIntero(percorso, DimensioneMassimaFile, byte, motivo))
+        return false;
+    ErroreFile e;
+    if (!LeggiProgetto(byte, str, d, e)) {
+        motivo = e.Testo();
+        return false;
+    }
+    return true;
+}
+
+bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
+                       std::string& errore)
+{
+    return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
+}
+
+std::string TitoloDelPercorso(std::string_view percorso)
+{
+    const std::size_t ultimo = percorso.find_last_of("/\\");
+    return std::string(ultimo == std::string_view::npos ? percorso : percorso.substr(ultimo + 1));
+}
+
+}  // namespace bw

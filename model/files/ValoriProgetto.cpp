@@ -1,0 +1,91 @@
+#include "model/files/ValoriProgetto.h"
+
+#include <cmath>
+
+#include "model/fields/CampiFoglio.h"
+#include "model/state/Numeri.h"
+
+namespace bw {
+
+namespace {
+
+std::string Citato(std::string_view s)
+{
+    return "\"" + CitaTesto(s) + "\"";
+}
+
+// Why a full number does not hold, or nothing.
+std::string MotivoNumero(const ValoreLetto& v)
+{
+    if (!NumeroPieno(v.numero))
+        return "is not a number";
+    const double x = Val(v.numero);
+    if (!(std::fabs(x) <= NumeroPienoMassimo))
+        return "is too large";
+    if (!v.negativoAmmesso && x < 0)
+        return "cannot be negative";
+    return {};
+}
+
+// Why a field's text does not hold, or nothing.
+std::string MotivoCampo(const DatiProgetto& d, const ValoreLetto& v)
+{
+    const std::string& testo = *v.campo;
+    // The writer's text for an empty field stands for that field.
+    if (v.predefinito && testo == v.predefinito)
+        return {};
+    for (const CampoProgetto& c : CampiDelFoglio()) {
+        if (&(d.*c.testo) != v.campo)
+            continue;
+        const CampoFoglio* campo = CampoFoglioDi(c.controllo);
+        if (!campo)
+            return {};
+        const EsitoValore esito = GiudicaValore(*campo, testo);
+        return esito == EsitoValore::Ammesso ? std::string() : MotivoValore(esito, *campo);
+    }
+    return {};  // not a field's text (the wiring, the dates)
+}
+
+}  // namespace
+
+bool NumeroPieno(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    auto cifra = [&](std::size_t k) { return k < n && t[k] >= '0' && t[k] <= '9'; };
+    if (i < n && (t[i] == '-' || t[i] == '+'))
+        ++i;
+    std::size_t cifre = 0;
+    for (; cifra(i); ++i)
+        ++cifre;
+    if (i < n && t[i] == '.')
+        for (++i; cifra(i); ++i)
+            ++cifre;
+    if (cifre == 0)
+        return false;
+    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!cifra(i))
+            return false;
+        while (cifra(i))
+            ++i;
+    }
+    return i == n;
+}
+
+bool ControllaValoriProgetto(const DatiProgetto& d, const std::vector<ValoreLetto>& letti, ErroreFile& errore)
+{
+    for (const ValoreLetto& v : letti) {
+        const std::string motivo = v.campo ? MotivoCampo(d, v) : MotivoNumero(v);
+        if (!motivo.empty()) {
+            errore = {v.riga, Citato(v.chiave) + " " + motivo + "; the file gives " +
+                                  Citato(v.campo ? *v.campo : v.numero)};
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+// The last check of a project file read whole: every value it gave, held to
+// what it is. A field's text must be what the field would take
+// (model/CampiFoglio), but the text the writer puts for an empty field; a
+// full number of the design state must be a finite number NumeroInTesto
+// writes back as it was, and not negative but where a level may be.
+
+#include <string>
+#include <vector>
+
+#include "model/files/ControlloFile.h"
+#include "model/files/DatiProgetto.h"
+
+namespace bw {
+
+// The largest full number the file holds: NumeroInTesto writes 15
+// significant digits, and anything larger would be written back as more
+// than a double holds.
+inline constexpr double NumeroPienoMassimo = 1.79769313486231e308;
+
+// A value as the reader took it from its line.
+struct ValoreLetto {
+    int riga = 0;
+    std::string chiave;  // "Pe=", "Side b=", ...
+    // A field's text: where it went in the record (null for a full number),
+    // and what the writer puts there for an empty field (or null).
+    const std::string* campo = nullptr;
+    const char* predefinito = nullptr;
+    // A full number's text, and whether it may be negative.
+    std::string numero;
+    bool negativoAmmesso = false;
+};
+
+// Whether a text is a full number as any program writes one: an optional
+// sign, digits with at most one point, an optional exponent.
+bool NumeroPieno(std::string_view testo);
+
+// The values in the order of their lines; true when all hold, else false
+// with the first that does not, its line and why ("\"Rvc=\" cannot be 0,
+// which its field refuses; the file gives \"0\"").
+bool ControllaValoriProgetto(const DatiProgetto& d, const std::vector<ValoreLetto>& letti, ErroreFile& errore);
+
+}  // namespace bw
