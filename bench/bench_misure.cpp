@@ -83,6 +83,20 @@ bool ImportaImpedenza(const std::string& percorso, bw::AnalisiImpedenza& a, std:
     return true;
 }
 
+// Import Impedance Transducer of one file on every turn of the benchmark.
+void ImportaOgniGiro(benchmark::State& state, const std::string& percorso)
+{
+    std::string errore;
+    for (auto _ : state) {
+        bw::AnalisiImpedenza a;
+        if (!ImportaImpedenza(percorso, a, errore)) {
+            state.SkipWithError(errore.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(a.Qms);
+    }
+}
+
 void BM_ImportaImpedenza100000(benchmark::State& state)
 {
     std::string errore;
@@ -92,14 +106,7 @@ void BM_ImportaImpedenza100000(benchmark::State& state)
         state.SkipWithError(errore.c_str());
         return;
     }
-    for (auto _ : state) {
-        bw::AnalisiImpedenza a;
-        if (!ImportaImpedenza(percorso, a, errore)) {
-            state.SkipWithError(errore.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(a.Qms);
-    }
+    ImportaOgniGiro(state, percorso);
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_ImportaImpedenza100000)->Unit(benchmark::kMillisecond);
@@ -118,14 +125,7 @@ void BM_ImportaImpedenzaRecord(benchmark::State& state)
         state.SkipWithError(errore.c_str());
         return;
     }
-    for (auto _ : state) {
-        bw::AnalisiImpedenza a;
-        if (!ImportaImpedenza(percorso, a, errore)) {
-            state.SkipWithError(errore.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(a.Qms);
-    }
+    ImportaOgniGiro(state, percorso);
     state.SetItemsProcessed(state.iterations() * punti);
     state.counters["MB"] = static_cast<double>(fs::file_size(percorso)) / 1e6;
 }
