@@ -61,6 +61,9 @@ QIcon IconaProgramma(std::vector<QImage> immagini)
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)
 {
     QApplication::setApplicationName(QStringLiteral("Basswright"));
+    // Memory the program frees stays with it, and a first store is taken
+    // after the frame's first paint (below), so that a large import or
+    // response does not wait on the system page by page (platform/Memoria.h).
     TieniMemoriaDiLavoro();
     // The icon is drawn while the frame is built; every window has it
     // before the first one appears.

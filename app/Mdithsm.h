@@ -33,6 +33,9 @@ public:
     // narrow): the caller then ends without any closing step.
     bool MDIForm_Load();
     void MDIForm_QueryUnload(bool& cancel, UnloadMode mode);
+    // The frame's closing closes the calculator (whose operands live on with
+    // the program) and the Project Options; the About box and the inductance
+    // and capacitance tools stay open until they are closed themselves.
     void MDIForm_Unload(bool& cancel);
 
     // Menu commands of the frame itself.
