@@ -7,7 +7,10 @@
 //
 // Whoever fills the impedance curve shows it with MostraGraficoImpedenza
 // (model/curves/InsiemeGrafici.h): a window already open is redrawn with the new
-// curve. Its Print command calls ApritoriGrafici::StampaGraficoImpedenza.
+// curve. It shows the curve of whoever showed it last
+// (DesignState::GraficoImpedenza): a project's imported impedance or the
+// inductance and capacitance tools' own. Its File > Print runs
+// Program::collegamenti.StampaGraficoImpedenza (provided by the printing code).
 
 #include "graphs/FinestraGrafico.h"
 

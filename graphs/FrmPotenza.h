@@ -26,6 +26,8 @@ public:
     void Form_Load() override;
 
     void cmdcalc_Click();
+    // A power box left reading 0 is refused (message 125): no curve is drawn
+    // at no power.
     void txtpot_Validate(bool& Cancel);
 
 protected:
