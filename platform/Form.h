@@ -186,6 +186,8 @@ public:
         prepareAhead(std::type_index(typeid(F)), [make]() -> Form* { return make(); });
     }
     void prepareAhead(std::type_index key, std::function<Form*()> make);
+    // How long after one is taken the next is built (ms).
+    void setPrepareAgainAfter(int ms) { prepareAgainAfter_ = ms; }
     // The window of type F standing built ahead, or null.
     template <class F>
     F* prepared() const
@@ -254,6 +256,8 @@ private:
     bool checkPosted_ = false;
     std::map<std::type_index, std::function<Form*()>> makers_;
     std::map<std::type_index, std::unique_ptr<Form>> prepared_;
+    // Once the window taken has been painted and the builder has had a look.
+    int prepareAgainAfter_ = 300;
     Runtime runtime_;
 };
 

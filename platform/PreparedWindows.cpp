@@ -9,9 +9,6 @@ namespace bw {
 
 namespace {
 
-// After a window built ahead has been taken, the next is built once the one
-// taken has been painted and the user has had a look at it.
-constexpr int PausaDopoUso = 300;
 // While a message box is up its handler is still running: look again later.
 constexpr int PausaConBox = 200;
 
@@ -58,7 +55,7 @@ Form* WindowRegistry::takePrepared(std::type_index key)
         return nullptr;
     Form* f = it->second.release();
     prepared_.erase(it);
-    buildPreparedLater(key, PausaDopoUso);
+    buildPreparedLater(key, prepareAgainAfter_);
     return f;
 }
 
