@@ -19,6 +19,7 @@
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
 #include "platform/StringTables.h"
+#include "sheet/Frmthsm.h"
 
 namespace bw {
 
@@ -103,7 +104,10 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
     // Once the frame's first paint, posted by its showing, is done.
-    QTimer::singleShot(0, &frame, [] { PreparaMemoriaDiLavoro(); });
+    QTimer::singleShot(0, &frame, [&program] {
+        PreparaMemoriaDiLavoro();
+        PreparaFoglio(program);
+    });
     if (avviato)
         avviato(program, frame);
     return QApplication::exec();

@@ -1,9 +1,11 @@
 // The windows a builder waits for: the design sheet built and loaded (New
 // Project), the main frame painted at its start size, and Open (a project
-// file read and loaded onto a fresh sheet).
+// file read and loaded onto a fresh sheet); New and Open also as the program
+// runs them, on the sheet built ahead.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 
@@ -92,6 +94,53 @@ void BM_ApriProgetto(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApriProgetto)->Unit(benchmark::kMillisecond);
+
+// New Project and Open as the program runs them: on the sheet it built
+// ahead while the builder looked (waited for outside the timing).
+void AttendiFoglioPreparato(Programma& prog)
+{
+    while (!prog.p.windows.prepared<bw::Frmthsm>())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+void BM_NuovoSulFoglioPreparato(benchmark::State& state)
+{
+    Programma prog;
+    prog.p.windows.setPrepareAgainAfter(0);
+    bw::PreparaFoglio(prog.p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        AttendiFoglioPreparato(prog);
+        state.ResumeTiming();
+        prog.frame->mnuinsmanuale->trigger();
+        state.PauseTiming();
+        prog.ChiudiFoglio();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NuovoSulFoglioPreparato)->Unit(benchmark::kMillisecond);
+
+void BM_ApriSulFoglioPreparato(benchmark::State& state)
+{
+    Programma prog;
+    prog.p.windows.setPrepareAgainAfter(0);
+    bw::PreparaFoglio(prog.p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        AttendiFoglioPreparato(prog);
+        state.ResumeTiming();
+        prog.frame->ApriProgetto(ProgettoCampione);
+        state.PauseTiming();
+        const bool aperto = prog.p.windows.isLoaded("frmthsm");
+        prog.ChiudiFoglio();
+        state.ResumeTiming();
+        if (!aperto) {
+            state.SkipWithError(("the project did not open: " + ProgettoCampione).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ApriSulFoglioPreparato)->Unit(benchmark::kMillisecond);
 
 // Reading and checking the project file alone.
 void BM_LeggiFileProgetto(benchmark::State& state)

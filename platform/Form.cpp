@@ -147,6 +147,7 @@ WindowRegistry::WindowRegistry()
 
 WindowRegistry::~WindowRegistry()
 {
+    prepared_.clear();
     // Whatever is still loaded goes with the registry; child windows go with
     // their sub-window.
     for (auto& f : order_) {

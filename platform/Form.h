@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -160,7 +161,9 @@ public:
     {
         if (F* f = find<F>())
             return *f;
-        F* f = make();
+        F* f = static_cast<F*>(takePrepared(std::type_index(typeid(F))));
+        if (!f)
+            f = make();
         adopt(std::type_index(typeid(F)), f);
         load(*f);
         return *f;
@@ -171,6 +174,26 @@ public:
     {
         const auto it = forms_.find(std::type_index(typeid(F)));
         return it == forms_.end() ? nullptr : static_cast<F*>(it->second.data());
+    }
+
+    // A window of type F built ahead with `make` while the program waits
+    // for the user, so that the command that shows it only loads it: kept
+    // hidden and outside the registry (nothing finds it by name, it keeps no
+    // program alive) until `get` takes it; another is built a while after.
+    template <class F, class Make>
+    void prepareAhead(Make make)
+    {
+        prepareAhead(std::type_index(typeid(F)), [make]() -> Form* { return make(); });
+    }
+    void prepareAhead(std::type_index key, std::function<Form*()> make);
+    // How long after one is taken the next is built (ms).
+    void setPrepareAgainAfter(int ms) { prepareAgainAfter_ = ms; }
+    // The window of type F standing built ahead, or null.
+    template <class F>
+    F* prepared() const
+    {
+        const auto it = prepared_.find(std::type_index(typeid(F)));
+        return it == prepared_.end() ? nullptr : static_cast<F*>(it->second.get());
     }
 
     Form* findByName(const std::string& name) const;
@@ -210,6 +233,9 @@ public:
     bool anyWindowShown() const;
 
 private:
+    Form* takePrepared(std::type_index key);
+    void buildPreparedLater(std::type_index key, int ms);
+    void buildPrepared(std::type_index key);
     void adopt(std::type_index key, Form* f);
     void load(Form& f);
     void forget(Form& f);
@@ -228,6 +254,10 @@ private:
     std::function<void()> onLastWindowGone_;
     std::vector<QPointer<QWidget>> pending_;  // unloaded while a box was open
     bool checkPosted_ = false;
+    std::map<std::type_index, std::function<Form*()>> makers_;
+    std::map<std::type_index, std::unique_ptr<Form>> prepared_;
+    // Once the window taken has been painted and the builder has had a look.
+    int prepareAgainAfter_ = 300;
     Runtime runtime_;
 };
 

@@ -161,6 +161,11 @@ Frmthsm& Foglio(Program& p)
     return p.windows.get<Frmthsm>([&p] { return new Frmthsm(p); });
 }
 
+void PreparaFoglio(Program& p)
+{
+    p.windows.prepareAhead<Frmthsm>([&p] { return new Frmthsm(p); });
+}
+
 void RegistraFoglio(Program& p)
 {
     p.finestre.registra(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });

@@ -467,6 +467,9 @@ private:
 // windows reach it by name (touching it creates and loads it), and provides
 // the re-design the alignment chart asks for (`Program::collegamenti`).
 void RegistraFoglio(Program& p);
+// The sheet built ahead while the program waits for the user, and again
+// after each one taken: New Project and Open then only load it.
+void PreparaFoglio(Program& p);
 // The sheet, created and loaded on first touch.
 Frmthsm& Foglio(Program& p);
 

@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <utility>
 
@@ -80,6 +83,20 @@ std::string ChiudiTutto(Program& p)
             return figli.back()->formName() + " refused to close";
     }
     return p.windows.isLoaded("frmthsm") ? "the sheet did not close" : "";
+}
+
+// The sheet built ahead, as a builder finds it once the program has stood
+// idle a moment since the last project closed.
+std::string FoglioPreparato(Program& p)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!p.windows.prepared<Frmthsm>() && t.elapsed() < 3000) {
+        QEventLoop attesa;
+        QTimer::singleShot(10, &attesa, &QEventLoop::quit);
+        attesa.exec();
+    }
+    return p.windows.prepared<Frmthsm>() ? "" : "no sheet was built ahead";
 }
 
 // New Project with Entered Parameters, the woofer typed, the Parameters
@@ -215,7 +232,7 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
     Azione nuovo;
     nuovo.chiave = "new";
     nuovo.nome = "New Project -> sheet painted";
-    nuovo.preparazione = {chiudi};
+    nuovo.preparazione = {chiudi, [&p] { return FoglioPreparato(p); }};
     nuovo.segnale = [&frame] { frame.mnuinsmanuale->trigger(); };
     nuovo.bersaglio = Finestra(p, "frmthsm");
     nuovo.verifica = [&p] { return p.windows.isLoaded("frmthsm") ? "" : "no sheet"; };
@@ -238,7 +255,7 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
     Azione apri;
     apri.chiave = "open";
     apri.nome = "Open project -> sheet painted";
-    apri.preparazione = {chiudi};
+    apri.preparazione = {chiudi, [&p] { return FoglioPreparato(p); }};
     apri.segnale = [&frame] { frame.mnuapriprogetto->trigger(); };
     apri.file = f.progetto;
     apri.bersaglio = Finestra(p, "frmthsm");

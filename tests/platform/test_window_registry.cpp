@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/Form.h"
 
@@ -227,6 +228,72 @@ TEST_F(RegistryTest, AWindowClosedUnderABoxIsDestroyedAfterTheHandlerOfTheBox)
     EXPECT_TRUE(s) << "destroyed before its handler returned";
     flush();
     EXPECT_FALSE(s);
+}
+
+// Waits, handling events, until `pronto` holds or three seconds have passed.
+bool Attendi(const std::function<bool()>& pronto)
+{
+    for (int i = 0; i < 300 && !pronto(); ++i)
+        QTest::qWait(10);
+    return pronto();
+}
+
+// A window built ahead stands apart until a touch takes it: hidden, not
+// loaded, found by no name and keeping nothing alive; the touch loads that
+// very window once, and another is built after it for the next touch. One
+// is not built under a box, and goes with the registry.
+TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfterIt)
+{
+    int fine = 0;
+    reg.setOnLastWindowGone([&] { ++fine; });
+    int costruite = 0;
+    {
+        Runtime::BoxScope box(reg.runtime());
+        reg.prepareAhead<Figlia>([&] {
+            ++costruite;
+            return new Figlia(reg, log, "frmfiglia", FormKind::MdiChild);
+        });
+        QTest::qWait(50);
+        EXPECT_EQ(reg.prepared<Figlia>(), nullptr) << "built while a box was up";
+    }
+    ASSERT_TRUE(Attendi([&] { return reg.prepared<Figlia>() != nullptr; }));
+    QPointer<Figlia> prima(reg.prepared<Figlia>());
+    EXPECT_FALSE(prima->isVisible());
+    EXPECT_FALSE(reg.isLoaded(*prima));
+    EXPECT_EQ(reg.findByName("frmfiglia"), nullptr);
+    EXPECT_TRUE(reg.loadedNames().empty());
+    EXPECT_FALSE(reg.anyWindowShown());
+    EXPECT_TRUE(log.empty()) << "loaded before it was touched";
+
+    Figlia& f = figlia();
+    EXPECT_EQ(&f, prima.data());
+    EXPECT_EQ(&figlia(), &f);
+    EXPECT_EQ(reg.findByName("frmfiglia"), &f);
+    EXPECT_TRUE(f.container()->isVisibleTo(&area));
+    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Load"}));
+    EXPECT_EQ(reg.prepared<Figlia>(), nullptr);
+
+    // The next one, built while the first is open, is the next touch's.
+    ASSERT_TRUE(Attendi([&] { return reg.prepared<Figlia>() != nullptr; }));
+    QPointer<Figlia> seconda(reg.prepared<Figlia>());
+    EXPECT_EQ(&figlia(), &f) << "a touch of the open window took the one built ahead";
+    EXPECT_TRUE(f.Unload());
+    flush();
+    EXPECT_FALSE(prima);
+    EXPECT_EQ(&figlia(), seconda.data());
+    EXPECT_EQ(reg.loadCount("frmfiglia"), 2);
+    EXPECT_EQ(costruite, 2);
+    EXPECT_EQ(fine, 0);
+
+    ASSERT_TRUE(Attendi([&] { return reg.prepared<Figlia>() != nullptr; }));
+    QPointer<Figlia> terza(reg.prepared<Figlia>());
+    std::optional<WindowRegistry> altro(std::in_place);
+    altro->prepareAhead<Separata>([&] { return new Separata(*altro, log, "frmseparata", FormKind::TopLevel); });
+    ASSERT_TRUE(Attendi([&] { return altro->prepared<Separata>() != nullptr; }));
+    QPointer<Separata> lasciata(altro->prepared<Separata>());
+    altro.reset();
+    EXPECT_FALSE(lasciata) << "a window built ahead outlived its registry";
+    EXPECT_TRUE(terza);
 }
 
 }  // namespace

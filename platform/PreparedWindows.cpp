@@ -1,0 +1,62 @@
+// Windows built ahead. Building the design sheet (five pages, some hundred
+// controls) takes longer than a screen frame; done while the program waits
+// for the user, New Project and Open only load and show it.
+#include <QTimer>
+
+#include "platform/Form.h"
+
+namespace bw {
+
+namespace {
+
+// While a message box is up its handler is still running: look again later.
+constexpr int PausaConBox = 200;
+
+}  // namespace
+
+void WindowRegistry::prepareAhead(std::type_index key, std::function<Form*()> make)
+{
+    makers_[key] = std::move(make);
+    buildPreparedLater(key, 0);
+}
+
+void WindowRegistry::buildPreparedLater(std::type_index key, int ms)
+{
+    QTimer::singleShot(ms, &runtime_, [this, key] { buildPrepared(key); });
+}
+
+void WindowRegistry::buildPrepared(std::type_index key)
+{
+    const auto maker = makers_.find(key);
+    if (maker == makers_.end() || prepared_.count(key))
+        return;
+    if (runtime_.boxOpen()) {
+        buildPreparedLater(key, PausaConBox);
+        return;
+    }
+    // A window without a parent, never on the screen. It is shown once
+    // where no one sees it, so that its controls take their style, fonts and
+    // sizes now rather than at the showing a builder waits for.
+    std::unique_ptr<Form> f(maker->second());
+    f->setAttribute(Qt::WA_DontShowOnScreen);
+    f->show();
+    f->hide();
+    f->setAttribute(Qt::WA_DontShowOnScreen, false);
+    // Hidden as one never shown, not as one hidden on purpose: the frame's
+    // sub-window shows it with itself when it is taken.
+    f->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    prepared_[key] = std::move(f);
+}
+
+Form* WindowRegistry::takePrepared(std::type_index key)
+{
+    const auto it = prepared_.find(key);
+    if (it == prepared_.end())
+        return nullptr;
+    Form* f = it->second.release();
+    prepared_.erase(it);
+    buildPreparedLater(key, prepareAgainAfter_);
+    return f;
+}
+
+}  // namespace bw
