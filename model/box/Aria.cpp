@@ -62,7 +62,7 @@ double VelocitaDelSuono(double P0, double rho)
     return std::sqrt(Gamma * P0 / rho);
 }
 
-void AriaIniziale(DesignState& s)
+void AriaIniziale(CondizioniAria& s)
 {
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;
@@ -70,7 +70,7 @@ void AriaIniziale(DesignState& s)
     s.DensitaAria = s.PressioneAtm * 29 / ((s.TempAria + ZeroAssoluto) * 8314);
 }
 
-void AriaStandard(DesignState& s)
+void AriaStandard(CondizioniAria& s)
 {
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;

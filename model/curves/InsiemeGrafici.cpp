@@ -12,7 +12,7 @@ namespace bw {
 namespace {
 
 // The graph windows with their open flags, in showing order.
-std::array<std::pair<const char*, bool>, 6> aperti(const DesignState& s)
+std::array<std::pair<const char*, bool>, 6> aperti(const FinestreAperte& s)
 {
     return {{{NomeFinestra::frmgrafcassa, s.GraficoCassaAperto},
              {NomeFinestra::frmFase, s.FaseAperto},
