@@ -17,7 +17,7 @@ constexpr double ZeroAssoluto = 273.15;
 // fields that show them.
 void RicalcolaAria(Modello& m)
 {
-    DesignState& s = m.s;
+    CondizioniAria& s = m.s;
     s.DensitaAria = DensitaDellAria(s.TempAria, s.PressioneAtm);
     s.VelSuono = VelocitaDelSuono(s.PressioneAtm, s.DensitaAria);
     Controlli& f = m.sheet();
