@@ -329,7 +329,7 @@ void UsaSequenza(LetturaSequenza l)
         c->push_back(0);
     Verifica(CaricaSequenza(s, riferimento) == 2);
     Immagine pic;
-    RidisegnaSfasamento(s, pic);
+    RidisegnaSfasamento(s, s, pic);
     VerificaDisegno(pic);
     const std::size_t n = letta.Punti();
     for (double F : {letta.Freq[0], letta.Freq[n / 2], letta.Freq[n - 1] / 2, 1000.0}) {

@@ -102,7 +102,7 @@ struct DescrizioneGrafico {
     int left, top;               // place inside the main frame, twips
     int titolo;                  // title's string id, or 0 for `titoloFisso`
     const char* titoloFisso;
-    bool DesignState::*aperto;  // null: the window has no open flag
+    bool FinestreAperte::*aperto;  // null: the window has no open flag
     double ultimaFrequenza;     // the last frequency label under the graph, Hz
     std::vector<MenuGrafico> menu;
 };

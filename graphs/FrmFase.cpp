@@ -14,7 +14,7 @@ FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
                       {NomeFinestra::frmFase, "pctgrafFase", TipoGrafico::Fase,
                        20, 53.96, 360, 8850, 6015, 5000, 0, 237, nullptr,
-                       &DesignState::FaseAperto, 5000,
+                       &FinestreAperte::FaseAperto, 5000,
                        {{"mnufilefase", "&File", 0,
                          {{"mnuimportafase", 456, Comando::Nessuno},
                           {"mnusalvarosso", 435, Comando::Nessuno},

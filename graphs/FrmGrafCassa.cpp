@@ -35,7 +35,7 @@ std::string ChiaveSchedaSelezionata(Program& p)
 
 }  // namespace
 
-std::string TestoF3dB(const DesignState& s, const std::string& chiaveScheda)
+std::string TestoF3dB(const ValoriCassa& s, const std::string& chiaveScheda)
 {
     if (chiaveScheda == "ref" && s.F3Reflex != 0)
         return FormattaNumero(s.F3Reflex);
@@ -57,7 +57,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
                              2900,
                              268,
                              nullptr,
-                             &DesignState::GraficoCassaAperto,
+                             &FinestreAperte::GraficoCassaAperto,
                              5000,
                              {{"mnufilegrafico",
                                "&File",

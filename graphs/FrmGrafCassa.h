@@ -95,6 +95,6 @@ private:
 // The -3 dB text for the box type of the sheet's selected tab: the vented
 // box's when the tab is "ref", the closed box's when it is "chi", "****"
 // when that box has none or another tab is selected.
-std::string TestoF3dB(const DesignState& s, const std::string& chiaveScheda);
+std::string TestoF3dB(const ValoriCassa& s, const std::string& chiaveScheda);
 
 }  // namespace bw

@@ -97,7 +97,7 @@ void FinestraPotenza::txtpot_Validate(bool& Cancel)
 FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {NomeFinestra::frmescursione, "pctgrafex", TipoGrafico::Escursione, 10, 50, 20, 8850, 6015, 5000, 715, 231,
-                       nullptr, &DesignState::EscursioneAperto, 1000,
+                       nullptr, &FinestreAperte::EscursioneAperto, 1000,
                        {MenuFile("mnufileex", 458),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceVelocita}),
                         MenuCalcolatrice(), MenuInfo("mnuinfo3")}},
@@ -119,7 +119,7 @@ void FrmEscursione::CaricaEtichette()
 FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {NomeFinestra::frmsplMax, "pctgrafspl", TipoGrafico::SplMax, 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
-                       "SplMax", &DesignState::SplMaxAperto, 2000,
+                       "SplMax", &FinestreAperte::SplMaxAperto, 2000,
                        {MenuFile("mnufile", 427),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceEscursione, VoceVelocita}),
                         MenuCalcolatrice(), MenuInfo("mnuinfo4")}},
@@ -138,7 +138,7 @@ void FrmSplMax::CaricaEtichette()
 FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
     : FinestraPotenza(p, a,
                       {NomeFinestra::frmairspeed, "pctgrafair", TipoGrafico::Velocita, 10, 50, 100, 8850, 6015, 5000, 715, 221,
-                       nullptr, &DesignState::VelocitaAperto, 1000,
+                       nullptr, &FinestreAperte::VelocitaAperto, 1000,
                        {MenuFile("mnufileex", 459),
                         MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceEscursione}),
                         MenuCalcolatrice(), MenuInfo("mnuinfo3")}},

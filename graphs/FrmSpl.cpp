@@ -18,7 +18,7 @@ FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
     : FinestraGrafico(p, a,
                       {NomeFinestra::frmspl, "pctgrafspl", TipoGrafico::Spl,
                        10, 56.02, 100, 8850, 6015, 5000, 2315, 0,
-                       "Spl @ 1W/1m", &DesignState::SplAperto, 2000,
+                       "Spl @ 1W/1m", &FinestreAperte::SplAperto, 2000,
                        {{"mnufile", "&File", 0,
                          {{"mnuimportatracciato", 434, Comando::Nessuno},
                           {"mnusalvasplRosso", 435, Comando::Nessuno},

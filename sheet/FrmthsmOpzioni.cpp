@@ -132,7 +132,7 @@ void Frmthsm::cmbk_Click()
     Modello m = p_.modello();
     const double kPrima = s.CoeffK;
     s.CoeffK = *k;
-    const double volApparente = VolumeApparenteReflex(s, Val(Text("txtvolnetto")) / 1000);
+    const double volApparente = VolumeApparenteReflex(s, s, Val(Text("txtvolnetto")) / 1000);
     bool fatto = false;
     if (TabStrip1->SelectedKey() == "chi") {
         fatto = CambiaKCassaChiusa(m, s.VbChiusa);
@@ -347,7 +347,7 @@ void Frmthsm::VolnettoLostfocus()
         // The ports stay as built and set the tuning.
         double Fb = 0;
         fatto = AccordoDaVolumeNetto(m, Vb, Fb) &&
-                RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, Vb), Fb, true);
+                RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, s, Vb), Fb, true);
     }
     if (!fatto) {
         // Refused (its message said why) or no box on view: the field shows
@@ -355,7 +355,7 @@ void Frmthsm::VolnettoLostfocus()
         SetText("txtvolnetto", s.TestoPrecedente);
         return;
     }
-    s.VolApparente = VolumeApparenteReflex(s, Vb);
+    s.VolApparente = VolumeApparenteReflex(s, s, Vb);
     SegnaCambiato(s, true);
     FineRiprogetto();
 }
@@ -373,7 +373,7 @@ void Frmthsm::CalcFbVbAlfa()
         return;
     const double Vb = Val(T) / 1000;
     Modello m = p_.modello();
-    if (!RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, Vb), s.Fb, false)) {
+    if (!RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, s, Vb), s.Fb, false)) {
         SetText("txtvolnetto", FormattaNumero(s.VbReflex * 1000));
         return;
     }

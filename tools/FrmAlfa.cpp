@@ -32,7 +32,7 @@ void FrmAlfa::Form_Load()
     // Where the design stands: the ratios unrounded in the fields, rounded
     // to 4 decimals for the tick; "****" and no tick without Vas or Fs.
     Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
-    const AperturaAllineamenti a = ApriAllineamenti(p_.stato, foglio.Text("txtvas"), foglio.Text("txtfs"));
+    const AperturaAllineamenti a = ApriAllineamenti(p_.stato, p_.stato, foglio.Text("txtvas"), foglio.Text("txtfs"));
     ApplicaApertura(p_.stato, a);
     SetText("txtVbsuVas", a.txtVbsuVas);
     SetText("txtFbSuFs", a.txtFbSuFs);

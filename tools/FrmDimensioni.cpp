@@ -168,7 +168,7 @@ void FrmDimensioni::cmdinserisci_Click()
         foglio.SetText(w.campo, w.testo);
     if (piano.fuocoGradi)
         FuocoAlleInclinazioni();
-    ApplicaModifica(p_.stato, piano);
+    ApplicaModifica(p_.stato, p_.stato, piano);
     AzzeraModificate();
     Unload();
 }

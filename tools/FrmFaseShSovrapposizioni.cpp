@@ -46,11 +46,11 @@ void FrmFaseSh::mnusalvablu_Click()
 void FrmFaseSh::Memorizza(Sovrapposizione c)
 {
     CheckBox* casella = c == Sovrapposizione::Rossa ? chkonoff1 : chkonoff2;
-    const bool giaMostrata = MemorizzaSequenza(p_.stato, c);
+    const bool giaMostrata = MemorizzaSequenza(p_.stato, p_.stato, c);
     casella->setVisible(true);
     if (giaMostrata || casella->Value() == 1) {
         // The copy replaces the one drawn.
-        RidisegnaSfasamento(p_.stato, pctgrafFase->immagine());
+        RidisegnaSfasamento(p_.stato, p_.stato, pctgrafFase->immagine());
         (c == Sovrapposizione::Rossa ? mnusalvarosso : mnusalvablu)->setEnabled(true);
         SeguiGraficoFase();
     } else {
@@ -73,7 +73,7 @@ void FrmFaseSh::Spunta(Sovrapposizione c)
         salva->setEnabled(true);
     } else {
         mostra = false;
-        RidisegnaSfasamento(s, pctgrafFase->immagine());
+        RidisegnaSfasamento(s, s, pctgrafFase->immagine());
         salva->setEnabled(false);
     }
     SeguiGraficoFase();

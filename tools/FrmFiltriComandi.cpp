@@ -70,7 +70,7 @@ void FrmFiltri::cmdvisualizza_Click()
     // its next opening adds the filter's phase.
     if (Form* fase = p_.windows.findByName(NomeFinestra::frmFase); fase && !fase->container()->isHidden())
         fase->Unload();
-    ApplicaFiltro(s, std::move(piano));
+    ApplicaFiltro(s, s, std::move(piano));
     Modello m = p_.modello();
     MostraFiltroSulGrafico(m);
     s.FiltroAttivo = true;

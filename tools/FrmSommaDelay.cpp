@@ -114,7 +114,7 @@ void FrmSommaDelay::txtfase2_LostFocus()
 void FrmSommaDelay::Ridisegna(const Curva* sostituita)
 {
     Immagine& pic = p_.finestre.Picture(NomeFinestra::frmFaseSh, "pctgrafFase");
-    RidisegnaSfasamento(p_.stato, pic, sequenza_ == 1 ? sostituita : nullptr,
+    RidisegnaSfasamento(p_.stato, p_.stato, pic, sequenza_ == 1 ? sostituita : nullptr,
                         sequenza_ == 2 ? sostituita : nullptr, false);
 }
 

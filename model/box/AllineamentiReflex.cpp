@@ -29,14 +29,14 @@ bool Positivo(double v) { return v > 0 && std::isfinite(v); }
 double DiecimilaArrotondato(double r) { return std::nearbyint(r * 10000); }
 
 // Vas * NumDriver from the sheet's Vas text; 0 when there is none.
-double VasTotale(const DesignState& s, std::string_view txtvas)
+double VasTotale(const Trasduttore& s, std::string_view txtvas)
 {
     return Val(txtvas) * s.NumDriver;
 }
 
 }  // namespace
 
-double FsAllineamenti(const DesignState& s, std::string_view txtfs)
+double FsAllineamenti(const Trasduttore& s, std::string_view txtfs)
 {
     return s.FsImpedenza != 0 ? s.FsImpedenza : Val(txtfs);
 }
@@ -53,15 +53,15 @@ int RigaDaRapporti(double rapportoVbVas, double rapportoFbFs)
     return -1;
 }
 
-AperturaAllineamenti ApriAllineamenti(const DesignState& s, std::string_view txtvas,
+AperturaAllineamenti ApriAllineamenti(const Trasduttore& driver, const ValoriCassa& cassa, std::string_view txtvas,
                                       std::string_view txtfs)
 {
     AperturaAllineamenti a;
-    const double Fs = FsAllineamenti(s, txtfs);
-    const double NVas = VasTotale(s, txtvas);
+    const double Fs = FsAllineamenti(driver, txtfs);
+    const double NVas = VasTotale(driver, txtvas);
     const bool divisori = Positivo(NVas) && Positivo(Fs);
-    const double rVb = divisori ? s.VbReflex * 1000 / (NVas * 1000) : 0;
-    const double rFb = divisori ? s.Fb / Fs : 0;
+    const double rVb = divisori ? cassa.VbReflex * 1000 / (NVas * 1000) : 0;
+    const double rFb = divisori ? cassa.Fb / Fs : 0;
     a.definita = divisori && std::isfinite(rVb) && std::isfinite(rFb);
     if (!a.definita) {
         a.txtVbsuVas = a.txtFbSuFs = TestoRapportoIndefinito;
@@ -75,7 +75,7 @@ AperturaAllineamenti ApriAllineamenti(const DesignState& s, std::string_view txt
     return a;
 }
 
-void ApplicaApertura(DesignState& s, const AperturaAllineamenti& a)
+void ApplicaApertura(StatoStrumenti& s, const AperturaAllineamenti& a)
 {
     if (!a.definita)
         return;
@@ -83,7 +83,7 @@ void ApplicaApertura(DesignState& s, const AperturaAllineamenti& a)
     s.RapportoFbFs = a.RapportoFbFs;
 }
 
-PianoAllineamento PianificaAllineamento(const DesignState& s, int riga, std::string_view chiaveScheda,
+PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, std::string_view chiaveScheda,
                                         std::string_view txtvas, std::string_view txtfs)
 {
     PianoAllineamento p;
@@ -106,7 +106,7 @@ PianoAllineamento PianificaAllineamento(const DesignState& s, int riga, std::str
     return p;
 }
 
-void ApplicaAllineamento(DesignState& s, const PianoAllineamento& p)
+void ApplicaAllineamento(ValoriCassa& s, const PianoAllineamento& p)
 {
     if (!p.applica)
         return;

@@ -38,7 +38,7 @@ extern const std::array<RigaAllineamento, RigheAllineamento> TabellaAllineamenti
 inline constexpr const char* TestoRapportoIndefinito = "****";
 
 // The Fs of the chart.
-double FsAllineamenti(const DesignState& s, std::string_view txtfs);
+double FsAllineamenti(const Trasduttore& s, std::string_view txtfs);
 
 // The row ticked for the ratios Vb / (NumDriver Vas) and Fb / Fs: the first
 // row, in table order, whose a and h equal the ratios rounded to 4 decimals
@@ -54,11 +54,11 @@ struct AperturaAllineamenti {
     double RapportoFbFs = 0;
     int riga = -1;             // the row to tick; -1: all unticked
 };
-AperturaAllineamenti ApriAllineamenti(const DesignState& s, std::string_view txtvas,
+AperturaAllineamenti ApriAllineamenti(const Trasduttore& driver, const ValoriCassa& cassa, std::string_view txtvas,
                                       std::string_view txtfs);
 // Stores the rounded ratios of a defined opening (RapportoVbVas,
 // RapportoFbFs); an undefined one leaves them as they were.
-void ApplicaApertura(DesignState& s, const AperturaAllineamenti& a);
+void ApplicaApertura(StatoStrumenti& s, const AperturaAllineamenti& a);
 
 // What OK does with the ticked row (-1: none).
 struct PianoAllineamento {
@@ -73,9 +73,9 @@ struct PianoAllineamento {
     // tuning, the box graph's -3 dB frequency, the sheet's net volume (litres).
     std::string txtfb, txtF3dB, txtvolnetto;
 };
-PianoAllineamento PianificaAllineamento(const DesignState& s, int riga, std::string_view chiaveScheda,
+PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, std::string_view chiaveScheda,
                                         std::string_view txtvas, std::string_view txtfs);
 // Sets VbReflex, Fb and F3Reflex of an applicable plan.
-void ApplicaAllineamento(DesignState& s, const PianoAllineamento& p);
+void ApplicaAllineamento(ValoriCassa& s, const PianoAllineamento& p);
 
 }  // namespace bw

@@ -17,7 +17,7 @@ constexpr double ZeroAssoluto = 273.15;
 // fields that show them.
 void RicalcolaAria(Modello& m)
 {
-    DesignState& s = m.s;
+    CondizioniAria& s = m.s;
     s.DensitaAria = DensitaDellAria(s.TempAria, s.PressioneAtm);
     s.VelSuono = VelocitaDelSuono(s.PressioneAtm, s.DensitaAria);
     Controlli& f = m.sheet();
@@ -62,7 +62,7 @@ double VelocitaDelSuono(double P0, double rho)
     return std::sqrt(Gamma * P0 / rho);
 }
 
-void AriaIniziale(DesignState& s)
+void AriaIniziale(CondizioniAria& s)
 {
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;
@@ -70,7 +70,7 @@ void AriaIniziale(DesignState& s)
     s.DensitaAria = s.PressioneAtm * 29 / ((s.TempAria + ZeroAssoluto) * 8314);
 }
 
-void AriaStandard(DesignState& s)
+void AriaStandard(CondizioniAria& s)
 {
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;

@@ -13,7 +13,7 @@
 
 namespace bw {
 
-struct DesignState;
+struct CondizioniAria;
 struct Modello;
 
 // Molar mass of dry air (kg/kmol) and universal gas constant (J/(kmol K));
@@ -35,10 +35,10 @@ double VelocitaDelSuono(double P0, double rho);
 
 // The air of a freshly loaded sheet: 25 degrees C, 101325 Pa, a density of
 // P0 * 29 / ((t + 273.15) * 8314) and a speed of sound of 20.04 * sqrt(298.15).
-void AriaIniziale(DesignState& s);
+void AriaIniziale(CondizioniAria& s);
 // The Default button's air: 25 degrees C, 101325 Pa, DensitaStandard and the
 // speed of sound from it.
-void AriaStandard(DesignState& s);
+void AriaStandard(CondizioniAria& s);
 
 // True when a field's text holds no digit at all (empty, blanks, a lone
 // "."): for the temperature such a text is no value, never 0 degrees C.

@@ -16,12 +16,12 @@ int OffsetDaMassimo(double massimo, int margine)
     return static_cast<int>(std::nearbyint(massimo)) + margine;
 }
 
-double VolumeApparenteReflex(const DesignState& s, double Vb)
+double VolumeApparenteReflex(const CondizioniAria& aria, const ValoriCassa& cassa, double Vb)
 {
-    return Vb / (s.PressioneAtm * s.CoeffK) * Gamma * s.PressioneAtm;
+    return Vb / (aria.PressioneAtm * cassa.CoeffK) * Gamma * aria.PressioneAtm;
 }
 
-double VolumeReflexIniziale(const DesignState& s)
+double VolumeReflexIniziale(const Trasduttore& s)
 {
     const double VasT = s.NumDriver * s.Vas;
     return VasT * 20 * std::pow(s.Qts, 3.3);
@@ -213,11 +213,11 @@ Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double 
     return RiempiRisposta(Fs, H, r);
 }
 
-void ApplicaRisposta(DesignState& s, Risposta&& r)
+void ApplicaRisposta(CurveGrafici& curve, AltezzeGrafici& altezze, Risposta&& r)
 {
-    s.CassaX = std::move(r.x);
-    s.CassaY = std::move(r.y);
-    s.OffsetGrafico = r.offset;
+    curve.CassaX = std::move(r.x);
+    curve.CassaY = std::move(r.y);
+    altezze.OffsetGrafico = r.offset;
 }
 
 double CorrezioneTonda(double diametroCm)

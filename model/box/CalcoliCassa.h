@@ -53,11 +53,11 @@ bool ContieneNumero(std::string_view testo);
 
 // The apparent volume (m3) of a vented box of net volume Vb (m3): the air
 // compressed adiabatically, eased by the filling factor k.
-double VolumeApparenteReflex(const DesignState& s, double Vb);
+double VolumeApparenteReflex(const CondizioniAria& aria, const ValoriCassa& cassa, double Vb);
 
 // The net volume (m3) of the first vented design of the drivers in use:
 // 20 VasT Qts^3.3.
-double VolumeReflexIniziale(const DesignState& s);
+double VolumeReflexIniziale(const Trasduttore& s);
 
 // The section (m2) of one port of a first design tuned to Fb: the smallest
 // that keeps the air speed in bounds for the drivers' Xmax and Sd; without
@@ -160,7 +160,7 @@ Esito CalcolaRispostaChiusa(double Qtc, double Fc, Risposta& r);
 Esito CalcolaRispostaReflex(double Vb, double Fs, double Qts, double Fb, double VasT, double QL,
                             Risposta& r);
 // Stores a computed response as the box-response curve and its graph height.
-void ApplicaRisposta(DesignState& s, Risposta&& r);
+void ApplicaRisposta(CurveGrafici& curve, AltezzeGrafici& altezze, Risposta&& r);
 
 // End correction of one end of a port (m): round from the diameter text in
 // cm, rectangular from the two side texts in cm.

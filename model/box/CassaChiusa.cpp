@@ -48,7 +48,7 @@ Esito CalcolaChiusa(Modello& m, double Qtc, double Vb, Chiusa& c)
 }
 
 // Stores the alignment, the volumes and the frequencies of a computed box.
-void ApplicaChiusa(DesignState& s, const Chiusa& c)
+void ApplicaChiusa(ValoriCassa& s, const Chiusa& c)
 {
     s.Qtc = c.Qtc;
     s.VbChiusa = c.Vb;
@@ -61,7 +61,7 @@ void ApplicaChiusa(DesignState& s, const Chiusa& c)
 // frequency: the window shows the box drawn.
 void Disegna(Modello& m, Chiusa& c)
 {
-    interno::ApplicaRisposta(m.s, std::move(c.risposta));
+    interno::ApplicaRisposta(m.s, m.s, std::move(c.risposta));
     m.finestre.RidisegnaGraficoCassa();
     interno::MostraTaglio(m, c.F3);
 }
@@ -161,7 +161,7 @@ bool RispostaCassaChiusa(Modello& m, double Qtc, double Fc)
     interno::Risposta r;
     if (Fallito(m, interno::CalcolaRispostaChiusa(Qtc, Fc, r)))
         return false;
-    interno::ApplicaRisposta(m.s, std::move(r));
+    interno::ApplicaRisposta(m.s, m.s, std::move(r));
     return true;
 }
 

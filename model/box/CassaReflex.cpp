@@ -37,7 +37,7 @@ bool ProgettaReflex(Modello& m, double Vb)
     const double Fpolo = std::sqrt(Fb * Fs);
     if (!Positivi(Vb, Fs, Fb, Fpolo, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
-    const double volApparente = VolumeApparenteReflex(s, Vb);
+    const double volApparente = VolumeApparenteReflex(s, s, Vb);
     if (!Positivi(volApparente))
         return !Fallito(m, Esito::Cassa);
 
@@ -61,7 +61,7 @@ bool ProgettaReflex(Modello& m, double Vb)
     s.SezioneCondotto = sezione;
     f.SetText("txtminsv", FormattaNumero(sezione * 10000));
     f.SetText("txtfreriso", FormattaNumero(Fpolo));
-    interno::ApplicaRisposta(s, std::move(risposta));
+    interno::ApplicaRisposta(s, s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
     f.SetText("txtfb", FormattaNumero(Fb));
     interno::MostraTaglio(m, F3);
@@ -90,7 +90,7 @@ bool RispostaCassaReflex(Modello& m, double Vb, double Fs, double Qts, double Fb
     interno::Risposta r;
     if (Fallito(m, interno::CalcolaRispostaReflex(Vb, Fs, Qts, Fb, VasT, m.s.QL, r)))
         return false;
-    interno::ApplicaRisposta(m.s, std::move(r));
+    interno::ApplicaRisposta(m.s, m.s, std::move(r));
     return true;
 }
 
@@ -214,7 +214,7 @@ bool AggiornaCassaReflex(Modello& m)
         interno::ApplicaCondotto(m, condotto);
     s.Fb = Fb;
     s.F3Reflex = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / s.VbReflex);
-    interno::ApplicaRisposta(s, std::move(risposta));
+    interno::ApplicaRisposta(s, s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
     interno::MostraTaglio(m, s.F3Reflex);
     f.SetText("txtfb", FormattaNumero(Fb));
@@ -273,7 +273,7 @@ bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
         return true;
     const double sezione =
         g.tipo == Geometria::Tipo::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
-    const double volApparente = VolumeApparenteReflex(s, Vb);
+    const double volApparente = VolumeApparenteReflex(s, s, Vb);
     const double Cab = volApparente / (s.PressioneAtm * Gamma);
     return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
 }
@@ -316,7 +316,7 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb
     s.VolApparenteReflex = volApparente;
     s.SezioneCondotto = sezione;
     f.SetText("txtfreriso", FormattaNumero(Fpolo));
-    interno::ApplicaRisposta(s, std::move(risposta));
+    interno::ApplicaRisposta(s, s, std::move(risposta));
     m.finestre.RidisegnaGraficoCassa();
     interno::MostraTaglio(m, F3);
     f.SetText("txtfb", FormattaNumero(Fb));

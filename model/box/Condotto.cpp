@@ -218,7 +218,7 @@ void ApplicaAggiornaCondotto(Modello& m, PianoAggiornaCondotto&& p)
         ScriviSezioneMinima(m, p.sezioneMinima);
     }
     s.F3Reflex = p.F3;
-    ApplicaRisposta(s, std::move(p.risposta));
+    ApplicaRisposta(s, s, std::move(p.risposta));
     m.finestre.RidisegnaGraficoCassa();
     // Also for a tuning set by hand: the -3 dB frequency of the box drawn.
     MostraTaglio(m, p.F3);

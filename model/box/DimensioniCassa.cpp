@@ -47,7 +47,7 @@ void DimensioniCassa(Modello& m)
     if (!interno::Positivi(V, a))
         return;
 
-    DesignState& s = m.s;
+    DimensioniInterneCassa& s = m.s;
     s.LarghezzaCassa = 10 * a;
     f.SetText("txtl", FormattaNumero(ArrotondaUnDecimale(s.LarghezzaCassa)));
     s.AltezzaCassa = a * altezza * 10;

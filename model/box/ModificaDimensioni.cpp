@@ -72,7 +72,7 @@ constexpr Letto Larghezza(double v) { return {v, "txtLmanual"}; }
 constexpr Letto Altezza(double v) { return {v, "txtHmanual"}; }
 constexpr Letto Profondita(double v) { return {v, "txtPmanual"}; }
 
-PianoModifica Prismatica(const DatiModifica& d, const DesignState& s)
+PianoModifica Prismatica(const DatiModifica& d, const DimensioniInterneCassa& s)
 {
     PianoModifica piano;
     piano.azzeraDimensioniCambiate = true;
@@ -134,7 +134,7 @@ PianoModifica Prismatica(const DatiModifica& d, const DesignState& s)
     return piano;
 }
 
-PianoModifica Trapezoidale(const DatiModifica& d, const DesignState& s)
+PianoModifica Trapezoidale(const DatiModifica& d, const DimensioniInterneCassa& s)
 {
     PianoModifica piano;
     piano.fuocoGradi = true;
@@ -237,7 +237,7 @@ PianoModifica Trapezoidale(const DatiModifica& d, const DesignState& s)
 
 }  // namespace
 
-PianoModifica PianificaModifica(const DatiModifica& d, const DesignState& s)
+PianoModifica PianificaModifica(const DatiModifica& d, const DimensioniInterneCassa& s)
 {
     switch (d.forma) {
     case FormaCassa::Prismatica:
@@ -279,22 +279,22 @@ std::vector<std::string> BoxDaBloccare(std::string_view lasciato, FormaCassa for
     return bloccati;
 }
 
-void ApplicaModifica(DesignState& s, const PianoModifica& p)
+void ApplicaModifica(DimensioniInterneCassa& dim, StatoProgetto& progetto, const PianoModifica& p)
 {
     if (p.esito != EsitoModifica::Rifiuto) {
         if (p.LarghezzaCassa)
-            s.LarghezzaCassa = *p.LarghezzaCassa;
+            dim.LarghezzaCassa = *p.LarghezzaCassa;
         if (p.AltezzaCassa)
-            s.AltezzaCassa = *p.AltezzaCassa;
+            dim.AltezzaCassa = *p.AltezzaCassa;
         if (p.ProfonditaCassa)
-            s.ProfonditaCassa = *p.ProfonditaCassa;
+            dim.ProfonditaCassa = *p.ProfonditaCassa;
         if (p.ProfonditaTrapezio)
-            s.ProfonditaTrapezio = *p.ProfonditaTrapezio;
+            dim.ProfonditaTrapezio = *p.ProfonditaTrapezio;
         if (p.LarghezzaPosteriore)
-            s.LarghezzaPosteriore = *p.LarghezzaPosteriore;
+            dim.LarghezzaPosteriore = *p.LarghezzaPosteriore;
     }
     if (p.azzeraDimensioniCambiate)
-        s.DimensioniCambiate = false;
+        progetto.DimensioniCambiate = false;
 }
 
 }  // namespace bw

@@ -106,7 +106,7 @@ struct PianoModifica {
 // not positive: 284. A flagged value of 0: 125 on its box. No depth for the
 // width, section and tilt, or a depth typed so large that the rear width (or
 // the front width, or the height) would come out 0 or less: 196.
-PianoModifica PianificaModifica(const DatiModifica& d, const DesignState& s);
+PianoModifica PianificaModifica(const DatiModifica& d, const DimensioniInterneCassa& s);
 
 // The locking rule run when one of the editor's boxes ("txtLmanual",
 // "txtHmanual", "txtPmanual") is left: which boxes become read-only, given
@@ -127,6 +127,6 @@ std::vector<std::string> BoxDaBloccare(std::string_view lasciato, FormaCassa for
 // (whose change rules set DimensioniCambiate) and moved the focus: the
 // stored dimensions of the plan, then DimensioniCambiate cleared when the
 // plan says so.
-void ApplicaModifica(DesignState& s, const PianoModifica& p);
+void ApplicaModifica(DimensioniInterneCassa& dim, StatoProgetto& progetto, const PianoModifica& p);
 
 }  // namespace bw

@@ -99,7 +99,7 @@ bool Rifiutata(Modello& m, EsitoCurva e)
     return true;
 }
 
-Aria AriaDi(const DesignState& s) { return {s.DensitaAria, s.VelSuono}; }
+Aria AriaDi(const CondizioniAria& s) { return {s.DensitaAria, s.VelSuono}; }
 
 bool PotenzaValida(double P) { return P > 0 && std::isfinite(P); }
 

@@ -25,7 +25,7 @@ void SoloReflex(Modello& m)
 // filter's phase in orange and the sum in magenta over the box phase.
 void AggiungiFaseFiltro(Modello& m)
 {
-    DesignState& s = m.s;
+    CurveGrafici& s = m.s;
     s.FaseSpostata = FaseConFiltro(s.FiltroFase, s.FaseY);
     Immagine& pic = m.finestre.Picture(NomeFinestra::frmFase, "pctgrafFase");
     DisegnaCurva2(s.FiltroFaseX, s.FiltroFase, AltezzaFase, pic, ColoreFiltro);

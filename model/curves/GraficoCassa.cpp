@@ -94,7 +94,7 @@ void GraficoSenzaFiltro(Modello& m, bool sovrapposizioni)
 }
 
 // What every removal of the filter discards of it.
-void ScartaFiltro(DesignState& s)
+void ScartaFiltro(CurveGrafici& s)
 {
     s.SommaX.clear();
     s.SommaY.clear();

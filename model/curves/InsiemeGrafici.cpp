@@ -12,7 +12,7 @@ namespace bw {
 namespace {
 
 // The graph windows with their open flags, in showing order.
-std::array<std::pair<const char*, bool>, 6> aperti(const DesignState& s)
+std::array<std::pair<const char*, bool>, 6> aperti(const FinestreAperte& s)
 {
     return {{{NomeFinestra::frmgrafcassa, s.GraficoCassaAperto},
              {NomeFinestra::frmFase, s.FaseAperto},
@@ -74,7 +74,7 @@ void RidisegnaGraficoSpl(Modello& m)
 
 void RidisegnaGraficoFase(Modello& m)
 {
-    const DesignState& s = m.s;
+    const CurveGrafici& s = m.s;
     // A phase p in degrees stands at y = 180 - p on a picture 360 high.
     constexpr int H = 180;
     Immagine& pic = m.finestre.Picture(NomeFinestra::frmFase, "pctgrafFase");

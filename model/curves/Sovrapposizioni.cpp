@@ -17,11 +17,11 @@ namespace bw {
 const FamigliaSovrapposizioni& SovrapposizioniCassa()
 {
     static const FamigliaSovrapposizioni f{
-        NomeFinestra::frmgrafcassa, "pctgraf", &DesignState::CassaX, &DesignState::CassaY, 0, &RidisegnaGraficoCassa,
-        {&DesignState::CassaRossoX, &DesignState::CassaRossoY, &DesignState::CassaRossoPresente,
-         &DesignState::MostraCassaRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvatracciatorosso"},
-        {&DesignState::CassaBluX, &DesignState::CassaBluY, &DesignState::CassaBluPresente,
-         &DesignState::MostraCassaBlu, ColoreBlu, "cmdset2", "chkonoff2", "mnusalvatracciatoblu"},
+        NomeFinestra::frmgrafcassa, "pctgraf", &CurveGrafici::CassaX, &CurveGrafici::CassaY, 0, &RidisegnaGraficoCassa,
+        {&CurveGrafici::CassaRossoX, &CurveGrafici::CassaRossoY, &CurveGrafici::CassaRossoPresente,
+         &CurveGrafici::MostraCassaRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvatracciatorosso"},
+        {&CurveGrafici::CassaBluX, &CurveGrafici::CassaBluY, &CurveGrafici::CassaBluPresente,
+         &CurveGrafici::MostraCassaBlu, ColoreBlu, "cmdset2", "chkonoff2", "mnusalvatracciatoblu"},
         "mnuimportatracciato", 468, "cmdsomma", "cmdcancella", "mnuimportaOverlay"};
     return f;
 }
@@ -29,10 +29,10 @@ const FamigliaSovrapposizioni& SovrapposizioniCassa()
 const FamigliaSovrapposizioni& SovrapposizioniSpl()
 {
     static const FamigliaSovrapposizioni f{
-        NomeFinestra::frmspl, "pctgrafspl", &DesignState::SplX, &DesignState::SplY, 0, &RidisegnaGraficoSpl,
-        {&DesignState::SplRossoX, &DesignState::SplRossoY, &DesignState::SplRossoPresente,
-         &DesignState::MostraSplRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvasplRosso"},
-        {&DesignState::SplBluX, &DesignState::SplBluY, &DesignState::SplBluPresente, &DesignState::MostraSplBlu,
+        NomeFinestra::frmspl, "pctgrafspl", &CurveGrafici::SplX, &CurveGrafici::SplY, 0, &RidisegnaGraficoSpl,
+        {&CurveGrafici::SplRossoX, &CurveGrafici::SplRossoY, &CurveGrafici::SplRossoPresente,
+         &CurveGrafici::MostraSplRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvasplRosso"},
+        {&CurveGrafici::SplBluX, &CurveGrafici::SplBluY, &CurveGrafici::SplBluPresente, &CurveGrafici::MostraSplBlu,
          ColoreBlu, "cmdset2", "chkonoff2", "mnusalvaSplBlu"},
         "mnuimportatracciato", 0, "cmdsommaspl", "cmdcancellaspl", "mnuimportaOverlay"};
     return f;
@@ -42,23 +42,23 @@ const FamigliaSovrapposizioni& SovrapposizioniFase()
 {
     // A phase p stands at y = 180 - p on a picture 360 high.
     static const FamigliaSovrapposizioni f{
-        NomeFinestra::frmFase, "pctgrafFase", &DesignState::FaseX, &DesignState::FaseY, 180, &RidisegnaGraficoFase,
-        {&DesignState::FaseRossoX, &DesignState::FaseRossoY, &DesignState::FaseRossoPresente,
-         &DesignState::MostraFaseRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvarosso"},
-        {&DesignState::FaseBluX, &DesignState::FaseBluY, &DesignState::FaseBluPresente,
-         &DesignState::MostraFaseBlu, ColoreBlu, "cmdset2", "chkonoff2", "mnusalvablu"},
+        NomeFinestra::frmFase, "pctgrafFase", &CurveGrafici::FaseX, &CurveGrafici::FaseY, 180, &RidisegnaGraficoFase,
+        {&CurveGrafici::FaseRossoX, &CurveGrafici::FaseRossoY, &CurveGrafici::FaseRossoPresente,
+         &CurveGrafici::MostraFaseRosso, ColoreRosso, "cmdset1", "chkonoff1", "mnusalvarosso"},
+        {&CurveGrafici::FaseBluX, &CurveGrafici::FaseBluY, &CurveGrafici::FaseBluPresente,
+         &CurveGrafici::MostraFaseBlu, ColoreBlu, "cmdset2", "chkonoff2", "mnusalvablu"},
         "mnuimportafase", 0, nullptr, nullptr, nullptr};
     return f;
 }
 
-StatoSovrapposizione Stato(const DesignState& s, const ColoreSovrapposizione& c)
+StatoSovrapposizione Stato(const CurveGrafici& s, const ColoreSovrapposizione& c)
 {
     if (!(s.*c.presente))
         return StatoSovrapposizione::Vuota;
     return s.*c.mostra ? StatoSovrapposizione::Mostrata : StatoSovrapposizione::Nascosta;
 }
 
-bool TieneCurva(const DesignState& s, const ColoreSovrapposizione& c)
+bool TieneCurva(const CurveGrafici& s, const ColoreSovrapposizione& c)
 {
     // The trace writer leaves out the last point: two points and the spare
     // element give one point line.
@@ -79,7 +79,7 @@ void AggiornaMenuSalva(Modello& m, const FamigliaSovrapposizioni& f, const Color
     m.finestre.Finestra(f.finestra).SetEnabled(c.menuSalva, TieneCurva(m.s, c));
 }
 
-void Svuota(DesignState& s, const ColoreSovrapposizione& c)
+void Svuota(CurveGrafici& s, const ColoreSovrapposizione& c)
 {
     s.*c.presente = false;
     s.*c.mostra = false;

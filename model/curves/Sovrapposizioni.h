@@ -38,10 +38,10 @@ enum class Sovrapposizione { Rossa, Blu };
 // One colour of one window: its arrays and flags in the design state, its
 // colour and its controls.
 struct ColoreSovrapposizione {
-    Curva DesignState::*X;
-    Curva DesignState::*Y;
-    bool DesignState::*presente;  // stored
-    bool DesignState::*mostra;    // shown
+    Curva CurveGrafici::*X;
+    Curva CurveGrafici::*Y;
+    bool CurveGrafici::*presente;  // stored
+    bool CurveGrafici::*mostra;    // shown
     std::uint32_t colore;         // 0x00BBGGRR
     const char* pulsante;         // stores it: "cmdset1", "cmdset2"
     const char* casella;          // shows or hides it: "chkonoff1", "chkonoff2"
@@ -52,8 +52,8 @@ struct ColoreSovrapposizione {
 struct FamigliaSovrapposizioni {
     const char* finestra;
     const char* picture;
-    Curva DesignState::*X;  // the window's curve, the one stored
-    Curva DesignState::*Y;
+    Curva CurveGrafici::*X;  // the window's curve, the one stored
+    Curva CurveGrafici::*Y;
     int altezzaFissa;             // the graph's height when fixed (phase: 180); 0: the picture's
     void (*ridisegna)(Modello&);  // grid, curve in black, shown overlays
     ColoreSovrapposizione rossa, blu;
@@ -75,11 +75,11 @@ const FamigliaSovrapposizioni& SovrapposizioniSpl();
 const FamigliaSovrapposizioni& SovrapposizioniFase();
 
 enum class StatoSovrapposizione { Vuota, Mostrata, Nascosta };
-StatoSovrapposizione Stato(const DesignState& s, const ColoreSovrapposizione& c);
+StatoSovrapposizione Stato(const CurveGrafici& s, const ColoreSovrapposizione& c);
 
 // Whether the overlay holds a curve a trace file can carry (at least one
 // point line: a curve of two points or more with its spare element).
-bool TieneCurva(const DesignState& s, const ColoreSovrapposizione& c);
+bool TieneCurva(const CurveGrafici& s, const ColoreSovrapposizione& c);
 
 // The height anything drawn over the window's picture takes: the fixed one,
 // or the picture's scale height.

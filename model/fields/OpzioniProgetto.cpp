@@ -6,12 +6,12 @@
 
 namespace bw {
 
-TestiOpzioni OpzioniMostrate(const DesignState& s)
+TestiOpzioni OpzioniMostrate(const ImpostazioniProgetto& s)
 {
     return {s.Collegamento, FormattaNumero(s.Rs), FormattaNumero(s.SpessoreLegno)};
 }
 
-PianoOpzioni PianificaOpzioni(const TestiOpzioni& ora, const TestiOpzioni& mostrati, const DesignState& s)
+PianoOpzioni PianificaOpzioni(const TestiOpzioni& ora, const TestiOpzioni& mostrati, const ImpostazioniProgetto& s)
 {
     PianoOpzioni piano;
     if (ora.rs.empty()) {
@@ -33,7 +33,7 @@ PianoOpzioni PianificaOpzioni(const TestiOpzioni& ora, const TestiOpzioni& mostr
     return piano;
 }
 
-void ApplicaOpzioni(const PianoOpzioni& piano, DesignState& s)
+void ApplicaOpzioni(const PianoOpzioni& piano, ImpostazioniProgetto& s)
 {
     s.Collegamento = piano.Collegamento;
     s.Rs = piano.Rs;

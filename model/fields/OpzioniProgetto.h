@@ -19,7 +19,7 @@ struct TestiOpzioni {
 };
 
 // The texts the dialog shows for the options in the state.
-TestiOpzioni OpzioniMostrate(const DesignState& s);
+TestiOpzioni OpzioniMostrate(const ImpostazioniProgetto& s);
 
 // The largest wall thickness the project keeps (mm).
 inline constexpr int SpessoreMassimo = 32767;
@@ -44,9 +44,9 @@ struct PianoOpzioni {
 // never cuts a resistance with more digits than the box shows. The
 // thickness is the box's number rounded to the nearest millimetre, a half
 // to the even one (18.5 gives 18, 19.5 gives 20).
-PianoOpzioni PianificaOpzioni(const TestiOpzioni& ora, const TestiOpzioni& mostrati, const DesignState& s);
+PianoOpzioni PianificaOpzioni(const TestiOpzioni& ora, const TestiOpzioni& mostrati, const ImpostazioniProgetto& s);
 
 // Writes the three values of an accepted plan.
-void ApplicaOpzioni(const PianoOpzioni& piano, DesignState& s);
+void ApplicaOpzioni(const PianoOpzioni& piano, ImpostazioniProgetto& s);
 
 }  // namespace bw

@@ -228,7 +228,7 @@ void StatoNelProgetto(const DesignState& s, DatiProgetto& d)
     d.SpessoreLegno = s.SpessoreLegno;
 }
 
-bool ParametriDelProgetto(const DatiProgetto& d, const DesignState& aria, double& Qts, double& Vas)
+bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, double& Qts, double& Vas)
 {
     IngressiCalcolo in;
     in.daImpedenza = false;

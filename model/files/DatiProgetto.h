@@ -16,6 +16,7 @@
 
 namespace bw {
 
+struct CondizioniAria;
 struct DesignState;
 
 // The box block of the file: none (a project saved before any design), a
@@ -155,7 +156,7 @@ void StatoNelProgetto(const DesignState& s, DatiProgetto& d);
 // project is one), with the record's amplifier resistance Rs and the air
 // `aria` holds: Qts with Rs, and Vas. False when Compute could not derive
 // them from these fields (a field it needs is empty or zero).
-bool ParametriDelProgetto(const DatiProgetto& d, const DesignState& aria, double& Qts, double& Vas);
+bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, double& Qts, double& Vas);
 
 // The design values Open takes from a sound record: the air density the
 // design was made with (the speed of sound following it at the pressure in

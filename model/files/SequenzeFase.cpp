@@ -254,7 +254,7 @@ Avviso AvvisoTracciatoFase(const ErroreSequenza& e, const StringTable& str)
     return {str(135) + TestoErroreSequenza(e, str), str(108), Icon::Critical};
 }
 
-int CaricaSequenza(DesignState& s, SequenzaFase seq)
+int CaricaSequenza(StatoStrumenti& s, SequenzaFase seq)
 {
     if (s.NumSequenze >= 2)
         return 0;
@@ -269,7 +269,7 @@ int CaricaSequenza(DesignState& s, SequenzaFase seq)
     return n;
 }
 
-void SvuotaSequenze(DesignState& s)
+void SvuotaSequenze(StatoStrumenti& s)
 {
     for (Curva* c : {&s.SeqX1, &s.SeqFase1, &s.SeqFreq1, &s.SeqX2, &s.SeqFase2, &s.SeqFreq2})
         c->clear();

@@ -103,9 +103,9 @@ double FrequenzaAsse(double x);
 // is loaded, else sequence 2) and only then counts it in NumSequenze.
 // Returns the number of the sequence filled, or 0 when both are loaded
 // already (nothing changes).
-int CaricaSequenza(DesignState& s, SequenzaFase seq);
+int CaricaSequenza(StatoStrumenti& s, SequenzaFase seq);
 
 // Erases both sequences, the count and the name of the delayed sequence.
-void SvuotaSequenze(DesignState& s);
+void SvuotaSequenze(StatoStrumenti& s);
 
 }  // namespace bw

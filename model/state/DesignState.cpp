@@ -12,20 +12,15 @@ void SegnaModificato(Modello& m)
         m.sheet().SetEnabled("mnusalvadir", true);
 }
 
-void SegnaCambiato(DesignState& s, bool cambiato)
+void SegnaCambiato(StatoProgetto& p, bool cambiato)
 {
     if (cambiato)
-        s.Cambiato = true;
+        p.Cambiato = true;
 }
 
-void AzzeraFlagGrafici(DesignState& s)
+void AzzeraFlagGrafici(FinestreAperte& f)
 {
-    s.GraficoCassaAperto = false;
-    s.FaseAperto = false;
-    s.SplAperto = false;
-    s.SplMaxAperto = false;
-    s.EscursioneAperto = false;
-    s.VelocitaAperto = false;
+    f = FinestreAperte{};
 }
 
 }  // namespace bw

@@ -10,7 +10,7 @@ constexpr int DriverIniziali = 1;
 constexpr int CondottiIniziali = 1;
 constexpr double PerditeIniziali = 7;  // QL
 
-void NessunaSovrapposizioneCassa(DesignState& s)
+void NessunaSovrapposizioneCassa(CurveGrafici& s)
 {
     s.CassaRossoPresente = s.CassaBluPresente = false;
     s.MostraCassaRosso = s.MostraCassaBlu = false;
@@ -22,7 +22,7 @@ void NessunaSovrapposizioneCassa(DesignState& s)
 
 }  // namespace
 
-void OpzioniProgettoIniziali(DesignState& s)
+void OpzioniProgettoIniziali(ImpostazioniProgetto& s)
 {
     s.Collegamento = "biamp";
     s.Rs = 0.1;

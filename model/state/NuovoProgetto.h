@@ -10,7 +10,7 @@ namespace bw {
 
 // The project options of a new project: "biamp", Rs 0.1 ohm, 18 mm walls.
 // The main frame sets them at start-up, Reset restores them.
-void OpzioniProgettoIniziali(DesignState& s);
+void OpzioniProgettoIniziali(ImpostazioniProgetto& s);
 
 // What a freshly loaded sheet starts from: air at 25 degrees C and
 // 101325 Pa (AriaIniziale), the filling factor of an empty box, one driver,

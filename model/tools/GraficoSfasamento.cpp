@@ -100,39 +100,39 @@ Curva AsseSequenzaDaSovrapposizione(const Curva& x)
     return Sposta(x, -ScartoAsseSequenze);
 }
 
-bool MemorizzaSequenza(DesignState& s, Sovrapposizione c)
+bool MemorizzaSequenza(const StatoStrumenti& strumenti, CurveGrafici& curve, Sovrapposizione c)
 {
     // Sequence 1 goes to the red overlay of the phase graph, 2 to the blue.
     const ColoreSovrapposizione& col = SovrapposizioniFase().di(c);
     const bool prima = c == Sovrapposizione::Rossa;
-    s.*col.X = AsseSovrapposizioneDaSequenza(prima ? s.SeqX1 : s.SeqX2);
-    s.*col.Y = prima ? s.SeqFase1 : s.SeqFase2;
-    const bool giaMostrata = s.*col.mostra;
-    s.*col.presente = true;
-    s.*col.mostra = true;
+    curve.*col.X = AsseSovrapposizioneDaSequenza(prima ? strumenti.SeqX1 : strumenti.SeqX2);
+    curve.*col.Y = prima ? strumenti.SeqFase1 : strumenti.SeqFase2;
+    const bool giaMostrata = curve.*col.mostra;
+    curve.*col.presente = true;
+    curve.*col.mostra = true;
     return giaMostrata;
 }
 
-void DisegnaSovrapposizioneSfasamento(const DesignState& s, Sovrapposizione c, Immagine& pic)
+void DisegnaSovrapposizioneSfasamento(const CurveGrafici& s, Sovrapposizione c, Immagine& pic)
 {
     const ColoreSovrapposizione& col = SovrapposizioniFase().di(c);
     DisegnaSequenza(AsseSequenzaDaSovrapposizione(s.*col.X), s.*col.Y, H, pic, col.colore);
 }
 
-void RidisegnaSfasamento(const DesignState& s, Immagine& pic, const Curva* fase1, const Curva* fase2,
-                         bool sovrapposizioni)
+void RidisegnaSfasamento(const StatoStrumenti& strumenti, const CurveGrafici& curve, Immagine& pic,
+                         const Curva* fase1, const Curva* fase2, bool sovrapposizioni)
 {
     pic.Cls();
     DisegnaGrigliaSfasamento(pic);
-    DisegnaSequenza(s.SeqX1, fase1 ? *fase1 : s.SeqFase1, H, pic, ColoreSequenza1);
-    if (s.NumSequenze == 2)
-        DisegnaSequenza(s.SeqX2, fase2 ? *fase2 : s.SeqFase2, H, pic, ColoreSequenza2);
+    DisegnaSequenza(strumenti.SeqX1, fase1 ? *fase1 : strumenti.SeqFase1, H, pic, ColoreSequenza1);
+    if (strumenti.NumSequenze == 2)
+        DisegnaSequenza(strumenti.SeqX2, fase2 ? *fase2 : strumenti.SeqFase2, H, pic, ColoreSequenza2);
     if (!sovrapposizioni)
         return;
-    if (s.MostraFaseRosso && s.FaseRossoPresente)
-        DisegnaSovrapposizioneSfasamento(s, Sovrapposizione::Rossa, pic);
-    if (s.MostraFaseBlu && s.FaseBluPresente)
-        DisegnaSovrapposizioneSfasamento(s, Sovrapposizione::Blu, pic);
+    if (curve.MostraFaseRosso && curve.FaseRossoPresente)
+        DisegnaSovrapposizioneSfasamento(curve, Sovrapposizione::Rossa, pic);
+    if (curve.MostraFaseBlu && curve.FaseBluPresente)
+        DisegnaSovrapposizioneSfasamento(curve, Sovrapposizione::Blu, pic);
 }
 
 }  // namespace bw

@@ -63,17 +63,18 @@ Curva AsseSequenzaDaSovrapposizione(const Curva& x);
 // Set 1 / Set 2: the red / blue overlay becomes a copy of sequence 1 / 2,
 // on the overlays' axis; stored and shown. Returns whether it was shown
 // already (then the caller redraws the whole graph to replace it).
-bool MemorizzaSequenza(DesignState& s, Sovrapposizione c);
+bool MemorizzaSequenza(const StatoStrumenti& strumenti, CurveGrafici& curve, Sovrapposizione c);
 
 // An overlay drawn over the tool's graph in its colour, at its frequencies.
-void DisegnaSovrapposizioneSfasamento(const DesignState& s, Sovrapposizione c, Immagine& pic);
+void DisegnaSovrapposizioneSfasamento(const CurveGrafici& s, Sovrapposizione c, Immagine& pic);
 
 // The whole graph: cleared, the grid, sequence 1 in black, sequence 2 in
 // magenta when both are loaded, then the overlays shown. `fase1` and
 // `fase2`, when given, take the place of a sequence's own phase (the
 // add-delay window's delayed phase); `sovrapposizioni` false leaves the
 // overlays out (the add-delay window's drawing).
-void RidisegnaSfasamento(const DesignState& s, Immagine& pic, const Curva* fase1 = nullptr,
-                         const Curva* fase2 = nullptr, bool sovrapposizioni = true);
+void RidisegnaSfasamento(const StatoStrumenti& strumenti, const CurveGrafici& curve, Immagine& pic,
+                         const Curva* fase1 = nullptr, const Curva* fase2 = nullptr,
+                         bool sovrapposizioni = true);
 
 }  // namespace bw

@@ -295,19 +295,19 @@ PianoFiltro PianificaFiltro(const DatiFiltro& d)
     return p;
 }
 
-void ApplicaFiltro(DesignState& s, PianoFiltro&& p)
+void ApplicaFiltro(CurveGrafici& curve, AltezzeGrafici& altezze, PianoFiltro&& p)
 {
-    s.FiltroX = std::move(p.FiltroX);
-    s.FiltroY = std::move(p.FiltroY);
-    s.FiltroFaseX = std::move(p.FiltroFaseX);
-    s.FiltroFase = std::move(p.FiltroFase);
+    curve.FiltroX = std::move(p.FiltroX);
+    curve.FiltroY = std::move(p.FiltroY);
+    curve.FiltroFaseX = std::move(p.FiltroFaseX);
+    curve.FiltroFase = std::move(p.FiltroFase);
     double massimo = 0;
-    const std::size_t punti = std::min(s.CassaY.size(), static_cast<std::size_t>(PuntiRisposta));
+    const std::size_t punti = std::min(curve.CassaY.size(), static_cast<std::size_t>(PuntiRisposta));
     for (std::size_t i = 0; i < punti; ++i) {
-        if (s.CassaY[i] > massimo && std::isfinite(s.CassaY[i]))
-            massimo = s.CassaY[i];
+        if (curve.CassaY[i] > massimo && std::isfinite(curve.CassaY[i]))
+            massimo = curve.CassaY[i];
     }
-    s.OffsetGrafico = OffsetDaMassimo(massimo);
+    altezze.OffsetGrafico = OffsetDaMassimo(massimo);
 }
 
 }  // namespace bw

@@ -112,6 +112,6 @@ PianoFiltro PianificaFiltro(const DatiFiltro& d);
 // OffsetGrafico again from the box response (its largest level from 0,
 // rounded half to even, plus 25), so the filter is drawn on the scale of the
 // graph it lies on. The sum arrays and FiltroAttivo are left to the window.
-void ApplicaFiltro(DesignState& s, PianoFiltro&& p);
+void ApplicaFiltro(CurveGrafici& curve, AltezzeGrafici& altezze, PianoFiltro&& p);
 
 }  // namespace bw

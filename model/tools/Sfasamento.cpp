@@ -55,7 +55,7 @@ double ArrotondaDueDecimali(double x)
     return std::nearbyint(x * 100) / 100;
 }
 
-RisultatoSfasamento CalcolaSfasamento(const DesignState& s, std::string_view testo,
+RisultatoSfasamento CalcolaSfasamento(const StatoStrumenti& s, std::string_view testo,
                                       bool tieniContoGiri)
 {
     using Esito = RisultatoSfasamento::Esito;
@@ -130,7 +130,7 @@ Curva FaseRitardata(const Curva& freq, const Curva& fase, double ritardoMs)
     return out;
 }
 
-bool TieniRitardo(DesignState& s, int sequenza, const Curva& faseRitardata)
+bool TieniRitardo(StatoStrumenti& s, int sequenza, const Curva& faseRitardata)
 {
     Curva& fase = sequenza == 2 ? s.SeqFase2 : s.SeqFase1;
     const Curva& freq = sequenza == 2 ? s.SeqFreq2 : s.SeqFreq1;

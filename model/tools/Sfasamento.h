@@ -47,7 +47,7 @@ struct RisultatoSfasamento {
 // i - 1; the count is never bounded by an integer width.
 // Sets nothing: on Calcolato the window stores SfasamentoGradi and
 // RitardoMs in the design state, enables Add Delay and closes.
-RisultatoSfasamento CalcolaSfasamento(const DesignState& s, std::string_view testo,
+RisultatoSfasamento CalcolaSfasamento(const StatoStrumenti& s, std::string_view testo,
                                       bool tieniContoGiri);
 
 // The message for the outcome: the result (degrees, ms and the two sample
@@ -74,6 +74,6 @@ Curva FaseRitardata(const Curva& freq, const Curva& fase, double ritardoMs);
 // Close of the add-delay window after an Add: the delayed phase becomes the
 // phase of `sequenza` (1 or 2) when it has that sequence's length. False,
 // and nothing changed, otherwise.
-bool TieniRitardo(DesignState& s, int sequenza, const Curva& faseRitardata);
+bool TieniRitardo(StatoStrumenti& s, int sequenza, const Curva& faseRitardata);
 
 }  // namespace bw

@@ -140,7 +140,7 @@ TEST(AllineamentiReflex, OpeningTicksTheRowTheDesignLiesOnToFourDecimals)
         s.VbReflex = c.Vb;
         s.Fb = c.Fb;
         s.FsImpedenza = c.FsImpedenza;
-        const AperturaAllineamenti a = ApriAllineamenti(s, "0.05", "30");
+        const AperturaAllineamenti a = ApriAllineamenti(s, s, "0.05", "30");
         EXPECT_TRUE(a.definita);
         EXPECT_EQ(a.riga, c.riga);
         EXPECT_EQ(a.txtVbsuVas, c.testoVb);
@@ -155,7 +155,7 @@ TEST(AllineamentiReflex, OpeningTicksTheRowTheDesignLiesOnToFourDecimals)
     DesignState s = Progetto(2);
     s.VbReflex = 0.07071;
     s.Fb = 30;
-    EXPECT_EQ(ApriAllineamenti(s, "0.05", "30").riga, 4);
+    EXPECT_EQ(ApriAllineamenti(s, s, "0.05", "30").riga, 4);
 }
 
 TEST(AllineamentiReflex, AHalfAtTheFourthDecimalGoesToTheEvenNeighbour)
@@ -183,7 +183,7 @@ TEST(AllineamentiReflex, WithoutVasOrFsTheChartShowsStarsAndTicksNothing)
         DesignState s = Progetto(c.driver);
         s.RapportoVbVas = 0.5;
         s.RapportoFbFs = 0.75;
-        const AperturaAllineamenti a = ApriAllineamenti(s, c.txtvas, c.txtfs);
+        const AperturaAllineamenti a = ApriAllineamenti(s, s, c.txtvas, c.txtfs);
         EXPECT_FALSE(a.definita) << c.txtvas << " / " << c.txtfs;
         EXPECT_EQ(a.txtVbsuVas, "****");
         EXPECT_EQ(a.txtFbSuFs, "****");

@@ -327,7 +327,7 @@ TEST(ModificaDimensioni, RefusalsWriteNothingAndKeepTheEditorOpen)
         EXPECT_FALSE(p.fuocoGradi || p.azzeraDimensioniCambiate);
         DesignState dopo = c.s;
         dopo.DimensioniCambiate = true;
-        ApplicaModifica(dopo, p);
+        ApplicaModifica(dopo, dopo, p);
         EXPECT_TRUE(dopo.DimensioniCambiate);
         EXPECT_EQ(dopo.LarghezzaCassa, c.s.LarghezzaCassa);
         EXPECT_EQ(dopo.LarghezzaPosteriore, c.s.LarghezzaPosteriore);
@@ -348,7 +348,7 @@ TEST(ModificaDimensioni, ApplyStoresThePlannedDimensionsThenClearsTheFlag)
     p.ProfonditaTrapezio = 30;
     p.LarghezzaPosteriore = 40;
     p.azzeraDimensioniCambiate = true;
-    ApplicaModifica(s, p);
+    ApplicaModifica(s, s, p);
     EXPECT_EQ(s.LarghezzaCassa, 1);
     EXPECT_EQ(s.AltezzaCassa, 20);
     EXPECT_EQ(s.ProfonditaCassa, 3);

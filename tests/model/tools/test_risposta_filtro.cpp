@@ -310,7 +310,7 @@ TEST(RispostaFiltro, ApplyStoresTheCurvesAndTheBoxGraphHeightAndNothingElse)
         s.OffsetGrafico = 999;
         PianoFiltro p = PianificaFiltro(Dati("Peaking", "Low Pass", 2, 10, 50, 20, 1));
         const Curva y = p.FiltroY, fase = p.FiltroFase;
-        ApplicaFiltro(s, std::move(p));
+        ApplicaFiltro(s, s, std::move(p));
         EXPECT_EQ(s.OffsetGrafico, c.offset);
         EXPECT_EQ(s.FiltroY, y);
         EXPECT_EQ(s.FiltroFase, fase);
