@@ -216,6 +216,8 @@ Control::Control(Form& form, QWidget& self, const std::string& name)
     watch(self);
 }
 
+Form& Control::form() const { return *form_; }
+
 Control::~Control()
 {
     if (focus_)

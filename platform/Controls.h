@@ -80,7 +80,7 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Form& form() const { return *form_; }
+    Form& form() const;
     QWidget& widget() const { return self_; }
     std::string Name() const;
 
