@@ -15,7 +15,6 @@
 
 #include "platform/Colours.h"
 #include "platform/Focus.h"
-#include "platform/Form.h"
 
 namespace bw {
 
@@ -207,16 +206,14 @@ Control* AsControl(QObject* o)
 
 // --- Control -------------------------------------------------------------
 
-Control::Control(Form& form, QWidget& self, const std::string& name)
-    : form_(&form), self_(self), focus_(&form.focus())
+Control::Control(ControlHost& form, QWidget& self, const std::string& name)
+    : form_(&form), window_(&form.hostWidget()), self_(self), focus_(&form.focus())
 {
     self.setObjectName(q(name));
     form.ControlloCreato(name, &self);
     form.focus().add(this);
     watch(self);
 }
-
-Form& Control::form() const { return *form_; }
 
 Control::~Control()
 {
@@ -244,16 +241,16 @@ bool Control::Visible() const { return !self_.isHidden(); }
 void Control::SetVisible(bool v) { self_.setVisible(v); }
 bool Control::Enabled() const { return !self_.testAttribute(Qt::WA_ForceDisabled); }
 void Control::SetEnabled(bool e) { self_.setEnabled(e); }
-std::uint32_t Control::ForeColor() const { return form_ ? form_->ForeColor(Name()) : ColoreTestoFinestra; }
+std::uint32_t Control::ForeColor() const { return window_ ? form_->ForeColor(Name()) : ColoreTestoFinestra; }
 void Control::SetForeColor(std::uint32_t c)
 {
-    if (form_)
+    if (window_)
         form_->SetForeColor(Name(), c);
 }
-std::uint32_t Control::BackColor() const { return form_ ? form_->BackColor(Name()) : ColoreSfondoFinestra; }
+std::uint32_t Control::BackColor() const { return window_ ? form_->BackColor(Name()) : ColoreSfondoFinestra; }
 void Control::SetBackColor(std::uint32_t c)
 {
-    if (form_)
+    if (window_)
         form_->SetBackColor(Name(), c);
 }
 std::string Control::ToolTip() const { return self_.toolTip().toStdString(); }
@@ -354,7 +351,7 @@ bool Control::routeFieldKey(QKeyEvent* e, bool enterUsed)
 
 // --- TextBox -------------------------------------------------------------
 
-TextBox::TextBox(Form& form, const std::string& name, QWidget* parent)
+TextBox::TextBox(ControlHost& form, const std::string& name, QWidget* parent)
     : QLineEdit(parent), Control(form, *this, name)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -442,7 +439,7 @@ void TextBox::typeChar(QChar c)
 
 // --- TextArea ------------------------------------------------------------
 
-TextArea::TextArea(Form& form, const std::string& name, QWidget* parent)
+TextArea::TextArea(ControlHost& form, const std::string& name, QWidget* parent)
     : QPlainTextEdit(parent), Control(form, *this, name)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -540,7 +537,7 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 
 // --- Combo ---------------------------------------------------------------
 
-Combo::Combo(Form& form, const std::string& name, QWidget* parent,
+Combo::Combo(ControlHost& form, const std::string& name, QWidget* parent,
              std::initializer_list<const char*> items)
     : QComboBox(parent), Control(form, *this, name)
 {
@@ -721,7 +718,7 @@ void Combo::typeChar(QChar c)
 
 // --- TabStrip ------------------------------------------------------------
 
-TabStrip::TabStrip(Form& form, const std::string& name, QWidget* parent)
+TabStrip::TabStrip(ControlHost& form, const std::string& name, QWidget* parent)
     : QTabBar(parent), Control(form, *this, name)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -812,7 +809,7 @@ void TabStrip::wheelEvent(QWheelEvent* e)
 
 // --- Label, Frame, buttons ----------------------------------------------
 
-Label::Label(Form& form, const std::string& name, QWidget* parent, const std::string& caption)
+Label::Label(ControlHost& form, const std::string& name, QWidget* parent, const std::string& caption)
     : QLabel(q(caption), parent), Control(form, *this, name)
 {
 }
@@ -824,12 +821,12 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
         Click();
 }
 
-Frame::Frame(Form& form, const std::string& name, QWidget* parent, const std::string& caption)
+Frame::Frame(ControlHost& form, const std::string& name, QWidget* parent, const std::string& caption)
     : QGroupBox(q(caption), parent), Control(form, *this, name)
 {
 }
 
-CommandButton::CommandButton(Form& form, const std::string& name, QWidget* parent,
+CommandButton::CommandButton(ControlHost& form, const std::string& name, QWidget* parent,
                              const std::string& caption)
     : QPushButton(q(caption), parent), Control(form, *this, name)
 {
@@ -861,7 +858,7 @@ bool CommandButton::routeKey(QKeyEvent* e)
     return false;
 }
 
-CheckBox::CheckBox(Form& form, const std::string& name, QWidget* parent,
+CheckBox::CheckBox(ControlHost& form, const std::string& name, QWidget* parent,
                    const std::string& caption)
     : QCheckBox(q(caption), parent), Control(form, *this, name)
 {
@@ -872,7 +869,7 @@ CheckBox::CheckBox(Form& form, const std::string& name, QWidget* parent,
     });
 }
 
-OptionButton::OptionButton(Form& form, const std::string& name, QWidget* parent,
+OptionButton::OptionButton(ControlHost& form, const std::string& name, QWidget* parent,
                            const std::string& caption)
     : QRadioButton(q(caption), parent), Control(form, *this, name)
 {
@@ -885,7 +882,7 @@ OptionButton::OptionButton(Form& form, const std::string& name, QWidget* parent,
 
 // --- Image ---------------------------------------------------------------
 
-Image::Image(Form& form, const std::string& name, QWidget* parent, const QString& svg,
+Image::Image(ControlHost& form, const std::string& name, QWidget* parent, const QString& svg,
              bool focusable)
     : QWidget(parent), Control(form, *this, name), focusable_(focusable)
 {
