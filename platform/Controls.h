@@ -57,12 +57,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/ControlHost.h"
+
 class QKeyEvent;
 class QSvgRenderer;
 
 namespace bw {
 
-class Form;
 class FocusController;
 
 // Mouse buttons and shift states as handlers receive them.
@@ -75,12 +76,13 @@ int ButtonOf(Qt::MouseButton b);  // 0 for a button other than these three
 // derive from both); Control gives it its window, name and common behaviour.
 class Control {
 public:
-    Control(Form& form, QWidget& self, const std::string& name);
+    Control(ControlHost& form, QWidget& self, const std::string& name);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Form& form() const { return *form_; }
+    // The window the control stands on.
+    ControlHost& form() const { return *form_; }
     QWidget& widget() const { return self_; }
     std::string Name() const;
 
@@ -180,7 +182,8 @@ protected:
     void watch(QWidget& part);
 
 private:
-    QPointer<Form> form_;
+    ControlHost* form_;
+    QPointer<QWidget> window_;  // the window while it lives
     QWidget& self_;
     QPointer<FocusController> focus_;
 };
@@ -191,7 +194,7 @@ enum class SelectOnEntry { Always, UnlessLocked, Never };
 // A single-line text box.
 class TextBox : public QLineEdit, public Control {
 public:
-    TextBox(Form& form, const std::string& name, QWidget* parent);
+    TextBox(ControlHost& form, const std::string& name, QWidget* parent);
 
     std::string Text() const override;
     void SetText(const std::string& t) override;
@@ -228,7 +231,7 @@ private:
 // A text box of several lines: Enter starts a new line (KeyPress sees 13).
 class TextArea : public QPlainTextEdit, public Control {
 public:
-    TextArea(Form& form, const std::string& name, QWidget* parent);
+    TextArea(ControlHost& form, const std::string& name, QWidget* parent);
 
     std::string Text() const override;
     void SetText(const std::string& t) override;
@@ -264,7 +267,7 @@ private:
 // combo refuses list choices, typing and the wheel.
 class Combo : public QComboBox, public Control {
 public:
-    Combo(Form& form, const std::string& name, QWidget* parent,
+    Combo(ControlHost& form, const std::string& name, QWidget* parent,
           std::initializer_list<const char*> items = {});
 
     std::string Text() const override;
@@ -313,7 +316,7 @@ private:
 // selected and no Click run, so the pages stand as the window designed them.
 class TabStrip : public QTabBar, public Control {
 public:
-    TabStrip(Form& form, const std::string& name, QWidget* parent);
+    TabStrip(ControlHost& form, const std::string& name, QWidget* parent);
 
     int Count() const { return count(); }
     // Inserts a tab at `index` (1 .. Count()+1).
@@ -349,7 +352,7 @@ private:
 
 class Label : public QLabel, public Control {
 public:
-    Label(Form& form, const std::string& name, QWidget* parent, const std::string& caption = {});
+    Label(ControlHost& form, const std::string& name, QWidget* parent, const std::string& caption = {});
     std::function<void()> Click;
 
 protected:
@@ -359,7 +362,7 @@ protected:
 // A group box with a caption; pages and groups of the windows.
 class Frame : public QGroupBox, public Control {
 public:
-    Frame(Form& form, const std::string& name, QWidget* parent, const std::string& caption = {});
+    Frame(ControlHost& form, const std::string& name, QWidget* parent, const std::string& caption = {});
 };
 
 // A push button. "&" in the caption marks its access key (Alt+letter),
@@ -367,7 +370,7 @@ public:
 // while it has the focus clicks it.
 class CommandButton : public QPushButton, public Control {
 public:
-    CommandButton(Form& form, const std::string& name, QWidget* parent,
+    CommandButton(ControlHost& form, const std::string& name, QWidget* parent,
                   const std::string& caption = {});
     std::function<void()> Click;
     bool takesFocus() const override { return true; }
@@ -381,7 +384,7 @@ protected:
 // user's click does; setting the tick it already has runs nothing.
 class CheckBox : public QCheckBox, public Control {
 public:
-    CheckBox(Form& form, const std::string& name, QWidget* parent,
+    CheckBox(ControlHost& form, const std::string& name, QWidget* parent,
              const std::string& caption = {});
     int Value() const { return isChecked() ? 1 : 0; }
     void SetValue(int v) { setChecked(v != 0); }
@@ -393,7 +396,7 @@ public:
 // other. Click runs when it becomes selected, by the user or by code.
 class OptionButton : public QRadioButton, public Control {
 public:
-    OptionButton(Form& form, const std::string& name, QWidget* parent,
+    OptionButton(ControlHost& form, const std::string& name, QWidget* parent,
                  const std::string& caption = {});
     bool Value() const { return isChecked(); }
     void SetValue(bool v) { setChecked(v); }
@@ -406,7 +409,7 @@ public:
 // the focus; one made with `focusable` does (a picture box of the tab order).
 class Image : public QWidget, public Control {
 public:
-    Image(Form& form, const std::string& name, QWidget* parent, const QString& svg = {},
+    Image(ControlHost& form, const std::string& name, QWidget* parent, const QString& svg = {},
           bool focusable = false);
     ~Image() override;
     void SetPicture(const QString& svg);

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/ControlHost.h"
 
 namespace bw {
 
-FocusController::FocusController(Form& form) : QObject(&form), form_(form) {}
+FocusController::FocusController(ControlHost& form) : QObject(&form.hostWidget()), form_(form) {}
 
 void FocusController::add(Control* c)
 {
@@ -48,7 +48,7 @@ void FocusController::remove(Control* c)
 
 Control* FocusController::controlOf(QObject* o) const
 {
-    for (; o && o != &form_; o = o->parent())
+    for (; o && o != &form_.hostWidget(); o = o->parent())
         if (Control* c = AsControl(o); c && &c->form() == &form_)
             return c;
     return nullptr;
@@ -59,7 +59,7 @@ bool FocusController::canTakeFocus(const Control* c) const
     if (!c || !c->takesFocus())
         return false;
     const QWidget& w = c->widget();
-    return w.isVisibleTo(&form_) && w.isEnabledTo(&form_);
+    return w.isVisibleTo(&form_.hostWidget()) && w.isEnabledTo(&form_.hostWidget());
 }
 
 void FocusController::giveQtFocus(Control* c, Qt::FocusReason why)
@@ -127,7 +127,7 @@ bool FocusController::moveTo(Control* target, Qt::FocusReason why)
     }
     current_ = target;
     entered_ = false;
-    form_.runtime().setActiveForm(&form_);
+    form_.becameActive();
     giveQtFocus(target, why);
     if (leaving && from->LostFocus)
         from->LostFocus();
@@ -182,7 +182,7 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
-        form_.runtime().setActiveForm(&form_);
+        form_.becameActive();
         // Every move made while a key is handled is a keyboard move.
         ++inKey_;
         struct Fine {
@@ -203,7 +203,7 @@ bool FocusController::eventFilter(QObject* watched, QEvent* event)
         auto* m = static_cast<QMouseEvent*>(event);
         if (!c->widget().isEnabled())
             return false;
-        form_.runtime().setActiveForm(&form_);
+        form_.becameActive();
         auto* w = qobject_cast<QWidget*>(watched);
         const QPoint p = w ? w->mapTo(&c->widget(), m->position().toPoint())
                            : m->position().toPoint();

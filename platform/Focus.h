@@ -35,12 +35,12 @@
 namespace bw {
 
 class Control;
-class Form;
+class ControlHost;
 
 class FocusController : public QObject {
     Q_OBJECT
 public:
-    explicit FocusController(Form& form);
+    explicit FocusController(ControlHost& form);
 
     // The control with the logical focus, or null before the first move.
     Control* current() const { return current_; }
@@ -90,7 +90,7 @@ protected:
 private:
     void giveQtFocus(Control* c, Qt::FocusReason why = Qt::OtherFocusReason);
 
-    Form& form_;
+    ControlHost& form_;
     std::vector<Control*> order_;
     Control* current_ = nullptr;
     bool entered_ = false;        // GotFocus has run for current_

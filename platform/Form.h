@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/state/Finestre.h"
+#include "platform/ControlHost.h"
 #include "platform/Focus.h"
 #include "platform/Runtime.h"
 
@@ -44,13 +45,14 @@ enum class FormKind { MdiChild, TopLevel };
 
 // A window's controls are reachable by name (their object names) through
 // Controlli, so the model and other windows can read and write them.
-class Form : public QWidget, public Controlli {
+class Form : public QWidget, public ControlHost {
     Q_OBJECT
 public:
     Form(WindowRegistry& registry, std::string name, FormKind kind);
     ~Form() override;
 
-    const std::string& formName() const { return name_; }
+    const std::string& formName() const override { return name_; }
+    QWidget& hostWidget() override { return *this; }
     FormKind kind() const { return kind_; }
 
     virtual void Form_Load() {}
@@ -108,17 +110,18 @@ public:
     QObject* Controllo(const std::string& nome) const;
 
     // The window's focus (Focus.h) and the run's queued keys (Runtime.h).
-    FocusController& focus() { return *focus_; }
+    FocusController& focus() override { return *focus_; }
     Runtime& runtime();
-    void SendKeys(const std::string& keys) { runtime().SendKeys(keys); }
+    void SendKeys(const std::string& keys) override { runtime().SendKeys(keys); }
+    void becameActive() override { runtime().setActiveForm(this); }
     // A control made under this window tells its name at once, so that the
     // first lookup by that name need not search every widget of the window.
-    void ControlloCreato(const std::string& nome, QObject* controllo)
+    void ControlloCreato(const std::string& nome, QObject* controllo) override
     {
         controlli_.try_emplace(nome, controllo);
     }
     // The window is being closed: its controls run no more focus handlers.
-    bool unloading() const { return unloading_; }
+    bool unloading() const override { return unloading_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

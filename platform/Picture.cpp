@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "platform/Colours.h"
-#include "platform/Form.h"  // before the controls, which need it whole
 #include "platform/Controls.h"
 
 namespace bw {

@@ -39,6 +39,9 @@ int QtKeyOfChar(QChar c)
 
 }  // namespace
 
+void Runtime::setActiveForm(Form* f) { active_ = f; }
+Form* Runtime::activeForm() const { return active_.data(); }
+
 void Runtime::SendKeys(const std::string& keys)
 {
     const QString s = QString::fromStdString(keys);

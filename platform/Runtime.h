@@ -70,8 +70,8 @@ public:
 
     // The window whose focused control receives queued keys: the last one
     // where the focus moved or the user typed or clicked.
-    void setActiveForm(Form* f) { active_ = f; }
-    Form* activeForm() const { return active_.data(); }
+    void setActiveForm(Form* f);
+    Form* activeForm() const;
 
 signals:
     // The last box marked open has closed: the handler that opened the

@@ -4,7 +4,6 @@
 
 #include "model/fields/RegoleCampi.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 
 namespace bw {
 
