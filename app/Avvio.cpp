@@ -14,7 +14,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "platform/Memoria.h"
+#include "platform/WorkingMemory.h"
 #include "platform/Program.h"
 #include "platform/QtMessageService.h"
 #include "platform/Services.h"
@@ -64,8 +64,8 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     QApplication::setApplicationName(QStringLiteral("Basswright"));
     // Memory the program frees stays with it, and a first store is taken
     // after the frame's first paint (below), so that a large import or
-    // response does not wait on the system page by page (platform/Memoria.h).
-    TieniMemoriaDiLavoro();
+    // response does not wait on the system page by page (platform/WorkingMemory.h).
+    KeepWorkingMemory();
     // The icon is drawn while the frame is built; every window has it
     // before the first one appears.
     std::future<std::vector<QImage>> icona = std::async(std::launch::async, DisegnaIcona);
@@ -86,7 +86,7 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     SystemClock clock;
     DesktopProcessStarter processi;
     const Lingua lingua = LinguaDiSistema();
-    QtStampa stampa(lingua);
+    QtPrint stampa(lingua);
     MessageService& messages = sostituti.messaggi ? *sostituti.messaggi : messagesDesktop;
     DialoghiFile& dialogs = sostituti.dialoghi ? *sostituti.dialoghi : dialogsDesktop;
     RegistryService& registry = sostituti.registro ? *sostituti.registro : *registryDesktop;
@@ -105,7 +105,7 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
     // Once the frame's first paint, posted by its showing, is done.
     QTimer::singleShot(0, &frame, [&program] {
-        PreparaMemoriaDiLavoro();
+        PrepareWorkingMemory();
         PreparaFoglio(program);
     });
     if (avviato)

@@ -2,7 +2,7 @@
 
 #include <QLayout>
 
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Form.h"
 
 namespace bw {
@@ -11,7 +11,7 @@ void ComeDialogoDelFrame(Form& dialogo, const WindowRegistry& windows)
 {
     constexpr Qt::WindowFlags Dialogo = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (QWidget* frame = FinestraFrame(windows))
+    if (QWidget* frame = FrameWindow(windows))
         dialogo.setParent(frame, Dialogo);
     else
         dialogo.setWindowFlags(Dialogo);

@@ -1,7 +1,7 @@
 #pragma once
 // What the sheet's two small dialogs share: each is a dialog of the main
 // frame, kept in front of it, of a fixed size with only its close box, and
-// opens centred on the frame (platform/Collocazione).
+// opens centred on the frame (platform/Placement).
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 
 #include "model/tools/InfoSistema.h"
 #include "model/state/NomiFinestre.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -59,7 +59,7 @@ void FrmAbout::Form_Load()
     SetCaption("lblcontact", str(214));
     SetCaption("mnuchiudi", str(452));
     // Placed once every text stands, so that its own size is the final one.
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
 }
 
 void FrmAbout::cmdok_Click()

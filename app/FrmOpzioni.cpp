@@ -5,9 +5,9 @@
 
 #include "model/state/NomiFinestre.h"
 #include "model/state/Numeri.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -21,8 +21,8 @@ void FrmOpzioni::Collega()
 {
     // Rs takes a decimal number, the thickness whole millimetres (a point
     // is let through: 18.5 is rounded by OK). Enter moves on by a Tab.
-    CollegaTastiNumerici(*txtrs, Variante::Standard, nullptr, p_.msg, p_.str);
-    CollegaTastiNumerici(*txtspessore, Variante::Intera, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*txtrs, Variante::Standard, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*txtspessore, Variante::Intera, nullptr, p_.msg, p_.str);
     txtrs->Validate = [this](bool& Cancel) { txtrs_Validate(Cancel); };
     txtspessore->Validate = [this](bool& Cancel) { txtspessore_Validate(Cancel); };
     cmdok->Click = [this] { cmdok_Click(); };
@@ -52,7 +52,7 @@ void FrmOpzioni::Form_Load()
     CaricaDidascalie();
     MostraOpzioni();
     // Placed once every text stands, so that its own size is the final one.
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
 }
 
 void FrmOpzioni::MostraOpzioni()

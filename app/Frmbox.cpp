@@ -9,7 +9,7 @@
 
 #include "app/Dialoghi.h"
 #include "model/state/NomiFinestre.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "model/state/Numeri.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
@@ -50,7 +50,7 @@ void Frmbox::Form_Load()
     SetText("txtebp", FormattaNumero(EBP));
     cmbtipobox->setCurrentIndex(EBP < 50.0 ? 1 : 0);
     // Placed once every text stands, so that its own size is the final one.
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
 }
 
 void Frmbox::Form_Unload(bool&)

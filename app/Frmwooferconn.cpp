@@ -9,7 +9,7 @@
 
 #include "app/Dialoghi.h"
 #include "model/state/NomiFinestre.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -96,7 +96,7 @@ void Frmwooferconn::Form_Load()
     else if (c == "series")
         optserie->setChecked(true);
     // Placed once every text stands, so that its own size is the final one.
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
 }
 
 void Frmwooferconn::Form_QueryUnload(bool& cancel, UnloadMode mode)

@@ -13,8 +13,8 @@
 #include "bench/Modellino.h"
 #include "graphs/FinestreGrafici.h"
 #include "platform/Program.h"
-#include "platform/Stampa.h"
-#include "tests/support/Scripted.h"
+#include "platform/Print.h"
+#include "tests/support/Copione.h"
 
 namespace bw::bench {
 
@@ -27,12 +27,12 @@ struct DialoghiMuti : DialoghiFile {
 struct Programma {
     Silenzio msg;
     DialoghiMuti dialoghi;
-    test::FakeScreen screen;
-    test::FakeRegistry registry;
-    test::FakeHelp help;
-    test::FakeClock clock;
-    test::FakeProcessi processi;
-    QtStampa stampa{Lingua::Inglese};
+    test::SchermoFinto screen;
+    test::RegistroFinto registry;
+    test::GuidaFinta help;
+    test::OrologioFinto clock;
+    test::ProcessiFinti processi;
+    QtPrint stampa{Lingua::Inglese};
     Program p{msg, dialoghi, Lingua::Inglese, screen, registry, help, clock, processi, stampa, "/opt/basswright", ""};
     Mdithsm* frame = nullptr;
 

@@ -31,8 +31,8 @@ void BM_DipingiGraficoCassa(benchmark::State& state)
     QImage img(1200, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&img);
-        bw::DipingiImmagine(p, pic, QRectF(48, 1, 1151, 798));
-        bw::DipingiEtichette(p, lbl1, QRectF(0, 1, 46, 798));
+        bw::PaintPicture(p, pic, QRectF(48, 1, 1151, 798));
+        bw::PaintLabels(p, lbl1, QRectF(0, 1, 46, 798));
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }

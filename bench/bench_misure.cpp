@@ -208,7 +208,7 @@ void BM_ImportaRispostaCassa65536(benchmark::State& state)
         misura.Importa(std::move(letta));
         bw::DisegnaCurva(misura.ImportX, misura.ImportY, H, *pic, bw::ColoreMisura);
         QPainter p(&img);
-        bw::DipingiImmagine(p, *pic, QRectF(48, 1, 1151, 798));
+        bw::PaintPicture(p, *pic, QRectF(48, 1, 1151, 798));
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }

@@ -4,12 +4,12 @@
 // without it would not be the one a user waits for. A full widget
 // application, as the program's, for the timings of its windows; and the
 // C library keeping freed memory as the program has it keep
-// (platform/Memoria.h).
+// (platform/WorkingMemory.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include "platform/Memoria.h"
+#include "platform/WorkingMemory.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    bw::TieniMemoriaDiLavoro();
+    bw::KeepWorkingMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -20,14 +20,14 @@ namespace bw {
 namespace {
 
 // The frequency labels under a graph, up to the window's last one.
-std::vector<EtichettaFrequenza> EtichetteFrequenza(double ultima)
+std::vector<FrequencyLabel> EtichetteFrequenza(double ultima)
 {
-    const std::vector<EtichettaFrequenza> tutte = {
+    const std::vector<FrequencyLabel> tutte = {
         {10, "10"},   {20, "20"},   {30, "30"},   {40, "40"}, {50, "50"}, {100, "100"},
         {200, "200"}, {300, "300"}, {400, "400"}, {1000, "1k"}, {2000, "2k"}, {3000, "3k"},
         {4000, "4k"}, {5000, "5k"}, {10000, "10k"}, {20000, "20k"}};
-    std::vector<EtichettaFrequenza> out;
-    for (const EtichettaFrequenza& e : tutte)
+    std::vector<FrequencyLabel> out;
+    for (const FrequencyLabel& e : tutte)
         if (e.hz <= ultima)
             out.push_back(e);
     return out;
@@ -67,7 +67,7 @@ FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, Descrizi
     striscia_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     striscia_->setMinimumWidth(Twips(LarghezzaStrisciaTw));
     striscia_->aggiungiEtichette(QStringLiteral("lbl1"));
-    asse_ = new AsseFrequenze(*grafico_, EtichetteFrequenza(d_.ultimaFrequenza), area);
+    asse_ = new FrequencyAxis(*grafico_, EtichetteFrequenza(d_.ultimaFrequenza), area);
     griglia->addWidget(striscia_, 0, 0);
     griglia->addWidget(grafico_, 0, 1);
     griglia->addWidget(asse_, 1, 0, 1, 2);

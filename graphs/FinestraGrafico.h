@@ -121,7 +121,7 @@ public:
     PictureBox& grafico() { return *grafico_; }
     // The value-label strip `pctvalori` with the array `lbl1`.
     PictureBox& striscia() { return *striscia_; }
-    AsseFrequenze& asse() { return *asse_; }
+    FrequencyAxis& asse() { return *asse_; }
 
     // Runs a menu command.
     void Esegui(Comando comando);
@@ -171,7 +171,7 @@ private:
     DescrizioneGrafico d_;
     PictureBox* grafico_ = nullptr;
     PictureBox* striscia_ = nullptr;
-    AsseFrequenze* asse_ = nullptr;
+    FrequencyAxis* asse_ = nullptr;
     QLineEdit* lettura_ = nullptr;
     int altezzaLetturaTw_ = 335;
     QHBoxLayout* riga_ = nullptr;

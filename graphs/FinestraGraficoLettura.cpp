@@ -6,13 +6,13 @@
 #include <QLineEdit>
 
 #include "graphs/FinestraGrafico.h"
-#include "platform/LetturaGrafico.h"
+#include "platform/GraphReadout.h"
 
 namespace bw {
 
 void FinestraGrafico::CostruisciLettura()
 {
-    lettura_ = CreaLettura(*this, *grafico_,
+    lettura_ = MakeReadout(*this, *grafico_,
                            d_.tipo == TipoGrafico::Fase ? QStringLiteral("txtposFase") : QStringLiteral("txtpos"));
     grafico_->MouseDown = [this](int b, int s, float x, float y) { Grafico_MouseDown(b, s, x, y); };
     grafico_->MouseUp = [this](int b, int s, float x, float y) { Grafico_MouseUp(b, s, x, y); };
@@ -26,7 +26,7 @@ void FinestraGrafico::AltezzaLettura(int twips)
 void FinestraGrafico::Grafico_MouseDown(int, int, float X, float Y)
 {
     // Every button shows the read-out.
-    MostraLettura(*lettura_, *grafico_, d_.tipo, font(), altezzaLetturaTw_, X, Y);
+    ShowReadout(*lettura_, *grafico_, d_.tipo, font(), altezzaLetturaTw_, X, Y);
 }
 
 void FinestraGrafico::Grafico_MouseUp(int, int, float, float)

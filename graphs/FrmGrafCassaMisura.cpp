@@ -10,7 +10,7 @@
 #include "model/files/RispostaMisurata.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -23,7 +23,7 @@ void FrmGrafCassa::CollegaMisura()
     txtdbcal_->KeyPress = [this](int& KeyAscii) { txtdbcal_KeyPress(KeyAscii); };
     txtdbcal_->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
                              bool caduto, bool& Cancel) {
-        IncollaNumerico(Variante::ConSegno, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+        PasteNumeric(Variante::ConSegno, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
     };
 }
 

@@ -9,7 +9,7 @@
 #include "model/state/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -44,7 +44,7 @@ FinestraPotenza::FinestraPotenza(Program& p, ApritoriGrafici& a, DescrizioneGraf
 
     cmdcalc_->Click = [this] { cmdcalc_Click(); };
     // The numeric key rule, Enter going on to Redraw; pastes judged alike.
-    CollegaTastiNumerici(*txtpot_, Variante::Standard, "cmdcalc", p_.msg, p_.str);
+    ConnectNumericKeys(*txtpot_, Variante::Standard, "cmdcalc", p_.msg, p_.str);
     txtpot_->Validate = [this](bool& Cancel) { txtpot_Validate(Cancel); };
 }
 

@@ -25,7 +25,7 @@ public:
     virtual FocusController& focus() = 0;
     // A control made under this window tells its name at once, so that the
     // first lookup by that name need not search every widget of the window.
-    virtual void ControlloCreato(const std::string& nome, QObject* controllo) = 0;
+    virtual void ControlCreated(const std::string& nome, QObject* controllo) = 0;
     // The window is being closed: its controls run no more focus handlers.
     virtual bool unloading() const = 0;
     // The focus moved here, or the user typed or clicked here: queued keys

@@ -111,7 +111,7 @@ Control::Control(ControlHost& form, QWidget& self, const std::string& name)
     : form_(&form), window_(&form.hostWidget()), self_(self), focus_(&form.focus())
 {
     self.setObjectName(q(name));
-    form.ControlloCreato(name, &self);
+    form.ControlCreated(name, &self);
     form.focus().add(this);
     watch(self);
 }

@@ -34,9 +34,9 @@ int TrimmedLength(const QString& t)
 // Watches the edit line of a text box or combo for text that arrives without
 // a key: the context menu's Paste, the middle button's paste and drops. Each
 // goes through the control's Paste before it reaches the text.
-class GuardiaIncolla : public QObject {
+class PasteGuard : public QObject {
 public:
-    GuardiaIncolla(Control& c, QLineEdit& e) : QObject(&e), c_(c), e_(e) { e.installEventFilter(this); }
+    PasteGuard(Control& c, QLineEdit& e) : QObject(&e), c_(c), e_(e) { e.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* ev) override;
@@ -47,7 +47,7 @@ private:
     bool forwarding_ = false;  // a judged drop on its way to the edit line
 };
 
-bool GuardiaIncolla::eventFilter(QObject* watched, QEvent* ev)
+bool PasteGuard::eventFilter(QObject* watched, QEvent* ev)
 {
     // Only the events below touch the control (others come while the
     // control is being taken apart too).
@@ -129,7 +129,7 @@ TextBox::TextBox(ControlHost& form, const std::string& name, QWidget* parent)
     : QLineEdit(parent), Control(form, *this, name)
 {
     setFocusPolicy(Qt::TabFocus);
-    new GuardiaIncolla(*this, *this);
+    new PasteGuard(*this, *this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         const bool utente = !byCode_;
         if (Change)
@@ -321,7 +321,7 @@ Combo::Combo(ControlHost& form, const std::string& name, QWidget* parent,
     setCompleter(nullptr);
     setFocusPolicy(Qt::TabFocus);
     watch(*lineEdit());
-    new GuardiaIncolla(*this, *lineEdit());
+    new PasteGuard(*this, *lineEdit());
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);  // no text until the window gives one

@@ -562,7 +562,7 @@ void Form::SetAlignment(const std::string& nome, Allineamento a)
         e->setAlignment((e->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
 }
 
-QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool minimizza)
+QVBoxLayout* FixedWindowColumn(QWidget& finestra, const QString& titolo, bool minimizza)
 {
     if (!titolo.isEmpty())
         finestra.setWindowTitle(titolo);
@@ -576,7 +576,7 @@ QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool
     return colonna;
 }
 
-QHBoxLayout* RigaAlCentro(QWidget* w)
+QHBoxLayout* CentredRow(QWidget* w)
 {
     auto* riga = new QHBoxLayout;
     riga->addStretch(1);

@@ -116,7 +116,7 @@ public:
     void becameActive() override { runtime().setActiveForm(this); }
     // A control made under this window tells its name at once, so that the
     // first lookup by that name need not search every widget of the window.
-    void ControlloCreato(const std::string& nome, QObject* controllo) override
+    void ControlCreated(const std::string& nome, QObject* controllo) override
     {
         controlli_.try_emplace(nome, controllo);
     }
@@ -267,10 +267,10 @@ private:
 // The outer column of a separate window of fixed size: a title bar with its
 // close box that can minimise it but never maximise it, and the size its
 // contents ask for. The caller sets the margins and the spacing.
-QVBoxLayout* ColonnaFinestraFissa(QWidget& finestra, const QString& titolo, bool minimizza = true);
+QVBoxLayout* FixedWindowColumn(QWidget& finestra, const QString& titolo, bool minimizza = true);
 
 // A row holding one widget in its middle, as a window's lone OK button.
-QHBoxLayout* RigaAlCentro(QWidget* w);
+QHBoxLayout* CentredRow(QWidget* w);
 
 // Names a plain Qt widget of a window's layout, so the window's code and its
 // tests find it by the name it goes by.

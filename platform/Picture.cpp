@@ -37,7 +37,7 @@ bool continua(const Segmento& a, const Segmento& b)
 
 }  // namespace
 
-void DipingiImmagine(QPainter& p, const Immagine& img, const QRectF& area, double spessore)
+void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double spessore)
 {
     p.save();
     // Work in device pixels, so that a one-pixel line is one pixel of the
@@ -95,7 +95,7 @@ void DipingiImmagine(QPainter& p, const Immagine& img, const QRectF& area, doubl
     p.restore();
 }
 
-void DipingiEtichette(QPainter& p, const Etichette& lbl, const QRectF& area)
+void PaintLabels(QPainter& p, const Etichette& lbl, const QRectF& area)
 {
     const Scala& s = lbl.contenitore().scala();
     const QFontMetricsF fm(p.font());
@@ -217,14 +217,14 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     if (!lbl_ || !img_->segmenti().empty())
-        DipingiImmagine(p, *img_, areaScala());
+        PaintPicture(p, *img_, areaScala());
     if (lbl_) {
         p.setPen(palette().color(QPalette::WindowText));
-        DipingiEtichette(p, *lbl_, areaScala());
+        PaintLabels(p, *lbl_, areaScala());
     }
 }
 
-AsseFrequenze::AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette,
+FrequencyAxis::FrequencyAxis(PictureBox& grafico, std::vector<FrequencyLabel> etichette,
                              QWidget* parent, double scarto)
     : QWidget(parent), grafico_(grafico), etichette_(std::move(etichette)), scarto_(scarto)
 {
@@ -237,12 +237,12 @@ AsseFrequenze::AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza
     grafico_.setMinimumWidth(std::max(grafico_.minimumSizeHint().width(), LarghezzaMinimaScala() + 2));
 }
 
-QSize AsseFrequenze::sizeHint() const
+QSize FrequencyAxis::sizeHint() const
 {
     return {100, fontMetrics().height() + 4};
 }
 
-double AsseFrequenze::xDi(double hz) const
+double FrequencyAxis::xDi(double hz) const
 {
     // The picture and this row share a parent: place the frequency by the
     // picture's scale and its current geometry.
@@ -251,14 +251,14 @@ double AsseFrequenze::xDi(double hz) const
     return area.left() + s.normaleX(20 * std::log10(hz) - scarto_) * area.width();
 }
 
-bool AsseFrequenze::eventFilter(QObject* watched, QEvent* event)
+bool FrequencyAxis::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &grafico_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         update();
     return QWidget::eventFilter(watched, event);
 }
 
-AsseFrequenze::Prova AsseFrequenze::Disponi(const QFont& carattere,
+FrequencyAxis::Prova FrequencyAxis::Disponi(const QFont& carattere,
                                             const std::function<double(double hz)>& x, double larga) const
 {
     Prova prova{carattere, std::vector<EtichettaAsse>(etichette_.size()), {}, 0};
@@ -278,7 +278,7 @@ AsseFrequenze::Prova AsseFrequenze::Disponi(const QFont& carattere,
     return prova;
 }
 
-int AsseFrequenze::LarghezzaMinimaScala() const
+int FrequencyAxis::LarghezzaMinimaScala() const
 {
     if (etichette_.empty())
         return 0;
@@ -293,7 +293,7 @@ int AsseFrequenze::LarghezzaMinimaScala() const
     }
 }
 
-void AsseFrequenze::paintEvent(QPaintEvent*)
+void FrequencyAxis::paintEvent(QPaintEvent*)
 {
     // The labels at the axis's font when each can stand near its mark (at
     // most its own width aside); else a little smaller each time, down to a

@@ -26,15 +26,15 @@ namespace bw {
 // segments) land on whole device pixels and stay sharp; connected curves
 // are antialiased. `spessore` is the pen width in device pixels; 0 takes one
 // logical pixel of the device.
-void DipingiImmagine(QPainter& p, const Immagine& img, const QRectF& area, double spessore = 0);
+void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double spessore = 0);
 // Paints the visible labels of an array into `area`, the rectangle that the
 // strip's scale covers: each label right-aligned in the strip and centred
 // on its Top, kept inside the strip.
-void DipingiEtichette(QPainter& p, const Etichette& lbl, const QRectF& area);
+void PaintLabels(QPainter& p, const Etichette& lbl, const QRectF& area);
 
 // The frequency labels under a graph: each text stands under its frequency
 // as the picture's x scale (x = 20 log10 f) places it.
-struct EtichettaFrequenza {
+struct FrequencyLabel {
     double hz;
     QString testo;
 };
@@ -96,12 +96,12 @@ private:
 // label is drawn: labels that would touch move apart (model/EtichetteAsse),
 // and where that would take them far from their marks they are drawn
 // smaller. The picture is kept wide enough for its labels at their smallest.
-class AsseFrequenze : public QWidget {
+class FrequencyAxis : public QWidget {
     Q_OBJECT
 public:
     // `scarto`: how many units the picture's axis lies left of
     // x = 20 log10 f (the phase-offset tool's axis: 10).
-    AsseFrequenze(PictureBox& grafico, std::vector<EtichettaFrequenza> etichette, QWidget* parent,
+    FrequencyAxis(PictureBox& grafico, std::vector<FrequencyLabel> etichette, QWidget* parent,
                   double scarto = 0);
 
     QSize sizeHint() const override;
@@ -143,7 +143,7 @@ private:
     int LarghezzaMinimaScala() const;
 
     PictureBox& grafico_;
-    std::vector<EtichettaFrequenza> etichette_;
+    std::vector<FrequencyLabel> etichette_;
     double scarto_;
     std::vector<Disegnata> disegnate_;
 };

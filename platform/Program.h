@@ -8,13 +8,13 @@
 #include "model/state/DesignState.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Finestre.h"
-#include "platform/Appunti.h"
-#include "platform/Collegamenti.h"
-#include "platform/FinestreRegistro.h"
+#include "platform/Clipboard.h"
+#include "platform/Links.h"
+#include "platform/RegistryWindows.h"
 #include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 #include "platform/StringTables.h"
 
 namespace bw {
@@ -22,7 +22,7 @@ namespace bw {
 struct Program {
     Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
-            ServizioStampa& stampa, std::string programFolder, std::string commandLine)
+            PrintService& stampa, std::string programFolder, std::string commandLine)
         : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), guida_(help, boxes_, str), msg(boxes_),
           dialoghi(dialoghiAperti_), lingua(lingua), str(CaricaTabella(lingua)), traduzioniQt(lingua),
           screen(screen), registry(registry), help(guida_), clock(clock), processi(processi), stampa(stampa),
@@ -42,8 +42,8 @@ private:
     BoxTrackingDialogs dialoghiAperti_;
     // The help viewer given, with the message when it shows nothing; it
     // reads the string table below only once a window asks for help.
-    GuidaConAvviso guida_;
-    AppuntiDesktop appuntiDesktop_;
+    HelpWithNotice guida_;
+    DesktopClipboard appuntiDesktop_;
 
 public:
     DesignState stato;
@@ -64,13 +64,13 @@ public:
     HelpService& help;
     Clock& clock;
     ProcessStarter& processi;   // starts other programs (the system information tool)
-    ServizioStampa& stampa;     // the printer dialog and the printed documents
+    PrintService& stampa;     // the printer dialog and the printed documents
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
-    FinestreRegistro finestre;  // the windows by name, for the model
-    Collegamenti collegamenti;  // what one window folder asks of another
+    RegistryWindows finestre;  // the windows by name, for the model
+    Links collegamenti;  // what one window folder asks of another
     // The clipboard: the desktop's, unless a test puts its own in place.
-    Appunti* appunti = &appuntiDesktop_;
+    Clipboard* appunti = &appuntiDesktop_;
 
     WindowRegistry windows;     // declared last: its windows go first
 };

@@ -107,7 +107,7 @@ HelpService::Esito DesktopHelpService::showHelpFile(const std::string& path)
     return {Esito::Mancante, candidati};
 }
 
-HelpService::Esito GuidaConAvviso::showHelpFile(const std::string& path)
+HelpService::Esito HelpWithNotice::showHelpFile(const std::string& path)
 {
     const Esito esito = viewer_.showHelpFile(path);
     if (esito.tipo == Esito::Mostrata)

@@ -97,9 +97,9 @@ std::vector<std::string> FileGuidaMostrabili(const std::string& path);
 // The program's help: the viewer given, and, when it could not show the
 // help, a message that says which files were looked for and where, or which
 // one could not be opened (texts 601 and 602, title 603). Never silence.
-class GuidaConAvviso : public HelpService {
+class HelpWithNotice : public HelpService {
 public:
-    GuidaConAvviso(HelpService& viewer, MessageService& msg, const StringTable& str)
+    HelpWithNotice(HelpService& viewer, MessageService& msg, const StringTable& str)
         : viewer_(viewer), msg_(msg), str_(str)
     {
     }

@@ -45,7 +45,7 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
 
     // 5. One document per copy.
     for (int copia = 1; copia <= *copie; ++copia) {
-        std::unique_ptr<DocumentoStampa> doc = p.stampa.Inizia(lavoro.formato);
+        std::unique_ptr<PrintDocument> doc = p.stampa.Inizia(lavoro.formato);
         lavoro.pagina(*doc, etichette.etichette);
         if (const std::string errore = doc->Errore(); !errore.empty()) {
             doc->Abbandona();

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "model/print/EtichetteStampa.h"
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 namespace bw {
 
@@ -32,9 +32,9 @@ struct LavoroStampa {
     int H = 0;   // scale height of the pasted graph
     int dy = 0;  // how far the graph block stands lower on this page
     TestoEtichette testo = TestoEtichette::Livello;
-    FormatoPagina formato;
+    PageFormat formato;
     // Draws one copy's page with the value labels given.
-    std::function<void(PaginaStampa&, const std::vector<EtichettaValore>&)> pagina;
+    std::function<void(PrintPage&, const std::vector<EtichettaValore>&)> pagina;
 };
 
 void EseguiStampa(Program& p, const LavoroStampa& lavoro);

@@ -14,18 +14,18 @@ namespace {
 
 // A frequency label: its text and the left edge that puts it under its
 // frequency on the pasted graph.
-struct EtichettaFrequenza {
+struct FrequencyLabel {
     const char* testo;
     int x;
 };
 
-constexpr EtichettaFrequenza FrequenzeCassa[] = {
+constexpr FrequencyLabel FrequenzeCassa[] = {
     {"10", 800},   {"20", 1625},  {"30", 2120}, {"40", 2460}, {"50", 2730},
     {"100", 3510}, {"200", 4330}, {"300", 4810}, {"1k", 6280}, {"2k", 7110},
     {"3k", 7600},  {"4k", 7940},  {"5k", 8180},
 };
 
-constexpr EtichettaFrequenza FrequenzeImpedenza[] = {
+constexpr FrequencyLabel FrequenzeImpedenza[] = {
     {"10", 1800}, {"20", 2377}, {"100", 3680}, {"200", 4247},
     {"1k", 5700}, {"2k", 6267}, {"10k", 7620}, {"20k", 8230},
 };
@@ -38,7 +38,7 @@ struct GraficoStampato {
     int altezza;               // the graph's scale height
     TestoEtichette testo;
     const char* unita;  // of the value axis
-    std::span<const EtichettaFrequenza> frequenze;
+    std::span<const FrequencyLabel> frequenze;
 };
 
 // The page: graph at (900, 800), 7372 x 4536 twips, framed; its value
@@ -46,7 +46,7 @@ struct GraficoStampato {
 constexpr int XGrafico = 900, YGrafico = 800, LarghezzaGrafico = 7372, AltezzaGrafico = 4536;
 // What the page covers, twips: the header and the 5k label reach about this
 // far across, the axis's name this far down.
-constexpr FormatoPagina FormatoGrafico{8400, 5800, false};
+constexpr PageFormat FormatoGrafico{8400, 5800, false};
 
 void StampaGrafico(Program& p, const GraficoStampato& g)
 {
@@ -57,7 +57,7 @@ void StampaGrafico(Program& p, const GraficoStampato& g)
     lavoro.dy = 0;
     lavoro.testo = g.testo;
     lavoro.formato = FormatoGrafico;
-    lavoro.pagina = [&p, &g, &titolo](PaginaStampa& pg, const std::vector<EtichettaValore>& valori) {
+    lavoro.pagina = [&p, &g, &titolo](PrintPage& pg, const std::vector<EtichettaValore>& valori) {
         // The time stamp of the moment each copy is drawn.
         pg.Testo(2000, 580, g.intestazione + titolo + "  " + TestoDataOra(p.clock.now()));
         for (const EtichettaValore& e : valori)
@@ -65,7 +65,7 @@ void StampaGrafico(Program& p, const GraficoStampato& g)
         pg.Grafico(p.finestre.Picture(g.finestra, g.picture), XGrafico, YGrafico, LarghezzaGrafico,
                    AltezzaGrafico);
         pg.Riquadro(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
-        for (const EtichettaFrequenza& f : g.frequenze)
+        for (const FrequencyLabel& f : g.frequenze)
             pg.Testo(f.x, 5380, f.testo);
         pg.Testo(4247, 5600, "Frequenza Hz");
         pg.Testo(100, 2550, g.unita);

@@ -18,17 +18,17 @@ namespace {
 
 // What the page covers: the transducer's frame reaches 11300 across, the
 // lower table's rules 13104 down.
-constexpr FormatoPagina FormatoFoglio{11300, 13104, true};
+constexpr PageFormat FormatoFoglio{11300, 13104, true};
 
 // The box-response graph and the transducer drawing, side by side.
 constexpr int XGrafico = 900, YGrafico = 1000, LarghezzaGrafico = 7372, AltezzaGrafico = 4536;
 constexpr int XTrasduttore = 8442, LarghezzaTrasduttore = 2858;
 
-struct EtichettaFrequenza {
+struct FrequencyLabel {
     const char* testo;
     int x;
 };
-constexpr EtichettaFrequenza Frequenze[] = {
+constexpr FrequencyLabel Frequenze[] = {
     {"10", 800},   {"20", 1625},  {"30", 2120}, {"40", 2460}, {"50", 2730},
     {"100", 3510}, {"200", 4330}, {"300", 4810}, {"1k", 6280}, {"2k", 7110},
     {"3k", 7600},  {"4k", 7940},  {"5k", 8180},
@@ -168,7 +168,7 @@ constexpr Cella TabellaInferiore[] = {
 
 // --- Drawing ------------------------------------------------------------------
 
-void DisegnaIntestazione(PaginaStampa& pg, const StringTable& str, const Intestazione& t)
+void DisegnaIntestazione(PrintPage& pg, const StringTable& str, const Intestazione& t)
 {
     pg.Linea(t.x0, t.Y, t.xr, t.Y);
     pg.RiquadroPieno(t.x0, t.Y, t.x0 + 112, t.Yf);
@@ -178,7 +178,7 @@ void DisegnaIntestazione(PaginaStampa& pg, const StringTable& str, const Intesta
             pg.Linea(s.da, y, s.a, y);
 }
 
-void DisegnaRiga(PaginaStampa& pg, const StringTable& str, Controlli& foglio, const Riga& r, int y)
+void DisegnaRiga(PrintPage& pg, const StringTable& str, Controlli& foglio, const Riga& r, int y)
 {
     const std::string etichetta = r.letterale ? std::string(r.letterale) : str(r.id);
     const std::string testo = foglio.Text(r.campo);
@@ -187,7 +187,7 @@ void DisegnaRiga(PaginaStampa& pg, const StringTable& str, Controlli& foglio, co
 }
 
 template <std::size_t N>
-void DisegnaRighe(PaginaStampa& pg, const StringTable& str, Controlli& foglio, const Riga (&righe)[N])
+void DisegnaRighe(PrintPage& pg, const StringTable& str, Controlli& foglio, const Riga (&righe)[N])
 {
     for (const Riga& r : righe)
         DisegnaRiga(pg, str, foglio, r, r.y);
@@ -205,7 +205,7 @@ QString Figura(Program& p, const std::string& controllo)
 
 }  // namespace
 
-void StampaRiga(PaginaStampa& pg, int x, int y, const std::string& etichetta,
+void StampaRiga(PrintPage& pg, int x, int y, const std::string& etichetta,
                 const std::string& valore, int c1, int c2, const std::string& unita)
 {
     pg.Testo(x, y, etichetta);
@@ -223,7 +223,7 @@ void StampaRiga(PaginaStampa& pg, int x, int y, const std::string& etichetta,
     pg.Testo(static_cast<int>(std::lround(PosizioneTab(fine, c2, colonna, spazio))), y, unita);
 }
 
-void DisegnaFoglioProgetto(Program& p, PaginaStampa& pg, const std::string& nome,
+void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
                            const std::vector<EtichettaValore>& etichette)
 {
     const StringTable& str = p.str;
@@ -242,7 +242,7 @@ void DisegnaFoglioProgetto(Program& p, PaginaStampa& pg, const std::string& nome
     pg.Grafico(p.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
                AltezzaGrafico);
     pg.Riquadro(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
-    for (const EtichettaFrequenza& f : Frequenze)
+    for (const FrequencyLabel& f : Frequenze)
         pg.Testo(f.x, 5580, f.testo);
     pg.Testo(4047, 5800, str(254));
     pg.Testo(100, 2750, "dB");
@@ -300,7 +300,7 @@ void StampaProgetto(Program& p)
     lavoro.dy = 200;
     lavoro.testo = TestoEtichette::Livello;
     lavoro.formato = FormatoFoglio;
-    lavoro.pagina = [&p, &nome](PaginaStampa& pg, const std::vector<EtichettaValore>& etichette) {
+    lavoro.pagina = [&p, &nome](PrintPage& pg, const std::vector<EtichettaValore>& etichette) {
         DisegnaFoglioProgetto(p, pg, nome, etichette);
     };
     EseguiStampa(p, lavoro);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "model/print/EtichetteStampa.h"
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 namespace bw {
 
@@ -27,13 +27,13 @@ struct Program;
 void StampaProgetto(Program& p);
 
 // One copy's page, for the name given and the value labels of the graph.
-void DisegnaFoglioProgetto(Program& p, PaginaStampa& pg, const std::string& nome,
+void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
                            const std::vector<EtichettaValore>& etichette);
 
 // A row of a table: the label at (x, y), the value at Tab column c1 and the
 // unit at Tab column c2 (0: none). An item whose column the text before it
 // has reached follows that text after one blank.
-void StampaRiga(PaginaStampa& pg, int x, int y, const std::string& etichetta,
+void StampaRiga(PrintPage& pg, int x, int y, const std::string& etichetta,
                 const std::string& valore, int c1, int c2, const std::string& unita);
 
 }  // namespace bw

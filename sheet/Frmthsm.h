@@ -52,7 +52,7 @@ class StringTable;
 class FileAperto;
 struct MisuraImpedenza;
 class AvanzamentoImpedenza;
-class LavoroInSfondo;
+class BackgroundWork;
 
 // How a save command ended: the file written, the dialog cancelled
 // (EsitoSalvataggio then holds EsitoAnnullato), or an error shown.
@@ -348,7 +348,7 @@ private:
     void TastoNumerico(Control& c, Variante v, const char* invio, int& KeyAscii);
     // Text pasted or dropped into a numeric field: in only when the field
     // could hold the result.
-    void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
+    void PasteNumeric(Variante v, const std::string& prima, std::string& inserito,
                          const std::string& dopo, bool caduto, bool& Cancel);
 
     // --- Transducer data ----------------------------------------------------
@@ -382,7 +382,7 @@ private:
     // Re as typed, then, only when it holds, everything written.
     void ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza& avanzamento,
                               const std::string& percorso);
-    LavoroInSfondo* lavoroImpedenza_ = nullptr;
+    BackgroundWork* lavoroImpedenza_ = nullptr;
     // The import's one way out on failure: the bar hidden, message 135 with
     // the reason.
     void ImportazioneFallita(const std::string& motivo);

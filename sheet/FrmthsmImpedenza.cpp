@@ -18,7 +18,7 @@
 #include "model/curves/InsiemeGrafici.h"
 #include "model/state/NomiFinestre.h"
 #include "model/state/Numeri.h"
-#include "platform/LavoroInSfondo.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -34,7 +34,7 @@ void Frmthsm::CollegaImpedenza()
     for (const auto& [nome, handler] : menu)
         if (auto* a = controllo<QAction>(nome))
             QObject::connect(a, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
-    lavoroImpedenza_ = new LavoroInSfondo(this);
+    lavoroImpedenza_ = new BackgroundWork(this);
     lavoroImpedenza_->setObjectName(QStringLiteral("lavoroImpedenza"));
     // Re already runs the readiness of Compute (the fields' table, wired
     // before this); the import's availability follows it.
@@ -154,7 +154,7 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
     auto aperto = std::make_shared<FileAperto>(std::move(file));
     auto lettura = std::make_shared<LetturaImpedenza>();
     lavoroImpedenza_->Avvia(
-        [aperto, lettura](std::stop_token, const LavoroInSfondo::Avanza& avanza) {
+        [aperto, lettura](std::stop_token, const BackgroundWork::Avanza& avanza) {
             // Memory short for the file's text or its records is a refusal
             // like any other, not the program's end.
             try {

@@ -1,12 +1,12 @@
 // What the keys, pastes and drops may do in each field of the sheet: the
-// numeric key rule (platform/TastiNumerici) in each field's variant, Enter
+// numeric key rule (platform/NumericKeys) in each field's variant, Enter
 // moving the focus on, and text fields whose Enter goes to the next field.
 #include <QString>
 
 #include "model/state/Numeri.h"
 #include "platform/Controls.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 #include "model/fields/CampiFoglio.h"
 #include "sheet/Frmthsm.h"
 
@@ -25,7 +25,7 @@ void Frmthsm::CollegaTasti()
             // A paste longer than the field holds is cut with a word.
             c->Paste = [this, limite](const std::string& prima, std::string& inserito, const std::string& dopo,
                                       bool caduto, bool& Cancel) {
-                IncollaTesto(limite, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+                PasteText(limite, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
             };
             if (campo.tasti == Tasti::Liberi)
                 break;
@@ -41,7 +41,7 @@ void Frmthsm::CollegaTasti()
             c->KeyPress = [this, c, v, invio](int& KeyAscii) { TastoNumerico(*c, v, invio, KeyAscii); };
             c->Paste = [this, v](const std::string& prima, std::string& inserito, const std::string& dopo,
                                  bool caduto, bool& Cancel) {
-                IncollaNumerico(v, prima, inserito, dopo, caduto, Cancel);
+                PasteNumeric(v, prima, inserito, dopo, caduto, Cancel);
             };
             break;
         }
@@ -75,10 +75,10 @@ void Frmthsm::TastoNumerico(Control& c, Variante v, const char* invio, int& KeyA
     bw::TastoNumerico(c, v, invio, p_.msg, p_.str, KeyAscii);
 }
 
-void Frmthsm::IncollaNumerico(Variante v, const std::string& prima, std::string& inserito,
+void Frmthsm::PasteNumeric(Variante v, const std::string& prima, std::string& inserito,
                               const std::string& dopo, bool caduto, bool& Cancel)
 {
-    bw::IncollaNumerico(v, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+    bw::PasteNumeric(v, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
 }
 
 void Frmthsm::txtrvc_KeyPress(int& KeyAscii)
@@ -93,7 +93,7 @@ void Frmthsm::txtdiambob_KeyPress(int& KeyAscii)
     Control* c = controllo<Control>("txtdiambob");
     if (!c)
         return;
-    const Decisione d = GiudicaTasto(c->Text(), SelezioneDi(*c), KeyAscii, Variante::Standard);
+    const Decisione d = GiudicaTasto(c->Text(), SelectionOf(*c), KeyAscii, Variante::Standard);
     // Enter with the five dimensions there gives the volume and stays;
     // without them it moves on like any field.
     if (d.esito == Decisione::Avanti && ScriviVolume())

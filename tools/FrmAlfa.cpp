@@ -5,7 +5,7 @@
 #include <QAction>
 
 #include "model/state/NomiFinestre.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -25,7 +25,7 @@ void FrmAlfa::Collega()
 void FrmAlfa::Form_Load()
 {
     const StringTable& str = p_.str;
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     SetCaption("lblVbSuVas", str(222));
     SetCaption("lblFbsuFs", str(223));
     SetCaption("mnuchiudi", str(452));

@@ -23,7 +23,7 @@ constexpr std::uint32_t GrigioVisualizzazione = 0x00E0E0E0;
 void FrmAlfa::Disponi()
 {
     // The title is the same in every language.
-    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Vas/Vb"));
+    auto* radice = FixedWindowColumn(*this, QStringLiteral("Vas/Vb"));
     radice->setContentsMargins(Margine, Margine / 2, Margine, Margine);
     radice->setSpacing(0);
 
@@ -67,7 +67,7 @@ void FrmAlfa::Disponi()
     radice->addSpacing(Margine / 2);
     cmdok = new CommandButton(*this, "cmdok", this, "&OK");
     cmdok->setFixedSize(Twips(1215), Twips(375));
-    radice->addLayout(RigaAlCentro(cmdok));
+    radice->addLayout(CentredRow(cmdok));
 
     mnuchiudi = addMenuCommand(QStringLiteral("&Close"));
     mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));

@@ -5,7 +5,7 @@
 #include <QAction>
 
 #include "model/state/NomiFinestre.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -33,7 +33,7 @@ void FrmCalcolatrice::Collega()
 void FrmCalcolatrice::Apertura()
 {
     const StringTable& str = p_.str;
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     setWindowTitle(QString::fromStdString(str(224)));
     SetCaption("mnuchiudi", str(452));
     calcolo_->Apri();

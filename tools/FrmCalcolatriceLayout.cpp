@@ -21,7 +21,7 @@ constexpr int Spazio = Twips(120);
 void FrmCalcolatrice::Disponi()
 {
     // A fixed size: it can be minimised but not maximised.
-    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Calculator"));
+    auto* radice = FixedWindowColumn(*this, QStringLiteral("Calculator"));
     radice->setContentsMargins(Spazio, Spazio, Spazio, Spazio);
     radice->setSpacing(Spazio + Spazio / 2);
 

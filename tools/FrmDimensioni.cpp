@@ -8,8 +8,8 @@
 #include "model/state/NomiFinestre.h"
 #include "model/state/Numeri.h"
 #include "model/fields/TastoNumerico.h"
-#include "platform/TastiNumerici.h"
-#include "platform/Collocazione.h"
+#include "platform/NumericKeys.h"
+#include "platform/Placement.h"
 #include "platform/Colours.h"
 #include "platform/Program.h"
 
@@ -45,7 +45,7 @@ void FrmDimensioni::Collega()
         box->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
                             bool caduto, bool& Cancel) {
             // Pasted or dropped text goes in only when the box could hold the result.
-            IncollaNumerico(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+            PasteNumeric(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
         };
         box->Validate = [this, box](bool& Cancel) { txtmanual_Validate(*box, Cancel); };
         box->LostFocus = [this, box] { txtmanual_LostFocus(*box); };
@@ -58,7 +58,7 @@ void FrmDimensioni::Collega()
 void FrmDimensioni::Form_Load()
 {
     const StringTable& str = p_.str;
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     setWindowTitle(QString::fromStdString(str(225)));
     SetCaption("lblLmanual", str(226));
     SetCaption("lblHmanual", str(227));
@@ -183,7 +183,7 @@ void FrmDimensioni::FuocoAlleInclinazioni()
     if (!gradi || !foglio->focus().canTakeFocus(gradi))
         return;
     gradi->SetFocus();
-    if (QWidget* frame = FinestraFrame(p_.windows))
+    if (QWidget* frame = FrameWindow(p_.windows))
         frame->activateWindow();
 }
 

@@ -24,7 +24,7 @@ constexpr int AltezzaPulsante = Twips(375);
 void FrmDimensioni::Disponi()
 {
     // A fixed size: it can be minimised but not maximised.
-    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Edit Dimension"));
+    auto* radice = FixedWindowColumn(*this, QStringLiteral("Edit Dimension"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 

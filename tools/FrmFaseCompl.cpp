@@ -7,9 +7,9 @@
 
 #include "model/state/NomiFinestre.h"
 #include "model/tools/Sfasamento.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -21,7 +21,7 @@ FrmFaseCompl::FrmFaseCompl(Program& p) : Form(p.windows, NomeFinestra::frmfaseco
 
 void FrmFaseCompl::Collega()
 {
-    CollegaTastiNumerici(*txtfrequenza, Variante::Standard, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*txtfrequenza, Variante::Standard, nullptr, p_.msg, p_.str);
     txtfrequenza->Validate = [this](bool& Cancel) { txtfrequenza_Validate(Cancel); };
     cmdok->Click = [this] { cmdok_Click(); };
     QObject::connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
@@ -37,13 +37,13 @@ void FrmFaseCompl::Form_Load()
     SetCaption("frafrequenza", str(247));
     SetCaption("lblfrequanza", str(248));
     SetCaption("mnuchiudi", str(452));
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     optrelativa->SetValue(true);
 }
 
 void FrmFaseCompl::txtfrequenza_Validate(bool& Cancel)
 {
-    RifiutaVuotoONullo(*txtfrequenza, Cancel, p_.msg, p_.str);
+    RefuseEmptyOrZero(*txtfrequenza, Cancel, p_.msg, p_.str);
 }
 
 void FrmFaseCompl::cmdok_Click()

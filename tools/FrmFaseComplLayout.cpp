@@ -13,7 +13,7 @@ namespace bw {
 void FrmFaseCompl::Disponi()
 {
     // Its title is the caption Load writes.
-    auto* radice = ColonnaFinestraFissa(*this, QString(), false);
+    auto* radice = FixedWindowColumn(*this, QString(), false);
     radice->setContentsMargins(Twips(240), Twips(120), Twips(240), Twips(240));
 
     fraandamento = new Frame(*this, "fraandamento", this);
@@ -38,7 +38,7 @@ void FrmFaseCompl::Disponi()
 
     cmdok = new CommandButton(*this, "cmdok", this, "&OK");
     cmdok->setFixedSize(Twips(1215), Twips(375));
-    radice->addLayout(RigaAlCentro(cmdok));
+    radice->addLayout(CentredRow(cmdok));
 
     mnuchiudi = addMenuCommand(QStringLiteral("&Close"));
     mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));

@@ -9,7 +9,7 @@
 #include "model/state/NomiFinestre.h"
 #include "model/files/SequenzeFase.h"
 #include "platform/Colours.h"
-#include "platform/LetturaGrafico.h"
+#include "platform/GraphReadout.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -141,7 +141,7 @@ void FrmFaseSh::CancellaTutto()
 
 void FrmFaseSh::pctgrafFase_MouseDown(int, int, float X, float Y)
 {
-    MostraLettura(*txtposFase, *pctgrafFase, TipoGrafico::Sequenze, font(), AltezzaLetturaTw, X, Y);
+    ShowReadout(*txtposFase, *pctgrafFase, TipoGrafico::Sequenze, font(), AltezzaLetturaTw, X, Y);
 }
 
 void FrmFaseSh::pctgrafFase_MouseUp(int, int, float, float)

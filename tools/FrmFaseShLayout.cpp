@@ -12,7 +12,7 @@
 
 #include "model/tools/GraficoSfasamento.h"
 #include "platform/Colours.h"
-#include "platform/LetturaGrafico.h"
+#include "platform/GraphReadout.h"
 #include "tools/FrmFaseSh.h"
 
 namespace bw {
@@ -74,13 +74,13 @@ void FrmFaseSh::Disponi()
     }
     griglia->addLayout(fasi, 0, 0);
     griglia->addWidget(pctgrafFase, 0, 1);
-    const std::vector<EtichettaFrequenza> frequenze = {
+    const std::vector<FrequencyLabel> frequenze = {
         {10, "10"},   {20, "20"},   {30, "30"},   {40, "40"}, {50, "50"}, {100, "100"},
         {200, "200"}, {300, "300"}, {400, "400"}, {1000, "1k"}, {2000, "2k"}, {3000, "3k"},
         {5000, "5k"}, {7000, "7k"}, {10000, "10k"}, {20000, "20k"}};
-    griglia->addWidget(new AsseFrequenze(*pctgrafFase, frequenze, area, ScartoAsseSequenze), 1, 1);
+    griglia->addWidget(new FrequencyAxis(*pctgrafFase, frequenze, area, ScartoAsseSequenze), 1, 1);
     radice->addWidget(area, 1);
-    txtposFase = CreaLettura(*this, *pctgrafFase, QStringLiteral("txtposFase"));
+    txtposFase = MakeReadout(*this, *pctgrafFase, QStringLiteral("txtposFase"));
 
     auto* asse = new Label(*this, "lblfrequenza", this);
     asse->setAlignment(Qt::AlignCenter);

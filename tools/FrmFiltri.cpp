@@ -9,9 +9,9 @@
 #include "model/state/Numeri.h"
 #include "model/tools/RegoleFiltri.h"
 #include "model/tools/RispostaFiltro.h"
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -34,10 +34,10 @@ void FrmFiltri::CollegaCampi()
     cmbgain->Change = [this] { cmbgain_Change(); };
     cmbgain->Click = [this] { cmbgain_Change(); };
     // The numeric key rule; the gain may be negative.
-    CollegaTastiNumerici(*cmbQ, Variante::Standard, nullptr, p_.msg, p_.str);
-    CollegaTastiNumerici(*txtft, Variante::Standard, nullptr, p_.msg, p_.str);
-    CollegaTastiNumerici(*txtFinf, Variante::Standard, nullptr, p_.msg, p_.str);
-    CollegaTastiNumerici(*cmbgain, Variante::ConSegno, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*cmbQ, Variante::Standard, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*txtft, Variante::Standard, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*txtFinf, Variante::Standard, nullptr, p_.msg, p_.str);
+    ConnectNumericKeys(*cmbgain, Variante::ConSegno, nullptr, p_.msg, p_.str);
     for (TextBox* box : {txtft, txtFinf})
         box->Validate = [this, box](bool& Cancel) { txtfrequenza_Validate(*box, Cancel); };
 
@@ -50,7 +50,7 @@ void FrmFiltri::CollegaCampi()
 void FrmFiltri::Form_Load()
 {
     const StringTable& str = p_.str;
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     setWindowTitle(QString::fromStdString(str(257)));
     const std::pair<const char*, int> didascalie[] = {
         {"lblallineamento", 258}, {"lbltipo", 259},      {"lblQ", 260},           {"lblpendenza", 261},

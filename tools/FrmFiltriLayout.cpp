@@ -26,7 +26,7 @@ constexpr int AltezzaPulsante = Twips(375);
 
 void FrmFiltri::Disponi()
 {
-    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Filter"));
+    auto* radice = FixedWindowColumn(*this, QStringLiteral("Filter"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 

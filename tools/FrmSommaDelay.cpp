@@ -10,7 +10,7 @@
 #include "model/state/Numeri.h"
 #include "model/tools/Sfasamento.h"
 #include "platform/Program.h"
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 namespace bw {
 
@@ -30,7 +30,7 @@ FrmSommaDelay::FrmSommaDelay(Program& p) : Form(p.windows, NomeFinestra::frmsomm
 void FrmSommaDelay::Collega()
 {
     for (TextBox* t : {txtfase1, txtfase2})
-        CollegaTastiNumerici(*t, Variante::Standard, nullptr, p_.msg, p_.str);
+        ConnectNumericKeys(*t, Variante::Standard, nullptr, p_.msg, p_.str);
     txtfase1->Validate = [this](bool& Cancel) { txtfase1_Validate(Cancel); };
     txtfase2->Validate = [this](bool& Cancel) { txtfase2_Validate(Cancel); };
     txtfase1->LostFocus = [this] { txtfase1_LostFocus(); };
@@ -87,12 +87,12 @@ void FrmSommaDelay::opt2_Click()
 
 void FrmSommaDelay::txtfase1_Validate(bool& Cancel)
 {
-    RifiutaVuotoONullo(*txtfase1, Cancel, p_.msg, p_.str);
+    RefuseEmptyOrZero(*txtfase1, Cancel, p_.msg, p_.str);
 }
 
 void FrmSommaDelay::txtfase2_Validate(bool& Cancel)
 {
-    RifiutaVuotoONullo(*txtfase2, Cancel, p_.msg, p_.str);
+    RefuseEmptyOrZero(*txtfase2, Cancel, p_.msg, p_.str);
 }
 
 void FrmSommaDelay::LostFocus(TextBox& t)

@@ -10,8 +10,8 @@
 #include "model/state/NomiFinestre.h"
 #include "model/state/Numeri.h"
 #include "model/fields/TastoNumerico.h"
-#include "platform/TastiNumerici.h"
-#include "platform/Collocazione.h"
+#include "platform/NumericKeys.h"
+#include "platform/Placement.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -32,7 +32,7 @@ void FrmValori::Collega()
     for (TextBox* t : {txtf1, txtf2})
         t->Paste = [this](const std::string& prima, std::string& inserito, const std::string& dopo,
                           bool caduto, bool& Cancel) {
-            IncollaNumerico(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
+            PasteNumeric(Variante::Standard, prima, inserito, dopo, caduto, Cancel, p_.msg, p_.str);
         };
     cmdavanti->Click = [this] { cmdavanti_Click(); };
     QObject::connect(mnuchiudi, &QAction::triggered, this, [this] { mnuchiudi_Click(); });
@@ -48,7 +48,7 @@ void FrmValori::Form_Load()
     SetCaption("cmdavanti", str(325));
     SetCaption("mnuchiudi", str(440));
     // Placed once every caption stands, so that its own size is the final one.
-    CentraSulFrame(*this, p_.windows, Centratura::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
     txtf1->SetFocus();
 }
 
@@ -64,12 +64,12 @@ void FrmValori::txtf2_KeyPress(int& KeyAscii)
 
 void FrmValori::txtf1_Validate(bool& Cancel)
 {
-    RifiutaVuotoONullo(*txtf1, Cancel, p_.msg, p_.str);
+    RefuseEmptyOrZero(*txtf1, Cancel, p_.msg, p_.str);
 }
 
 void FrmValori::txtf2_Validate(bool& Cancel)
 {
-    RifiutaVuotoONullo(*txtf2, Cancel, p_.msg, p_.str);
+    RefuseEmptyOrZero(*txtf2, Cancel, p_.msg, p_.str);
 }
 
 void FrmValori::cmdavanti_Click()

@@ -22,7 +22,7 @@ constexpr int LarghezzaCasella = Twips(1440);
 void FrmValori::Disponi()
 {
     // A fixed size: it can be minimised but not maximised.
-    auto* radice = ColonnaFinestraFissa(*this, QStringLiteral("Frequencies"));
+    auto* radice = FixedWindowColumn(*this, QStringLiteral("Frequencies"));
     radice->setContentsMargins(Margine, Margine, Margine, Margine);
     radice->setSpacing(Margine);
 

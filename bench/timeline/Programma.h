@@ -8,14 +8,14 @@
 #include "app/Mdithsm.h"
 #include "bench/timeline/Servizi.h"
 #include "platform/Program.h"
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 namespace bw::timeline {
 
 struct ProgrammaReale {
     Program& program;
     Mdithsm* frame;
-    QtStampa& stampa;
+    QtPrint& stampa;
     MessaggiCronometro& messaggi;
     DialoghiCronometro& dialoghi;
 };

@@ -1,4 +1,4 @@
-// What one window asks of another (platform/Collegamenti.h) is provided by
+// What one window asks of another (platform/Links.h) is provided by
 // the program's start-up, every one of it, and reaches the window that
 // does it. Through the menus that ask for them, the printouts are checked
 // in tests/printing, the filter tool after a Sum or a Delete in
@@ -11,7 +11,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "model/state/NomiFinestre.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 #include "tools/FrmFiltri.h"
 
 namespace bw {
@@ -31,18 +31,18 @@ struct Avviato : ::testing::Test {
 TEST_F(Avviato, EverythingOneWindowAsksOfAnotherIsProvided)
 {
     const struct {
-        Azione Collegamenti::*azione;
+        Azione Links::*azione;
         const char* nome;
     } tutte[] = {
-        {&Collegamenti::CalcFbVbAlfa, "CalcFbVbAlfa"},
-        {&Collegamenti::StampaProgetto, "StampaProgetto"},
-        {&Collegamenti::StampaGraficoCassa, "StampaGraficoCassa"},
-        {&Collegamenti::StampaGraficoImpedenza, "StampaGraficoImpedenza"},
-        {&Collegamenti::MostraFiltri, "MostraFiltri"},
-        {&Collegamenti::FiltriDopoSomma, "FiltriDopoSomma"},
-        {&Collegamenti::FiltriDopoCancella, "FiltriDopoCancella"},
+        {&Links::CalcFbVbAlfa, "CalcFbVbAlfa"},
+        {&Links::StampaProgetto, "StampaProgetto"},
+        {&Links::StampaGraficoCassa, "StampaGraficoCassa"},
+        {&Links::StampaGraficoImpedenza, "StampaGraficoImpedenza"},
+        {&Links::MostraFiltri, "MostraFiltri"},
+        {&Links::FiltriDopoSomma, "FiltriDopoSomma"},
+        {&Links::FiltriDopoCancella, "FiltriDopoCancella"},
     };
-    static_assert(sizeof(Collegamenti) == std::size(tutte) * sizeof(Azione), "a new one: add it to the table");
+    static_assert(sizeof(Links) == std::size(tutte) * sizeof(Azione), "a new one: add it to the table");
     for (const auto& a : tutte)
         EXPECT_TRUE((p.collegamenti.*a.azione).fornita()) << a.nome;
 }

@@ -17,7 +17,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

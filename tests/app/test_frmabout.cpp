@@ -14,7 +14,7 @@
 #include "app/FrmAbout.h"
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/FrmOpzioni.h"
 #include "app/Mdithsm.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/AssociaFile.h"
 #include "app/Mdithsm.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/Colours.h"
 #include "platform/Picture.h"
 #include "tests/support/MisureSintetiche.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

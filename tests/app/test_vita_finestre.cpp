@@ -18,7 +18,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "platform/Controls.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/Colours.h"
 #include "platform/Picture.h"
 #include "tests/support/RispostaChiusa.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw::test {
 

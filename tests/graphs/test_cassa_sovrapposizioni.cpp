@@ -170,9 +170,9 @@ TEST_F(Cassa, AMeasuredResponseAndItsSumOverTheBoxGraphInTheirColours)
     img.fill(Qt::white);
     QPainter painter(&img);
     const QRectF area(60, 10, 1130, 760);
-    DipingiImmagine(painter, pic(), area);
+    PaintPicture(painter, pic(), area);
     painter.setPen(Qt::black);
-    DipingiEtichette(painter, *w->striscia().etichette(), QRectF(0, 10, 56, 760));
+    PaintLabels(painter, *w->striscia().etichette(), QRectF(0, 10, 56, 760));
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-measured.png")));
 

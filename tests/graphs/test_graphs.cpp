@@ -433,9 +433,9 @@ TEST_F(Grafici, TheBoxGraphShowsEachDesignInItsColourWhereItsResponseLies)
     img.fill(Qt::white);
     QPainter painter(&img);
     const QRectF areaGrafico(60, 10, 1130, 760), areaEtichette(0, 10, 56, 760);
-    DipingiImmagine(painter, w.grafico().immagine(), areaGrafico);
+    PaintPicture(painter, w.grafico().immagine(), areaGrafico);
     painter.setPen(Qt::black);
-    DipingiEtichette(painter, *w.striscia().etichette(), areaEtichette);
+    PaintLabels(painter, *w.striscia().etichette(), areaEtichette);
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-graph.png")));
 

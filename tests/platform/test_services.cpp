@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Colours.h"
-#include "platform/Collegamenti.h"
+#include "platform/Links.h"
 #include "platform/Services.h"
 
 namespace bw {
@@ -28,9 +28,9 @@ TEST(Colours, BlueIsTheHighestByte)
 // test runner turns the warning into a failure) and runs nothing.
 Azione* azioneMancante = nullptr;
 
-TEST(Collegamenti, RunWhatWasProvidedAndAMissingOneFailsTheTest)
+TEST(Links, RunWhatWasProvidedAndAMissingOneFailsTheTest)
 {
-    Collegamenti c;
+    Links c;
     std::vector<int> eseguiti;
     EXPECT_FALSE(c.StampaProgetto.fornita());
     azioneMancante = &c.StampaProgetto;

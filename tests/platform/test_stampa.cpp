@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 namespace bw {
 namespace {
@@ -24,7 +24,7 @@ std::string TestoPdf(const QString& pdf)
 
 struct Stampa : ::testing::Test {
     QTemporaryDir dir;
-    QtStampa stampa{Lingua::Inglese};
+    QtPrint stampa{Lingua::Inglese};
     QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
     Stampa()
     {
@@ -103,7 +103,7 @@ TEST_F(Stampa, AnErrorPartWaySendsNothingAndStopsTheDrawing)
 
 TEST(StampaItaliano, ErrorsInTheUsersLanguage)
 {
-    QtStampa stampa{Lingua::Italiano};
+    QtPrint stampa{Lingua::Italiano};
     stampa.StampaSuFile(QStringLiteral("/nessuna cartella/x.pdf"), 1);
     ASSERT_EQ(stampa.Dialogo(), 1);
     auto doc = stampa.Inizia({8400, 5800, false});

@@ -12,7 +12,7 @@
 
 #include "platform/QtMessageService.h"
 #include "platform/StringTables.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {

@@ -305,7 +305,7 @@ TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfte
 
 #include <gtest/gtest-spi.h>
 
-#include "platform/FinestreRegistro.h"
+#include "platform/RegistryWindows.h"
 #include "platform/Picture.h"
 
 namespace bw {
@@ -384,10 +384,10 @@ public:
     PictureBox* striscia = nullptr;
 };
 
-TEST(FinestreRegistro, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
+TEST(RegistryWindows, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
 {
     WindowRegistry reg;
-    FinestreRegistro finestre(reg);
+    RegistryWindows finestre(reg);
     finestre.registra("frmconstriscia", [&]() -> Form& {
         return reg.get<ConStriscia>([&] { return new ConStriscia(reg); });
     });
@@ -404,12 +404,12 @@ TEST(FinestreRegistro, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
 // A control or window asked for by a wrong name fails the test that asked
 // (the test runner turns the runtime's warning into a failure).
 WindowRegistry* registroNomi = nullptr;
-FinestreRegistro* finestreNomi = nullptr;
+RegistryWindows* finestreNomi = nullptr;
 
 TEST(NomiSbagliati, AreTestFailures)
 {
     WindowRegistry reg;
-    FinestreRegistro finestre(reg);
+    RegistryWindows finestre(reg);
     registroNomi = &reg;
     finestreNomi = &finestre;
     reg.get<Pagina>([&] { return new Pagina(reg); });

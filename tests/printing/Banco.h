@@ -21,7 +21,7 @@
 #include "model/curves/InsiemeGrafici.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw::test {
 
@@ -79,7 +79,7 @@ struct Banco {
     Mdithsm frame;
     ApritoriGrafici& apritori;
 
-    explicit Banco(Lingua lingua = Lingua::Inglese, ServizioStampa* stampa = nullptr)
+    explicit Banco(Lingua lingua = Lingua::Inglese, PrintService* stampa = nullptr)
         : fx(lingua),
           altro(stampa ? std::make_unique<Program>(fx.msg, fx.dialoghi, lingua, fx.screen, fx.registry,
                                                    fx.help, fx.clock, fx.processi, *stampa,

@@ -416,10 +416,10 @@ TEST(FoglioItaliano, ItalianLabelsLiteralsUnchangedVentedByItsItalianCaption)
 void NessunaSovrapposizione(Lingua lingua)
 {
     QTemporaryDir dir;
-    QtStampa qt(lingua);
+    QtPrint qt(lingua);
     qt.StampaSuFile(dir.filePath("misura.pdf"), 1);
     ASSERT_TRUE(qt.Dialogo());
-    std::unique_ptr<DocumentoStampa> vero = qt.Inizia({11300, 13104, true});
+    std::unique_ptr<PrintDocument> vero = qt.Inizia({11300, 13104, true});
     ASSERT_NEAR(vero->LarghezzaColonna(), LarghezzaColonnaStampa, 0.5);
 
     test::Banco b(lingua);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/LavoroStampa.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw {
 namespace {
@@ -25,7 +25,7 @@ struct Lavoro : ::testing::Test {
         l.dy = dy;
         l.testo = testo;
         l.formato = {8400, 5800, false};
-        l.pagina = [this](PaginaStampa& pg, const std::vector<EtichettaValore>& etichette) {
+        l.pagina = [this](PrintPage& pg, const std::vector<EtichettaValore>& etichette) {
             ++pagine;
             pg.Testo(2000, 580, "page " + std::to_string(pagine));
             for (const EtichettaValore& e : etichette)

@@ -82,7 +82,7 @@ bool Contiene(const std::string& testo, const std::string& parte)
 
 struct Pdf : ::testing::Test {
     QTemporaryDir dir;
-    QtStampa stampa{Lingua::Inglese};
+    QtPrint stampa{Lingua::Inglese};
     test::Banco b{Lingua::Inglese, &stampa};
     QString file(const char* nome) const { return dir.filePath(QLatin1String(nome)); }
 };
@@ -121,7 +121,7 @@ TEST_F(Pdf, ProjectSheet)
 TEST_F(Pdf, ProjectSheetClosedTrapezoidalInItalian)
 {
     QTemporaryDir cartella;
-    QtStampa qt{Lingua::Italiano};
+    QtPrint qt{Lingua::Italiano};
     test::Banco it{Lingua::Italiano, &qt};
     it.Progetta("chi");
     it.Trapezio("24.5", "15");

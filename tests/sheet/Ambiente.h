@@ -12,7 +12,7 @@
 
 #include "app/Mdithsm.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw::test {
 

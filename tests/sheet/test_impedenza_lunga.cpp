@@ -19,7 +19,7 @@
 #include "graphs/FinestreGrafici.h"
 #include "model/files/ImportaImpedenza.h"
 #include "model/state/Numeri.h"
-#include "platform/LavoroInSfondo.h"
+#include "platform/BackgroundWork.h"
 #include "tests/sheet/Ambiente.h"
 
 namespace bw::test {
@@ -106,9 +106,9 @@ struct BancoLungo {
         };
     }
     Frmthsm& foglio() { return a.foglio(); }
-    LavoroInSfondo& lavoro()
+    BackgroundWork& lavoro()
     {
-        auto* l = dynamic_cast<LavoroInSfondo*>(foglio().findChild<QObject*>(QStringLiteral("lavoroImpedenza")));
+        auto* l = dynamic_cast<BackgroundWork*>(foglio().findChild<QObject*>(QStringLiteral("lavoroImpedenza")));
         if (!l)
             throw std::runtime_error("the sheet has no reading of its own");
         return *l;

@@ -1,5 +1,5 @@
 #pragma once
-// Reads a frequency axis as its last painting drew it (AsseFrequenze's
+// Reads a frequency axis as its last painting drew it (FrequencyAxis's
 // record of each label's text and box) and checks the promise of every
 // axis: each label of its table drawn, in order, inside the row, close to
 // the frequency it marks, none touching its neighbour.
@@ -13,11 +13,11 @@
 
 namespace bw::test {
 
-inline void ControllaAsse(const AsseFrequenze& asse, const std::vector<std::string>& tabella)
+inline void ControllaAsse(const FrequencyAxis& asse, const std::vector<std::string>& tabella)
 {
     const auto& d = asse.disegnate();
     std::vector<std::string> testi;
-    for (const AsseFrequenze::Disegnata& e : d)
+    for (const FrequencyAxis::Disegnata& e : d)
         testi.push_back(e.testo.toStdString());
     EXPECT_EQ(testi, tabella) << "axis " << asse.width() << " pixels wide";
     for (std::size_t i = 0; i < d.size(); ++i) {
@@ -31,7 +31,7 @@ inline void ControllaAsse(const AsseFrequenze& asse, const std::vector<std::stri
         const double forzata = std::max({0.0, r.width() / 2 - d[i].x, d[i].x + r.width() / 2 - asse.width()});
         EXPECT_LE(std::abs(r.center().x() - d[i].x), r.width() + forzata + 1e-6) << "mark at " << d[i].x;
         if (i > 0) {
-            EXPECT_GE(r.left() - d[i - 1].riquadro.right(), AsseFrequenze::Distanza - 1e-6)
+            EXPECT_GE(r.left() - d[i - 1].riquadro.right(), FrequencyAxis::Distanza - 1e-6)
                 << "touches " << testi[i - 1] << " on an axis " << asse.width() << " pixels wide";
         }
     }

@@ -15,7 +15,7 @@ int Caratteri(const std::string& t)
     return n;
 }
 
-class DocumentoFinto : public DocumentoStampa {
+class DocumentoFinto : public PrintDocument {
 public:
     DocumentoFinto(StampaFinta& s, std::size_t indice) : s_(s), i_(indice) {}
 
@@ -162,7 +162,7 @@ std::optional<int> StampaFinta::Dialogo()
     return r;
 }
 
-std::unique_ptr<DocumentoStampa> StampaFinta::Inizia(const FormatoPagina& formato)
+std::unique_ptr<PrintDocument> StampaFinta::Inizia(const PageFormat& formato)
 {
     DocumentoRegistrato d;
     d.formato = formato;

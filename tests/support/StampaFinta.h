@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 namespace bw::test {
 
@@ -27,7 +27,7 @@ struct Disegno {
 };
 
 struct DocumentoRegistrato {
-    FormatoPagina formato;
+    PageFormat formato;
     std::vector<Disegno> disegni;
     bool finito = false;
     bool abbandonato = false;
@@ -41,7 +41,7 @@ struct DocumentoRegistrato {
     std::vector<Disegno> di(Disegno::Tipo tipo) const;
 };
 
-class StampaFinta : public ServizioStampa {
+class StampaFinta : public PrintService {
 public:
     ~StampaFinta() override;
 
@@ -52,7 +52,7 @@ public:
     void fallisciFine(int documento, std::string errore);
 
     std::optional<int> Dialogo() override;
-    std::unique_ptr<DocumentoStampa> Inizia(const FormatoPagina& formato) override;
+    std::unique_ptr<PrintDocument> Inizia(const PageFormat& formato) override;
 
     // Fails the test for every expected dialog that never came, then forgets them.
     void verify();

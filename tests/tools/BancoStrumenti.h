@@ -15,7 +15,7 @@
 #include "model/box/CassaReflex.h"
 #include "model/box/DimensioniCassa.h"
 #include "sheet/Frmthsm.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 namespace bw::test {
 

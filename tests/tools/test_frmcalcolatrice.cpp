@@ -13,7 +13,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 #include "tools/FrmCalcolatrice.h"
 
 namespace bw {

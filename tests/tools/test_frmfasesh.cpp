@@ -160,7 +160,7 @@ TEST(FrmFaseSh, ARefusedPasteChangesNothing)
 // something else meanwhile) is not emptied.
 TEST(FrmFaseSh, PasteEmptiesOnlyTheTextItPasted)
 {
-    struct AppuntiCambiati : Appunti {
+    struct AppuntiCambiati : Clipboard {
         std::string testo;
         int letture = 0, svuotature = 0;
         unsigned long versione = 1;
@@ -312,7 +312,7 @@ TEST(FrmFaseSh, EveryFrequencyMarkIsDrawnNoneTouchingItsNeighbour)
 {
     BancoSfasamento b;
     FrmFaseSh& w = b.apri();
-    auto* asse = w.findChild<AsseFrequenze*>();
+    auto* asse = w.findChild<FrequencyAxis*>();
     ASSERT_TRUE(asse);
     const std::vector<std::string> marche = {"10",  "20", "30", "40", "50", "100", "200", "300",
                                              "400", "1k", "2k", "3k", "5k", "7k",  "10k", "20k"};

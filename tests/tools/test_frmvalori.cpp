@@ -22,7 +22,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "tests/support/MisureSintetiche.h"
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 #include "tools/FrmValori.h"
 
 namespace bw {

@@ -30,7 +30,7 @@ private:
     std::function<void()> azione_;
 };
 
-struct Collegamenti {
+struct Links {
     // The design sheet: the vented box re-designed from the volume, Fb and
     // -3 dB frequency the alignment chart has just written on the sheet
     // (touching the sheet loads it).

@@ -1,4 +1,4 @@
-#include "platform/Stampa.h"
+#include "platform/Print.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -31,9 +31,9 @@ QString Tradotto(Lingua lingua, const char* inglese, const char* italiano)
 // A document composed in full before the printer sees any of it: every
 // drawing call is checked and kept, and only Fine() opens the printer and
 // plays the page onto it. A document abandoned part way has sent nothing.
-class QtDocumento : public DocumentoStampa {
+class QtDocumento : public PrintDocument {
 public:
-    QtDocumento(QPrinter& printer, const FormatoPagina& formato, Lingua lingua)
+    QtDocumento(QPrinter& printer, const PageFormat& formato, Lingua lingua)
         : printer_(printer), lingua_(lingua)
     {
         Imposta(formato);
@@ -101,7 +101,7 @@ public:
         const QRectF r(px(x), px(y), px(w), px(h));
         const double spessore = std::max(1.0, SpessoreGrafico * scala_);
         operazioni_.push_back(
-            [&img, r, spessore](QPainter& p) { DipingiImmagine(p, img, r, spessore); });
+            [&img, r, spessore](QPainter& p) { PaintPicture(p, img, r, spessore); });
     }
 
     void Figura(const QString& svg, int x, int y, int w, int h) override
@@ -162,7 +162,7 @@ public:
 
 private:
     // The printer settings the page needs, then the scale and the font.
-    void Imposta(const FormatoPagina& formato)
+    void Imposta(const PageFormat& formato)
     {
         // Each copy is a document of its own, printed once.
         printer_.setCopyCount(1);
@@ -249,11 +249,11 @@ private:
 
 }  // namespace
 
-QtStampa::QtStampa(Lingua lingua, QWidget* parent) : parent_(parent), lingua_(lingua) {}
+QtPrint::QtPrint(Lingua lingua, QWidget* parent) : parent_(parent), lingua_(lingua) {}
 
-QtStampa::~QtStampa() = default;
+QtPrint::~QtPrint() = default;
 
-QPrinter& QtStampa::printer()
+QPrinter& QtPrint::printer()
 {
     // Made at the first printout, not at start-up: a printer loads the
     // desktop's printing system, which the frame does not need to appear.
@@ -262,13 +262,13 @@ QPrinter& QtStampa::printer()
     return *printer_;
 }
 
-void QtStampa::StampaSuFile(const QString& percorso, int copie)
+void QtPrint::StampaSuFile(const QString& percorso, int copie)
 {
     file_ = percorso;
     copieFile_ = copie;
 }
 
-std::optional<int> QtStampa::Dialogo()
+std::optional<int> QtPrint::Dialogo()
 {
     documenti_ = 0;
     if (!file_.isEmpty()) {
@@ -286,7 +286,7 @@ std::optional<int> QtStampa::Dialogo()
     return printer_->copyCount();
 }
 
-std::unique_ptr<DocumentoStampa> QtStampa::Inizia(const FormatoPagina& formato)
+std::unique_ptr<PrintDocument> QtPrint::Inizia(const PageFormat& formato)
 {
     ++documenti_;
     if (!uscita_.isEmpty()) {

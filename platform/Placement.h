@@ -14,9 +14,9 @@ class Form;
 class WindowRegistry;
 
 // The main frame's window, or null while no frame stands.
-QWidget* FinestraFrame(const WindowRegistry& windows);
+QWidget* FrameWindow(const WindowRegistry& windows);
 
-enum class Centratura {
+enum class Centring {
     // By the frame's size alone, from the screen's corner: centred on the
     // frame when the frame stands in that corner.
     MisuraFrame,
@@ -28,12 +28,12 @@ enum class Centratura {
 // frame whose outer rectangle is `frame`: Top = (frame's height - own
 // height) / 2, Left = (frame's width - own width) / 2, plus the frame's own
 // corner with SulFrame.
-QPoint PostoCentrato(const QRect& frame, const QSize& propria, Centratura c);
+QPoint CentredPlace(const QRect& frame, const QSize& propria, Centring c);
 
 // Places a separate window so, by its outer size as its layout sets it.
 // A window not yet on the screen has no border of its own yet: it is
 // reckoned with the border the desktop gives the frame. Nothing happens
 // while no frame stands.
-void CentraSulFrame(Form& f, const WindowRegistry& windows, Centratura c);
+void CenterOnFrame(Form& f, const WindowRegistry& windows, Centring c);
 
 }  // namespace bw

@@ -11,11 +11,11 @@
 
 namespace bw {
 
-class FinestreRegistro : public Finestre {
+class RegistryWindows : public Finestre {
 public:
     using Fabbrica = std::function<Form&()>;
 
-    explicit FinestreRegistro(WindowRegistry& windows) : windows_(windows) {}
+    explicit RegistryWindows(WindowRegistry& windows) : windows_(windows) {}
 
     void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
     // Whether a window of that name is registered (exists in this program).

@@ -18,20 +18,20 @@
 
 namespace bw::test {
 
-class ScriptedMessages : public MessageService {
+class MessaggiCopione : public MessageService {
 public:
-    ~ScriptedMessages() override;
+    ~MessaggiCopione() override;
 
     // Expects a box with exactly this text, title, icon and buttons; answers it.
-    ScriptedMessages& expect(std::string text, std::string title, Icon icon,
+    MessaggiCopione& expect(std::string text, std::string title, Icon icon,
                              Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
     // Expects a box with this title, icon and buttons whatever its text,
     // which goes to `testo` (for a text with a computed number in it that a
     // test reads back); answers it.
-    ScriptedMessages& capture(std::string* testo, std::string title, Icon icon,
+    MessaggiCopione& capture(std::string* testo, std::string title, Icon icon,
                               Buttons buttons = Buttons::OK, Answer answer = Answer::OK);
     // Expects an input box with this prompt and title; nullopt cancels it.
-    ScriptedMessages& expectInput(std::string prompt, std::string title,
+    MessaggiCopione& expectInput(std::string prompt, std::string title,
                                   std::optional<std::string> reply);
 
     Answer show(const std::string& text, const std::string& title, Icon icon,
@@ -63,11 +63,11 @@ private:
 // The Open and Save As dialogs of a test: each expected dialog is answered
 // with its reply (nullopt: the user cancels); any other dialog fails the
 // test and is cancelled. What each dialog was asked for is kept in `asked`.
-class ScriptedDialogs : public DialoghiFile {
+class DialoghiCopione : public DialoghiFile {
 public:
-    ~ScriptedDialogs() override;
-    ScriptedDialogs& expectOpen(std::optional<std::string> reply);
-    ScriptedDialogs& expectSave(std::optional<std::string> reply);
+    ~DialoghiCopione() override;
+    DialoghiCopione& expectOpen(std::optional<std::string> reply);
+    DialoghiCopione& expectSave(std::optional<std::string> reply);
 
     std::optional<std::string> Apri(const DialogoFile& d) override;
     std::optional<std::string> Salva(const DialogoFile& d) override;
@@ -85,7 +85,7 @@ private:
     std::deque<std::pair<bool, std::optional<std::string>>> expected_;
 };
 
-class FakeScreen : public ScreenService {
+class SchermoFinto : public ScreenService {
 public:
     double width = 1920 * 15;
     double workAreaWidthTwips() const override { return width; }
@@ -93,7 +93,7 @@ public:
 
 // Keeps what is written; reads the values a test puts into `values`, by
 // key and value name.
-class FakeRegistry : public RegistryService {
+class RegistroFinto : public RegistryService {
 public:
     std::vector<std::pair<std::string, std::string>> writes;
     std::map<std::pair<std::string, std::string>, std::string> values;
@@ -111,7 +111,7 @@ public:
 };
 
 // Records the programs started; `riesce` false makes every start fail.
-class FakeProcessi : public ProcessStarter {
+class ProcessiFinti : public ProcessStarter {
 public:
     std::vector<std::string> started;
     bool riesce = true;
@@ -123,7 +123,7 @@ public:
 };
 
 // Records the help files asked for and answers `esito` (shown, by default).
-class FakeHelp : public HelpService {
+class GuidaFinta : public HelpService {
 public:
     std::vector<std::string> shown;
     Esito esito;
@@ -136,7 +136,7 @@ public:
 
 // Today is `date`; the time now is `adesso`, which moves on by `passo`
 // seconds each time it is read.
-class FakeClock : public Clock {
+class OrologioFinto : public Clock {
 public:
     QDate date{2026, 12, 12};
     QDate today() const override { return date; }
@@ -152,7 +152,7 @@ public:
 
 // The clipboard of a test: holds what the test puts in `testo`; counts
 // the times it was emptied. The user's own clipboard is never touched.
-class AppuntiFinti : public Appunti {
+class AppuntiFinti : public Clipboard {
 public:
     std::string testo;
     int svuotature = 0;
@@ -174,13 +174,13 @@ public:
 // A fresh program for one test: its own design, string table and doubles.
 struct Fixture {
     explicit Fixture(Lingua lingua = Lingua::Inglese, std::string commandLine = {});
-    ScriptedMessages msg;
-    ScriptedDialogs dialoghi;
-    FakeScreen screen;
-    FakeRegistry registry;
-    FakeHelp help;
-    FakeClock clock;
-    FakeProcessi processi;
+    MessaggiCopione msg;
+    DialoghiCopione dialoghi;
+    SchermoFinto screen;
+    RegistroFinto registry;
+    GuidaFinta help;
+    OrologioFinto clock;
+    ProcessiFinti processi;
     StampaFinta stampa;
     AppuntiFinti appunti;
     std::unique_ptr<Program> program;

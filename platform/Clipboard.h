@@ -13,9 +13,9 @@ class QObject;
 
 namespace bw {
 
-class Appunti {
+class Clipboard {
 public:
-    virtual ~Appunti() = default;
+    virtual ~Clipboard() = default;
     // The clipboard's text (UTF-8); empty when it holds no text. A text of
     // more than `massimo` bytes comes back cut after `massimo` + 1 bytes:
     // enough for the caller to refuse it, without ever holding all of it.
@@ -30,10 +30,10 @@ public:
 };
 
 // The desktop's clipboard (QClipboard).
-class AppuntiDesktop : public Appunti {
+class DesktopClipboard : public Clipboard {
 public:
-    AppuntiDesktop();
-    ~AppuntiDesktop() override;
+    DesktopClipboard();
+    ~DesktopClipboard() override;
     std::string Testo(std::size_t massimo) override;
     unsigned long Versione() override;
     void Svuota() override;

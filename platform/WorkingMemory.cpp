@@ -1,4 +1,4 @@
-#include "platform/Memoria.h"
+#include "platform/WorkingMemory.h"
 
 #include <QThreadPool>
 #include <cstdlib>
@@ -17,7 +17,7 @@ constexpr std::size_t Scorta = 16u << 20;
 
 }  // namespace
 
-void TieniMemoriaDiLavoro()
+void KeepWorkingMemory()
 {
 #if defined(__GLIBC__)
     // Blocks up to 32 MB (the most the library takes here) come from the
@@ -29,7 +29,7 @@ void TieniMemoriaDiLavoro()
 #endif
 }
 
-void PreparaMemoriaDiLavoro()
+void PrepareWorkingMemory()
 {
 #if defined(__GLIBC__)
     // Taken here, on the window's thread, so that it lies in the heap the

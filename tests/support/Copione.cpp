@@ -1,4 +1,4 @@
-#include "tests/support/Scripted.h"
+#include "tests/support/Copione.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +20,19 @@ const char* iconName(Icon i)
 
 }  // namespace
 
-ScriptedMessages::~ScriptedMessages()
+MessaggiCopione::~MessaggiCopione()
 {
     verify();
 }
 
-ScriptedMessages& ScriptedMessages::expect(std::string text, std::string title, Icon icon,
+MessaggiCopione& MessaggiCopione::expect(std::string text, std::string title, Icon icon,
                                            Buttons buttons, Answer answer)
 {
     expected_.push_back({false, std::move(text), std::move(title), icon, buttons, answer, {}});
     return *this;
 }
 
-ScriptedMessages& ScriptedMessages::capture(std::string* testo, std::string title, Icon icon,
+MessaggiCopione& MessaggiCopione::capture(std::string* testo, std::string title, Icon icon,
                                             Buttons buttons, Answer answer)
 {
     Box b;
@@ -45,7 +45,7 @@ ScriptedMessages& ScriptedMessages::capture(std::string* testo, std::string titl
     return *this;
 }
 
-ScriptedMessages& ScriptedMessages::expectInput(std::string prompt, std::string title,
+MessaggiCopione& MessaggiCopione::expectInput(std::string prompt, std::string title,
                                                 std::optional<std::string> reply)
 {
     Box b;
@@ -57,7 +57,7 @@ ScriptedMessages& ScriptedMessages::expectInput(std::string prompt, std::string 
     return *this;
 }
 
-Answer ScriptedMessages::show(const std::string& text, const std::string& title, Icon icon,
+Answer MessaggiCopione::show(const std::string& text, const std::string& title, Icon icon,
                               Buttons buttons)
 {
     ++shown_;
@@ -81,7 +81,7 @@ Answer ScriptedMessages::show(const std::string& text, const std::string& title,
     return box.answer;
 }
 
-std::optional<std::string> ScriptedMessages::input(const std::string& prompt,
+std::optional<std::string> MessaggiCopione::input(const std::string& prompt,
                                                    const std::string& title, const std::string&)
 {
     ++shown_;
@@ -97,7 +97,7 @@ std::optional<std::string> ScriptedMessages::input(const std::string& prompt,
     return box.reply;
 }
 
-void ScriptedMessages::verify()
+void MessaggiCopione::verify()
 {
     for (const Box& b : expected_)
         ADD_FAILURE() << "expected " << (b.isInput ? "input" : "message") << " box never came: \""
@@ -105,34 +105,34 @@ void ScriptedMessages::verify()
     expected_.clear();
 }
 
-ScriptedDialogs::~ScriptedDialogs()
+DialoghiCopione::~DialoghiCopione()
 {
     verify();
 }
 
-ScriptedDialogs& ScriptedDialogs::expectOpen(std::optional<std::string> reply)
+DialoghiCopione& DialoghiCopione::expectOpen(std::optional<std::string> reply)
 {
     expected_.emplace_back(false, std::move(reply));
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectSave(std::optional<std::string> reply)
+DialoghiCopione& DialoghiCopione::expectSave(std::optional<std::string> reply)
 {
     expected_.emplace_back(true, std::move(reply));
     return *this;
 }
 
-std::optional<std::string> ScriptedDialogs::Apri(const DialogoFile& d)
+std::optional<std::string> DialoghiCopione::Apri(const DialogoFile& d)
 {
     return answer(false, d);
 }
 
-std::optional<std::string> ScriptedDialogs::Salva(const DialogoFile& d)
+std::optional<std::string> DialoghiCopione::Salva(const DialogoFile& d)
 {
     return answer(true, d);
 }
 
-std::optional<std::string> ScriptedDialogs::answer(bool save, const DialogoFile& d)
+std::optional<std::string> DialoghiCopione::answer(bool save, const DialogoFile& d)
 {
     asked.push_back({save, d});
     const char* kind = save ? "Save" : "Open";
@@ -147,7 +147,7 @@ std::optional<std::string> ScriptedDialogs::answer(bool save, const DialogoFile&
     return reply;
 }
 
-void ScriptedDialogs::verify()
+void DialoghiCopione::verify()
 {
     for (const auto& [save, reply] : expected_)
         ADD_FAILURE() << "expected " << (save ? "Save" : "Open") << " dialog never came";

@@ -14,7 +14,7 @@
 // when it is over. The window that started it stops it (Ferma) before it
 // goes; a stopped work's result and late progress are dropped.
 //
-//   lavoro_.Avvia([r](std::stop_token fermo, const LavoroInSfondo::Avanza& avanza) { ... },
+//   lavoro_.Avvia([r](std::stop_token fermo, const BackgroundWork::Avanza& avanza) { ... },
 //                 [this](int v) { barra->setValue(v); },
 //                 [this, r] { ... r read whole ... });
 
@@ -27,7 +27,7 @@
 
 namespace bw {
 
-class LavoroInSfondo : public QObject {
+class BackgroundWork : public QObject {
 public:
     // Called on the work's thread: hands a progress value to the window's
     // thread (in order; the first at once, then at most one a frame of the
@@ -35,8 +35,8 @@ public:
     using Avanza = std::function<bool(int valore)>;
     using Lavoro = std::function<void(std::stop_token fermo, const Avanza& avanza)>;
 
-    explicit LavoroInSfondo(QObject* parent = nullptr);
-    ~LavoroInSfondo() override;
+    explicit BackgroundWork(QObject* parent = nullptr);
+    ~BackgroundWork() override;
 
     // Starts `lavoro` on a thread of its own. `suAvanzamento` runs on the
     // window's thread for each value posted while the work still runs,

@@ -1,4 +1,4 @@
-#include "platform/Collocazione.h"
+#include "platform/Placement.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -7,7 +7,7 @@
 
 namespace bw {
 
-QWidget* FinestraFrame(const WindowRegistry& windows)
+QWidget* FrameWindow(const WindowRegistry& windows)
 {
     // The frame is the window that holds the child windows' area.
     if (QMdiArea* area = windows.mdiArea())
@@ -15,17 +15,17 @@ QWidget* FinestraFrame(const WindowRegistry& windows)
     return nullptr;
 }
 
-QPoint PostoCentrato(const QRect& frame, const QSize& propria, Centratura c)
+QPoint CentredPlace(const QRect& frame, const QSize& propria, Centring c)
 {
     QPoint posto((frame.width() - propria.width()) / 2, (frame.height() - propria.height()) / 2);
-    if (c == Centratura::SulFrame)
+    if (c == Centring::SulFrame)
         posto += frame.topLeft();
     return posto;
 }
 
-void CentraSulFrame(Form& f, const WindowRegistry& windows, Centratura c)
+void CenterOnFrame(Form& f, const WindowRegistry& windows, Centring c)
 {
-    const QWidget* frame = FinestraFrame(windows);
+    const QWidget* frame = FrameWindow(windows);
     if (!frame)
         return;
     // Its size as it will stand on the screen: styled, laid out, bordered.
@@ -35,7 +35,7 @@ void CentraSulFrame(Form& f, const WindowRegistry& windows, Centratura c)
     QSize propria = f.frameGeometry().size();
     if (!f.isVisible())
         propria += frame->frameGeometry().size() - frame->geometry().size();
-    f.move(PostoCentrato(frame->frameGeometry(), propria, c));
+    f.move(CentredPlace(frame->frameGeometry(), propria, c));
 }
 
 }  // namespace bw

@@ -1,4 +1,4 @@
-#include "platform/Collegamenti.h"
+#include "platform/Links.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "platform/FinestreRegistro.h"
+#include "platform/RegistryWindows.h"
 
 #include <QtDebug>
 #include <vector>
@@ -28,7 +28,7 @@ public:
 
 }  // namespace
 
-Form* FinestreRegistro::forma(const std::string& nome)
+Form* RegistryWindows::forma(const std::string& nome)
 {
     if (auto it = fabbriche_.find(nome); it != fabbriche_.end())
         return &it->second();
@@ -36,7 +36,7 @@ Form* FinestreRegistro::forma(const std::string& nome)
     return nullptr;
 }
 
-Controlli& FinestreRegistro::Finestra(const std::string& nome)
+Controlli& RegistryWindows::Finestra(const std::string& nome)
 {
     if (Form* f = forma(nome))
         return *f;
@@ -44,25 +44,25 @@ Controlli& FinestreRegistro::Finestra(const std::string& nome)
     return assenti;
 }
 
-void FinestreRegistro::Show(const std::string& nome)
+void RegistryWindows::Show(const std::string& nome)
 {
     if (Form* f = forma(nome))
         f->Show();
 }
 
-void FinestreRegistro::Hide(const std::string& nome)
+void RegistryWindows::Hide(const std::string& nome)
 {
     if (Form* f = windows_.findByName(nome))
         f->Hide();
 }
 
-void FinestreRegistro::Unload(const std::string& nome)
+void RegistryWindows::Unload(const std::string& nome)
 {
     if (Form* f = windows_.findByName(nome))
         f->Unload();
 }
 
-void FinestreRegistro::ZOrder(const std::string& nome, bool davanti)
+void RegistryWindows::ZOrder(const std::string& nome, bool davanti)
 {
     if (Form* f = forma(nome)) {
         if (davanti)
@@ -72,7 +72,7 @@ void FinestreRegistro::ZOrder(const std::string& nome, bool davanti)
     }
 }
 
-Immagine& FinestreRegistro::Picture(const std::string& finestra, const std::string& nome)
+Immagine& RegistryWindows::Picture(const std::string& finestra, const std::string& nome)
 {
     if (Form* f = forma(finestra))
         if (auto* pic = f->findChild<PictureBox*>(QString::fromStdString(nome)))
@@ -84,7 +84,7 @@ Immagine& FinestreRegistro::Picture(const std::string& finestra, const std::stri
     return nessuna;
 }
 
-Etichette& FinestreRegistro::Labels(const std::string& finestra, const std::string& nome)
+Etichette& RegistryWindows::Labels(const std::string& finestra, const std::string& nome)
 {
     if (Form* f = forma(finestra))
         for (PictureBox* pic : f->findChildren<PictureBox*>())
@@ -101,7 +101,7 @@ Etichette& FinestreRegistro::Labels(const std::string& finestra, const std::stri
     return nessuna;
 }
 
-std::optional<std::string> FinestreRegistro::MostraApri(const std::string& finestra,
+std::optional<std::string> RegistryWindows::MostraApri(const std::string& finestra,
                                                         const std::string& dialogo,
                                                         const DialogoFile& d)
 {
@@ -111,7 +111,7 @@ std::optional<std::string> FinestreRegistro::MostraApri(const std::string& fines
     return dialoghi_->Apri(d);
 }
 
-std::optional<std::string> FinestreRegistro::MostraSalva(const std::string& finestra,
+std::optional<std::string> RegistryWindows::MostraSalva(const std::string& finestra,
                                                          const std::string& dialogo,
                                                          const DialogoFile& d)
 {
@@ -121,13 +121,13 @@ std::optional<std::string> FinestreRegistro::MostraSalva(const std::string& fine
     return dialoghi_->Salva(d);
 }
 
-void FinestreRegistro::RidisegnaGraficoCassa()
+void RegistryWindows::RidisegnaGraficoCassa()
 {
     if (ridisegnaGraficoCassa)
         ridisegnaGraficoCassa();
 }
 
-void FinestreRegistro::OpzioniProgettoCambiate()
+void RegistryWindows::OpzioniProgettoCambiate()
 {
     if (opzioniProgettoCambiate)
         opzioniProgettoCambiate();

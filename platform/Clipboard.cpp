@@ -1,4 +1,4 @@
-#include "platform/Appunti.h"
+#include "platform/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,10 +6,10 @@
 
 namespace bw {
 
-AppuntiDesktop::AppuntiDesktop() = default;
-AppuntiDesktop::~AppuntiDesktop() = default;
+DesktopClipboard::DesktopClipboard() = default;
+DesktopClipboard::~DesktopClipboard() = default;
 
-void AppuntiDesktop::Osserva()
+void DesktopClipboard::Osserva()
 {
     if (osservatore_)
         return;
@@ -21,7 +21,7 @@ void AppuntiDesktop::Osserva()
     QObject::connect(c, &QClipboard::dataChanged, osservatore_.get(), [this] { ++versione_; });
 }
 
-std::string AppuntiDesktop::Testo(std::size_t massimo)
+std::string DesktopClipboard::Testo(std::size_t massimo)
 {
     Osserva();
     const QClipboard* c = QGuiApplication::clipboard();
@@ -43,13 +43,13 @@ std::string AppuntiDesktop::Testo(std::size_t massimo)
     return u;
 }
 
-unsigned long AppuntiDesktop::Versione()
+unsigned long DesktopClipboard::Versione()
 {
     Osserva();
     return versione_;
 }
 
-void AppuntiDesktop::Svuota()
+void DesktopClipboard::Svuota()
 {
     if (QClipboard* c = QGuiApplication::clipboard())
         c->clear();

@@ -1,4 +1,4 @@
-#include "platform/LavoroInSfondo.h"
+#include "platform/BackgroundWork.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,7 +11,7 @@ namespace bw {
 
 // Holds back the user's input to every window of the program, and shows
 // the pointer busy, while it lives.
-class LavoroInSfondo::Trattieni : public QObject {
+class BackgroundWork::Trattieni : public QObject {
 public:
     Trattieni()
     {
@@ -60,14 +60,14 @@ protected:
     }
 };
 
-LavoroInSfondo::LavoroInSfondo(QObject* parent) : QObject(parent) {}
+BackgroundWork::BackgroundWork(QObject* parent) : QObject(parent) {}
 
-LavoroInSfondo::~LavoroInSfondo()
+BackgroundWork::~BackgroundWork()
 {
     Ferma();
 }
 
-bool LavoroInSfondo::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine)
+bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine)
 {
     if (inCorso_)
         return false;
@@ -105,7 +105,7 @@ bool LavoroInSfondo::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento
     return true;
 }
 
-void LavoroInSfondo::Concludi(std::uint64_t generazione)
+void BackgroundWork::Concludi(std::uint64_t generazione)
 {
     if (!inCorso_ || generazione != generazione_)
         return;
@@ -118,7 +118,7 @@ void LavoroInSfondo::Concludi(std::uint64_t generazione)
         fine();
 }
 
-void LavoroInSfondo::Ferma()
+void BackgroundWork::Ferma()
 {
     if (!inCorso_)
         return;
@@ -130,7 +130,7 @@ void LavoroInSfondo::Ferma()
     Libera();
 }
 
-void LavoroInSfondo::Libera()
+void BackgroundWork::Libera()
 {
     inCorso_ = false;
     suAvanzamento_ = nullptr;

@@ -17,18 +17,18 @@ class Form;
 class PictureBox;
 
 // Makes the box `nome` inside the picture, in the read-out's colours.
-QLineEdit* CreaLettura(Form& w, PictureBox& grafico, const QString& nome);
+QLineEdit* MakeReadout(Form& w, PictureBox& grafico, const QString& nome);
 
 // The decimal separator of the program's locale (the system's, unless a
 // test sets another), as the read-outs write it.
-char SeparatoreDecimale();
+char DecimalSeparator();
 
 // Shows the read-out of a press at (X, Y) on a graph of kind `tipo`: its
 // text and place by LeggiSottoMouse, `altezzaTw` the box's height in twips.
 // The box is sized in the graph's units; its type (from `corpo`) shrinks
 // until the text fits, and below 6.5 pt the box widens away from the
 // pointer instead.
-void MostraLettura(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
+void ShowReadout(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
                    float X, float Y);
 
 }  // namespace bw

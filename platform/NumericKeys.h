@@ -17,7 +17,7 @@ class Control;
 
 // The selection of a text box or combo, in bytes of its text as the model
 // reads it (UTF-8); an empty selection at 0 for other controls.
-Selezione SelezioneDi(Control& c);
+Selezione SelectionOf(Control& c);
 
 // The KeyPress of a numeric field in the variant `v`. Enter gives the focus
 // to the control named `invio`, or with a queued Tab to the next control of
@@ -30,23 +30,23 @@ void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& ms
 // The Paste of a numeric field: commas become points, and text the field's
 // keys would not let through is refused (with the message, unless dropped).
 // What would make the field longer than a one-line field holds is cut as
-// IncollaTesto cuts it.
-void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
+// PasteText cuts it.
+void PasteNumeric(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
                      bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
 
 // The Paste of a field that holds at most `limite`: a pasted text that
 // would make it longer is cut to what fits, and message 110 says so
 // (title 188, information icon); a dropped one is refused instead.
-void IncollaTesto(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
+void PasteText(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
                   bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
 
 // Gives a field both: its KeyPress and its Paste follow the rule.
-void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,
+void ConnectNumericKeys(Control& c, Variante v, const char* invio, MessageService& msg,
                           const StringTable& str);
 
 // Leaving a field that must hold a number other than zero: an empty or zero
 // text (of a field not locked) is refused with message 125 and the field
 // keeps the focus.
-void RifiutaVuotoONullo(Control& c, bool& Cancel, MessageService& msg, const StringTable& str);
+void RefuseEmptyOrZero(Control& c, bool& Cancel, MessageService& msg, const StringTable& str);
 
 }  // namespace bw

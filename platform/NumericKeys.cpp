@@ -1,4 +1,4 @@
-#include "platform/TastiNumerici.h"
+#include "platform/NumericKeys.h"
 
 #include <QString>
 
@@ -7,7 +7,7 @@
 
 namespace bw {
 
-Selezione SelezioneDi(Control& c)
+Selezione SelectionOf(Control& c)
 {
     int inizio = 0, lunghezza = 0;
     if (auto* t = dynamic_cast<TextBox*>(&c)) {
@@ -38,7 +38,7 @@ void CollassaSelezione(Control& c)
 void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& msg, const StringTable& str,
                    int& KeyAscii)
 {
-    const Decisione d = GiudicaTasto(c.Text(), SelezioneDi(c), KeyAscii, v);
+    const Decisione d = GiudicaTasto(c.Text(), SelectionOf(c), KeyAscii, v);
     switch (d.esito) {
     case Decisione::Passa:
         break;
@@ -62,7 +62,7 @@ void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& ms
     }
 }
 
-void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
+void PasteNumeric(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
                      bool caduto, bool& Cancel, MessageService& msg, const StringTable& str)
 {
     inserito = TestoIncollato(inserito, v);
@@ -73,10 +73,10 @@ void IncollaNumerico(Variante v, const std::string& prima, std::string& inserito
                      Buttons::OK);
         return;
     }
-    IncollaTesto(LimiteRiga, prima, inserito, dopo, caduto, Cancel, msg, str);
+    PasteText(LimiteRiga, prima, inserito, dopo, caduto, Cancel, msg, str);
 }
 
-void IncollaTesto(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
+void PasteText(LimiteCampo limite, const std::string& prima, std::string& inserito, const std::string& dopo,
                   bool caduto, bool& Cancel, MessageService& msg, const StringTable& str)
 {
     std::string adatto = inserito;
@@ -90,17 +90,17 @@ void IncollaTesto(LimiteCampo limite, const std::string& prima, std::string& ins
     msg.show(str(110), str(188), Icon::Information, Buttons::OK);
 }
 
-void CollegaTastiNumerici(Control& c, Variante v, const char* invio, MessageService& msg,
+void ConnectNumericKeys(Control& c, Variante v, const char* invio, MessageService& msg,
                           const StringTable& str)
 {
     c.KeyPress = [&c, v, invio, &msg, &str](int& KeyAscii) { TastoNumerico(c, v, invio, msg, str, KeyAscii); };
     c.Paste = [v, &msg, &str](const std::string& prima, std::string& inserito, const std::string& dopo,
                               bool caduto, bool& Cancel) {
-        IncollaNumerico(v, prima, inserito, dopo, caduto, Cancel, msg, str);
+        PasteNumeric(v, prima, inserito, dopo, caduto, Cancel, msg, str);
     };
 }
 
-void RifiutaVuotoONullo(Control& c, bool& Cancel, MessageService& msg, const StringTable& str)
+void RefuseEmptyOrZero(Control& c, bool& Cancel, MessageService& msg, const StringTable& str)
 {
     if (ZeroRifiutato(RegolaZero::VuotoONullo, c.Text(), c.Locked())) {
         msg.show(str(125), str(108), Icon::Critical, Buttons::OK);

@@ -1,4 +1,4 @@
-#include "platform/LetturaGrafico.h"
+#include "platform/GraphReadout.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -24,7 +24,7 @@ constexpr double MargineTesto = 6;
 
 }  // namespace
 
-QLineEdit* CreaLettura(Form& w, PictureBox& grafico, const QString& nome)
+QLineEdit* MakeReadout(Form& w, PictureBox& grafico, const QString& nome)
 {
     auto* box = new QLineEdit(&grafico);
     box->setObjectName(nome);
@@ -40,19 +40,19 @@ QLineEdit* CreaLettura(Form& w, PictureBox& grafico, const QString& nome)
     return box;
 }
 
-char SeparatoreDecimale()
+char DecimalSeparator()
 {
     const QString punto = QLocale().decimalPoint();
     return punto.size() == 1 && punto[0].unicode() < 128 ? char(punto[0].unicode()) : '.';
 }
 
-void MostraLettura(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
+void ShowReadout(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
                    float X, float Y)
 {
     const Scala& scala = grafico.immagine().scala();
     const QRectF area = grafico.areaScala();
     const LetturaMouse l =
-        LeggiSottoMouse(tipo, scala, area.height() * TwipsPerPixel, X, Y, SeparatoreDecimale());
+        LeggiSottoMouse(tipo, scala, area.height() * TwipsPerPixel, X, Y, DecimalSeparator());
     const QString testo = QString::fromStdString(l.testo);
 
     // From the graph's units to the picture's pixels.

@@ -3,7 +3,7 @@
 // A wrong name is a test failure, never a warning that scrolls by: every
 // warning the runtime gives for a control, window, picture, label array, tab,
 // queued key that does not exist, and every thing one window asks of
-// another that nothing provides (platform/Collegamenti.h), fails the test
+// another that nothing provides (platform/Links.h), fails the test
 // that caused it.
 #include <QApplication>
 #include <gtest/gtest.h>

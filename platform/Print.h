@@ -9,7 +9,7 @@
 // document, and the document draws nothing more; the printout then abandons
 // the document, and nothing of it reaches the printer.
 //
-// QtStampa prints through QPrinter and QPrintDialog (a printer, or a PDF
+// QtPrint prints through QPrinter and QPrintDialog (a printer, or a PDF
 // file chosen in the dialog); tests put a recording double in its place.
 
 #include <QString>
@@ -27,9 +27,9 @@ namespace bw {
 
 // One page being drawn. Positions and sizes are whole twips; lines and
 // boxes are black.
-class PaginaStampa {
+class PrintPage {
 public:
-    virtual ~PaginaStampa() = default;
+    virtual ~PrintPage() = default;
 
     // A text with the top-left corner of its line at (x, y).
     virtual void Testo(int x, int y, const std::string& testo) = 0;
@@ -59,7 +59,7 @@ public:
 };
 
 // One copy: a document of one page.
-class DocumentoStampa : public PaginaStampa {
+class PrintDocument : public PrintPage {
 public:
     // Ends the document: it goes to the printer as one print job. False,
     // with Errore() telling why, when it could not be printed.
@@ -69,7 +69,7 @@ public:
 };
 
 // What a document needs of the page.
-struct FormatoPagina {
+struct PageFormat {
     // The printable area the page is laid out in, twips: where the printer's
     // own is smaller, the margins narrow down to make room, and when even
     // the paper is too small the page is scaled down to fit.
@@ -79,27 +79,27 @@ struct FormatoPagina {
     bool verticale = false;
 };
 
-class ServizioStampa {
+class PrintService {
 public:
-    virtual ~ServizioStampa() = default;
+    virtual ~PrintService() = default;
     // Shows the printer dialog, modal: the number of copies chosen, or
     // nothing when the user cancelled.
     virtual std::optional<int> Dialogo() = 0;
     // Begins a document on the printer chosen in the last dialog. A document
     // that cannot be printed reports it through its Errore().
-    virtual std::unique_ptr<DocumentoStampa> Inizia(const FormatoPagina& formato) = 0;
+    virtual std::unique_ptr<PrintDocument> Inizia(const PageFormat& formato) = 0;
 };
 
 // The desktop's printers. The dialog offers every printer of the system and
 // printing to a PDF file; each copy is a document of its own, so when the
 // output is a file, copy 2 and on go to files of their own beside it
 // ("sheet.pdf", "sheet-2.pdf", "sheet-3.pdf").
-class QtStampa : public ServizioStampa {
+class QtPrint : public PrintService {
 public:
     // `parent` carries the dialog (the main frame); `lingua` the language of
     // the errors reported.
-    QtStampa(Lingua lingua, QWidget* parent = nullptr);
-    ~QtStampa() override;
+    QtPrint(Lingua lingua, QWidget* parent = nullptr);
+    ~QtPrint() override;
 
     // Prints to this PDF file with this many copies, without a dialog
     // (tests, and a program that prints unattended).
@@ -107,7 +107,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     std::optional<int> Dialogo() override;
-    std::unique_ptr<DocumentoStampa> Inizia(const FormatoPagina& formato) override;
+    std::unique_ptr<PrintDocument> Inizia(const PageFormat& formato) override;
 
     // The printer of the last dialog (or of StampaSuFile), made when first
     // needed.

@@ -14,12 +14,12 @@ namespace bw {
 
 // Freed memory stays in the program (up to a bound) instead of going back
 // to the system. Call once, before the windows are made.
-void TieniMemoriaDiLavoro();
+void KeepWorkingMemory();
 
 // The first store of working memory taken from the system on a thread of
 // Qt's pool (the application object waits for it at its end), so that the
-// first import finds it ready. Call after TieniMemoriaDiLavoro, from the
+// first import finds it ready. Call after KeepWorkingMemory, from the
 // window's thread.
-void PreparaMemoriaDiLavoro();
+void PrepareWorkingMemory();
 
 }  // namespace bw
