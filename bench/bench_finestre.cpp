@@ -78,10 +78,20 @@ BENCHMARK(BM_DipingiCorniceNuovaMisura)->Unit(benchmark::kMillisecond);
 
 // Open from the frame with no sheet open: the file read whole and checked,
 // a sheet built, the project loaded onto it and its box re-designed.
-void BM_ApriProgetto(benchmark::State& state)
+// With `preparato`, as the program runs it: on the sheet it built ahead
+// while the builder looked (waited for outside the timing); so too New.
+void Apri(benchmark::State& state, bool preparato)
 {
     Programma prog;
+    if (preparato) {
+        prog.p.windows.setPrepareAgainAfter(0);
+        bw::PreparaFoglio(prog.p);
+    }
     for (auto _ : state) {
+        state.PauseTiming();
+        while (preparato && !prog.p.windows.prepared<bw::Frmthsm>())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        state.ResumeTiming();
         prog.frame->ApriProgetto(ProgettoCampione);
         state.PauseTiming();
         const bool aperto = prog.p.windows.isLoaded("frmthsm");
@@ -93,15 +103,18 @@ void BM_ApriProgetto(benchmark::State& state)
         }
     }
 }
+
+void BM_ApriProgetto(benchmark::State& state)
+{
+    Apri(state, false);
+}
 BENCHMARK(BM_ApriProgetto)->Unit(benchmark::kMillisecond);
 
-// New Project and Open as the program runs them: on the sheet it built
-// ahead while the builder looked (waited for outside the timing).
-void AttendiFoglioPreparato(Programma& prog)
+void BM_ApriSulFoglioPreparato(benchmark::State& state)
 {
-    while (!prog.p.windows.prepared<bw::Frmthsm>())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    Apri(state, true);
 }
+BENCHMARK(BM_ApriSulFoglioPreparato)->Unit(benchmark::kMillisecond);
 
 void BM_NuovoSulFoglioPreparato(benchmark::State& state)
 {
@@ -110,7 +123,8 @@ void BM_NuovoSulFoglioPreparato(benchmark::State& state)
     bw::PreparaFoglio(prog.p);
     for (auto _ : state) {
         state.PauseTiming();
-        AttendiFoglioPreparato(prog);
+        while (!prog.p.windows.prepared<bw::Frmthsm>())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         state.ResumeTiming();
         prog.frame->mnuinsmanuale->trigger();
         state.PauseTiming();
@@ -119,28 +133,6 @@ void BM_NuovoSulFoglioPreparato(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NuovoSulFoglioPreparato)->Unit(benchmark::kMillisecond);
-
-void BM_ApriSulFoglioPreparato(benchmark::State& state)
-{
-    Programma prog;
-    prog.p.windows.setPrepareAgainAfter(0);
-    bw::PreparaFoglio(prog.p);
-    for (auto _ : state) {
-        state.PauseTiming();
-        AttendiFoglioPreparato(prog);
-        state.ResumeTiming();
-        prog.frame->ApriProgetto(ProgettoCampione);
-        state.PauseTiming();
-        const bool aperto = prog.p.windows.isLoaded("frmthsm");
-        prog.ChiudiFoglio();
-        state.ResumeTiming();
-        if (!aperto) {
-            state.SkipWithError(("the project did not open: " + ProgettoCampione).c_str());
-            break;
-        }
-    }
-}
-BENCHMARK(BM_ApriSulFoglioPreparato)->Unit(benchmark::kMillisecond);
 
 // Reading and checking the project file alone.
 void BM_LeggiFileProgetto(benchmark::State& state)
