@@ -73,21 +73,38 @@ inline MenuGrafico MenuFile(const char* nome, int chiudi)
 {
     return {nome, "&File", 0, {{"mnuchiudi", chiudi, Comando::Chiudi}}};
 }
-inline MenuGrafico MenuMostra(const char* nome, std::vector<VoceMenu> voci)
-{
-    return {nome, nullptr, 428, std::move(voci)};
-}
 inline MenuGrafico MenuCalcolatrice() { return {"mnucalcolatrice", nullptr, 414, {}, Comando::Calcolatrice}; }
 inline MenuGrafico MenuInfo(const char* nome)
 {
     return {nome, "&?", 0, {{"mnuguida", 415, Comando::Guida}, {"mnuinformazioni", 416, Comando::About}}};
 }
-// The Show menu's entries, as the SPL, phase and power windows name them.
-inline const VoceMenu VoceFase{"mnugraffase", 429, Comando::Fase};
-inline const VoceMenu VoceSpl{"mnuspl", 430, Comando::Spl};
-inline const VoceMenu VoceSplMax{"mnusplmax", 433, Comando::SplMax};
-inline const VoceMenu VoceEscursione{"mnuescursione", 431, Comando::Escursione};
-inline const VoceMenu VoceVelocita{"mnuairspeed", 432, Comando::Velocita};
+// The graphs a Show menu lists, in its order, as the SPL, phase and power
+// windows name their entries. A new graph gets its entry here and appears
+// in every other graph window's Show menu.
+inline const VoceMenu GraficiMostra[] = {
+    {"mnugraffase", 429, Comando::Fase},
+    {"mnuspl", 430, Comando::Spl},
+    {"mnusplmax", 433, Comando::SplMax},
+    {"mnuescursione", 431, Comando::Escursione},
+    {"mnuairspeed", 432, Comando::Velocita},
+};
+
+// The Show menu `nome` of a graph window: the graphs of GraficiMostra but
+// the window's own (`proprio`; Comando::Nessuno, the box graph's window,
+// lists them all), in the table's order. `nomeFase`, when given, names the
+// phase entry where a window calls it otherwise.
+inline MenuGrafico MenuMostra(const char* nome, Comando proprio, const char* nomeFase = nullptr)
+{
+    MenuGrafico m{nome, nullptr, 428, {}};
+    for (VoceMenu v : GraficiMostra) {
+        if (v.comando == proprio)
+            continue;
+        if (nomeFase && v.comando == Comando::Fase)
+            v.nome = nomeFase;
+        m.voci.push_back(v);
+    }
+    return m;
+}
 
 // The table of a graph window: its picture and scale, place, title, open
 // flag, frequency labels and menus.

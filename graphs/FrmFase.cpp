@@ -20,7 +20,7 @@ FrmFase::FrmFase(Program& p, ApritoriGrafici& a)
                           {"mnusalvarosso", 435, Comando::Nessuno},
                           {"mnusalvablu", 436, Comando::Nessuno},
                           {"mnuchiudifase", 457, Comando::Chiudi}}},
-                        MenuMostra("mnuvisualizzafase", {VoceSpl, VoceSplMax, VoceEscursione, VoceVelocita}),
+                        MenuMostra("mnuvisualizzafase", Comando::Fase),
                         MenuCalcolatrice(), MenuInfo("mnuinfoFase")}})
 {
     AggiungiTitoli("lbltitolo", "lblfrequenza");

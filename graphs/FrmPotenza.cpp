@@ -99,7 +99,7 @@ FrmEscursione::FrmEscursione(Program& p, ApritoriGrafici& a)
                       {NomeFinestra::frmescursione, "pctgrafex", TipoGrafico::Escursione, 10, 50, 20, 8850, 6015, 5000, 715, 231,
                        nullptr, &FinestreAperte::EscursioneAperto, 1000,
                        {MenuFile("mnufileex", 458),
-                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceVelocita}),
+                        MenuMostra("mnuvisualizza", Comando::Escursione),
                         MenuCalcolatrice(), MenuInfo("mnuinfo3")}},
                       GraficoPotenza::Escursione, "lbltitolo", "lblfrequenza")
 {
@@ -121,7 +121,7 @@ FrmSplMax::FrmSplMax(Program& p, ApritoriGrafici& a)
                       {NomeFinestra::frmsplMax, "pctgrafspl", TipoGrafico::SplMax, 10, 56.02, 100, 8850, 6015, 5000, 1515, 0,
                        "SplMax", &FinestreAperte::SplMaxAperto, 2000,
                        {MenuFile("mnufile", 427),
-                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceEscursione, VoceVelocita}),
+                        MenuMostra("mnuvisualizza", Comando::SplMax),
                         MenuCalcolatrice(), MenuInfo("mnuinfo4")}},
                       GraficoPotenza::SplMax, "lblnomegrafspl", "lblfrequenzaspl")
 {
@@ -140,7 +140,7 @@ FrmAirspeed::FrmAirspeed(Program& p, ApritoriGrafici& a)
                       {NomeFinestra::frmairspeed, "pctgrafair", TipoGrafico::Velocita, 10, 50, 100, 8850, 6015, 5000, 715, 221,
                        nullptr, &FinestreAperte::VelocitaAperto, 1000,
                        {MenuFile("mnufileex", 459),
-                        MenuMostra("mnuvisualizza", {VoceFase, VoceSpl, VoceSplMax, VoceEscursione}),
+                        MenuMostra("mnuvisualizza", Comando::Velocita),
                         MenuCalcolatrice(), MenuInfo("mnuinfo3")}},
                       GraficoPotenza::Velocita, "lbltitolo", "lblfrequenza")
 {

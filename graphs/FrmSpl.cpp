@@ -25,7 +25,7 @@ FrmSpl::FrmSpl(Program& p, ApritoriGrafici& a)
                           {"mnusalvaSplBlu", 436, Comando::Nessuno},
                           {"mnuimportaOverlay", 437, Comando::Nessuno},
                           {"mnuchiudi", 438, Comando::Chiudi}}},
-                        MenuMostra("mnuvisualizza", {VoceFase, VoceSplMax, VoceEscursione, VoceVelocita}),
+                        MenuMostra("mnuvisualizza", Comando::Spl),
                         MenuCalcolatrice(), MenuInfo("mnuinfo4")}})
 {
     AggiungiTitoli("lblnomegrafspl", "lblfrequenzaspl");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "model/box/Condotto.h"
 #include "model/state/NomiFinestre.h"
 #include "model/print/TestiStampa.h"
 #include "platform/Controls.h"
@@ -267,8 +268,7 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
 
     // 16-18. The ports of a vented box.
     if (reflex) {
-        const bool tondo = foglio.Visible("imgforma(0)");
-        pg.Figura(Figura(p, tondo ? "imgforma(0)" : "imgforma(1)"), 5840, 6600, 615, 615);
+        pg.Figura(Figura(p, FiguraCondotto(FormaCondottoMostrata(foglio))), 5840, 6600, 615, 615);
         pg.Testo(5862, 7164, str(485));
         DisegnaRighe(pg, str, foglio, RigheCondotti);
         if (foglio.Visible("txtb"))

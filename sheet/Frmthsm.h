@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "model/box/Condotto.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -398,10 +399,10 @@ private:
     // any text that reads 0, refused with message 125, the field taking the
     // focus back. True when refused.
     bool RifiutaZeroCampo(const char* campo, bool soloZero);
-    // Re-sizes the ports for the diameter or side a `diametro` (round when
-    // `tondo`) and side b in txtb, the tuning kept; marks the project
+    // Re-sizes the ports of shape `forma` for the diameter or side a
+    // `diametro` and side b in txtb, the tuning kept; marks the project
     // modified when the ports change.
-    void RidimensionaDaiCampi(bool tondo, const std::string& diametro);
+    void RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro);
     // The trapezoid for a tilt on the box's section A (cm2): the depth and
     // rear width written and stored; when it cannot be built, the message
     // and the tilt back to AngoloPrecedente. False then.

@@ -75,12 +75,12 @@ void Frmthsm::cmbDoa_GotFocus()
     TestoInEntrata("cmbDoa");
 }
 
-void Frmthsm::RidimensionaDaiCampi(bool tondo, const std::string& diametro)
+void Frmthsm::RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro)
 {
     // The section the fields give, the tuning kept; a port re-sized is a
     // change of the project.
     Modello m = p_.modello();
-    if (const auto sezione = SezioneDaiCampi(tondo, diametro, Text("txtb")))
+    if (const auto sezione = SezioneDaiCampi(forma, diametro, Text("txtb")))
         if (RidimensionaCondotto(m, *sezione))
             SegnaModificato(m);
 }
@@ -92,7 +92,7 @@ void Frmthsm::cmbDoa_Click()
     if (testo == s.TestoPrecedente)
         return;
     s.TestoPrecedente = testo;
-    RidimensionaDaiCampi(Visible("imgforma(0)"), testo);
+    RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo);
     Modello m = p_.modello();
     ScaricaGrafici(m);
 }
@@ -110,7 +110,7 @@ void Frmthsm::cmbDoa_LostFocus()
         return;
     // A typed diameter re-designs the ports as a chosen one does, and so it
     // is a change of the project as well.
-    RidimensionaDaiCampi(Visible("imgforma(0)"), testo);
+    RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo);
     Modello m = p_.modello();
     ScaricaGrafici(m);
 }
@@ -132,7 +132,7 @@ void Frmthsm::txtb_LostFocus()
     if (!cambiato || Text("txtb").empty() || Text("cmbDoa").empty())
         return;
     // Side b only re-sizes the ports: the graph windows stay.
-    RidimensionaDaiCampi(false, Text("cmbDoa"));
+    RidimensionaDaiCampi(FormaCondotto::Rettangolare, Text("cmbDoa"));
 }
 
 // --- Effective length ----------------------------------------------------------------

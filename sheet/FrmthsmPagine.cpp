@@ -4,6 +4,7 @@
 
 #include "model/box/CassaChiusa.h"
 #include "model/box/CassaReflex.h"
+#include "model/box/Condotto.h"
 #include "model/curves/GraficoCassa.h"
 #include "model/curves/InsiemeGrafici.h"
 #include "model/state/NomiFinestre.h"
@@ -160,14 +161,23 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
     SetText("cmbforma", str(prismatica ? 504 : 503));
     // The port shape of a vented box.
     if (reflex) {
-        const bool tondo = Visible("imgforma(0)");
-        SetVisible("imgforma(1)", !tondo);
-        SetVisible("txtb", !tondo);
-        SetVisible("lblunib", !tondo);
-        if (!tondo)
+        switch (FormaCondottoMostrata(*this)) {
+        case FormaCondotto::Tondo:
+            SetVisible("imgforma(1)", false);
+            SetVisible("txtb", false);
+            SetVisible("lblunib", false);
+            SetCaption("lblUoX", "Cm");
+            SetAlignment("lblUoX", Allineamento::Sinistra);
+            break;
+        case FormaCondotto::Rettangolare:
+            SetVisible("imgforma(1)", true);
+            SetVisible("txtb", true);
+            SetVisible("lblunib", true);
             SetVisible("imgforma(0)", false);
-        SetCaption("lblUoX", tondo ? std::string("Cm") : str(200));
-        SetAlignment("lblUoX", tondo ? Allineamento::Sinistra : Allineamento::Destra);
+            SetCaption("lblUoX", str(200));
+            SetAlignment("lblUoX", Allineamento::Destra);
+            break;
+        }
     }
     SetVisible("fratiporispo", !reflex);
     SetVisible("fraql", reflex);

@@ -5,6 +5,7 @@
 // read and found sound.
 #include <QDate>
 
+#include "model/box/Condotto.h"
 #include "model/files/DatiProgetto.h"
 #include "model/state/DesignState.h"
 #include "model/files/FileProgetto.h"
@@ -54,7 +55,8 @@ DatiProgetto Frmthsm::DatiDelFoglio()
         chiavi.push_back(TabStrip1->Key(i));
     d.blocco = BloccoDaSalvare(chiavi, TabStrip1->SelectedIndex() - 1);
     d.LatoB = d.blocco == TipoBlocco::Reflex &&
-              LatoBDaSalvare(chiavi.size(), Visible("imgforma(1)"), Text("txtb"));
+              LatoBDaSalvare(chiavi.size(), Visible(FiguraCondotto(FormaCondotto::Rettangolare)),
+                             Text("txtb"));
     for (const CampoProgetto& c : CampiDelFoglio())
         d.*c.testo = Text(c.controllo);
     // An option typed and not applied (the focus still in its combo, or a
@@ -180,10 +182,8 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
         SetForeColor("txtareasez",
                      Val(d.txtminsv) <= Val(d.txtareasez) ? ColoreTestoFinestra : Rosso);
     // The port and box shapes the file describes, for the box tab to show.
-    if (d.blocco == TipoBlocco::Reflex) {
-        SetVisible("imgforma(0)", !d.LatoB);
-        SetVisible("imgforma(1)", d.LatoB);
-    }
+    if (d.blocco == TipoBlocco::Reflex)
+        MostraFiguraCondotto(*this, d.LatoB ? FormaCondotto::Rettangolare : FormaCondotto::Tondo);
     if (d.blocco != TipoBlocco::Nessuno) {
         const bool trapezio = FormaTrapezoidale(d.cmbforma);
         SetVisible("imgbox(0)", !trapezio);

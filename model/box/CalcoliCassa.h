@@ -16,6 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "model/box/Condotto.h"
 #include "model/state/DesignState.h"
 
 namespace bw {
@@ -172,16 +175,17 @@ double CorrezioneRettangolare(double latoACm, double latoBCm);
 double SezioneMinima(const DesignState& s, std::string_view xmax, std::string_view sd, double Fb);
 
 // The port as the sheet shows it: round with a diameter, rectangular with
-// side b (side a in the diameter field), or without dimensions; and the
-// duct length typed in the effective-length field.
+// side b (side a in the diameter field), or without dimensions (no shape);
+// and the duct length typed in the effective-length field. `forma` is the
+// shape shown.
 struct Geometria {
-    enum class Tipo { Nessuna, Tonda, Rettangolare } tipo = Tipo::Nessuna;
+    std::optional<FormaCondotto> forma;  // none: a port without dimensions
     double correzione = 0;       // end correction of one end (m)
     double sezioneLati = 0;      // rectangular: a x b (m2)
     bool lunghezzaNumero = false;
     double lunghezza = 0;        // duct length (m)
 };
-Esito LeggiCondotto(Modello& m, bool tondo, Geometria& g);
+Esito LeggiCondotto(Modello& m, FormaCondotto forma, Geometria& g);
 
 // Tuning of a box of acoustic compliance `Cab` (m5/N) by NumCondotti ports
 // of section `sezione` (m2) and acoustic length `lunghezza` (m).
@@ -196,7 +200,7 @@ void ScriviSezioneMinima(Modello& m, double sezioneMinima);
 // computed from the sheet's port fields as they stand.
 struct PianoCondotto {
     bool nienteDaFare = false;  // a rectangular port without side b
-    bool tondo = true;
+    FormaCondotto forma = FormaCondotto::Tondo;
     bool quadrato = false;      // a rectangular port made the square of the section
     std::string lato;           // diameter (round) or side of the square, as written
     bool troppoCorto = false;
@@ -204,8 +208,8 @@ struct PianoCondotto {
     double sezione = 0;         // section of one port (m2)
     double sezioneMinima = 0;   // m2
 };
-Esito PianificaCondotto(Modello& m, bool tondo, double Fb, double volApparente, double sezione,
-                        PianoCondotto& p);
+Esito PianificaCondotto(Modello& m, FormaCondotto forma, double Fb, double volApparente,
+                        double sezione, PianoCondotto& p);
 void ApplicaCondotto(Modello& m, const PianoCondotto& p);
 
 // The re-tuning from the port length the sheet shows.
@@ -219,7 +223,7 @@ struct PianoAggiornaCondotto {
     PianoCondotto condotto;     // SenzaLunghezza: the port re-sized for the kept tuning
     Risposta risposta;
 };
-Esito PianificaAggiornaCondotto(Modello& m, bool tondo, PianoAggiornaCondotto& p);
+Esito PianificaAggiornaCondotto(Modello& m, FormaCondotto forma, PianoAggiornaCondotto& p);
 void ApplicaAggiornaCondotto(Modello& m, PianoAggiornaCondotto&& p);
 
 // The rectangular-port display: square picture, side b and its unit shown,
@@ -229,6 +233,8 @@ void MostraCondottoRettangolare(Modello& m);
 // keeps its text), "Internal Diameter" before the diameter and its unit "Cm"
 // after it, left-justified.
 void MostraCondottoTondo(Modello& m);
+// The display of the shape given: one of the two above.
+void MostraCondotto(Modello& m, FormaCondotto forma);
 
 }  // namespace interno
 }  // namespace bw

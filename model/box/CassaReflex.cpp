@@ -51,7 +51,7 @@ bool ProgettaReflex(Modello& m, double Vb)
         return false;
     const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, r);
     interno::PianoCondotto condotto;
-    if (Fallito(m, interno::PianificaCondotto(m, f.Visible("imgforma(0)"), Fb, volApparente,
+    if (Fallito(m, interno::PianificaCondotto(m, FormaCondottoMostrata(f), Fb, volApparente,
                                               sezione, condotto)))
         return false;
 
@@ -99,19 +99,18 @@ bool FbDaVolumeNetto(Modello& m)
     DesignState& s = m.s;
     Controlli& f = m.sheet();
     const double Fs = interno::FsInUso(m);
-    const bool tondo = f.Visible("imgforma(0)");
     Geometria g;
-    if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+    if (Fallito(m, interno::LeggiCondotto(m, FormaCondottoMostrata(f), g)))
         return false;
-    if (g.tipo == Geometria::Tipo::Nessuna)
+    if (!g.forma)
         return true;
-    const bool rettangolare = g.tipo == Geometria::Tipo::Rettangolare;
+    const bool rettangolare = g.forma == FormaCondotto::Rettangolare;
     const double sezione = rettangolare ? g.sezioneLati : s.SezioneCondotto;
 
     if (!g.lunghezzaNumero) {
         // No length to tune by: the tuning stays, the port is sized for it.
         interno::PianoCondotto p;
-        if (Fallito(m, interno::PianificaCondotto(m, !rettangolare, s.Fb, s.VolApparenteReflex,
+        if (Fallito(m, interno::PianificaCondotto(m, *g.forma, s.Fb, s.VolApparenteReflex,
                                                   sezione, p)))
             return false;
         if (rettangolare)
@@ -147,8 +146,9 @@ bool AggiornaCassaReflex(Modello& m)
     const double Fs = interno::FsInUso(m);
     const double VasT = s.NumDriver * s.Vas;
     const bool trapezio = !f.Text("txtld").empty();
-    const bool tondo = f.Visible("imgforma(0)");
-    const bool rettangoloDaMostrare = !f.Text("txtb").empty() && !tondo;
+    const FormaCondotto forma = FormaCondottoMostrata(f);
+    const bool rettangoloDaMostrare =
+        !f.Text("txtb").empty() && forma == FormaCondotto::Rettangolare;
 
     if (!Positivi(s.PressioneAtm, s.CoeffK, s.VbReflex))
         return !Fallito(m, Esito::Cassa);
@@ -165,10 +165,10 @@ bool AggiornaCassaReflex(Modello& m)
     interno::PianoCondotto condotto;
     if (s.AriaCambiata) {
         Geometria g;
-        if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+        if (Fallito(m, interno::LeggiCondotto(m, forma, g)))
             return false;
-        if (g.tipo != Geometria::Tipo::Nessuna) {
-            rettangolare = g.tipo == Geometria::Tipo::Rettangolare;
+        if (g.forma) {
+            rettangolare = g.forma == FormaCondotto::Rettangolare;
             if (rettangolare)
                 sezione = g.sezioneLati;
             if (g.lunghezzaNumero) {
@@ -178,7 +178,7 @@ bool AggiornaCassaReflex(Modello& m)
                     return false;
             } else {
                 seguito = Seguito::Ridimensiona;
-                if (Fallito(m, interno::PianificaCondotto(m, !rettangolare, Fb, volApparente,
+                if (Fallito(m, interno::PianificaCondotto(m, *g.forma, Fb, volApparente,
                                                           sezione, condotto)))
                     return false;
             }
@@ -227,9 +227,10 @@ bool ImpostaSezioneCondotto(Modello& m)
     Controlli& f = m.sheet();
     // A side b saved with the project means a rectangular port.
     const bool rettangolare = !f.Text("txtb").empty();
-    const bool tondo = !rettangolare && f.Visible("imgforma(0)");
+    const FormaCondotto forma =
+        rettangolare ? FormaCondotto::Rettangolare : FormaCondottoMostrata(f);
     interno::PianoAggiornaCondotto p;
-    if (Fallito(m, interno::PianificaAggiornaCondotto(m, tondo, p)))
+    if (Fallito(m, interno::PianificaAggiornaCondotto(m, forma, p)))
         return false;
     if (rettangolare)
         interno::MostraCondottoRettangolare(m);
@@ -267,12 +268,12 @@ bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
     if (!Positivi(Vb, s.PressioneAtm, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
     Geometria g;
-    if (Fallito(m, interno::LeggiCondotto(m, m.sheet().Visible("imgforma(0)"), g)))
+    if (Fallito(m, interno::LeggiCondotto(m, FormaCondottoMostrata(m.sheet()), g)))
         return false;
-    if (g.tipo == Geometria::Tipo::Nessuna || !g.lunghezzaNumero)
+    if (!g.forma || !g.lunghezzaNumero)
         return true;
     const double sezione =
-        g.tipo == Geometria::Tipo::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
+        g.forma == FormaCondotto::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
     const double volApparente = VolumeApparenteReflex(s, s, Vb);
     const double Cab = volApparente / (s.PressioneAtm * Gamma);
     return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
@@ -297,17 +298,22 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb
         return false;
     const double F3 = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / Vb);
     // A rectangular port keeps its area: the section of its sides.
-    const bool tondo = f.Visible("imgforma(0)");
+    const FormaCondotto forma = FormaCondottoMostrata(f);
     double sezione = s.SezioneCondotto;
-    if (!tondo) {
+    switch (forma) {
+    case FormaCondotto::Tondo:  // the section in use
+        break;
+    case FormaCondotto::Rettangolare: {
         Geometria g;
-        if (Fallito(m, interno::LeggiCondotto(m, tondo, g)))
+        if (Fallito(m, interno::LeggiCondotto(m, forma, g)))
             return false;
-        if (g.tipo == Geometria::Tipo::Rettangolare)
+        if (g.forma == FormaCondotto::Rettangolare)
             sezione = g.sezioneLati;
+        break;
+    }
     }
     interno::PianoCondotto condotto;
-    if (Fallito(m, interno::PianificaCondotto(m, tondo, Fb, volApparente, sezione, condotto)))
+    if (Fallito(m, interno::PianificaCondotto(m, forma, Fb, volApparente, sezione, condotto)))
         return false;
 
     s.VbReflex = Vb;

@@ -23,19 +23,42 @@ constexpr std::uint32_t ColoreTestoFinestra = 0x80000008u;
 
 }  // namespace
 
+const char* FiguraCondotto(FormaCondotto forma)
+{
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        return "imgforma(0)";
+    case FormaCondotto::Rettangolare:
+        return "imgforma(1)";
+    }
+    return "";
+}
+
+FormaCondotto FormaCondottoMostrata(Controlli& foglio)
+{
+    return foglio.Visible(FiguraCondotto(FormaCondotto::Tondo)) ? FormaCondotto::Tondo
+                                                                 : FormaCondotto::Rettangolare;
+}
+
+void MostraFiguraCondotto(Controlli& foglio, FormaCondotto forma)
+{
+    for (FormaCondotto f : FormeCondotto)
+        foglio.SetVisible(FiguraCondotto(f), f == forma);
+}
+
 namespace interno {
 
-Esito LeggiCondotto(Modello& m, bool tondo, Geometria& g)
+Esito LeggiCondotto(Modello& m, FormaCondotto forma, Geometria& g)
 {
     Controlli& f = m.sheet();
     g = Geometria{};
     const std::string diametro = f.Text("cmbDoa");
     const std::string latoB = f.Text("txtb");
-    if (tondo && !diametro.empty()) {
+    if (forma == FormaCondotto::Tondo && !diametro.empty()) {
         const double d = Val(diametro);
         if (!Positivi(d))
             return Esito::Condotto;
-        g.tipo = Geometria::Tipo::Tonda;
+        g.forma = FormaCondotto::Tondo;
         g.correzione = CorrezioneTonda(d);
     } else if (!latoB.empty()) {
         // Also a round picture with no diameter but a side b kept from an
@@ -44,7 +67,7 @@ Esito LeggiCondotto(Modello& m, bool tondo, Geometria& g)
         const double b = Val(latoB);
         if (!Positivi(a, b))
             return Esito::Condotto;
-        g.tipo = Geometria::Tipo::Rettangolare;
+        g.forma = FormaCondotto::Rettangolare;
         g.correzione = CorrezioneRettangolare(a, b);
         g.sezioneLati = (a / 100) * (b / 100);
     } else {
@@ -78,27 +101,26 @@ void ScriviSezioneMinima(Modello& m, double sezioneMinima)
     f.SetForeColor("txtareasez", sottoIlMinimo ? Rosso : ColoreTestoFinestra);
 }
 
-Esito PianificaCondotto(Modello& m, bool tondo, double Fb, double volApparente, double sezione,
-                        PianoCondotto& p)
+Esito PianificaCondotto(Modello& m, FormaCondotto forma, double Fb, double volApparente,
+                        double sezione, PianoCondotto& p)
 {
     const DesignState& s = m.s;
     Controlli& f = m.sheet();
     p = PianoCondotto{};
-    p.tondo = tondo;
+    p.forma = forma;
     p.sezione = sezione;
 
+    const bool rettangolare = forma == FormaCondotto::Rettangolare;
     double a = 0, b = 0;  // sides of a rectangular port (cm)
-    if (!tondo) {
-        if (f.Text("txtb").empty()) {
-            p.nienteDaFare = true;
-            return Esito::Ok;
-        }
+    if (rettangolare && f.Text("txtb").empty()) {
+        p.nienteDaFare = true;
+        return Esito::Ok;
     }
     if (!Positivi(volApparente, s.PressioneAtm, Fb, s.DensitaAria))
         return Esito::Cassa;
     if (!Positivi(sezione, s.NumCondotti))
         return Esito::Condotto;
-    if (!tondo) {
+    if (rettangolare) {
         if (s.CondottoQuadrato) {
             p.quadrato = true;
             p.lato = FormattaNumero(100 * std::sqrt(sezione));
@@ -118,15 +140,18 @@ Esito PianificaCondotto(Modello& m, bool tondo, double Fb, double volApparente, 
     const double M = 1 / (w * w * C);
     const double Mp = s.NumCondotti * M;
     double correzione = 0;
-    if (tondo) {
+    switch (forma) {
+    case FormaCondotto::Tondo:
         p.La = sezione * Mp / s.DensitaAria;
         p.lato = FormattaNumero(200 * std::sqrt(sezione / PiGreco));
         // The end correction follows the diameter as displayed.
         correzione = interno::CorrezioneTonda(Val(p.lato));
-    } else {
+        break;
+    case FormaCondotto::Rettangolare:
         // The section here is that of the sides displayed.
         p.La = (a / 100) * (b / 100) * Mp / s.DensitaAria;
         correzione = interno::CorrezioneRettangolare(a, b);
+        break;
     }
     p.Le = p.La - 2 * correzione;
     if (!Positivi(p.La) || !std::isfinite(p.Le))
@@ -141,11 +166,16 @@ void ApplicaCondotto(Modello& m, const PianoCondotto& p)
     if (p.nienteDaFare)
         return;
     Controlli& f = m.sheet();
-    if (p.tondo) {
+    switch (p.forma) {
+    case FormaCondotto::Tondo:
         f.SetText("cmbDoa", p.lato);
-    } else if (p.quadrato) {
-        f.SetText("cmbDoa", p.lato);
-        f.SetText("txtb", p.lato);
+        break;
+    case FormaCondotto::Rettangolare:
+        if (p.quadrato) {
+            f.SetText("cmbDoa", p.lato);
+            f.SetText("txtb", p.lato);
+        }
+        break;
     }
     if (p.troppoCorto) {
         f.SetText("txtlungmis", TestoTroppoCorto);
@@ -160,7 +190,7 @@ void ApplicaCondotto(Modello& m, const PianoCondotto& p)
     ScriviSezioneMinima(m, p.sezioneMinima);
 }
 
-Esito PianificaAggiornaCondotto(Modello& m, bool tondo, PianoAggiornaCondotto& p)
+Esito PianificaAggiornaCondotto(Modello& m, FormaCondotto forma, PianoAggiornaCondotto& p)
 {
     using Modo = PianoAggiornaCondotto::Modo;
     const DesignState& s = m.s;
@@ -170,18 +200,18 @@ Esito PianificaAggiornaCondotto(Modello& m, bool tondo, PianoAggiornaCondotto& p
     p.Fb = s.Fb;
 
     Geometria g;
-    if (const Esito e = LeggiCondotto(m, tondo, g); e != Esito::Ok)
+    if (const Esito e = LeggiCondotto(m, forma, g); e != Esito::Ok)
         return e;
-    if (g.tipo == Geometria::Tipo::Nessuna) {
+    if (!g.forma) {
         p.modo = Modo::SenzaDimensioni;
     } else {
-        p.rettangolare = g.tipo == Geometria::Tipo::Rettangolare;
+        p.rettangolare = g.forma == FormaCondotto::Rettangolare;
         p.sezione = p.rettangolare ? g.sezioneLati : s.SezioneCondotto;
         if (!g.lunghezzaNumero) {
             // "Troppo corto" or an empty length is no length: keep the tuning
             // and size the port for it instead.
             p.modo = Modo::SenzaLunghezza;
-            if (const Esito e = PianificaCondotto(m, !p.rettangolare, s.Fb, s.VolApparenteReflex,
+            if (const Esito e = PianificaCondotto(m, *g.forma, s.Fb, s.VolApparenteReflex,
                                                   p.sezione, p.condotto);
                 e != Esito::Ok)
                 return e;
@@ -232,8 +262,7 @@ void MostraCondottoRettangolare(Modello& m)
 {
     const StringTable& str = m.str;
     Controlli& f = m.sheet();
-    f.SetVisible("imgforma(0)", false);
-    f.SetVisible("imgforma(1)", true);
+    MostraFiguraCondotto(f, FormaCondotto::Rettangolare);
     f.SetVisible("txtb", true);
     f.SetVisible("lblunib", true);
     f.SetCaption("lblDoL", str(199));
@@ -245,8 +274,7 @@ void MostraCondottoTondo(Modello& m)
 {
     const StringTable& str = m.str;
     Controlli& f = m.sheet();
-    f.SetVisible("imgforma(0)", true);
-    f.SetVisible("imgforma(1)", false);
+    MostraFiguraCondotto(f, FormaCondotto::Tondo);
     f.SetVisible("txtb", false);
     f.SetVisible("lblunib", false);
     f.SetCaption("lblUoX", "Cm");
@@ -254,12 +282,24 @@ void MostraCondottoTondo(Modello& m)
     f.SetCaption("lblDoL", str(201));
 }
 
+void MostraCondotto(Modello& m, FormaCondotto forma)
+{
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        MostraCondottoTondo(m);
+        break;
+    case FormaCondotto::Rettangolare:
+        MostraCondottoRettangolare(m);
+        break;
+    }
+}
+
 }  // namespace interno
 
 bool DimensionaCondotto(Modello& m)
 {
     interno::PianoCondotto p;
-    if (Fallito(m, interno::PianificaCondotto(m, m.sheet().Visible("imgforma(0)"), m.s.Fb,
+    if (Fallito(m, interno::PianificaCondotto(m, FormaCondottoMostrata(m.sheet()), m.s.Fb,
                                               m.s.VolApparenteReflex, m.s.SezioneCondotto, p)))
         return false;
     interno::ApplicaCondotto(m, p);
@@ -269,7 +309,7 @@ bool DimensionaCondotto(Modello& m)
 bool RidimensionaCondotto(Modello& m, double sezione)
 {
     interno::PianoCondotto p;
-    if (Fallito(m, interno::PianificaCondotto(m, m.sheet().Visible("imgforma(0)"), m.s.Fb,
+    if (Fallito(m, interno::PianificaCondotto(m, FormaCondottoMostrata(m.sheet()), m.s.Fb,
                                               m.s.VolApparenteReflex, sezione, p)))
         return false;
     m.s.SezioneCondotto = sezione;
@@ -284,15 +324,19 @@ bool CommutaFormaCondotto(Modello& m)
     const double sezione = m.s.SezioneCondotto;
     if (!Positivi(sezione))
         return false;
-    const bool versoRettangolare = f.Visible("imgforma(0)");
-    const std::string lato = LatoConStessaSezione(versoRettangolare, sezione);
-    if (versoRettangolare) {
-        interno::MostraCondottoRettangolare(m);
+    const FormaCondotto verso = FormaCondottoMostrata(f) == FormaCondotto::Tondo
+                                    ? FormaCondotto::Rettangolare
+                                    : FormaCondotto::Tondo;
+    const std::string lato = LatoConStessaSezione(verso, sezione);
+    interno::MostraCondotto(m, verso);
+    switch (verso) {
+    case FormaCondotto::Tondo:
+        f.SetText("cmbDoa", lato);
+        break;
+    case FormaCondotto::Rettangolare:
         f.SetText("cmbDoa", lato);
         f.SetText("txtb", lato);
-    } else {
-        interno::MostraCondottoTondo(m);
-        f.SetText("cmbDoa", lato);
+        break;
     }
     return DimensionaCondotto(m);
 }
@@ -305,7 +349,7 @@ double SezioneMinimaCondotto(const DesignState& s, std::string_view xmax, std::s
 bool AggiornaCondotto(Modello& m)
 {
     interno::PianoAggiornaCondotto p;
-    if (Fallito(m, interno::PianificaAggiornaCondotto(m, m.sheet().Visible("imgforma(0)"), p)))
+    if (Fallito(m, interno::PianificaAggiornaCondotto(m, FormaCondottoMostrata(m.sheet()), p)))
         return false;
     interno::ApplicaAggiornaCondotto(m, std::move(p));
     return true;

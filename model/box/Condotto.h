@@ -1,10 +1,11 @@
 #pragma once
 // The ports of the vented box: NumCondotti identical ducts, each of section
-// SezioneCondotto, round while the sheet shows the round-port picture
-// imgforma(0) and rectangular otherwise. DimensionaCondotto works forward
-// (length from the tuning), AggiornaCondotto backward (tuning from the
-// length); both use the same compliance, end corrections and split of the
-// acoustic mass, so typing back the length shown returns the same tuning.
+// SezioneCondotto and of one shape (FormaCondotto), round while the sheet
+// shows the round-port picture imgforma(0) and rectangular otherwise.
+// DimensionaCondotto works forward (length from the tuning),
+// AggiornaCondotto backward (tuning from the length); both use the same
+// compliance, end corrections and split of the acoustic mass, so typing
+// back the length shown returns the same tuning.
 //
 // The procedures return false when they could not compute (a message was
 // then shown and nothing changed) and true otherwise.
@@ -13,8 +14,29 @@
 
 namespace bw {
 
+class Controlli;
 struct DesignState;
 struct Modello;
+
+// The shape of a port's section: round (a diameter) or rectangular (side a
+// in the diameter field, side b in its own). Code that branches on it does
+// so with a switch that lists every shape, so that the compiler names each
+// place to touch when a shape is added.
+enum class FormaCondotto { Tondo, Rettangolare };
+// Every shape, in the order of the sheet's pictures.
+inline constexpr FormaCondotto FormeCondotto[] = {FormaCondotto::Tondo,
+                                                   FormaCondotto::Rettangolare};
+
+// The sheet's picture of each shape: "imgforma(0)" round, "imgforma(1)"
+// rectangular.
+const char* FiguraCondotto(FormaCondotto forma);
+
+// The shape the sheet shows: round while the round-port picture is visible,
+// rectangular otherwise. The project file carries it as the side-b line.
+FormaCondotto FormaCondottoMostrata(Controlli& foglio);
+
+// Shows the picture of the shape given and hides the other.
+void MostraFiguraCondotto(Controlli& foglio, FormaCondotto forma);
 
 // Length of each port for the tuning Fb, the apparent volume and the section
 // of one port, into the port fields: the diameter (round), or the square of

@@ -20,10 +20,11 @@ double ArrotondaDueDecimali(double x)
 
 }  // namespace
 
-std::optional<double> SezioneDaiCampi(bool tondo, std::string_view diametro, std::string_view latoB)
+std::optional<double> SezioneDaiCampi(FormaCondotto forma, std::string_view diametro,
+                                      std::string_view latoB)
 {
     double sezione = 0;
-    if (tondo && !diametro.empty()) {
+    if (forma == FormaCondotto::Tondo && !diametro.empty()) {
         const double r = (Val(diametro) / 100) / 2;
         sezione = PiGreco * r * r;
     } else if (!diametro.empty() && !latoB.empty()) {
@@ -34,11 +35,15 @@ std::optional<double> SezioneDaiCampi(bool tondo, std::string_view diametro, std
     return sezione;
 }
 
-std::string LatoConStessaSezione(bool versoRettangolare, double sezione)
+std::string LatoConStessaSezione(FormaCondotto verso, double sezione)
 {
-    if (versoRettangolare)
+    switch (verso) {
+    case FormaCondotto::Rettangolare:
         return FormattaNumero(100 * std::sqrt(sezione));
-    return FormattaNumero(200 * std::sqrt(sezione / PiGreco));
+    case FormaCondotto::Tondo:
+        return FormattaNumero(200 * std::sqrt(sezione / PiGreco));
+    }
+    return {};
 }
 
 bool RapportoStandard(std::string_view testo)

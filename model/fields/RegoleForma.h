@@ -9,21 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include "model/box/Condotto.h"
+
 namespace bw {
 
 // --- Port section -----------------------------------------------------------
 
-// Section of one port (m2) from the port fields (cm, read with Val): a round
-// port with a diameter, pi (d / 200)^2; a rectangular port with both sides,
+// Section of one port (m2) from the port fields (cm, read with Val) for the
+// shape shown: a round port with a diameter, pi (d / 200)^2; a rectangular port with both sides,
 // a b / 10000. Nothing when the fields give no section: an empty diameter,
 // a rectangle missing a side, or sides that read 0.
-std::optional<double> SezioneDaiCampi(bool tondo, std::string_view diametro, std::string_view latoB);
+std::optional<double> SezioneDaiCampi(FormaCondotto forma, std::string_view diametro,
+                                      std::string_view latoB);
 
 // The shape picture clicked: the port takes the other shape and keeps its
-// section (m2). Round to rectangular gives the side of the square,
+// section (m2), `verso` being the new shape. Round to rectangular gives the side of the square,
 // 100 sqrt(S) cm; rectangular to round the diameter of the circle,
 // 200 sqrt(S / pi) cm; each as FormattaNumero writes it into the fields.
-std::string LatoConStessaSezione(bool versoRettangolare, double sezione);
+std::string LatoConStessaSezione(FormaCondotto verso, double sezione);
 
 // --- Box shape ------------------------------------------------------------------
 

@@ -13,32 +13,34 @@ namespace bw {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+constexpr FormaCondotto Tondo = FormaCondotto::Tondo;
+constexpr FormaCondotto Rettangolare = FormaCondotto::Rettangolare;
 
 TEST(SezioneCondotto, FromTheFieldsAsTyped)
 {
     struct Caso {
-        bool tondo;
+        FormaCondotto forma;
         const char *diametro, *latoB;
         std::optional<double> sezione;  // m2
     };
     const Caso casi[] = {
         // A 6.6 cm pipe: pi r^2 with r = 3.3 cm.
-        {true, "6.6", "", Pi * 0.033 * 0.033},
+        {Tondo, "6.6", "", Pi * 0.033 * 0.033},
         // The hidden side b of an earlier rectangle plays no part in a round port.
-        {true, "6.6", "4", Pi * 0.033 * 0.033},
+        {Tondo, "6.6", "4", Pi * 0.033 * 0.033},
         // A 10 x 2.5 cm slot.
-        {false, "10", "2.5", 0.0025},
+        {Rettangolare, "10", "2.5", 0.0025},
         // No section: no diameter, a rectangle without side b, or a side that reads 0.
-        {true, "", "", std::nullopt},
-        {true, "", "4", std::nullopt},
-        {false, "10", "", std::nullopt},
-        {false, "", "2.5", std::nullopt},
-        {false, "0.0", "2.5", std::nullopt},
-        {true, ".", "", std::nullopt},
+        {Tondo, "", "", std::nullopt},
+        {Tondo, "", "4", std::nullopt},
+        {Rettangolare, "10", "", std::nullopt},
+        {Rettangolare, "", "2.5", std::nullopt},
+        {Rettangolare, "0.0", "2.5", std::nullopt},
+        {Tondo, ".", "", std::nullopt},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.diametro) + " / " + c.latoB);
-        const std::optional<double> s = SezioneDaiCampi(c.tondo, c.diametro, c.latoB);
+        const std::optional<double> s = SezioneDaiCampi(c.forma, c.diametro, c.latoB);
         ASSERT_EQ(s.has_value(), c.sezione.has_value());
         if (s) {
             EXPECT_NEAR(*s, *c.sezione, 1e-15);
@@ -51,12 +53,12 @@ TEST(SezioneCondotto, TheOtherShapeKeepsTheSection)
     const double S = 0.003525652;
     // The square: side 100 sqrt(S) = 5.93772... cm; the circle: diameter
     // 200 sqrt(S / pi) = 6.6999996... cm, each cut to seven characters.
-    EXPECT_EQ(LatoConStessaSezione(true, S), "5.93772");
-    EXPECT_EQ(LatoConStessaSezione(false, S), "6.69999");
+    EXPECT_EQ(LatoConStessaSezione(Rettangolare, S), "5.93772");
+    EXPECT_EQ(LatoConStessaSezione(Tondo, S), "6.69999");
     // Read back, each gives the section again to the digits shown.
-    const double lato = Val(LatoConStessaSezione(true, S)) / 100;
+    const double lato = Val(LatoConStessaSezione(Rettangolare, S)) / 100;
     EXPECT_NEAR(lato * lato, S, 1e-8);
-    const double r = Val(LatoConStessaSezione(false, S)) / 200;
+    const double r = Val(LatoConStessaSezione(Tondo, S)) / 200;
     EXPECT_NEAR(Pi * r * r, S, 2e-8);
 }
 
