@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 // While a message box is up its handler is still running: look again later.
-constexpr int PausaConBox = 200;
+constexpr int RetryUnderBoxMs = 200;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     if (maker == makers_.end() || prepared_.count(key))
         return;
     if (runtime_.boxOpen()) {
-        buildPreparedLater(key, PausaConBox);
+        buildPreparedLater(key, RetryUnderBoxMs);
         return;
     }
     // A window without a parent, never on the screen. It is shown once
