@@ -17,6 +17,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "sheet/Frmthsm.h"
+#include "tests/support/Attendi.h"
 #include "tests/support/Copione.h"
 
 namespace bw {
@@ -26,18 +27,14 @@ using test::Fixture;
 
 const std::string Progetto = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro";
 
-bool Attendi(const std::function<bool()>& pronto)
-{
-    for (int i = 0; i < 300 && !pronto(); ++i)
-        QTest::qWait(10);
-    return pronto();
-}
+using test::Attendi;
 
 // What a builder sees of a sheet: every named control's text, whether it
 // shows, whether it takes input, and the sheet's size on the screen.
 std::map<std::string, std::string> Fotografia(Frmthsm& foglio)
 {
     std::map<std::string, std::string> f;
+    std::map<std::string, int> volte;  // controls sharing a name, told apart by their order
     for (QWidget* w : foglio.findChildren<QWidget*>()) {
         const std::string nome = w->objectName().toStdString();
         if (nome.empty() || nome.rfind("qt_", 0) == 0)
@@ -53,7 +50,7 @@ std::map<std::string, std::string> Fotografia(Frmthsm& foglio)
             v += " [" + l->text().toStdString() + "]";
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
             v += " [" + b->text().toStdString() + "]" + (b->isChecked() ? " on" : "");
-        f[nome + "#" + std::to_string(f.count(nome + "#0") ? f.size() : 0)] = v;
+        f[nome + "#" + std::to_string(volte[nome]++)] = v;
     }
     const QSize dim = foglio.container()->size();
     f["(size)"] = std::to_string(dim.width()) + "x" + std::to_string(dim.height());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SfondoCornice.h"
+#include "tests/support/Attendi.h"
 
 namespace bw {
 namespace {
@@ -39,8 +40,7 @@ QImage Dipinto(AreaFigli& area)
 
 void Attendi(AreaFigli& area)
 {
-    for (int i = 0; i < 50 && !area.SfondoPronto(); ++i)
-        QTest::qWait(10);
+    test::Attendi([&area] { return area.SfondoPronto(); }, 500);
 }
 
 // The frame's background is drawn once per size: repaints at the size it

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/Form.h"
+#include "tests/support/Attendi.h"
 
 namespace bw {
 namespace {
@@ -230,13 +231,7 @@ TEST_F(RegistryTest, AWindowClosedUnderABoxIsDestroyedAfterTheHandlerOfTheBox)
     EXPECT_FALSE(s);
 }
 
-// Waits, handling events, until `pronto` holds or three seconds have passed.
-bool Attendi(const std::function<bool()>& pronto)
-{
-    for (int i = 0; i < 300 && !pronto(); ++i)
-        QTest::qWait(10);
-    return pronto();
-}
+using test::Attendi;
 
 // A window built ahead stands apart until a touch takes it: hidden, not
 // loaded, found by no name and keeping nothing alive; the touch loads that
