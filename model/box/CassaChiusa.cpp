@@ -1,5 +1,6 @@
 #include "model/box/CassaChiusa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,29 +23,43 @@ struct Chiusa {
     interno::Risposta risposta;
 };
 
+// Refuses a net volume too large for the drivers in use: the message names
+// the largest there is, in litres as the sheet shows volumes.
+bool RifiutaVolume(Modello& m, double VasT)
+{
+    const StringTable& str = m.str;
+    m.msg.show(str(292) + FormattaNumero(VolumeChiusaMassimo(VasT, m.s.CoeffK) * 1000), str(108),
+               Icon::Critical);
+    return false;
+}
+
 // Apparent volume, resonance, -3 dB frequency, pole frequency and response
-// of a closed box of net volume Vb (m3) aligned to Qtc.
-Esito CalcolaChiusa(Modello& m, double Qtc, double Vb, Chiusa& c)
+// of a closed box of net volume Vb (m3) aligned to Qtc. False, after its
+// message, when the box cannot be computed or is too large for the drivers.
+bool CalcolaChiusa(Modello& m, double Qtc, double Vb, Chiusa& c)
 {
     const DesignState& s = m.s;
     c.VasT = s.NumDriver * s.Vas;
     c.Qtc = Qtc;
     c.Vb = Vb;
     if (!Positivi(c.VasT, Qtc, Vb, s.CoeffK))
-        return Esito::Cassa;
+        return !Fallito(m, Esito::Cassa);
     c.VolApp = Vb * Gamma / s.CoeffK;
     c.Fs = interno::FsInUso(m);
     if (!Positivi(c.VolApp, c.Fs))
-        return Esito::Cassa;
-    // The box's air spring stiffens the driver's: Fc = Fs * sqrt((VasT / Vab + 1) / 1.15).
-    c.Fc = c.Fs * std::sqrt((c.VasT / c.VolApp + 1) / FattoreChiusa);
+        return !Fallito(m, Esito::Cassa);
+    // The box's air spring stiffens the driver's: Fc = Fs * r, never at or
+    // below Fs.
+    if (!VolumeChiusaAmmesso(Vb, c.VasT, s.CoeffK))
+        return RifiutaVolume(m, c.VasT);
+    c.Fc = c.Fs * RapportoChiusa(c.VasT, Vb, s.CoeffK);
     // -3 dB of the second-order high-pass of total Q Qtc.
     const double x = 1 / (Qtc * Qtc) - 2;
     c.F3 = c.Fc * std::sqrt((x + std::sqrt(x * x + 4)) / 2);
     c.Fpolo = std::sqrt(c.Fc * c.Fs);
     if (!Positivi(c.Fc, c.F3, c.Fpolo))
-        return Esito::Cassa;
-    return interno::CalcolaRispostaChiusa(Qtc, c.Fc, c.risposta);
+        return !Fallito(m, Esito::Cassa);
+    return !Fallito(m, interno::CalcolaRispostaChiusa(Qtc, c.Fc, c.risposta));
 }
 
 // Stores the alignment, the volumes and the frequencies of a computed box.
@@ -78,6 +93,30 @@ bool QtcAmmesso(double Qtc, double Qts)
     return Positivi(Qts) && std::isfinite(Qtc) && Qtc > QtcMinimo(Qts);
 }
 
+double RapportoChiusa(double VasT, double Vb, double k)
+{
+    const double volApparente = Vb * Gamma / k;
+    return std::sqrt((VasT / volApparente + 1) / FattoreChiusa);
+}
+
+double VolumeChiusaMassimo(double VasT, double k)
+{
+    // VasT / Vab = 1.15 - 1, written as the 0.15 it is.
+    return VasT / 0.15 * (k / Gamma);
+}
+
+bool VolumeChiusaAmmesso(double Vb, double VasT, double k)
+{
+    return Positivi(Vb, VasT, k) && RapportoChiusa(VasT, Vb, k) > 1;
+}
+
+double QtcMinimoRiempita(double Qts, double k)
+{
+    if (!(k < Gamma))
+        return QtcMinimo(Qts);
+    return std::max(QtcMinimo(Qts), Qts * std::sqrt((1 + (FattoreChiusa - 1) * Gamma / k) / FattoreChiusa));
+}
+
 bool ProgettaCassaChiusa(Modello& m)
 {
     const StringTable& str = m.str;
@@ -92,12 +131,18 @@ bool ProgettaCassaChiusa(Modello& m)
     // however large, would be enough).
     const double q = Qtc / m.s.Qts;
     const double divisore = FattoreChiusa * (q * q) - 1;
-    if (!QtcAmmesso(Qtc, m.s.Qts) || !(divisore > 0)) {
-        m.msg.show(str(283) + FormattaNumero(QtcMinimo(m.s.Qts)), str(108), Icon::Critical);
+    // A filled box enlarges the air spring the volume was worked out for, so
+    // a Qtc just above Qts could still leave Fc below Fs there.
+    const double Vb = VasT / divisore;
+    const bool troppoGrande = Positivi(VasT, m.s.CoeffK) && !VolumeChiusaAmmesso(Vb, VasT, m.s.CoeffK);
+    if (!QtcAmmesso(Qtc, m.s.Qts) || !(divisore > 0) || troppoGrande) {
+        const double minimo = Positivi(m.s.CoeffK) ? QtcMinimoRiempita(m.s.Qts, m.s.CoeffK)
+                                                   : QtcMinimo(m.s.Qts);
+        m.msg.show(str(283) + FormattaNumero(minimo), str(108), Icon::Critical);
         return false;
     }
     Chiusa c;
-    if (Fallito(m, CalcolaChiusa(m, Qtc, VasT / divisore, c)))
+    if (!CalcolaChiusa(m, Qtc, Vb, c))
         return false;
 
     ApplicaChiusa(m.s, c);
@@ -114,7 +159,7 @@ bool ProgettaCassaChiusa(Modello& m)
 bool RicalcolaCassaChiusa(Modello& m)
 {
     Chiusa c;
-    if (Fallito(m, CalcolaChiusa(m, Val(m.sheet().Text("cmballi")), m.s.VbChiusa, c)))
+    if (!CalcolaChiusa(m, Val(m.sheet().Text("cmballi")), m.s.VbChiusa, c))
         return false;
     ApplicaChiusa(m.s, c);
     Disegna(m, c);
@@ -125,7 +170,7 @@ bool AggiornaCassaChiusa(Modello& m)
 {
     Controlli& f = m.sheet();
     Chiusa c;
-    if (Fallito(m, CalcolaChiusa(m, Val(f.Text("cmballi")), m.s.VbChiusa, c)))
+    if (!CalcolaChiusa(m, Val(f.Text("cmballi")), m.s.VbChiusa, c))
         return false;
     ApplicaChiusa(m.s, c);
     Disegna(m, c);
@@ -140,7 +185,7 @@ bool CambiaKCassaChiusa(Modello& m, double Vb)
 {
     Controlli& f = m.sheet();
     Chiusa c;
-    if (Fallito(m, CalcolaChiusa(m, Val(f.Text("cmballi")), Vb, c)))
+    if (!CalcolaChiusa(m, Val(f.Text("cmballi")), Vb, c))
         return false;
     ApplicaChiusa(m.s, c);
     f.SetText("txtfreriso", FormattaNumero(c.Fpolo));
@@ -171,11 +216,14 @@ bool RiprogettaChiusaDaVolume(Modello& m, double Vb)
     const double VasT = s.NumDriver * s.Vas;
     if (!Positivi(VasT, s.Qts, Vb, s.CoeffK))
         return !Fallito(m, Esito::Cassa);
-    // The alignment the volume gives: Qtc = Qts * sqrt((VasT / Vab + 1) / 1.15).
-    const double volApparente = Vb * Gamma / s.CoeffK;
-    const double Qtc = s.Qts * std::sqrt((VasT / volApparente + 1) / FattoreChiusa);
+    // A volume too large for the drivers is refused before the alignment it
+    // would give (below Qts) is worked out.
+    if (!VolumeChiusaAmmesso(Vb, VasT, s.CoeffK))
+        return RifiutaVolume(m, VasT);
+    // The alignment the volume gives: Qtc = Qts * r.
+    const double Qtc = s.Qts * RapportoChiusa(VasT, Vb, s.CoeffK);
     Chiusa c;
-    if (Fallito(m, CalcolaChiusa(m, Qtc, Vb, c)))
+    if (!CalcolaChiusa(m, Qtc, Vb, c))
         return false;
 
     Controlli& f = m.sheet();

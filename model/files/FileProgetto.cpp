@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/box/CassaChiusa.h"
 #include "model/files/FileTesto.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
@@ -437,6 +438,18 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
         return l.Errore(p.Kinternal,
                         "the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, "
                         "1.120658782 or 1.050617609; the file gives " + Citato(p.kinternal));
+    // A closed box larger than its drivers allow would reopen with Qtc below
+    // Qts and Fc below Fs: no road of the sheet designs one.
+    if (d.blocco == TipoBlocco::Chiusa) {
+        const double VasT = d.NumDriver * Val(d.txtvas);
+        const double Vb = Val(d.txtvolnetto) / 1000;
+        if (Vb > 0 && !VolumeChiusaAmmesso(Vb, VasT, d.CoeffK))
+            return l.Errore(p.NetVolume,
+                            "the net volume of a closed box on these drivers must be smaller than " +
+                                FormattaNumero(VolumeChiusaMassimo(VasT, d.CoeffK) * 1000) +
+                                " litres (a larger one brings Qtc below Qts and Fc below Fs); the file "
+                                "gives " + Citato(d.txtvolnetto));
+    }
     if (!nonNegativo(p.WidthPrism, "WidthPrism=", p.widthPrism) ||
         !nonNegativo(p.HeightPrism, "HeightPrism=", p.heightPrism) ||
         !nonNegativo(p.DepthPrism, "DepthPrism=", p.depthPrism) ||

@@ -50,7 +50,9 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str);
 // foreign file, a missing or misplaced line, a value that would break the
 // re-design (a number of drivers outside 1-4, of ports outside 1-6, Vas or
 // Qts not above 0, a filling factor not in the list, a wall thickness not
-// above 0, an unknown wiring, a negative size), or a value its field would
+// above 0, an unknown wiring, a negative size, a closed box's net volume at
+// or above the largest its drivers and filling allow, VolumeChiusaMassimo
+// of model/box/CassaChiusa), or a value its field would
 // refuse ("Rvc=" cannot be 0, which its field refuses; the file gives "0").
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& d,
                    ErroreFile& errore);

@@ -436,6 +436,133 @@ TEST(Riprogetti, NoClosedBoxResonatesAtOrBelowTheDriver)
     }
 }
 
+// --- 7. No net volume puts a closed box below the driver -------------------------
+
+// The largest net volume (litres) of a closed box on `n` drivers of Vas
+// `Vas` (m3) filled to k, by hand: Fc = Fs sqrt((VasT / Vab + 1) / 1.15)
+// reaches Fs when VasT / Vab = 0.15, with Vab = Vb 1.400823478 / k.
+double VolumeMassimo(int n, double Vas, double k = Gamma)
+{
+    return n * Vas / 0.15 * (k / Gamma) * 1000;
+}
+
+// The closed box as designed and shown: what a refused volume must leave.
+std::string DisegnoChiusa(Banco& b)
+{
+    std::ostringstream o;
+    o.precision(17);
+    o << b.s.Qtc << ' ' << b.s.VbChiusa << ' ' << b.s.VolApparenteChiusa << ' ' << b.s.Fc << ' '
+      << b.s.F3Chiusa << ' ' << b.s.NumDriver << ' ' << b.s.CassaY.size() << ' ' << b.s.CassaY[1000] << ' '
+      << b.s.Modificato;
+    for (const char* n : {"txtvolnetto", "txtvolappa", "txtfb", "txtfreriso", "cmballi", "cmbnumdriver",
+                          "txtvoloccu", "txtboxvolume", "txtl", "txth", "txtp"})
+        o << " | " << b.f().Text(n);
+    return o.str();
+}
+
+std::string MessaggioVolume(Banco& b, double massimo)
+{
+    return b.a.p.str(292) + FormattaNumero(massimo);
+}
+
+// The 12" (Vas 64 l typed) in a closed box: a net volume typed just beyond
+// 64 / 0.15 = 426.666... litres (r just below 1: Qtc below Qts, Fc below
+// Fs) is refused with that limit, the text on entry and the design put
+// back; the last text the field can hold inside the limit is taken, its
+// Qtc and Fc just above the driver's. Two drivers double the limit.
+TEST(Riprogetti, ANetVolumeBeyondTheDriversIsRefusedAtTheEdge)
+{
+    struct Caso {
+        int driver;
+        const char* fuori;   // r just below 1
+        const char* dentro;  // r just above 1
+    };
+    for (const Caso c : {Caso{1, "426.667", "426.666"}, Caso{2, "853.334", "853.333"}}) {
+        SCOPED_TRACE(c.driver);
+        const Scheda w = Dodici();
+        Banco b;
+        b.progetta(w, "chi");
+        if (c.driver == 2) {
+            b.entra("cmbnumdriver");
+            b.scegli("cmbnumdriver", "2");
+            auto* dialogo = dynamic_cast<Frmwooferconn*>(b.a.p.windows.findByName("frmwooferconn"));
+            ASSERT_NE(dialogo, nullptr);
+            b.a.fx.msg.expect("To change the volume click on 'Yes' \n\no change the Qtc click 'No' ",
+                              "What would you change?", Icon::Question, Buttons::YesNo, Answer::Yes);
+            dialogo->findChild<QPushButton*>("Command1")->click();
+            flush();
+            b.a.fx.msg.verify();
+            ASSERT_EQ(b.s.NumDriver, 2);
+        }
+        const double massimo = VolumeMassimo(c.driver, w.Vas);
+        ASSERT_GT(Val(c.fuori), massimo);
+        ASSERT_LT(Val(c.dentro), massimo);
+        b.s.Modificato = false;
+        const std::string prima = DisegnoChiusa(b);
+        const std::string entrata = b.f().Text("txtvolnetto");
+
+        b.entra("txtvolnetto");
+        b.digita("txtvolnetto", c.fuori);
+        b.a.fx.msg.expect(MessaggioVolume(b, massimo), "Error", Icon::Critical);
+        b.esci("txtvolnetto");
+        b.a.fx.msg.verify();
+        EXPECT_EQ(b.f().Text("txtvolnetto"), entrata);
+        EXPECT_EQ(DisegnoChiusa(b), prima);
+
+        b.entra("txtvolnetto");
+        b.digita("txtvolnetto", c.dentro);
+        b.esci("txtvolnetto");
+        const double VasT = c.driver * w.Vas, Vb = Val(c.dentro) / 1000;
+        const double r = std::sqrt((VasT / Vb + 1) / 1.15);  // empty box: Vab = Vb
+        EXPECT_GT(r, 1);
+        EXPECT_EQ(b.f().Text("txtvolnetto"), c.dentro);
+        EXPECT_EQ(b.f().Text("cmballi"), FormattaNumero(w.Qts * r));
+        EXPECT_NEAR(b.s.Qtc, w.Qts * r, 1e-12);
+        EXPECT_GT(b.s.Qtc, w.Qts);
+        EXPECT_GT(b.s.Fc, w.Fs);
+        EXPECT_NEAR(b.s.Fc, w.Fs * r, 1e-9);
+        EXPECT_TRUE(b.s.Modificato);
+    }
+}
+
+// Two drivers in a closed box of 853.333 litres (inside their limit), then
+// one driver keeping the volume: one driver allows only 426.666... litres,
+// so the answer No is refused with that limit; the combo, the number of
+// drivers and the box stay as they were.
+TEST(Riprogetti, FewerDriversKeepingTheVolumeCannotPutTheBoxBelowThem)
+{
+    const Scheda w = Dodici();
+    Banco b;
+    b.progetta(w, "chi");
+    b.entra("cmbnumdriver");
+    b.scegli("cmbnumdriver", "2");
+    auto* dialogo = dynamic_cast<Frmwooferconn*>(b.a.p.windows.findByName("frmwooferconn"));
+    ASSERT_NE(dialogo, nullptr);
+    const std::string domanda = "To change the volume click on 'Yes' \n\no change the Qtc click 'No' ";
+    b.a.fx.msg.expect(domanda, "What would you change?", Icon::Question, Buttons::YesNo, Answer::Yes);
+    dialogo->findChild<QPushButton*>("Command1")->click();
+    flush();
+    b.entra("txtvolnetto");
+    b.digita("txtvolnetto", "853.333");
+    b.esci("txtvolnetto");
+    b.a.fx.msg.verify();
+    ASSERT_EQ(b.s.NumDriver, 2);
+    ASSERT_NEAR(b.s.VbChiusa, 0.853333, 1e-12);
+    const std::string alli = b.f().Text("cmballi");
+    b.s.Modificato = false;
+    const std::string prima = DisegnoChiusa(b);
+
+    b.entra("cmbnumdriver");
+    b.a.fx.msg.expect(domanda, "What would you change?", Icon::Question, Buttons::YesNo, Answer::No);
+    b.a.fx.msg.expect(MessaggioVolume(b, VolumeMassimo(1, w.Vas)), "Error", Icon::Critical);
+    b.scegli("cmbnumdriver", "1");
+    b.a.fx.msg.verify();
+    EXPECT_EQ(b.s.NumDriver, 2);
+    EXPECT_EQ(b.f().Text("cmbnumdriver"), "2");
+    EXPECT_EQ(DisegnoChiusa(b), prima);
+
+}
+
 // --- 8. The -3 dB frequency of the box drawn ---------------------------------------
 
 // After a Qtc chosen, a port length typed and the alignment chart's OK (a

@@ -151,6 +151,136 @@ TEST(CassaChiusa, AlignmentNoClosedBoxCanGiveIsRefusedAndChangesNothing)
     EXPECT_NEAR(b.s.Fc, 30 * 0.36 / 0.35, 1e-9);
 }
 
+// The net volume at which a closed box would resonate at Fs itself, by hand:
+// Fc = Fs sqrt((VasT / Vab + 1) / 1.15) = Fs when VasT / Vab = 0.15, and
+// Vab = Vb 1.400823478 / k, so Vb = VasT k / (0.15 * 1.400823478).
+double VolumeAlLimite(double VasT, double k)
+{
+    return VasT / 0.15 * (k / 1.400823478);
+}
+
+// Every closed design that keeps a net volume (a volume typed, drivers
+// added or taken away, a project opened, the box updated, a new filling)
+// takes a box just inside the limit, its resonance just above Fs, and
+// refuses one just beyond it with message 292 naming the limit in litres,
+// changing nothing.
+TEST(CassaChiusa, ANetVolumeTooLargeForTheDriversIsRefusedAtTheEdge)
+{
+    struct Caso {
+        int driver;
+        double k;
+    };
+    for (const Caso c : {Caso{1, CoeffKVuota}, Caso{2, CoeffKVuota}, Caso{3, 1.27272727},
+                         Caso{1, 1.050617609}, Caso{4, 1.166666666}}) {
+        SCOPED_TRACE(std::to_string(c.driver) + " drivers, k " + std::to_string(c.k));
+        const double VasT = c.driver * 0.05;
+        const double limite = VolumeAlLimite(VasT, c.k);
+        EXPECT_NEAR(VolumeChiusaMassimo(VasT, c.k), limite, 1e-13 * limite);
+        const double dentro = limite * (1 - 1e-9), fuori = limite * (1 + 1e-9);
+        EXPECT_TRUE(VolumeChiusaAmmesso(dentro, VasT, c.k));
+        EXPECT_FALSE(VolumeChiusaAmmesso(fuori, VasT, c.k));
+        EXPECT_FALSE(VolumeChiusaAmmesso(limite * 2, VasT, c.k));
+
+        const std::string messaggio =
+            "This net volume is too large for a closed box of this transducer: its Qtc would fall below "
+            "the transducer's Qts and its resonance below Fs. Choose a net volume in litres smaller "
+            "than " + FormattaNumero(limite * 1000);
+        // Each road, with the volume just beyond the limit, then just inside.
+        // (An opened or updated box keeps the net volume of the state.)
+        struct Strada {
+            const char* nome;
+            bool nelloStato;
+            bool (*progetta)(Banco&, double Vb);
+        };
+        const Strada strade[] = {
+            {"volume kept", false, [](Banco& b, double Vb) { return RiprogettaChiusaDaVolume(b.m, Vb); }},
+            {"new filling", false, [](Banco& b, double Vb) { return CambiaKCassaChiusa(b.m, Vb); }},
+            {"opened", true, [](Banco& b, double) { return RicalcolaCassaChiusa(b.m); }},
+            {"updated", true, [](Banco& b, double) { return AggiornaCassaChiusa(b.m); }},
+        };
+        for (const Strada& st : strade) {
+            SCOPED_TRACE(st.nome);
+            Banco b;
+            b.s.NumDriver = c.driver;
+            b.s.CoeffK = c.k;
+            b.foglio().c["cmballi"].text = "0.5";
+            if (st.nelloStato)
+                b.s.VbChiusa = fuori;
+            const std::string prima = Istantanea(b);
+            EXPECT_FALSE(st.progetta(b, fuori));
+            ASSERT_EQ(b.msg.mostrati.size(), 1u);
+            EXPECT_EQ(b.msg.mostrati[0].testo, messaggio);
+            EXPECT_EQ(b.msg.mostrati[0].titolo, "Error");
+            EXPECT_EQ(b.msg.mostrati[0].icona, Icon::Critical);
+            EXPECT_EQ(Istantanea(b), prima);
+
+            if (st.nelloStato)
+                b.s.VbChiusa = dentro;
+            ASSERT_TRUE(st.progetta(b, dentro));
+            EXPECT_EQ(b.msg.mostrati.size(), 1u);
+            EXPECT_GT(b.s.Fc, 30);
+            EXPECT_NEAR(b.s.Fc, 30, 1e-6);
+        }
+        // The alignment the kept volume gives stays above Qts.
+        Banco b;
+        b.s.NumDriver = c.driver;
+        b.s.CoeffK = c.k;
+        ASSERT_TRUE(RiprogettaChiusaDaVolume(b.m, dentro));
+        EXPECT_GT(b.s.Qtc, 0.35);
+        EXPECT_NEAR(b.s.Qtc, 0.35, 1e-6);
+    }
+}
+
+// The 5.25-inch woofer of a builder's walk: Fs 56.4 Hz, Qts 0.51781, Vas
+// 9.6 litres typed. A 67.2-litre closed box would have Qtc 0.51619 and Fc
+// 56.22 Hz, both below the driver's: the largest box is 9.6 / 0.15 = 64
+// litres.
+TEST(CassaChiusa, ARealWooferKeepsItsClosedBoxAboveItsOwnResonance)
+{
+    Banco b;
+    b.s.Vas = 0.0096;
+    b.s.Qts = 0.51781;
+    b.foglio().c["txtfs"].text = "56.4";
+    const std::string prima = Istantanea(b);
+    EXPECT_FALSE(RiprogettaChiusaDaVolume(b.m, 0.0672));
+    ASSERT_EQ(b.msg.mostrati.size(), 1u);
+    EXPECT_EQ(b.msg.mostrati[0].testo.substr(b.msg.mostrati[0].testo.size() - 3), " 64");
+    EXPECT_EQ(Istantanea(b), prima);
+    ASSERT_TRUE(RiprogettaChiusaDaVolume(b.m, 0.0639));
+    EXPECT_NEAR(b.s.Fc, 56.4 * std::sqrt((9.6 / 63.9 + 1) / 1.15), 1e-9);
+    EXPECT_GT(b.s.Fc, 56.4);
+    EXPECT_GT(b.s.Qtc, 0.51781);
+}
+
+// A filled box works against a larger air spring than the empty box its
+// alignment's volume is worked out for, so a Qtc just above Qts would put
+// its resonance below Fs: the lowest Qtc there is grows with the filling,
+// Qts sqrt((1 + 0.15 * 1.400823478 / k) / 1.15), and the message names it.
+TEST(CassaChiusa, AFilledBoxNeedsAQtcHigherThanQts)
+{
+    const double k = 1.050617609;
+    const double minimo = 0.35 * std::sqrt((1 + 0.15 * 1.400823478 / k) / 1.15);  // 0.35757...
+    EXPECT_NEAR(QtcMinimoRiempita(0.35, k), minimo, 1e-12);
+    EXPECT_EQ(QtcMinimoRiempita(0.35, CoeffKVuota), 0.35);
+    for (double Qtc : {0.351, 0.357}) {
+        Banco b;
+        b.s.CoeffK = k;
+        b.foglio().c["cmballi"].text = FormattaNumero(Qtc);
+        const std::string prima = Istantanea(b);
+        EXPECT_FALSE(ProgettaCassaChiusa(b.m)) << Qtc;
+        ASSERT_EQ(b.msg.mostrati.size(), 1u);
+        EXPECT_EQ(b.msg.mostrati[0].testo,
+                  "This transducer cannot reach the chosen Qtc in a closed box. Choose a Qtc greater than " +
+                      FormattaNumero(minimo));
+        EXPECT_EQ(Istantanea(b), prima);
+    }
+    Banco b;
+    b.s.CoeffK = k;
+    b.foglio().c["cmballi"].text = "0.358";
+    ASSERT_TRUE(ProgettaCassaChiusa(b.m));
+    EXPECT_GT(b.s.Fc, 30);
+}
+
 TEST(CassaChiusa, ValuesThatCannotMakeABoxChangeNothing)
 {
     struct Caso {

@@ -52,6 +52,9 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
         {"k_sconosciuto.pro",
          "Line 75: the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, 1.120658782 "
          "or 1.050617609; the file gives \"1.3\""},
+        {"chiusa_troppo_grande.pro",
+         "Line 59: the net volume of a closed box on these drivers must be smaller than 635.333 litres (a "
+         "larger one brings Qtc below Qts and Fc below Fs); the file gives \"640\""},
         {"spessore_zero.pro", "Line 90: the wall thickness must be 1 to 32767 mm; the file gives \"0\""},
         {"collegamento_sconosciuto.pro",
          "Line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
