@@ -52,6 +52,7 @@ void Frmthsm::cmdcalcola_Click()
         SetText(campo, testo);
     s.Qts = piano.Qts;
     s.Vas = piano.Vas;
+    s.CasVasDerivato = piano.CasVasDerivato;
     s.EBP = piano.EBP;
     if (s.ProgettoDaImpedenza)
         s.R0 = piano.R0;

@@ -158,6 +158,9 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
     // Project with Entered Parameters has them, and Compute takes that road.
     s.ProgettoDaImpedenza = false;
     CaselleParametriInseriti();
+    // The file's Vas is the driver's, as a typed one: the air the file
+    // brings never replaces it.
+    s.CasVasDerivato = 0;
     // The fields in the order of the file's lines; each runs its Change rule.
     for (const CampoProgetto& c : CampiDelFoglio()) {
         if (!CampoNelFile(d, c))
@@ -171,12 +174,8 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
             SetText(c.anche, testo);
         if (nome == "txtmodello")
             TitoloPagine(testo);
-        else if (nome == "txtvelocita") {
-            // The air fields recomputed Vas from the file's air; the file's
-            // own Vas is the one the transducer was designed with.
+        else if (nome == "txtvelocita")
             s.AriaCambiata = false;
-            SetText("txtvas", d.txtvas);
-        }
     }
     if (d.blocco == TipoBlocco::Reflex)
         SetForeColor("txtareasez",

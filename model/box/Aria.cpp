@@ -14,18 +14,20 @@ namespace {
 constexpr double ZeroAssoluto = 273.15;
 
 // After a new temperature or pressure: density, speed of sound and the
-// fields that show them.
+// field that shows it; a Vas derived from the driver's compliance follows
+// the air, in the design and in its field together. A Vas the builder typed
+// (or a project file gave) is the driver's and stays as it is.
 void RicalcolaAria(Modello& m)
 {
-    CondizioniAria& s = m.s;
+    DesignState& s = m.s;
     s.DensitaAria = DensitaDellAria(s.TempAria, s.PressioneAtm);
     s.VelSuono = VelocitaDelSuono(s.PressioneAtm, s.DensitaAria);
     Controlli& f = m.sheet();
     f.SetText("txtvelocita", FormattaNumero(s.VelSuono));
-    // Vas = Cas * rho * c^2 for the compliance shown on the Parameters page.
-    const std::string cas = f.Text("txtcas");
-    if (!cas.empty())
-        f.SetText("txtvas", FormattaNumero(Val(cas) * s.DensitaAria * s.VelSuono * s.VelSuono));
+    if (s.CasVasDerivato > 0) {
+        s.Vas = s.CasVasDerivato * s.DensitaAria * s.VelSuono * s.VelSuono;
+        f.SetText("txtvas", FormattaNumero(s.Vas));
+    }
 }
 
 // Whether air of t degrees C and P0 Pa has a density and a speed of sound
@@ -50,6 +52,18 @@ void AriaLasciata(Modello& m, std::string_view testo, std::string_view riferimen
     }
 }
 
+// Whether the state already holds the standard air.
+bool AriaStandardGiaImpostata(const CondizioniAria& s)
+{
+    CondizioniAria standard;
+    AriaStandard(standard);
+    // A project file keeps the density to 15 significant digits: that is
+    // still the standard air.
+    const auto uguale = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::abs(b); };
+    return s.TempAria == standard.TempAria && s.PressioneAtm == standard.PressioneAtm &&
+           uguale(s.DensitaAria, standard.DensitaAria) && uguale(s.VelSuono, standard.VelSuono);
+}
+
 }  // namespace
 
 double DensitaDellAria(double t, double P0)
@@ -64,18 +78,15 @@ double VelocitaDelSuono(double P0, double rho)
 
 void AriaIniziale(CondizioniAria& s)
 {
-    s.TempAria = TemperaturaStandard;
-    s.PressioneAtm = PressioneStandard;
-    s.VelSuono = 20.04 * std::sqrt(298.15);
-    s.DensitaAria = s.PressioneAtm * 29 / ((s.TempAria + ZeroAssoluto) * 8314);
+    AriaStandard(s);
 }
 
 void AriaStandard(CondizioniAria& s)
 {
     s.TempAria = TemperaturaStandard;
     s.PressioneAtm = PressioneStandard;
-    s.DensitaAria = DensitaStandard;
-    s.VelSuono = VelocitaDelSuono(PressioneStandard, DensitaStandard);
+    s.DensitaAria = DensitaDellAria(TemperaturaStandard, PressioneStandard);
+    s.VelSuono = VelocitaDelSuono(PressioneStandard, s.DensitaAria);
 }
 
 bool SenzaValore(std::string_view testo)
@@ -89,7 +100,9 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
     if (SenzaValore(testo))
         return;
     const double t = Val(testo);
-    if (t < -273.0 || !AriaCalcolabile(t, m.s.PressioneAtm))
+    // The air already at this temperature (the page writing the state's own
+    // value, a "25.0" for a 25) is not worked out again.
+    if (t < -273.0 || t == m.s.TempAria || !AriaCalcolabile(t, m.s.PressioneAtm))
         return;
     m.s.TempAria = t;
     RicalcolaAria(m);
@@ -98,7 +111,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
 void PressioneCambiata(Modello& m, std::string_view testo)
 {
     const double P0 = Val(testo);
-    if (P0 == 0 || !AriaCalcolabile(m.s.TempAria, P0))
+    if (P0 == 0 || P0 == m.s.PressioneAtm || !AriaCalcolabile(m.s.TempAria, P0))
         return;
     m.s.PressioneAtm = P0;
     RicalcolaAria(m);
@@ -130,12 +143,21 @@ void AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
     Controlli& f = m.sheet();
     temperaturaPrecedente = f.Text("txttemperatura");
     pressionePrecedente = f.Text("txtpressione");
-    AriaStandard(m.s);
+    // The standard air already set stays exactly as it is; another air
+    // returns to it by the fields' own formula, and a derived Vas with it.
+    const bool ariaNuova = !AriaStandardGiaImpostata(m.s);
+    if (ariaNuova) {
+        m.s.TempAria = TemperaturaStandard;
+        m.s.PressioneAtm = PressioneStandard;
+        RicalcolaAria(m);
+    }
     f.SetText("txttemperatura", "25");
     f.SetText("txtpressione", "101325");
     f.SetText("txtvelocita", FormattaNumero(m.s.VelSuono));
+    // A box designed in another air (one a project file gave under the
+    // standard texts too) is designed again.
     m.s.AriaCambiata = f.Text("txttemperatura") != temperaturaPrecedente ||
-                       f.Text("txtpressione") != pressionePrecedente;
+                       f.Text("txtpressione") != pressionePrecedente || ariaNuova;
     if (m.s.AriaCambiata)
         SegnaModificato(m);
 }

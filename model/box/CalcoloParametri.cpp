@@ -148,6 +148,7 @@ bool Derivazione::Inserimento()
         p_.Vas = in_.DensitaAria * Cas * in_.VelSuono * in_.VelSuono;
         if (!risultato("Vas", p_.Vas))
             return false;
+        p_.CasVasDerivato = Cas;
         scrivi("txtvas", p_.Vas);
     }
     scrivi("txtqmes", testo("txtqmesin"));
@@ -244,6 +245,7 @@ bool Derivazione::Impedenza()
     scrivi("txtmas", Mas);
     scrivi("txtras", Ras);
     scrivi("txtvas", p_.Vas);
+    p_.CasVasDerivato = Cas;
     return Rendimento(Fs, p_.Vas, Qes);
 }
 
@@ -292,7 +294,7 @@ PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str)
 
     if (!(in.daImpedenza ? d.Impedenza() : d.Inserimento())) {
         p.scritture.clear();
-        p.Qts = p.Vas = p.EBP = p.R0 = 0;
+        p.Qts = p.Vas = p.EBP = p.R0 = p.CasVasDerivato = 0;
     }
     return p;
 }

@@ -56,6 +56,8 @@ struct PianoCalcolo {
     // The design values: Qts with Rs, Vas of one driver (m3), EBP = Fs / Qes
     // without Rs, and on the impedance road R0 = Zmax / Re.
     double Qts = 0, Vas = 0, EBP = 0, R0 = 0;
+    // The acoustic compliance Vas was derived from; 0 when Vas was typed.
+    double CasVasDerivato = 0;
 };
 
 // The whole derivation, or the first reason it cannot be done. The checks

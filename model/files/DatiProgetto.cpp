@@ -261,13 +261,19 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
     // temperature and pressure than a fresh sheet starts from, and the
     // ports would tune to another frequency in it.
     if (d.DensitaAria > 0 && std::isfinite(d.DensitaAria) && s.PressioneAtm > 0) {
-        s.DensitaAria = d.DensitaAria;
+        // The file keeps 15 significant digits: a density that is the air
+        // formula's for the file's temperature and pressure to those digits
+        // is that air, to its last digit, so that the box reopens as it was
+        // designed.
+        const double formula = DensitaDellAria(s.TempAria, s.PressioneAtm);
+        s.DensitaAria = std::abs(d.DensitaAria - formula) <= 1e-13 * formula ? formula : d.DensitaAria;
         s.VelSuono = VelocitaDelSuono(s.PressioneAtm, s.DensitaAria);
     }
     s.BandaImpedenza = Val(d.txtbw);
     // The driver as Compute would have it from these fields: the Qts the
     // sheet shows is the driver's own, the box is designed with the
     // amplifier's output resistance in series with the coil.
+    s.CasVasDerivato = 0;  // the file's Vas, which no air replaces
     if (!ParametriDelProgetto(d, s, s.Qts, s.Vas)) {
         s.Qts = Val(d.txtqts);
         s.Vas = Val(d.txtvas);

@@ -74,7 +74,7 @@ const RigaFissa righeFisse[] = {
     {"Dvol=", &D::txtvolume, "0"},
     {"Temperature=", &D::txttemperatura, "25"},
     {"Pressure=", &D::txtpressione, "101325"},
-    {"Velocity=", &D::txtvelocita, "346.031"},
+    {"Velocity=", &D::txtvelocita, "346.253"},
 };
 constexpr int RigaQts = 31;
 constexpr int RigaVas = 38;

@@ -57,6 +57,7 @@ void StatoAzzerato(DesignState& s)
         c->clear();
     s.NumDriver = DriverIniziali;
     s.NumCondotti = CondottiIniziali;
+    s.CasVasDerivato = 0;
     s.FsImpedenza = s.ZmaxImpedenza = s.EBP = s.Fc = s.Qtc = s.Fb = s.F3Reflex = 0;
     s.SezioneCondotto = SezioneCondottoIniziale;
     s.QL = PerditeIniziali;

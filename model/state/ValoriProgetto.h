@@ -27,6 +27,10 @@ struct CondizioniAria {
 // The driver, as the sheet computed or imported it.
 struct Trasduttore {
     double Vas = 0;            // m3, compliance volume of ONE driver
+    // m^5/N: the acoustic compliance a derived Vas was worked out from, so
+    // that Vas follows the air (Vas = Cas rho c^2); 0 when the builder typed
+    // Vas or a project file gave it, and the air never touches it.
+    double CasVasDerivato = 0;
     double Qts = 0;            // total Q, amplifier output resistance included
     double R0 = 0;             // Zmax / Re
     double EBP = 0;            // Hz, Fs / Qes

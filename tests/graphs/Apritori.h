@@ -18,7 +18,7 @@
 
 namespace bw::test {
 
-inline constexpr double Rho = 1.1854132477839954;  // the start-up air: 25 degrees, 101325 Pa
+inline constexpr double Rho = 1.1854132477839954;  // an air of 25 degrees, 101325 Pa (an older, rounded formula)
 inline constexpr double Vel = 346.0310925914028;
 
 // A number written with every digit the field needs.

@@ -38,12 +38,14 @@ TEST_F(Foglio_, FirstSettingsPageShowsTheAirOfTheFieldFormula)
 TEST_F(Foglio_, TypingAnAirAndDefaultOnTheWindow)
 {
     foglio().TabStrip1->Select(std::string("imp"));
-    // Default over the standard texts: nothing changed.
+    // Default over the standard texts: nothing changed, to the last digit.
     s.AriaCambiata = true;
+    const double rho = s.DensitaAria, c = s.VelSuono;
     foglio().findChild<QAbstractButton*>("cmddefault")->click();
     EXPECT_FALSE(s.AriaCambiata);
     EXPECT_FALSE(s.Modificato);
-    EXPECT_EQ(s.DensitaAria, 1.18389083932371);
+    EXPECT_EQ(s.DensitaAria, rho);
+    EXPECT_EQ(s.VelSuono, c);
 
     // A new temperature recomputes the air at each change of the text.
     foglio().SetText("txttemperatura", "2");

@@ -131,9 +131,11 @@ TEST_F(FileProgetto_, ADesignedBoxSavedClosedAndOpenedComesBackTheSame)
         std::set<std::string> ricalcolati;
     };
     // The vented box of an opened project is tuned again from its port's
-    // length, and its -3 dB frequency with it.
+    // length as saved (seven characters), and its -3 dB frequency and its
+    // apparent length (the saved length with its end corrections) with it.
     const Caso casi[] = {{"closed", WooferChiuso(), "chi", {}},
-                         {"vented", WooferReflex(), "ref", {"txtfb", "txtfreriso", "txtminsv", "Fb", "F3Reflex"}}};
+                         {"vented", WooferReflex(), "ref",
+                          {"txtfb", "txtfreriso", "txtminsv", "txtlungappa", "Fb", "F3Reflex"}}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         AmbienteCassa b;
@@ -170,6 +172,8 @@ TEST_F(FileProgetto_, ADesignedBoxSavedClosedAndOpenedComesBackTheSame)
                 [&](double f) { return LivelloReflex(f, 28, r.Fb, r.Qts, r.QL, r.NumDriver * r.Vas / r.VbReflex); },
                 1, 500);
             EXPECT_NEAR(r.F3Reflex, F3, 1e-6);
+            // The apparent length to the last digit the sheet truncates to.
+            EXPECT_NEAR(Val(dopo.testi.at("txtlungappa")), Val(prima.testi.at("txtlungappa")), 1.5e-4);
             EXPECT_EQ(b.finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(r.F3Reflex));
             dopo.numeri["F3Reflex"] = prima.numeri.at("F3Reflex");
         }

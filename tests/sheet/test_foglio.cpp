@@ -102,8 +102,9 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         EXPECT_EQ(s.SezioneCondotto, 0.003525652);
         EXPECT_EQ(s.TempAria, 25);
         EXPECT_EQ(s.PressioneAtm, 101325);
-        EXPECT_NEAR(s.DensitaAria, 101325 * 29 / (298.15 * 8314), 1e-15);
-        EXPECT_NEAR(s.VelSuono, 346.0310925914028, 1e-12);
+        // The air the Settings page will show: dry air as an ideal gas.
+        EXPECT_NEAR(s.DensitaAria, 101325 * 28.9644 / (298.15 * 8314.472), 1e-15);
+        EXPECT_NEAR(s.VelSuono, 346.2535080618973, 1e-12);
         EXPECT_EQ(s.CassaRossoX.size(), 1u);
         EXPECT_FALSE(s.Modificato);
 

@@ -22,10 +22,12 @@ namespace bw::test {
 namespace {
 
 // The program's pi, and the air of a fresh sheet (25 degrees C, 101325 Pa,
-// the Settings page never opened).
+// the Settings page never opened): dry air as an ideal gas (molar mass
+// 28.9644 kg/kmol, gas constant 8314.472 J/(kmol K)) and its adiabatic
+// speed of sound.
 constexpr double Pi = 3.14159265358979;
-constexpr double Rho = 101325.0 * 29 / ((25 + 273.15) * 8314);
-const double C = 20.04 * std::sqrt(298.15);
+constexpr double Rho = 101325.0 * 28.9644 / ((25 + 273.15) * 8314.472);
+const double C = std::sqrt(1.400823478 * 101325 / Rho);
 
 // The keyboard, as it reaches the window: keys go to whatever has the focus.
 struct Tastiera {

@@ -47,18 +47,21 @@ TEST(Aria, DensityAndSpeedOfSoundMatchHandbookAir)
         EXPECT_NEAR(rho, c.rho, c.rho * 2e-4) << c.t << " C " << c.P0 << " Pa";
         EXPECT_NEAR(VelocitaDelSuono(c.P0, rho), c.c, 0.2) << c.t << " C " << c.P0 << " Pa";
     }
-    // The three sets of standard air the program knows.
+    // One standard air: a fresh sheet starts from the very air Default
+    // returns to and the fields work out, so that the first look at the
+    // Settings page moves no number.
     DesignState s;
     AriaIniziale(s);
     EXPECT_EQ(s.TempAria, 25);
     EXPECT_EQ(s.PressioneAtm, 101325);
-    EXPECT_NEAR(s.DensitaAria, 1.1854132477839954, 1e-15);
-    EXPECT_NEAR(s.VelSuono, 346.0310925914028, 1e-12);
-    AriaStandard(s);
-    EXPECT_EQ(s.DensitaAria, 1.18389083932371);
-    EXPECT_NEAR(s.VelSuono, 346.2535080618967, 1e-12);
-    EXPECT_NEAR(DensitaDellAria(25, 101325), 1.1838908393237058, 1e-15);
-    EXPECT_NEAR(VelocitaDelSuono(101325, DensitaDellAria(25, 101325)), 346.2535080618973, 1e-12);
+    EXPECT_NEAR(s.DensitaAria, 1.1838908393237058, 1e-15);
+    EXPECT_NEAR(s.VelSuono, 346.2535080618973, 1e-12);
+    DesignState d;
+    AriaStandard(d);
+    EXPECT_EQ(d.DensitaAria, s.DensitaAria);
+    EXPECT_EQ(d.VelSuono, s.VelSuono);
+    EXPECT_EQ(DensitaDellAria(25, 101325), s.DensitaAria);
+    EXPECT_EQ(VelocitaDelSuono(101325, DensitaDellAria(25, 101325)), s.VelSuono);
 }
 
 TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
@@ -110,24 +113,56 @@ TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
     }
 }
 
-TEST(Aria, ANewAirRewritesTheVasShownFromTheComplianceButNotTheDesign)
+// A Vas Compute derived from the compliance follows the air, in the design
+// and in its field together: Vas = Cas rho c^2 = Cas gamma P0 (in an ideal
+// gas the temperature cancels out). A Vas the builder typed is the driver's:
+// no air touches it, whatever compliance the page shows.
+TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
+{
+    constexpr double Cas = 5e-8;  // m^5/N
+    Impostazioni b;
+    b.s.CasVasDerivato = Cas;
+    b.s.Vas = Cas * b.s.DensitaAria * b.s.VelSuono * b.s.VelSuono;
+    b.foglio().c["txtcas"].text = "0.05E-06";
+    b.foglio().c["txtvas"].text = FormattaNumero(b.s.Vas);
+    b.scrivi("txttemperatura", "20");
+    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 101325, 1e-12 * b.s.Vas);
+    b.scrivi("txtpressione", "90000");
+    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 90000, 1e-12 * b.s.Vas);
+    EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
+    AriaPredefinita(b.m, b.rifT, b.rifP);
+    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 101325, 1e-12 * b.s.Vas);
+    EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
+
+    Impostazioni digitato;
+    digitato.s.Vas = 0.0096;
+    digitato.foglio().c["txtcas"].text = "0.05911E-06";
+    digitato.foglio().c["txtvas"].text = "0.0096";
+    digitato.scrivi("txttemperatura", "20");
+    digitato.scrivi("txtpressione", "90000");
+    AriaPredefinita(digitato.m, digitato.rifT, digitato.rifP);
+    EXPECT_EQ(digitato.testo("txtvas"), "0.0096");
+    EXPECT_EQ(digitato.s.Vas, 0.0096);
+
+    Impostazioni vuota;  // no Vas yet: the field stays empty for Compute to derive
+    vuota.foglio().c["txtcas"].text = "0.05911E-06";
+    vuota.scrivi("txtpressione", "90000");
+    EXPECT_EQ(vuota.testo("txtvas"), "");
+}
+
+// A text that reads as the air the state already has (the page writing
+// the state's own value, "25.0" for 25) works nothing out again: the air a
+// project file gave, to its last digit, stays.
+TEST(Aria, TheAirAlreadySetIsNotWorkedOutAgain)
 {
     Impostazioni b;
-    b.s.Vas = 0.05;
-    b.foglio().c["txtcas"].text = "0.00015";
-    b.foglio().c["txtvas"].text = "0.05";
-    b.scrivi("txttemperatura", "20");
-    // Vas = Cas rho c^2 = Cas gamma P0: in an ideal gas the temperature
-    // cancels out, so 0.00015 * 1.400823478 * 101325 at any temperature.
-    EXPECT_NEAR(Val(b.testo("txtvas")), 0.00015 * 1.400823478 * 101325, 1e-4);
-    EXPECT_EQ(b.s.Vas, 0.05);
-    b.scrivi("txtpressione", "90000");
-    EXPECT_NEAR(Val(b.testo("txtvas")), 0.00015 * 1.400823478 * 90000, 1e-4);
-
-    Impostazioni vuota;  // no compliance yet: Vas is left alone
-    vuota.foglio().c["txtvas"].text = "0.04";
-    vuota.scrivi("txttemperatura", "20");
-    EXPECT_EQ(vuota.testo("txtvas"), "0.04");
+    b.s.DensitaAria = 1.18389083932371;  // as a project file keeps it
+    b.s.VelSuono = VelocitaDelSuono(101325, b.s.DensitaAria);
+    const double c = b.s.VelSuono;
+    b.scrivi("txttemperatura", "25.0");
+    b.scrivi("txtpressione", "101325.");
+    EXPECT_EQ(b.s.DensitaAria, 1.18389083932371);
+    EXPECT_EQ(b.s.VelSuono, c);
 }
 
 TEST(Aria, LeavingRefusesNoValueAndMarksAChangedAir)
@@ -175,14 +210,32 @@ TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
     Impostazioni b;
     b.s.AriaCambiata = true;
     b.foglio().writes.clear();
+    const double rho = b.s.DensitaAria, c = b.s.VelSuono;
     AriaPredefinita(b.m, b.rifT, b.rifP);
-    EXPECT_EQ(b.s.DensitaAria, 1.18389083932371);  // the constant: no Change rule ran
-    EXPECT_NEAR(b.s.VelSuono, 346.2535080618967, 1e-12);
+    EXPECT_EQ(b.s.DensitaAria, rho);  // nothing worked out again
+    EXPECT_EQ(b.s.VelSuono, c);
     EXPECT_EQ(b.testo("txtvelocita"), "346.253");
     EXPECT_FALSE(b.s.AriaCambiata);
     EXPECT_FALSE(b.s.Modificato);
     EXPECT_EQ(b.rifT, "25");
     EXPECT_EQ(b.rifP, "101325");
+
+    // The standard air as a project file keeps it (15 significant digits)
+    // is the standard air: Default leaves it to the last digit. An air of
+    // another density under the same texts (an older file's) is not: the
+    // box is designed again in the standard air.
+    struct Caso {
+        double rho;
+        bool cambiata;
+    };
+    for (const Caso caso : {Caso{1.18389083932371, false}, Caso{1.1854132477839954, true}}) {
+        Impostazioni f;
+        f.s.DensitaAria = caso.rho;
+        f.s.VelSuono = VelocitaDelSuono(101325, caso.rho);
+        AriaPredefinita(f.m, f.rifT, f.rifP);
+        EXPECT_EQ(f.s.DensitaAria, caso.cambiata ? DensitaDellAria(25, 101325) : caso.rho) << caso.rho;
+        EXPECT_EQ(f.s.AriaCambiata, caso.cambiata) << caso.rho;
+    }
 }
 
 TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
@@ -192,7 +245,7 @@ TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
     AriaPredefinita(b.m, b.rifT, b.rifP);
     EXPECT_EQ(b.testo("txttemperatura"), "25");
     EXPECT_EQ(b.s.TempAria, 25);
-    // The field's rule ran on "25": the field formula's density, not the constant.
+    // Back in the standard air, by the fields' formula.
     EXPECT_NEAR(b.s.DensitaAria, 1.1838908393237058, 1e-15);
     EXPECT_TRUE(b.s.AriaCambiata);
     EXPECT_TRUE(b.s.Modificato);  // the changed air must not be lost on exit

@@ -101,6 +101,8 @@ TEST(CalcoloParametri, EnteredParametersAgainstTheTextbookRelations)
     // The design: Vas of one driver, Qts with the amplifier's 0.1 ohm in
     // series with the coil, EBP without it.
     EXPECT_NEAR(p.Vas, Vas, 1e-12 * Vas);
+    // A derived Vas follows the air: the compliance it came from, unrounded.
+    EXPECT_NEAR(p.CasVasDerivato, Sd * Sd * Cms, 1e-12 * Sd * Sd * Cms);
     const double QesRs = Qes * 5.7 / 5.6;
     EXPECT_NEAR(p.Qts, 1 / (1 / Qms + 1 / QesRs), 1e-12);
     EXPECT_NEAR(p.EBP, 80, 1e-12);
@@ -142,6 +144,7 @@ TEST(CalcoloParametri, EnteredParametersTypedSdVasAndQtsAndTheAmplifierResistanc
         if (c.campi.count("txtvas")) {
             EXPECT_EQ(s.count("txtvas"), 0u);
             EXPECT_EQ(p.Vas, 0.09);
+            EXPECT_EQ(p.CasVasDerivato, 0);  // a typed Vas never follows the air
             EXPECT_MOSTRA(s, "txtrendimento", 4 * Pi * Pi * std::pow(28.0, 3) * 0.09 / (std::pow(C25, 3) * 0.35) * 100);
         }
         EXPECT_NEAR(p.Qts, 1 / (1 / 4.2 + 1 / (0.35 * (5.6 + c.Rs) / 5.6)), 1e-12);
@@ -180,6 +183,7 @@ TEST(CalcoloParametri, ImpedanceRoadWithTypedResonance)
     const double Vas = Rho25 * C25 * C25 * Sd * Sd * Cms;
     EXPECT_MOSTRA(s, "txtvas", Vas);
     EXPECT_NEAR(p.Vas, Vas, 1e-12 * Vas);
+    EXPECT_NEAR(p.CasVasDerivato, Sd * Sd * Cms, 1e-12 * Sd * Sd * Cms);
     EXPECT_MOSTRA(s, "txtrendimento", 4 * Pi * Pi * std::pow(Fs, 3) * Vas / (std::pow(C25, 3) * Qes) * 100);
     EXPECT_NEAR(p.EBP, Fs / Qes, 1e-12);
     EXPECT_NEAR(p.Qts, 1 / (1 / Qms + 1 / (Qes * 5.7 / 5.6)), 1e-12);

@@ -236,7 +236,7 @@ TEST(Progetto, AnEmptySheetGivesTheKeysAloneOrTheirDefaults)
         "numVC=1", "Zmax=", "Zmin=0", "Fs=", "Fl=0", "Fh=0", "Rvc=", "Bw=", "Bl=", "D=", "Sd=", "Lces=",
         "Cmes=", "Res=", "Qms=", "Qes=", "Qts=", "Cms=", "Mms=", "Rms=", "Cas=", "Mas=", "Ras=", "Vas=",
         "Basket=0", "Depth=0", "Magnet=0", "MagDepth=0", "Outer=0", "Thickness=0", "Vcd=0", "Dvol=0",
-        "Temperature=25", "Pressure=101325", "Velocity=346.031", "ApparentVol=", "Kint=",
+        "Temperature=25", "Pressure=101325", "Velocity=346.253", "ApparentVol=", "Kint=",
         "Kinternal=1.400823478", "roo=0", "EBP=0", "Vd=0", "SPLmax=0", "USPL=0", "WidthPrism=0",
         "HeightPrism=0", "DepthPrism=0", "WooferWiring=biamp", "RsAmplifier=0.1", "WoodThickness=18"};
     EXPECT_EQ(r, attese);

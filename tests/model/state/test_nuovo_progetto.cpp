@@ -11,11 +11,12 @@ namespace {
 TEST(StatoNuovoProgetto, StartsFromTheFreshSheetsValuesAndTheProjectOptions)
 {
     const DesignState s = StatoNuovoProgetto();
-    // Air at 25 degrees C and 1 atm by the sheet's start formulas.
+    // Air at 25 degrees C and 1 atm: dry air as an ideal gas, the
+    // adiabatic speed of sound (the air the Settings page shows).
     EXPECT_EQ(s.TempAria, 25);
     EXPECT_EQ(s.PressioneAtm, 101325);
-    EXPECT_NEAR(s.DensitaAria, 101325.0 * 29 / (298.15 * 8314), 1e-15);
-    EXPECT_NEAR(s.VelSuono, 346.0310925914028, 1e-12);
+    EXPECT_NEAR(s.DensitaAria, 101325.0 * 28.9644 / (298.15 * 8314.472), 1e-15);
+    EXPECT_NEAR(s.VelSuono, 346.2535080618973, 1e-12);
     // An empty box: k is the adiabatic exponent of air.
     EXPECT_EQ(s.CoeffK, 1.400823478);
     EXPECT_EQ(s.NumDriver, 1);
