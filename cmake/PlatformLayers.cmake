@@ -8,7 +8,7 @@
 # A file of platform/ that no layer names fails the check too.
 set(layer_1 "^(Colours|StringTables|ControlHost|Controls[A-Za-z]*|Focus|Picture)$")
 set(layer_2 "^(Form|PreparedWindows|Runtime|RegistryWindows|Placement|ProgramEnd)$")
-set(layer_3 "^(Services|QtMessageService|Print|Clipboard|Links|BackgroundWork|GraphReadout|WorkingMemory|NumericKeys|Program)$")
+set(layer_3 "^(Services|IniRegistry|QtMessageService|Print|Clipboard|Links|BackgroundWork|GraphReadout|WorkingMemory|NumericKeys|Program)$")
 
 function(layer_of stem out)
   foreach(n 1 2 3)

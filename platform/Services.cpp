@@ -24,52 +24,6 @@ double QtScreenService::workAreaWidthTwips() const
     return double(ToTwips(screen->availableGeometry().width()));
 }
 
-namespace {
-
-// The INI key of a registry key and value name.
-QString ChiaveIni(const std::string& key, const std::string& name)
-{
-    QString group = QString::fromStdString(key);
-    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return group + QLatin1Char('/') +
-           (name.empty() ? QStringLiteral("Default") : QString::fromStdString(name));
-}
-
-}  // namespace
-
-QString IniRegistry::defaultPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/registry.ini");
-}
-
-void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
-{
-    QSettings ini(path_, QSettings::IniFormat);
-    const QString chiave = ChiaveIni(key, "");
-    const QString valore = QString::fromStdString(value);
-    // A value already there as it is is not written again: the file is
-    // rewritten (locked, copied and renamed) only for a change.
-    if (ini.status() == QSettings::NoError && ini.value(chiave) == QVariant(valore))
-        return;
-    ini.setValue(chiave, valore);
-    ini.sync();
-}
-
-std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
-{
-    const QSettings ini(path_, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        return std::nullopt;
-    const QVariant v = ini.value(ChiaveIni(key, name));
-    if (!v.isValid())
-        return std::nullopt;
-    // A value written by hand with a comma and no quotes reads as a list.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QStringLiteral(", ")).toStdString();
-    return v.toString().toStdString();
-}
-
 bool DesktopProcessStarter::startDetached(const std::string& program)
 {
     return QProcess::startDetached(QString::fromStdString(program), {});

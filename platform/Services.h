@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,6 +48,16 @@ public:
 // The registry stand-in on Linux: an INI file, one group per key, the
 // default value under the name "Default". Names are matched exactly (case
 // counts).
+//
+// The file is read as every file of the program is (model/files/FileTesto.h):
+// a regular file only, opened without waiting, at most
+// DimensioneMassimaRegistro bytes, and written through the safe write (a
+// symbolic link writes the file it leads to). A regular file too large or
+// not in the INI format is set aside as "<name>.bad" and the defaults are
+// used; anything else that cannot be read (a named pipe, a device, a folder,
+// a file the user may not read, a link to any of these) is left where it
+// is, neither read nor written again by this registry. Either is said in
+// the log (a Qt warning naming the file and the reason).
 class IniRegistry : public RegistryService {
 public:
     explicit IniRegistry(QString path) : path_(std::move(path)) {}
@@ -56,8 +67,20 @@ public:
     std::optional<std::string> queryValue(const std::string& key, const std::string& name) override;
     const QString& path() const { return path_; }
 
+    // The largest file read: the few keys the program writes take a few
+    // hundred bytes.
+    static constexpr std::size_t DimensioneMassimaRegistro = 1 << 20;
+
 private:
+    // The file's bytes ("" for no file yet); false when it is not used.
+    bool leggi(std::string& byte);
+    // Sets the file aside when its bytes are at fault and it is a regular
+    // file (true); otherwise leaves it and gives it up for this registry's
+    // life (false). Logged either way.
+    bool scarta(const std::string& motivo, bool nelContenuto);
+
     QString path_;
+    bool rinunciato_ = false;
 };
 
 // Shows the help file the program names ("guida.hlp" in its folder).

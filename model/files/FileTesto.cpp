@@ -10,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "model/files/ScritturaSulPosto.h"
+
 namespace bw {
 
 std::string MotivoDiSistema(int codice)
@@ -316,8 +318,18 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
                              ".~XXXXXX.tmp";
     Descrittore t;
     t.fd = ::mkostemps(temporaneo.data(), 4, O_CLOEXEC);
-    if (t.fd < 0)
-        return rifiuta(errno);
+    if (t.fd < 0) {
+        // A folder that cannot take the temporary: a file the user may
+        // write there is written in place, a new one cannot be made.
+        const int c = errno;
+        if (c != EACCES && c != EPERM)
+            return rifiuta(c);
+        if (esiste)
+            return ScriviSulPosto(file, vecchio, contenuto, errore);
+        errore = "A new file cannot be made in the folder " + (cartella.empty() ? std::string(".") : cartella) +
+                 " (" + MotivoDiSistema(c) + ")";
+        return false;
+    }
     auto fallisci = [&](int c) {
         ::close(t.fd);
         t.fd = -1;

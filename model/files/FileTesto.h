@@ -63,8 +63,12 @@ bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, s
 // leads to, in that file's folder; the link stays. A file that may not be
 // written is refused as writing into it would be ("Permission denied"),
 // and so is one that nobody may write (mode 0444), for root too. The
-// replaced file's permissions are kept. On failure the old file is as it
-// was, no temporary file is left, and `errore` holds the system's reason.
+// replaced file's permissions are kept. A file the user may write in a
+// folder that cannot take the temporary (a folder the user may not write)
+// is written in place, a copy of its old bytes kept meanwhile in the user's
+// cache folder (ScritturaSulPosto.h); a new file there is refused with a
+// reason that names the folder. On failure the old file is as it was, no
+// temporary file is left, and `errore` holds the system's reason.
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
                       std::string& errore);
 

@@ -13,6 +13,8 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +294,81 @@ TEST(FileSuDisco, ANewFileHasTheUsualPermissionsAReplacedOneKeepsItsOwn)
     ASSERT_TRUE(ScriviFileSicuro((c.p / "vecchio.trc").string(), "new", errore)) << errore;
     EXPECT_EQ(fs::status(c.p / "vecchio.trc").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all | fs::perms::others_read);
+}
+
+// A folder the user may not write (0555) holding a file the user may (0666):
+// the save writes the file in place, keeping a copy of the old bytes in the
+// user's cache folder meanwhile; a new file there is refused with the
+// folder named; a write that fails midway (the file limit of the process,
+// as a full disk would) puts the old bytes back. As an ordinary user.
+TEST(FileSuDisco, AFolderTheUserMayNotWriteStillSavesTheFilesInIt)
+{
+    Cartella c("cartella-chiusa");
+    const fs::path chiusa = c.p / "chiusa";
+    const fs::path cache = c.p / "cache";
+    fs::create_directories(chiusa);
+    fs::create_directories(cache);
+    DaiAllUtente(cache);
+    const std::string vecchio = "the builder's project\r\n" + std::string(2000, 'x') + "\r\n";
+    for (const char* nome : {"w300.pro", "corto.pro", "pieno.trc", "vuoto.trc"}) {
+        Scrivi(chiusa / nome, vecchio);
+        fs::permissions(chiusa / nome, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                          fs::perms::others_exec));  // 0666
+    }
+    Scrivi(chiusa / "vuoto.trc", "");
+    fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string nuovo = "the new design\r\n" + std::string(3000, 'n') + "\r\n";
+    const std::string lungo(20000, 'L');
+
+    const Esito e = ComeUtenteComune([&]() -> std::string {
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        std::string f, errore;
+        struct Caso {
+            const char* nome;
+            std::string testo;
+        };
+        // Longer, shorter and from nothing: each saved whole and nothing more.
+        for (const Caso& k : {Caso{"w300.pro", nuovo}, Caso{"corto.pro", "short\r\n"}, Caso{"vuoto.trc", nuovo}}) {
+            errore.clear();
+            if (!ScriviFileSicuro((chiusa / k.nome).string(), k.testo, errore))
+                f += std::string(k.nome) + " was not saved: " + errore + "\n";
+            if (Leggi(chiusa / k.nome) != k.testo)
+                f += std::string(k.nome) + " does not hold what was saved\n";
+        }
+        // A new file: refused, with the folder named.
+        errore.clear();
+        if (ScriviFileSicuro((chiusa / "nuovo.pro").string(), nuovo, errore))
+            f += "a new file was reported saved in the closed folder\n";
+        if (errore != "A new file cannot be made in the folder " + chiusa.string() + " (Permission denied)")
+            f += "the reason for a new file: " + errore + "\n";
+        // A write that fails midway: the process may write files of 8 KB
+        // at most, so the copy is taken but the new text stops short.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        rlimit stretto = limite;
+        stretto.rlim_cur = 8192;
+        ::setrlimit(RLIMIT_FSIZE, &stretto);
+        errore.clear();
+        const bool salvato = ScriviFileSicuro((chiusa / "pieno.trc").string(), lungo, errore);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        if (salvato)
+            f += "a write beyond the file limit was reported saved\n";
+        if (errore != "File too large")
+            f += "the reason for the failed write: " + errore + "\n";
+        if (Leggi(chiusa / "pieno.trc") != vecchio)
+            f += "the failed write did not put the old file back\n";
+        return f;
+    });
+    if (!e.eseguito)
+        GTEST_SKIP() << "the test cannot run as an ordinary user here (no fork or setuid)";
+    EXPECT_EQ(e.fallimenti, "");
+    EXPECT_EQ(Contenuto(chiusa), (std::vector<std::string>{"corto.pro", "pieno.trc", "vuoto.trc", "w300.pro"}));
+    EXPECT_EQ(Contenuto(cache), std::vector<std::string>{});  // every copy removed
+    // The files keep their permissions (they are the same files).
+    EXPECT_EQ(fs::status(chiusa / "w300.pro").permissions() & fs::perms::all,
+              fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
 }
 
 // --- Reading only regular files ------------------------------------------------------

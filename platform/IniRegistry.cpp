@@ -1,0 +1,188 @@
+// The registry stand-in's file: read as every file is read, parsed and
+// changed by Qt's INI format in a private copy, written back through the
+// safe write.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "model/files/ControlloFile.h"
+#include "model/files/FileTesto.h"
+#include "platform/Services.h"
+
+namespace bw {
+
+namespace {
+
+// The INI key of a registry key and value name.
+QString ChiaveIni(const std::string& key, const std::string& name)
+{
+    QString group = QString::fromStdString(key);
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return group + QLatin1Char('/') +
+           (name.empty() ? QStringLiteral("Default") : QString::fromStdString(name));
+}
+
+std::string NomeLocale(const QString& percorso)
+{
+    return QFile::encodeName(percorso).toStdString();
+}
+
+// The file's bytes in a private folder, where Qt's INI reader and writer
+// work on them: the real file is never opened by Qt, so never waited on,
+// never read past its limit, and never replaced but by the safe write.
+class CopiaDiLavoro {
+public:
+    explicit CopiaDiLavoro(const std::string& byte)
+    {
+        if (!cartella_.isValid())
+            return;
+        file_ = cartella_.filePath(QStringLiteral("registry.ini"));
+        QFile f(file_);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(byte.data(), qint64(byte.size())) != qint64(byte.size()) || !f.flush())
+            file_.clear();
+    }
+    bool valida() const { return !file_.isEmpty(); }
+    const QString& file() const { return file_; }
+    std::optional<std::string> byte() const
+    {
+        QFile f(file_);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll().toStdString();
+    }
+
+private:
+    QTemporaryDir cartella_;
+    QString file_;
+};
+
+}  // namespace
+
+QString IniRegistry::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/registry.ini");
+}
+
+bool IniRegistry::scarta(const std::string& motivo, bool nelContenuto)
+{
+    const std::string file = NomeLocale(path_);
+    struct stat proprio {};
+    if (nelContenuto && ::lstat(file.c_str(), &proprio) == 0 && S_ISREG(proprio.st_mode)) {
+        // Beside it, under a name no older one has.
+        for (int n = 0; n < 100; ++n) {
+            const std::string da = file + (n == 0 ? std::string() : "." + std::to_string(n)) + ".bad";
+            struct stat st {};
+            if (::lstat(da.c_str(), &st) == 0 || errno != ENOENT)
+                continue;
+            if (::rename(file.c_str(), da.c_str()) == 0) {
+                qWarning("The settings file %s cannot be used (%s): set aside as %s; the defaults are used",
+                         file.c_str(), motivo.c_str(), da.c_str());
+                return true;
+            }
+            break;
+        }
+    }
+    qWarning("The settings file %s cannot be used (%s): left as it is, neither read nor written; the "
+             "defaults are used",
+             file.c_str(), motivo.c_str());
+    rinunciato_ = true;
+    return false;
+}
+
+bool IniRegistry::leggi(std::string& byte)
+{
+    byte.clear();
+    if (rinunciato_)
+        return false;
+    const std::string file = NomeLocale(path_);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;  // no file yet (or a link to none): the defaults
+        return scarta(MotivoDiSistema(errno), false);
+    }
+    std::string motivo;
+    if (!LeggiFileIntero(file, DimensioneMassimaRegistro, byte, motivo)) {
+        byte.clear();
+        // Only a file whose bytes are at fault is set aside.
+        return scarta(motivo, S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
+    }
+    // The rules of every text file of the program (no binary bytes, no
+    // endless line), then the INI format's own.
+    std::string testo;
+    ErroreFile errore;
+    if (!TestoDelFile(byte, testo, errore)) {
+        byte.clear();
+        return scarta(errore.Testo(), true);
+    }
+    byte = std::move(testo);
+    if (!byte.empty()) {
+        CopiaDiLavoro copia(byte);
+        if (copia.valida() && QSettings(copia.file(), QSettings::IniFormat).status() == QSettings::FormatError) {
+            byte.clear();
+            return scarta("it is not in the INI format", true);
+        }
+    }
+    return true;
+}
+
+void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
+{
+    std::string byte;
+    if (!leggi(byte))
+        return;
+    CopiaDiLavoro copia(byte);
+    if (!copia.valida())
+        return;
+    {
+        QSettings ini(copia.file(), QSettings::IniFormat);
+        const QString chiave = ChiaveIni(key, "");
+        const QString valore = QString::fromStdString(value);
+        // A value already there as it is is not written again: the file is
+        // rewritten only for a change.
+        if (ini.status() == QSettings::NoError && ini.value(chiave) == QVariant(valore))
+            return;
+        ini.setValue(chiave, valore);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return;
+    }
+    const std::optional<std::string> nuovo = copia.byte();
+    if (!nuovo)
+        return;
+    const QFileInfo info(path_);
+    if (!info.isSymLink())
+        QDir().mkpath(info.absolutePath());
+    std::string errore;
+    if (!ScriviFileSicuro(NomeLocale(path_), *nuovo, errore))
+        qWarning("The settings file %s could not be written: %s", NomeLocale(path_).c_str(), errore.c_str());
+}
+
+std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
+{
+    std::string byte;
+    if (!leggi(byte) || byte.empty())
+        return std::nullopt;
+    CopiaDiLavoro copia(byte);
+    if (!copia.valida())
+        return std::nullopt;
+    const QSettings ini(copia.file(), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant v = ini.value(ChiaveIni(key, name));
+    if (!v.isValid())
+        return std::nullopt;
+    // A value written by hand with a comma and no quotes reads as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", ")).toStdString();
+    return v.toString().toStdString();
+}
+
+}  // namespace bw
