@@ -8,6 +8,7 @@
 #include "platform/Placement.h"
 #include "platform/Program.h"
 #include "platform/NumericKeys.h"
+#include "sheet/Frmthsm.h"
 
 namespace bw {
 
@@ -100,6 +101,13 @@ void FrmOpzioni::cmdok_Click()
         p_.msg.show(p_.str(piano.messaggio), p_.str(108), Icon::Critical, Buttons::OK);
         return;
     }
+    // The design on the sheet is the one the project saves: a new amplifier
+    // resistance reaches it at once. A box that cannot be re-designed with
+    // it keeps the old one, and the dialog stays open.
+    if (piano.Rs != p_.stato.Rs)
+        if (Frmthsm* foglio = p_.windows.find<Frmthsm>(); foglio && p_.windows.isLoaded(*foglio))
+            if (!foglio->RsCambiata(piano.Rs))
+                return;
     ApplicaOpzioni(piano, p_.stato);
     // The options are saved with the project: a change asks for saving,
     // while a design sheet holds one.

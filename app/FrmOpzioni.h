@@ -3,7 +3,9 @@
 // amplifier, the amplifier's output resistance and the wall thickness of
 // the box. A separate window, modeless; OK writes the three values only
 // when both numbers pass, its Close command and its close box write
-// nothing. The rule of OK is model/OpzioniProgetto.
+// nothing. The rule of OK is model/OpzioniProgetto. A new amplifier
+// resistance reaches the design on the sheet at once (Frmthsm::RsCambiata),
+// so that the project saves the Rs of the box it shows.
 
 #include "model/fields/OpzioniProgetto.h"
 #include "platform/Controls.h"

@@ -4,8 +4,14 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <cerrno>
 #include <chrono>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <utility>
+
+#include "model/files/FileTesto.h"
 
 namespace bw {
 
@@ -67,7 +73,7 @@ BackgroundWork::~BackgroundWork()
     Ferma();
 }
 
-bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine)
+bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, Fine suFine)
 {
     if (inCorso_)
         return false;
@@ -75,6 +81,7 @@ bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento
     const std::uint64_t generazione = ++generazione_;
     suAvanzamento_ = std::move(suAvanzamento);
     suFine_ = std::move(suFine);
+    errore_ = nullptr;
     trattieni_ = std::make_unique<Trattieni>();
     // Posted to this object, which lives on the window's thread and waits
     // for the thread in its destructor: nothing is posted to it once it
@@ -99,7 +106,14 @@ bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento
                 PausaPerProve(fermo);
             return !fermo.stop_requested();
         };
-        lavoro(fermo, avanza);
+        // Whatever the work throws ends the work, not the program; the
+        // window's thread reads it once the thread is over (Concludi joins
+        // first), or never, when the work was stopped.
+        try {
+            lavoro(fermo, avanza);
+        } catch (...) {
+            errore_ = std::current_exception();
+        }
         QMetaObject::invokeMethod(this, [this, generazione] { Concludi(generazione); }, Qt::QueuedConnection);
     });
     return true;
@@ -112,10 +126,11 @@ void BackgroundWork::Concludi(std::uint64_t generazione)
     // The thread has posted its end as its last act: it is over or about
     // to be.
     filo_.join();
-    std::function<void()> fine = std::move(suFine_);
+    Fine fine = std::move(suFine_);
+    const std::exception_ptr errore = std::exchange(errore_, nullptr);
     Libera();
     if (fine)
-        fine();
+        fine(errore);
 }
 
 void BackgroundWork::Ferma()
@@ -127,6 +142,7 @@ void BackgroundWork::Ferma()
         filo_.join();
     ++generazione_;
     suFine_ = nullptr;
+    errore_ = nullptr;
     Libera();
 }
 
@@ -135,6 +151,24 @@ void BackgroundWork::Libera()
     inCorso_ = false;
     suAvanzamento_ = nullptr;
     trattieni_.reset();
+}
+
+std::string ReasonOf(const std::exception_ptr& errore)
+{
+    if (!errore)
+        return {};
+    try {
+        std::rethrow_exception(errore);
+    } catch (const std::bad_alloc&) {
+        return MotivoDiSistema(ENOMEM);
+    } catch (const std::system_error& e) {
+        return e.code().message();
+    } catch (const std::exception& e) {
+        if (*e.what())
+            return e.what();
+    } catch (...) {
+    }
+    return "the work stopped on an error it did not name";
 }
 
 }  // namespace bw

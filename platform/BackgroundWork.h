@@ -12,17 +12,22 @@
 // touches no window and nothing of the design: it reads into its own
 // result, posts its progress, and the window's thread takes the result
 // when it is over. The window that started it stops it (Ferma) before it
-// goes; a stopped work's result and late progress are dropped.
+// goes; a stopped work's result and late progress are dropped. An exception
+// thrown by the work never leaves its thread (where it would end the
+// program): the work ends there, and the window's thread is handed the
+// exception in place of a result, to refuse with its reason (ReasonOf).
 //
 //   lavoro_.Avvia([r](std::stop_token fermo, const BackgroundWork::Avanza& avanza) { ... },
 //                 [this](int v) { barra->setValue(v); },
-//                 [this, r] { ... r read whole ... });
+//                 [this, r](std::exception_ptr errore) { ... refused, or r read whole ... });
 
 #include <QObject>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <thread>
 
 namespace bw {
@@ -34,15 +39,20 @@ public:
     // screen, the rest dropped) and answers whether the work may go on.
     using Avanza = std::function<bool(int valore)>;
     using Lavoro = std::function<void(std::stop_token fermo, const Avanza& avanza)>;
+    // Called on the window's thread when the work has ended by itself: with
+    // nothing when it ran to its end, with the exception that ended it
+    // otherwise (what it wrote meanwhile is then half done: not to be read).
+    using Fine = std::function<void(std::exception_ptr errore)>;
 
     explicit BackgroundWork(QObject* parent = nullptr);
     ~BackgroundWork() override;
 
     // Starts `lavoro` on a thread of its own. `suAvanzamento` runs on the
     // window's thread for each value posted while the work still runs,
-    // `suFine` once when it has ended by itself (its thread over, all it
-    // wrote there to read). False, and nothing started, while a work runs.
-    bool Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, std::function<void()> suFine);
+    // `suFine` once when it has ended by itself or by an exception (its
+    // thread over, all it wrote there to read). False, and nothing started,
+    // while a work runs.
+    bool Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, Fine suFine);
 
     // Asks the work to stop and waits for it; neither handler runs any more
     // and the user's input goes through again. Nothing when none runs.
@@ -52,7 +62,8 @@ public:
 
     // Tests only: called on the work's thread after each progress value is
     // posted, with the work's stop token (a test holds the work there and
-    // lets it go, or stops it, to see the window meanwhile).
+    // lets it go, or stops it, to see the window meanwhile; or throws, as
+    // the work's own code might).
     std::function<void(std::stop_token)> PausaPerProve;
 
 private:
@@ -63,9 +74,15 @@ private:
     std::jthread filo_;
     std::unique_ptr<Trattieni> trattieni_;
     std::function<void(int)> suAvanzamento_;
-    std::function<void()> suFine_;
+    Fine suFine_;
+    std::exception_ptr errore_;
     std::uint64_t generazione_ = 0;
     bool inCorso_ = false;
 };
+
+// Why a work ended by `errore` did not finish, in words for a refusal: memory
+// short is the system's "Cannot allocate memory", a system error its
+// system's reason, any other exception what it says of itself.
+std::string ReasonOf(const std::exception_ptr& errore);
 
 }  // namespace bw

@@ -103,6 +103,30 @@ QStringList FiltriDialogo(const std::string& filtro)
     return filtri;
 }
 
+std::string DocumentsFolder()
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documenti.isEmpty())
+        return {};
+    return QDir(documenti).filePath(QStringLiteral("Basswright")).toStdString();
+}
+
+std::string StartFolder(const std::string& programFolder, const std::string& documents, const std::string& tail)
+{
+    const std::string accanto = PercorsoNelProgramma(programFolder, tail);
+    bool senzaCoda = true;
+    for (const char c : tail)
+        senzaCoda = senzaCoda && (c == '\\' || c == '/');
+    if (senzaCoda || documents.empty() || QFileInfo(QString::fromStdString(accanto)).isDir())
+        return accanto;
+    const std::string nostra = PercorsoNelProgramma(documents, tail);
+    if (QDir().mkpath(QString::fromStdString(nostra)))
+        return nostra;
+    if (QFileInfo(QString::fromStdString(documents)).isDir())
+        return documents;
+    return programFolder;
+}
+
 std::optional<std::string> QtFileDialogs::Apri(const DialogoFile& d)
 {
     return mostra(d, false);
@@ -130,8 +154,8 @@ std::optional<std::string> QtFileDialogs::mostra(const DialogoFile& d, bool salv
     dialogo.setDefaultSuffix(estensione);
     if (salva && !d.chiediSovrascrittura)
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    const QString inizio = QString::fromStdString(
-        d.inizio.empty() ? PercorsoNelProgramma(folder_, d.cartella) : d.inizio);
+    const QString inizio =
+        QString::fromStdString(d.inizio.empty() ? StartFolder(folder_, documents_, d.cartella) : d.inizio);
     const QFileInfo info(inizio);
     dialogo.setDirectory(info.isDir() ? inizio : info.absolutePath());
     if (!d.nomeFile.empty())

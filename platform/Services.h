@@ -161,18 +161,38 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-// The desktop's Open and Save As dialogs. A folder tail starts from the
-// program's folder; a folder that does not exist is not created (the dialog
-// then opens where the desktop chooses).
+// The folder of the program's name in the builder's own documents folder
+// (the desktop's documents location, "~/Documents/Basswright" on most
+// systems), where the program keeps projects, traces, responses and
+// impedance curves. Empty when the desktop names no documents folder.
+std::string DocumentsFolder();
+
+// The folder a dialog of the program's own kind of files starts in, for
+// the folder tail of its string table ("\Project", "\Progetti",
+// "\Response", ...): that folder beside the program where it exists (an
+// installation that ships it), else the folder of that name in `documents`,
+// created there when first needed (the program's folder itself is a build
+// tree, which a clean rebuild deletes, or an installation nobody may write
+// into). No tail is the program's folder. When the documents folder cannot
+// be made, `documents` itself if it stands, else the program's folder.
+std::string StartFolder(const std::string& programFolder, const std::string& documents, const std::string& tail);
+
+// The desktop's Open and Save As dialogs. A dialog with no file to start
+// from starts in its StartFolder; one naming the last file, or its folder,
+// starts there.
 class QtFileDialogs : public DialoghiFile {
 public:
-    explicit QtFileDialogs(std::string programFolder) : folder_(std::move(programFolder)) {}
+    explicit QtFileDialogs(std::string programFolder, std::string documents = DocumentsFolder())
+        : folder_(std::move(programFolder)), documents_(std::move(documents))
+    {
+    }
     std::optional<std::string> Apri(const DialogoFile& d) override;
     std::optional<std::string> Salva(const DialogoFile& d) override;
 
 private:
     std::optional<std::string> mostra(const DialogoFile& d, bool salva);
     std::string folder_;
+    std::string documents_;
 };
 
 // The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"

@@ -49,6 +49,7 @@ enum class Variante;
 enum class ComboOpzione;
 
 struct DatiProgetto;
+struct IngressiCalcolo;
 class StringTable;
 class FileAperto;
 struct MisuraImpedenza;
@@ -102,6 +103,18 @@ public:
     // selected. False, with no tab, when the design refused (its message
     // was shown).
     bool ProgettaPrimaCassa(const std::string& chiave);
+    // The amplifier's output resistance changed to `Rs` (the Project
+    // Options' OK, before it writes the options): the driver Compute derived
+    // has its Qts derived again with it, as Compute derives it, and the box
+    // on the sheet is re-designed at once with it: a closed box keeps its
+    // net volume (its alignment follows), a vented one its volume, tuning
+    // and ports (its response follows); the box page is shown, the box
+    // window redrawn, the project modified, as a re-design on the box page
+    // does. A box whose re-design is refused (its message said why) stays as
+    // it was, with the old Rs, and the answer is false: the options are not
+    // to be written. With no driver derived yet the next Compute takes the
+    // new Rs. Sets the state's Rs on success.
+    bool RsCambiata(double Rs);
 
     // --- The dialogs' answers (FrmthsmDialoghi.cpp) -------------------------
     // The box-type dialog "frmbox", shown when the recommendation is
@@ -446,6 +459,9 @@ private:
             qWarning("frmthsm has no control named %s of that kind", nome.c_str());
         return c;
     }
+
+    // What Compute reads: the sheet's fields and the design state's values.
+    IngressiCalcolo IngressiDelFoglio();
 
     // --- Box re-design -------------------------------------------------------
     // The end of every re-design: the box window's Delete and Sum off and its

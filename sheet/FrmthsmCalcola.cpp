@@ -1,8 +1,10 @@
 // Compute: the driver's parameters derived into the sheet and the design,
 // the box its EBP recommends, the first design and the steps that close
-// Compute. The derivation itself is model/CalcoloParametri: the handler
-// reads the fields, has everything planned and checked, and only then
-// writes.
+// Compute; and the driver derived again for another amplifier resistance.
+// The derivation itself is model/CalcoloParametri: the handler reads the
+// fields, has everything planned and checked, and only then writes.
+#include <utility>
+
 #include "model/fields/BloccoTrasduttore.h"
 #include "model/box/CalcoloParametri.h"
 #include "model/box/CassaChiusa.h"
@@ -19,11 +21,9 @@ void Frmthsm::CollegaCalcola()
         b->Click = [this] { cmdcalcola_Click(); };
 }
 
-void Frmthsm::cmdcalcola_Click()
+IngressiCalcolo Frmthsm::IngressiDelFoglio()
 {
-    DesignState& s = p_.stato;
-    const StringTable& str = p_.str;
-
+    const DesignState& s = p_.stato;
     IngressiCalcolo in;
     in.daImpedenza = s.ProgettoDaImpedenza;
     for (const char* campo : CampiLettiDaCalcola())
@@ -34,7 +34,15 @@ void Frmthsm::cmdcalcola_Click()
     in.FsImpedenza = s.FsImpedenza;
     in.ZmaxImpedenza = s.ZmaxImpedenza;
     in.BandaImpedenza = s.BandaImpedenza;
-    const PianoCalcolo piano = PianificaCalcolo(in, str);
+    return in;
+}
+
+void Frmthsm::cmdcalcola_Click()
+{
+    DesignState& s = p_.stato;
+    const StringTable& str = p_.str;
+
+    const PianoCalcolo piano = PianificaCalcolo(IngressiDelFoglio(), str);
 
     // A refusal changes nothing but the page shown for the missing ratings
     // or dimensions.
@@ -109,6 +117,60 @@ bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
     // re-design, before the box tab shows the ones still open.
     FineRiprogetto();
     AggiungiSchedaCassa(chiave);
+    return true;
+}
+
+// --- Another amplifier resistance -------------------------------------------
+
+bool Frmthsm::RsCambiata(double Rs)
+{
+    DesignState& s = p_.stato;
+    // The box on the sheet, if there is one: its tab's key.
+    std::string chiave;
+    for (const char* k : {"chi", "ref"})
+        if (TabStrip1->IndexOf(k) != 0)
+            chiave = k;
+    // A driver derived for a box: one on the sheet, or one Compute derived
+    // for the box-type dialog's choice. Otherwise Compute, still to come,
+    // takes the new Rs.
+    if (chiave.empty() && !AttendeTipoCassa()) {
+        s.Rs = Rs;
+        return true;
+    }
+    IngressiCalcolo in = IngressiDelFoglio();
+    in.Rs = Rs;
+    const PianoCalcolo driver = PianificaDriver(std::move(in));
+    // A driver the fields cannot give (an opened project's, designed with
+    // the Qts its field holds) does not depend on Rs: it stays.
+    if (driver.esito != EsitoCalcolo::Pronto) {
+        s.Rs = Rs;
+        return true;
+    }
+    if (chiave.empty()) {
+        s.Rs = Rs;
+        s.Qts = driver.Qts;
+        return true;
+    }
+
+    // The box page on view (its tab brings up the box as it stands), as
+    // for the re-designs made there; then the same box with the new driver.
+    if (TabStrip1->SelectedKey() != chiave)
+        TabStrip1->Select(chiave);
+    const double RsPrima = s.Rs, QtsPrima = s.Qts;
+    s.Rs = Rs;
+    s.Qts = driver.Qts;
+    Modello m = p_.modello();
+    const bool fatto = chiave == "chi" ? RiprogettaChiusaDaVolume(m, s.VbChiusa)
+                                       : RiprogettaCassaReflex(m, s.VbReflex, s.VolApparenteReflex, s.Fb, false);
+    if (!fatto) {
+        s.Rs = RsPrima;
+        s.Qts = QtsPrima;
+        return false;
+    }
+    if (chiave == "chi")
+        s.TestoPrecedente = Text("cmballi");
+    SegnaCambiato(s, true);
+    FineRiprogetto();
     return true;
 }
 

@@ -5,11 +5,9 @@
 // the long sweep's reading and the menu's rule are in model/ImportaImpedenza.
 #include <QAction>
 #include <QProgressBar>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "model/files/FileTesto.h"
@@ -155,17 +153,15 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
     auto lettura = std::make_shared<LetturaImpedenza>();
     lavoroImpedenza_->Avvia(
         [aperto, lettura](std::stop_token, const BackgroundWork::Avanza& avanza) {
-            // Memory short for the file's text or its records is a refusal
-            // like any other, not the program's end.
-            try {
-                LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
-            } catch (const std::bad_alloc&) {
-                *lettura = LetturaImpedenza{};
-                lettura->errore = MotivoDiSistema(ENOMEM);
-            }
+            LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
         },
         [this](int valore) { MostraAvanzamento(valore); },
-        [this, lettura, percorso] {
+        [this, lettura, percorso](std::exception_ptr errore) {
+            // Anything the reading threw (memory short for the file's text
+            // or its records, or any other fault) is a refusal like any
+            // other, not the program's end: its half-read result is dropped.
+            if (errore)
+                return ImportazioneFallita(ReasonOf(errore));
             if (!lettura->letto)
                 return ImportazioneFallita(lettura->errore);
             if (!lettura->valida)

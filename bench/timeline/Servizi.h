@@ -53,7 +53,12 @@ private:
 
 class DialoghiCronometro : public DialoghiFile {
 public:
-    explicit DialoghiCronometro(std::string cartellaProgramma) : reale_(std::move(cartellaProgramma)) {}
+    // `documenti`: where the desktop's dialogs keep the program's folders
+    // (the run's own, not the builder's documents folder).
+    DialoghiCronometro(std::string cartellaProgramma, std::string documenti)
+        : reale_(std::move(cartellaProgramma), std::move(documenti))
+    {
+    }
     bool reali = false;                   // the desktop's dialog is shown
     std::optional<std::string> prossimo;  // else the file the next Open answers
 

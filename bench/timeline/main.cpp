@@ -241,7 +241,7 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
     }
     const std::string cartellaProgramma = QFileInfo(QString::fromStdString(o.programma)).absolutePath().toStdString();
     MessaggiCronometro messaggi;
-    DialoghiCronometro dialoghi(cartellaProgramma);
+    DialoghiCronometro dialoghi(cartellaProgramma, cartella + "/documents/Basswright");
     bw::IniRegistry registro(QString::fromStdString(cartella + "/registry.ini"));
     bw::SostitutiAvvio sostituti;
     sostituti.messaggi = &messaggi;

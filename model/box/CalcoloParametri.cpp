@@ -299,6 +299,15 @@ PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str)
     return p;
 }
 
+PianoCalcolo PianificaDriver(IngressiCalcolo in)
+{
+    for (const char* campo : {"txtpotenza", "txtimpedenza", "txtsensibilita", "txtxmax", "txtvolume"})
+        if (in.campi[campo].empty())
+            in.campi[campo] = "0";
+    const StringTable nessunMessaggio;
+    return PianificaCalcolo(in, nessunMessaggio);
+}
+
 Raccomandazione RaccomandaCassa(double EBP, bool volumeVuoto)
 {
     if (EBP == 0 || volumeVuoto)

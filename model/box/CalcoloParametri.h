@@ -67,6 +67,14 @@ struct PianoCalcolo {
 // root of, and every result.
 PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str);
 
+// The driver alone, as Compute derives it from `in`, whatever the ratings of
+// the General page and the transducer volume hold (they only let Compute go
+// on to its recommendation, and no value of the driver depends on them):
+// Pronto with the values, or the reason it cannot be derived, no message
+// text. An opened project's driver and the driver of a new amplifier
+// resistance are derived so.
+PianoCalcolo PianificaDriver(IngressiCalcolo in);
+
 // --- The recommendation ------------------------------------------------------
 
 enum class Raccomandazione {

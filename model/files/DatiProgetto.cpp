@@ -1,6 +1,7 @@
 #include "model/files/DatiProgetto.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/box/Aria.h"
 #include "model/box/CalcoloParametri.h"
@@ -236,17 +237,11 @@ bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, dou
         for (const CampoProgetto& c : CampiDelFoglio())
             if (std::string_view(c.controllo) == campo)
                 in.campi[campo] = d.*c.testo;
-    // The ratings and the transducer volume only let Compute go on to its
-    // recommendation; the driver's values do not depend on them.
-    for (const char* campo : {"txtpotenza", "txtimpedenza", "txtsensibilita", "txtxmax", "txtvolume"})
-        if (in.campi[campo].empty())
-            in.campi[campo] = "0";
     in.Rs = d.Rs;
     in.DensitaAria = aria.DensitaAria;
     in.VelSuono = aria.VelSuono;
     // No imported curve: Fs and Zmax are the record's texts.
-    const StringTable nessunMessaggio;
-    const PianoCalcolo piano = PianificaCalcolo(in, nessunMessaggio);
+    const PianoCalcolo piano = PianificaDriver(std::move(in));
     if (piano.esito != EsitoCalcolo::Pronto)
         return false;
     Qts = piano.Qts;

@@ -14,6 +14,10 @@
 #include <complex>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "graphs/FinestreGrafici.h"
@@ -241,6 +245,65 @@ TEST_F(Lunga, ADamagedFileIsRefusedAfterItsReadingAndChangesNothing)
     EXPECT_FALSE(foglio().Visible("prgbar"));
     EXPECT_TRUE(foglio().Enabled("mnuimporta"));
     EXPECT_EQ(s.PercorsoUltimoFile, percorso);
+}
+
+// Whatever the reading throws on its own thread (memory short, or any other
+// fault) is a refusal with its reason once the reading is over, never the
+// program's end: nothing of the file is written, the bar, the pointer and
+// the builder's input are back, and the same file imports afterwards.
+TEST(ImportaImpedenzaLunga, AnExceptionOfTheReadingIsARefusalWithItsReason)
+{
+    struct Caso {
+        const char* cosa;
+        std::function<void()> lancia;
+        std::string motivo;
+    };
+    const Caso casi[] = {
+        {"a fault of the reading", [] { throw std::runtime_error("the records could not be kept"); },
+         "the records could not be kept"},
+        {"a system error", [] { throw std::system_error(EIO, std::generic_category()); },
+         std::error_code(EIO, std::generic_category()).message()},
+        {"memory short", [] { throw std::bad_alloc(); }, "Cannot allocate memory"},
+        {"something that is no exception class", [] { throw 42; },
+         "the work stopped on an error it did not name"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        BancoLungo t;
+        t.progetto();
+        const std::string percorso = t.file("woofer_lungo.txt", Sweep());
+        // The reading throws at its first progress, on its own thread.
+        std::atomic<bool> lancia{true};
+        t.lavoro().PausaPerProve = [&](std::stop_token) {
+            if (lancia.exchange(false))
+                c.lancia();
+        };
+        const std::vector<std::string> prima{t.foglio().Text("txtfs"), t.foglio().Text("txtzmax"),
+                                             t.foglio().Text("txtqmesin"), t.foglio().Text("txtbw")};
+        t.importa(percorso);
+        ASSERT_TRUE(t.foglio().ImportazioneInCorso());
+        t.a.fx.msg.expect("The file could not be opened. " + c.motivo, "Error", Icon::Critical);
+        t.attendi();
+        t.a.fx.msg.verify();
+        EXPECT_TRUE(t.s.ImpedenzaX.empty());
+        EXPECT_EQ(t.s.FsImpedenza, 0);
+        EXPECT_EQ(t.s.ZmaxImpedenza, 0);
+        EXPECT_TRUE(t.s.TitoloFileImpedenza.empty());
+        EXPECT_EQ((std::vector<std::string>{t.foglio().Text("txtfs"), t.foglio().Text("txtzmax"),
+                                            t.foglio().Text("txtqmesin"), t.foglio().Text("txtbw")}),
+                  prima);
+        EXPECT_FALSE(t.foglio().Visible("prgbar"));
+        EXPECT_TRUE(t.foglio().Enabled("mnuimporta"));
+        EXPECT_FALSE(t.foglio().Enabled("mnugrafico"));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        // The next import of the same file reads it whole.
+        t.importa(percorso);
+        t.attendi();
+        EXPECT_EQ(t.foglio().Text("txtfs"), "28");
+        EXPECT_EQ(t.s.ImpedenzaX.size(), std::size_t(Record) + 1);
+        EXPECT_EQ(t.a.fx.msg.shown(), 1u);
+    }
 }
 
 // The project or the program closed while the file is being read: the

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "app/FrmOpzioni.h"
 #include "app/Frmwooferconn.h"
 #include "model/state/Numeri.h"
 #include "platform/Colours.h"
@@ -186,6 +187,86 @@ TEST(ProgettoRiaperto, AVentedBoxReDesignedForItsDriverIsTheSavedBox)
         EXPECT_NEAR(r.s.VbReflex, Vb, tolleranza * Vb);
         EXPECT_NEAR(r.s.Fb, Fb, tolleranza * Fb);
         EXPECT_NEAR(r.s.F3Reflex, F3, tolleranza * F3);
+    }
+}
+
+// The amplifier's output resistance changed in the Project Options while a
+// box is on the sheet (the dialog opened before the sheet and left open,
+// then OK): the box is re-designed at once with the driver's Qts derived
+// again with the new Rs (a closed box keeps its volume, a vented one its
+// volume, tuning and ports), its -3 dB frequency is the textbook one of
+// that box, and the saved project reopens as the same box. From the Parameters
+// page too: the box page comes back with the new box.
+TEST(ProgettoRiaperto, AnotherAmplifierResistanceReachesTheBoxAndTheSavedFileReopensIt)
+{
+    struct Caso {
+        Woofer w;
+        const char* chiave;
+        const char* pagina;  // the page on view when OK is pressed
+    };
+    const Caso casi[] = {
+        {WooferChiuso(), "chi", "chi"},
+        {WooferChiuso(), "chi", "par"},
+        {WooferReflex(), "ref", "ref"},
+        {WooferImpedenza(), "ref", "dim"},
+    };
+    constexpr double Rs = 1.5;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.w.nome) + " on the page " + c.pagina);
+        Riaperto r;
+        r.a.frame.mnuopzioni->trigger();
+        auto* opzioni = r.a.p.windows.find<FrmOpzioni>();
+        ASSERT_NE(opzioni, nullptr);
+        ProgettaConCalcola(r.a, c.w, c.chiave);
+        ASSERT_TRUE(r.a.p.windows.isLoaded(*opzioni));
+        const bool chiusa = std::string(c.chiave) == "chi";
+        const double Vb = chiusa ? r.s.VbChiusa : r.s.VbReflex, Fb = r.s.Fb, F3Prima = chiusa ? r.s.F3Chiusa : r.s.F3Reflex;
+        const double Fs = r.campo("txtfs"), VasT = r.s.NumDriver * r.s.Vas;
+        // The driver Compute derived: on the impedance road Qes is its own.
+        const double Qes = c.w.impedenza ? r.campo("txtqmesin") / (r.campo("txtzmax") / r.campo("txtrvc") - 1)
+                                         : r.campo("txtqes");
+        const double Qts = QtsConRs(r.campo("txtqmesin"), Qes, r.campo("txtrvc"), Rs);
+        ASSERT_NEAR(r.s.Qts, QtsConRs(r.campo("txtqmesin"), Qes, r.campo("txtrvc"), 0.1), 1e-12);
+
+        r.f().TabStrip1->Select(std::string(c.pagina));
+        opzioni->txtrs->SetText("1.5");
+        opzioni->cmdok->click();
+        flush();
+        r.a.fx.msg.verify();
+        EXPECT_FALSE(r.a.p.windows.isLoaded("frmopzioni"));
+        EXPECT_EQ(r.s.Rs, Rs);
+        EXPECT_NEAR(r.s.Qts, Qts, 1e-12);
+        EXPECT_EQ(r.f().TabStrip1->SelectedKey(), c.chiave);
+        EXPECT_TRUE(r.s.Modificato);
+
+        // The same box, and its response for the new driver, by the textbook.
+        double F3 = 0;
+        if (chiusa) {
+            EXPECT_EQ(r.s.VbChiusa, Vb);
+            const double k = std::sqrt((VasT / Vb + 1) / 1.15);
+            EXPECT_NEAR(r.s.Qtc, Qts * k, 1e-9);
+            EXPECT_NEAR(r.s.Fc, Fs * k, 1e-9 * Fs);
+            EXPECT_EQ(r.f().Text("cmballi"), FormattaNumero(Qts * k));
+            F3 = MenoTre([&](double f) { return LivelloChiusa(f, Fs * k, Qts * k); }, 1, 1000);
+            EXPECT_NEAR(r.s.F3Chiusa, F3, 1e-4);
+        } else {
+            EXPECT_EQ(r.s.VbReflex, Vb);
+            EXPECT_EQ(r.s.Fb, Fb);
+            F3 = MenoTre([&](double f) { return LivelloReflex(f, Fs, Fb, Qts, r.s.QL, VasT / Vb); }, 1, 1000);
+            EXPECT_NEAR(r.s.F3Reflex, F3, 1e-4);
+        }
+        // A larger Rs raises the driver's Q: the box is another one.
+        EXPECT_GT(std::abs(F3 - F3Prima), 0.05);
+        EXPECT_EQ(r.a.p.finestre.Finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(chiusa ? r.s.F3Chiusa : r.s.F3Reflex));
+
+        // Saved and opened again: the Rs, the driver and the box shown.
+        const double QtsSalvato = r.s.Qts;
+        r.apri(r.salva("rs.pro"));
+        ASSERT_EQ(r.f().TabStrip1->SelectedKey(), c.chiave);
+        EXPECT_EQ(r.s.Rs, Rs);
+        EXPECT_NEAR(r.s.Qts, r.Qts(), 1e-12);
+        EXPECT_NEAR(r.s.Qts, QtsSalvato, 1e-4 * QtsSalvato);
+        EXPECT_NEAR(chiusa ? r.s.F3Chiusa : r.s.F3Reflex, F3, 1e-4 * F3);
     }
 }
 
