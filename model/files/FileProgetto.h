@@ -14,7 +14,9 @@
 // numbers are written in full by NumeroInTesto. Line breaks inside a value
 // (the comment's) become blanks, so that no value can break the lines.
 // The bytes are Windows-1252 when every character fits, otherwise UTF-8;
-// a file of either encoding is read.
+// a file of either encoding is read, its lines measured in its own bytes
+// (at most RigaMassimaProgetto, which every field's longest text fits in
+// either encoding, so that the save never cuts a field).
 //
 // Reading is positional like writing, with the keys checked line by line:
 // every optional line is recognised by its key, the side-b key and the
@@ -62,7 +64,9 @@ bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiP
                       std::string& motivo);
 
 // Save's writing: TestoProgetto through ScriviFileSicuro, so a failed save
-// leaves the previous file as it was. False with the system's reason.
+// leaves the previous file as it was. False with the system's reason. The
+// sheet asks CampoRifiutato (DatiProgetto.h) first, so that what it saves
+// opens again.
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
                        std::string& errore);
 
