@@ -27,7 +27,6 @@ struct LimitiCampi_ : Foglio_ {
     LimitiCampi_()
     {
         frame.mnuinsmanuale_Click();  // entered parameters: Zmax and Bw locked
-        foglio().AggiungiSchedaCassa("ref");
     }
     std::string percorso(const char* nome) { return dir.filePath(QString::fromUtf8(nome)).toStdString(); }
     // The page a field shows on, from the focus it takes there; empty when
@@ -53,7 +52,7 @@ struct LimitiCampi_ : Foglio_ {
     {
         std::string motivo;
         DatiProgetto d;
-        EXPECT_TRUE(ApriFileProgetto(file, a.p.str, d, motivo)) << motivo;
+        EXPECT_TRUE(ApriFileProgetto(file, a.p.str, d, motivo)) << motivo.substr(0, 300);
         return d;
     }
 };
@@ -74,10 +73,15 @@ TEST_F(LimitiCampi_, ANumberBeyondWhatTheFileTakesIsRefusedOnLeave)
 {
     char oltre[400];
     std::snprintf(oltre, sizeof oltre, "%.0f", DBL_MAX);
-    // The combos that put the design's own value back on leave, and the
-    // fields this mode locks or this box hides.
-    const std::set<std::string> attesi = {"cmballi", "cmbql", "cmbnumcond", "cmbnumdriver",
-                                          "txtzmax", "cmbgradi", "txtld", "txtb"};
+    foglio().AggiungiSchedaCassa("ref");
+    // The combos that put the design's own value back on leave or hold an
+    // item of their list, the fields this mode, a box not yet designed or
+    // the cone's diameter typed (Sd follows it) lock, and those this box
+    // hides.
+    const std::set<std::string> attesi = {"cmballi", "cmbql",    "cmbnumcond", "cmbnumdriver", "cmbk",
+                                          "cmbnumvc", "txtzmax", "txtsd",      "txtareasez",   "txtlungappa",
+                                          "txtl",     "txth",    "txtp",       "cmbgradi",     "txtld",
+                                          "txtb"};
     std::set<std::string> saltati;
     int provati = 0;
     for (const CampoFoglio& campo : CampiFoglio()) {
@@ -106,7 +110,7 @@ TEST_F(LimitiCampi_, ANumberBeyondWhatTheFileTakesIsRefusedOnLeave)
         ++provati;
     }
     EXPECT_EQ(saltati, attesi);
-    EXPECT_GE(provati, 35);
+    EXPECT_GE(provati, 29);
 
     for (const char* nome : {"txthg", "txtle", "txtd"}) {
         SCOPED_TRACE(nome);
@@ -189,11 +193,11 @@ TEST_F(LimitiCampi_, LongAccentedTextsAreSavedWholeOrCutWithAWord)
                             "Information", Icon::Information);
         a.premi("txtmarca", Qt::Key_V, Qt::ControlModifier);
         a.fx.msg.verify();
-        ASSERT_EQ(foglio().Text("txtmarca"), c.tenuto);
+        ASSERT_TRUE(foglio().Text("txtmarca") == c.tenuto) << foglio().Text("txtmarca").size() << " bytes held";
         const std::string file = percorso(("p" + std::to_string(++n) + ".pro").c_str());
         ASSERT_EQ(Salva(file), EsitoSalva::Riuscito);
         const DatiProgetto d = Riapri(file);
-        EXPECT_EQ(d.txtmarca, c.tenuto);
+        EXPECT_TRUE(d.txtmarca == c.tenuto) << d.txtmarca.size() << " bytes read back";
         EXPECT_EQ(d.txtmodello, c.altrove);
     }
 }
