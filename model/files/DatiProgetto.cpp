@@ -4,7 +4,6 @@
 
 #include "model/box/Aria.h"
 #include "model/box/CalcoloParametri.h"
-#include "model/fields/CampiFoglio.h"
 #include "model/state/DesignState.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
@@ -111,24 +110,6 @@ bool CampoNelFile(const DatiProgetto& d, const CampoProgetto& c)
         return FormaTrapezoidale(d.cmbforma);
     }
     return false;
-}
-
-const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito)
-{
-    esito = EsitoValore::Ammesso;
-    for (const CampoProgetto& c : CampiDelFoglio()) {
-        const std::string_view nome = c.controllo;
-        if (!CampoNelFile(d, c) || nome == "txtdatacreaz" || (nome == "txtzmax" && d.ZmaxImpedenza != 0) ||
-            (nome == "txtfs" && d.FsImpedenza != 0))
-            continue;
-        const CampoFoglio* campo = CampoFoglioDi(nome);
-        if (!campo)
-            continue;
-        esito = GiudicaValore(*campo, d.*c.testo);
-        if (esito != EsitoValore::Ammesso)
-            return &c;
-    }
-    return nullptr;
 }
 
 bool FormaTrapezoidale(std::string_view cmbforma)

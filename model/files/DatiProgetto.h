@@ -18,7 +18,6 @@ namespace bw {
 
 struct CondizioniAria;
 struct DesignState;
-enum class EsitoValore;
 
 // The box block of the file: none (a project saved before any design), a
 // closed box or a vented box.
@@ -113,15 +112,6 @@ const std::vector<CampoProgetto>& CampiDelFoglio();
 // Whether the record read from a file carries this field (Open writes only
 // those; the others keep what the sheet shows).
 bool CampoNelFile(const DatiProgetto& d, const CampoProgetto& c);
-
-// The first field, in the order of the file's lines, whose text the file
-// would carry and the field itself would refuse (GiudicaValore: a number
-// beyond a double, "." alone, a zero it refuses...), as Open would refuse
-// its line; null, and `esito` Ammesso, when every one holds. Save asks
-// before it writes anything, so that what it writes opens again. Zmax and
-// Fs found by an impedance import and the creation date, which the file
-// takes from the state, are not looked at.
-const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito);
 
 // The two shape texts of the box page in either language: a file written
 // with the English tables opens with the Italian ones and the other way round.

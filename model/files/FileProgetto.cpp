@@ -1,5 +1,6 @@
 #include "model/files/FileProgetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -621,6 +622,30 @@ bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const
                        std::string& errore)
 {
     return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
+}
+
+const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito)
+{
+    esito = EsitoValore::Ammesso;
+    for (const CampoProgetto& c : CampiDelFoglio()) {
+        const std::string_view nome = c.controllo;
+        if (!CampoNelFile(d, c) || nome == "txtdatacreaz" || (nome == "txtzmax" && d.ZmaxImpedenza != 0) ||
+            (nome == "txtfs" && d.FsImpedenza != 0))
+            continue;
+        const CampoFoglio* campo = CampoFoglioDi(nome);
+        if (!campo)
+            continue;
+        const std::string& testo = d.*c.testo;
+        // The writer's text for an empty field stands for that field.
+        const auto riga = std::find_if(std::begin(righeFisse), std::end(righeFisse),
+                                       [&](const RigaFissa& r) { return r.testo == c.testo; });
+        if (riga != std::end(righeFisse) && riga->predefinito && testo == riga->predefinito)
+            continue;
+        esito = GiudicaValore(*campo, testo);
+        if (esito != EsitoValore::Ammesso)
+            return &c;
+    }
+    return nullptr;
 }
 
 std::string TitoloDelPercorso(std::string_view percorso)

@@ -34,6 +34,7 @@
 
 #include "model/files/ControlloFile.h"
 #include "model/files/DatiProgetto.h"
+#include "model/fields/CampiFoglio.h"
 
 namespace bw {
 
@@ -65,10 +66,20 @@ bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiP
 
 // Save's writing: TestoProgetto through ScriviFileSicuro, so a failed save
 // leaves the previous file as it was. False with the system's reason. The
-// sheet asks CampoRifiutato (DatiProgetto.h) first, so that what it saves
+// sheet asks CampoRifiutato first, so that what it saves
 // opens again.
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
                        std::string& errore);
+
+// The first field, in the order of the file's lines, whose text the file
+// would carry and the field itself would refuse (GiudicaValore: a number
+// beyond a double, "." alone, a zero it refuses...), as Open would refuse
+// its line; null, and `esito` Ammesso, when every one holds. Save asks
+// before it writes anything, so that what it writes opens again. Zmax and
+// Fs found by an impedance import and the creation date, which the file
+// takes from the state, are not looked at, and neither is the text the
+// file has for an empty field ("0" for Pe), which Open puts on the sheet.
+const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito);
 
 // A project's title from its path: the file's name with its extension,
 // after the last "/" or "\\".

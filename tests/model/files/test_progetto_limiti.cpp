@@ -194,7 +194,7 @@ TEST(ProgettoLimiti, TheSaveNamesTheFirstFieldThatWouldNotOpenAgain)
     const Caso casi[] = {
         {"txtpotenza", &DatiProgetto::txtpotenza, std::string(400, '9'), EsitoValore::TroppoGrande, 122},
         {"txtfs", &DatiProgetto::txtfs, std::string(400, '9'), EsitoValore::TroppoGrande, 122},
-        {"txthg", &DatiProgetto::txthg, "0", EsitoValore::Zero, 125},
+        {"txtvas", &DatiProgetto::txtvas, "0", EsitoValore::Zero, 125},
         {"txtle", &DatiProgetto::txtle, ".", EsitoValore::NonNumero, 114},
         {"txtd", &DatiProgetto::txtd, ".", EsitoValore::NonNumero, 114},
     };
@@ -216,6 +216,17 @@ TEST(ProgettoLimiti, TheSaveNamesTheFirstFieldThatWouldNotOpenAgain)
     EsitoValore esito;
     EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
     EXPECT_EQ(esito, EsitoValore::Ammesso);
+    // "Pe=0" and "Hg=0" are what the file has for empty fields: opened,
+    // they are saved again.
+    d = test::ProgettoReflex();
+    d.txtpotenza = "0";
+    d.txthg = "0";
+    EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
+    DatiProgetto letto;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+    EXPECT_EQ(letto.txtpotenza, "0");
+    EXPECT_EQ(CampoRifiutato(letto, esito), nullptr);
 }
 
 }  // namespace
