@@ -70,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (campo->contenuto == bw::Contenuto::Riga)
             Verifica(bw::CaratteriNelCampo(testo) <= bw::LunghezzaMassimaCampo);
     }
+    // What was read is saved again: the save refuses none of its fields.
+    bw::EsitoValore esito;
+    Verifica(bw::CampoRifiutato(d, esito) == nullptr);
     const std::string scritto = bw::TestoProgetto(d, Tabella());
     bw::DatiProgetto d2;
     Verifica(bw::LeggiProgetto(scritto, Tabella(), d2, e));

@@ -73,6 +73,16 @@ void PasteNumeric(Variante v, const std::string& prima, std::string& inserito, c
                      Buttons::OK);
         return;
     }
+    // A number no file could give back (400 digits) is not let in, even
+    // once cut to the field's length.
+    std::string adatto = inserito;
+    TagliaAlLimite(LimiteRiga, prima, adatto, dopo);
+    if (OltreUnDouble(prima + adatto + dopo)) {
+        Cancel = true;
+        if (!caduto)
+            msg.show(str(MessaggioTroppoGrande), str(108), Icon::Critical, Buttons::OK);
+        return;
+    }
     PasteText(LimiteRiga, prima, inserito, dopo, caduto, Cancel, msg, str);
 }
 

@@ -30,7 +30,8 @@ void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& ms
 // The Paste of a numeric field: commas become points, and text the field's
 // keys would not let through is refused (with the message, unless dropped).
 // What would make the field longer than a one-line field holds is cut as
-// PasteText cuts it.
+// PasteText cuts it; what would then read as a number beyond a double is
+// refused with message 122 (unless dropped).
 void PasteNumeric(Variante v, const std::string& prima, std::string& inserito, const std::string& dopo,
                      bool caduto, bool& Cancel, MessageService& msg, const StringTable& str);
 

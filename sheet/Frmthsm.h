@@ -372,6 +372,7 @@ private:
     // --- Fields -------------------------------------------------------------
     // The rules of a table row.
     void Campo_Validate(const CampoFoglio& c, bool& Cancel);
+    void Campo_ValidateNumero(const CampoFoglio& c, bool& Cancel);
     void Campo_LostFocus(const CampoFoglio& c);
     // The readiness tests of `prove` (ProntezzaCampo bits).
     void Prontezza(unsigned prove);

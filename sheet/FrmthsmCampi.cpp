@@ -60,6 +60,28 @@ void Frmthsm::CollegaCampi()
             txtvolnetto_MouseDown(Button, Shift, X, Y);
         };
     }
+    // Before any other leave rule of a numeric field: a text the file
+    // readers would refuse in it ("." alone, a number beyond a double)
+    // keeps the focus, so that no project is saved that cannot be opened.
+    for (const CampoFoglio& campo : CampiFoglio()) {
+        Control* c = controllo<Control>(campo.nome);
+        if (!c || campo.tasti != Tasti::Numerici)
+            continue;
+        const CampoFoglio* riga = &campo;
+        c->Validate = [this, riga, poi = std::move(c->Validate)](bool& Cancel) {
+            Campo_ValidateNumero(*riga, Cancel);
+            if (!Cancel && poi)
+                poi(Cancel);
+        };
+    }
+}
+
+void Frmthsm::Campo_ValidateNumero(const CampoFoglio& c, bool& Cancel)
+{
+    if (const int messaggio = MessaggioAllUscita(c, Text(c.nome), Locked(c.nome))) {
+        p_.msg.show(p_.str(messaggio), p_.str(108), Icon::Critical, Buttons::OK);
+        Cancel = true;
+    }
 }
 
 void Frmthsm::RifiutaZero()

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "model/box/Condotto.h"
+#include "model/fields/CampiFoglio.h"
 #include "model/files/DatiProgetto.h"
 #include "model/state/DesignState.h"
 #include "model/files/FileProgetto.h"
@@ -75,8 +76,19 @@ DatiProgetto Frmthsm::DatiDelFoglio()
 
 bool Frmthsm::ScriviProgetto(const std::string& percorso)
 {
+    const DatiProgetto d = DatiDelFoglio();
+    // A field still holding what its leave would refuse (the focus has not
+    // left it) is not written: the file would not open again. Nothing is
+    // written, the field says why and gets the focus.
+    EsitoValore esito;
+    if (const CampoProgetto* c = CampoRifiutato(d, esito)) {
+        p_.msg.show(p_.str(183) + p_.str(MessaggioValore(esito)), p_.str(108), Icon::Critical, Buttons::OK);
+        if (Control* campo = controllo<Control>(c->controllo); campo && focus().canTakeFocus(campo))
+            SetFocus(c->controllo);
+        return false;
+    }
     std::string errore;
-    if (SalvaFileProgetto(percorso, DatiDelFoglio(), p_.str, errore))
+    if (SalvaFileProgetto(percorso, d, p_.str, errore))
         return true;
     // The file on disk is as it was; the project stays modified.
     p_.msg.show(p_.str(183) + errore, p_.str(108), Icon::Critical, Buttons::OK);

@@ -134,8 +134,7 @@ EsitoValore Numerico(std::string_view testo, Variante v, const CampoFoglio* zero
         return EsitoValore::NonNumero;
     if (testo[0] == '-' && v != Variante::ConSegno)
         return EsitoValore::Negativo;
-    // Val reads a number beyond a double as the largest one.
-    if (!(std::fabs(Val(testo)) < std::numeric_limits<double>::max()))
+    if (OltreUnDouble(testo))
         return EsitoValore::TroppoGrande;
     if (zero && ZeroDellaRiga(*zero, testo))
         return EsitoValore::Zero;
@@ -251,6 +250,35 @@ EsitoValore GiudicaValore(const CampoFoglio& c, std::string_view testo)
     }
     }
     return EsitoValore::Ammesso;
+}
+
+int MessaggioValore(EsitoValore esito)
+{
+    switch (esito) {
+    case EsitoValore::Ammesso:
+        return 0;
+    case EsitoValore::TroppoGrande:
+        return MessaggioTroppoGrande;
+    case EsitoValore::Zero:
+        return MessaggioZero;
+    default:
+        return MessaggioNumero;
+    }
+}
+
+int MessaggioAllUscita(const CampoFoglio& c, std::string_view testo, bool bloccato)
+{
+    if (bloccato || c.tasti != Tasti::Numerici || c.contenuto != Contenuto::Numero)
+        return 0;
+    for (const char* rimesso : {"cmballi", "cmbql", "cmbnumcond", "cmbnumdriver"})
+        if (std::string_view(c.nome) == rimesso)
+            return 0;
+    // A text reading 0 ("." too) in a field that refuses zero is its zero
+    // rule's, with that rule's message.
+    if (c.zero != RegolaZero::Nessuna && Val(testo) == 0)
+        return 0;
+    const EsitoValore esito = GiudicaValore(c, testo);
+    return esito == EsitoValore::Zero ? 0 : MessaggioValore(esito);
 }
 
 std::string MotivoValore(EsitoValore esito, const CampoFoglio& c)

@@ -50,9 +50,19 @@ enum class Contenuto {
 // The most characters (UTF-16 units, as the desktop counts them) a
 // one-line field holds; a longer text would be cut there.
 inline constexpr std::size_t LunghezzaMassimaCampo = 32767;
-// The most bytes (UTF-8) of comment the project file holds: its line, at
-// most RigaMassima bytes with its CR, less the key "Comment=".
-inline constexpr std::size_t CommentoMassimo = RigaMassima - 1 - 8;
+// The most bytes (UTF-8) of comment the project file holds: 64 KiB for its
+// line with its CR, less the key "Comment=", as it has always held.
+inline constexpr std::size_t CommentoMassimo = 64u * 1024u - 1 - 8;
+// The longest line of a project file, in its own bytes: a one-line field's
+// LunghezzaMassimaCampo characters with their key fit it whichever encoding
+// the file is written in (Windows-1252 one byte a character, UTF-8 up to
+// three; a character beyond U+FFFF takes four bytes and counts two), and so
+// does the comment. A field never holds more than its line takes, and the
+// save never cuts one.
+inline constexpr std::size_t RigaMassimaProgetto = 128u * 1024u;
+inline constexpr std::size_t ChiaveMassimaProgetto = 32;  // longer than every key of the file
+static_assert(LunghezzaMassimaCampo * 3 + ChiaveMassimaProgetto + 2 <= RigaMassimaProgetto);
+static_assert(CommentoMassimo + ChiaveMassimaProgetto + 2 <= RigaMassimaProgetto);
 
 struct CampoFoglio {
     const char* nome;
@@ -135,6 +145,23 @@ enum class EsitoValore {
 // `zeroDopoUscita`: the text "0"); a line or comment within its length; an
 // item of the combo's list.
 EsitoValore GiudicaValore(const CampoFoglio& campo, std::string_view testo);
+
+// The message a field gives for an outcome other than Ammesso: a number
+// beyond a double "The entered value is too large" (122), zero "Please
+// enter a non zero value" (125), anything else the numeric keys' "Warning:
+// Inputs must be a number" (114).
+int MessaggioValore(EsitoValore esito);
+
+// What leaving a field refuses besides its zero rule (which has its own
+// time, before or after leaving, and speaks of every text reading 0 where
+// the field refuses zero, "." too): a text the file readers would refuse in
+// it, such as "." alone or 400 digits, beyond a double. The message id
+// (MessaggioValore), or 0 when the text may stay, and always 0 for a locked
+// field (nobody could correct it) and for the combos whose leave puts the
+// design's own value back in place of a text they do not take (alignment,
+// losses, ports, drivers, filling, voice coils: model/OpzioniCassa), which
+// never keep such a text.
+int MessaggioAllUscita(const CampoFoglio& campo, std::string_view testo, bool bloccato);
 
 // The reason of an outcome other than Ammesso, in words a builder reads
 // after what the value is: "is not a number", "cannot be negative", ...

@@ -1,6 +1,8 @@
 #include "model/fields/TastoNumerico.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/state/Numeri.h"
 
@@ -76,6 +78,12 @@ std::string TestoIncollato(std::string_view incollato, Variante v)
     if (v != Variante::Intera)
         std::replace(t.begin(), t.end(), ',', '.');
     return t;
+}
+
+bool OltreUnDouble(std::string_view testo)
+{
+    // Val reads a number beyond a double as the largest one.
+    return !(std::fabs(Val(testo)) < std::numeric_limits<double>::max());
 }
 
 bool TestoAmmesso(std::string_view testo, Variante v)

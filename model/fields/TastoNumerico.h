@@ -28,6 +28,11 @@ inline constexpr int TastoPunto = 46;
 // integer field's "Warning! Enter a integer numeric value".
 inline constexpr int MessaggioNumero = 114;
 inline constexpr int MessaggioIntero = 160;
+// "Please enter a non zero value" and "The entered value is too large\nTry
+// a smaller value": what a field says of zero and of a number beyond a
+// double.
+inline constexpr int MessaggioZero = 125;
+inline constexpr int MessaggioTroppoGrande = 122;
 
 // A field's selection, in characters: where it starts and how long it is
 // (0 for a caret).
@@ -70,6 +75,12 @@ std::string TestoConInserimento(std::string_view testo, Selezione sel, std::stri
 // Pasted or dropped text, before it is judged: commas become points, as a
 // typed comma does (not in the integer field, which refuses commas).
 std::string TestoIncollato(std::string_view incollato, Variante v);
+
+// Whether a field's text reads as a number beyond a double (400 digits, or
+// the largest double itself), which no file reader takes: such a text is
+// refused by the paste or drop that would make it, by the field's leave and
+// by the readers.
+bool OltreUnDouble(std::string_view testo);
 
 // Whether a field of this variant may hold `testo` after a paste or a drop:
 // only characters its keys let through (digits, ".", and "-" in the signed

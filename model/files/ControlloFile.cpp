@@ -11,7 +11,7 @@ std::string ErroreFile::Testo() const
     return "Line " + std::to_string(riga) + ": " + motivo;
 }
 
-bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
+bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore, std::size_t rigaMassima)
 {
     if (byte.size() > DimensioneMassimaFile) {
         errore = {0, "the file is larger than " + std::to_string(DimensioneMassimaFile / (1024 * 1024)) +
@@ -22,11 +22,13 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
         errore = {0, std::move(motivo)};
         return false;
     }
-    std::string t = DecodificaTesto(byte);
+    // Lines are measured in the file's own bytes, in the encoding it was
+    // written in: a line of Windows-1252 accents is as long as it has
+    // characters, not as long as its UTF-8 would be.
     int riga = 1;
     std::size_t inizio = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        const char c = byte[i];
         if (c == '\0') {
             errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
             return false;
@@ -34,13 +36,13 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
         if (c == '\n') {
             ++riga;
             inizio = i + 1;
-        } else if (i - inizio >= RigaMassima) {
-            errore = {riga, "the line is longer than " + std::to_string(RigaMassima) +
-                                " characters: this is not a file of this kind"};
+        } else if (i - inizio >= rigaMassima) {
+            errore = {riga, "the line is longer than " + std::to_string(rigaMassima) +
+                                " bytes: this is not a file of this kind"};
             return false;
         }
     }
-    testo = std::move(t);
+    testo = DecodificaTesto(byte);
     return true;
 }
 

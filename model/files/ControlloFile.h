@@ -23,20 +23,23 @@ struct ErroreFile {
     std::string Testo() const;
 };
 
-// The largest text file the readers take, and the longest line. Every
-// file the program writes of a record it read fits both.
+// The largest text file the readers take, and the longest line in the
+// file's own bytes (a project file's lines may be longer:
+// RigaMassimaProgetto, model/fields/CampiFoglio). Every file the program
+// writes of a record it read fits both.
 inline constexpr std::size_t DimensioneMassimaFile = 8u * 1024u * 1024u;
 inline constexpr std::size_t RigaMassima = 64u * 1024u;
 
 // The text of a file's bytes (DecodificaTesto) when they can be a text file
 // of the program: at most DimensioneMassimaFile bytes, text the program
 // reads (not UTF-16, not lines ended by CR alone: MotivoTestoNonLetto), no
-// NUL byte (a binary file), and no line longer than RigaMassima bytes once
-// decoded (the length
-// the program would write it back with). Otherwise false with the line that
-// broke the rule in `errore`. An empty file passes: each reader says what
-// it lacks.
-bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore);
+// NUL byte (a binary file), and no line longer than `rigaMassima` bytes
+// (RigaMassima unless the reader's lines may be longer), counted in the
+// file's own bytes, in the encoding it was written in. Otherwise false with
+// the line that broke the rule in `errore`. An empty file passes: each
+// reader says what it lacks.
+bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore,
+                  std::size_t rigaMassima = RigaMassima);
 
 // A file's text for an error message: at most `massimo` characters, cut at
 // a character boundary and marked with "..." when longer.

@@ -1,9 +1,11 @@
 #include "model/files/FileProgetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "model/box/CassaChiusa.h"
+#include "model/fields/CampiFoglio.h"
 #include "model/files/FileTesto.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
@@ -97,12 +99,14 @@ public:
     void Riga(std::string_view chiave, std::string_view valore)
     {
         t_ += chiave;
-        // A value longer than a line may be (a comment of tens of thousands
-        // of characters) is cut there, at a character's boundary, rather
-        // than make a file that no reader opens.
+        // No field of the sheet holds more than its line takes in either
+        // encoding (RigaMassimaProgetto); a value of a record from elsewhere
+        // that is longer is cut there, at a character's boundary, rather
+        // than make a file that no reader opens. Measured in UTF-8, never
+        // shorter than the same text in Windows-1252.
         // (The reader counts the line's CR too.)
-        if (chiave.size() + valore.size() >= RigaMassima) {
-            std::size_t n = RigaMassima - 1 - chiave.size();
+        if (chiave.size() + valore.size() >= RigaMassimaProgetto) {
+            std::size_t n = RigaMassimaProgetto - 1 - chiave.size();
             while (n > 0 && (static_cast<unsigned char>(valore[n]) & 0xC0) == 0x80)
                 --n;
             valore = valore.substr(0, n);
@@ -478,10 +482,18 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
         const std::string& testo = d.*r.testo;
         switch (r.tipo) {
         case Tipo::Testo:
-        case Tipo::Commento:  // its line breaks become blanks in Riga
         case Tipo::DataModifica:
             w.Testo(r.chiave, testo, r.predefinito);
             break;
+        case Tipo::Commento: {
+            // Its line breaks become blanks in Riga. The sheet's comment
+            // holds no more than CommentoMassimo bytes; a longer one of a
+            // record from elsewhere is cut there, so that the file opens.
+            std::string commento = testo;
+            TagliaAlLimite(LimiteDi(*CampoFoglioDi("txtcommento")), {}, commento, {});
+            w.Testo(r.chiave, commento);
+            break;
+        }
         case Tipo::DataAggiunta:
             w.Riga(r.chiave, DataValida(testo) ? testo : d.DataModifica);
             break;
@@ -559,7 +571,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
                    ErroreFile& errore)
 {
     std::string testo;
-    if (!TestoDelFile(byte, testo, errore))
+    if (!TestoDelFile(byte, testo, errore, RigaMassimaProgetto))
         return false;
     std::vector<std::string_view> righe = RigheDelTesto(testo);
     if (righe.empty()) {
@@ -623,6 +635,30 @@ bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const
                        std::string& errore)
 {
     return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
+}
+
+const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito)
+{
+    esito = EsitoValore::Ammesso;
+    for (const CampoProgetto& c : CampiDelFoglio()) {
+        const std::string_view nome = c.controllo;
+        if (!CampoNelFile(d, c) || nome == "txtdatacreaz" || (nome == "txtzmax" && d.ZmaxImpedenza != 0) ||
+            (nome == "txtfs" && d.FsImpedenza != 0))
+            continue;
+        const CampoFoglio* campo = CampoFoglioDi(nome);
+        if (!campo)
+            continue;
+        const std::string& testo = d.*c.testo;
+        // The writer's text for an empty field stands for that field.
+        const auto riga = std::find_if(std::begin(righeFisse), std::end(righeFisse),
+                                       [&](const RigaFissa& r) { return r.testo == c.testo; });
+        if (riga != std::end(righeFisse) && riga->predefinito && testo == riga->predefinito)
+            continue;
+        esito = GiudicaValore(*campo, testo);
+        if (esito != EsitoValore::Ammesso)
+            return &c;
+    }
+    return nullptr;
 }
 
 std::string TitoloDelPercorso(std::string_view percorso)

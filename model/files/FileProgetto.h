@@ -14,7 +14,9 @@
 // numbers are written in full by NumeroInTesto. Line breaks inside a value
 // (the comment's) become blanks, so that no value can break the lines.
 // The bytes are Windows-1252 when every character fits, otherwise UTF-8;
-// a file of either encoding is read.
+// a file of either encoding is read, its lines measured in its own bytes
+// (at most RigaMassimaProgetto, which every field's longest text fits in
+// either encoding, so that the save never cuts a field).
 //
 // Reading is positional like writing, with the keys checked line by line:
 // every optional line is recognised by its key, the side-b key and the
@@ -32,6 +34,7 @@
 
 #include "model/files/ControlloFile.h"
 #include "model/files/DatiProgetto.h"
+#include "model/fields/CampiFoglio.h"
 
 namespace bw {
 
@@ -64,9 +67,21 @@ bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiP
                       std::string& motivo);
 
 // Save's writing: TestoProgetto through ScriviFileSicuro, so a failed save
-// leaves the previous file as it was. False with the system's reason.
+// leaves the previous file as it was. False with the system's reason. The
+// sheet asks CampoRifiutato first, so that what it saves
+// opens again.
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
                        std::string& errore);
+
+// The first field, in the order of the file's lines, whose text the file
+// would carry and the field itself would refuse (GiudicaValore: a number
+// beyond a double, "." alone, a zero it refuses...), as Open would refuse
+// its line; null, and `esito` Ammesso, when every one holds. Save asks
+// before it writes anything, so that what it writes opens again. Zmax and
+// Fs found by an impedance import and the creation date, which the file
+// takes from the state, are not looked at, and neither is the text the
+// file has for an empty field ("0" for Pe), which Open puts on the sheet.
+const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito);
 
 // A project's title from its path: the file's name with its extension,
 // after the last "/" or "\\".

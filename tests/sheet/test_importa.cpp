@@ -165,7 +165,7 @@ TEST_F(Importa_, ABadFileIsRefusedWithItsLineAndNothingChanges)
          msg + "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"O.0065\""},
         {FileDiProva("binario.wdr"),
          msg + "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
-        {lunga, msg + "Line 9: the line is longer than 65536 characters: this is not a file of this kind"},
+        {lunga, msg + "Line 9: the line is longer than 65536 bytes: this is not a file of this kind"},
         {assente, msg + "No such file or directory"},
     };
     // A sheet with a woofer typed in, the progress bar showing.

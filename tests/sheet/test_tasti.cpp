@@ -258,7 +258,9 @@ TEST_F(Tasti_, PastesLongerThanAFieldHoldsAreCutWithAWord)
         {"gen", "txtcommento", std::string(70000, 'c'), 65527},
         {"gen", "txtcommento", std::string(1000000, 'w'), 65527},  // one line of a million
         {"gen", "txtmarca", std::string(40000, 'b'), 32767},
-        {"par", "txtfs", std::string(40000, '7'), 32767},
+        // Digits below 1: a number however long it is cut (400 digits
+        // above 1 are refused, as the next test has them).
+        {"par", "txtfs", "0." + std::string(39998, '7'), 32767},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.campo) + " <- " + std::to_string(c.appunti.size()));

@@ -91,6 +91,49 @@ TEST(CampiFoglio, AValueIsJudgedByItsFieldsRow)
     EXPECT_EQ(CommentoMassimo, 65536u - 1 - 8);
 }
 
+// Leaving a numeric field refuses what the file readers would refuse in
+// it, with the field's message; a text reading 0 stays its zero rule's.
+TEST(CampiFoglio, LeavingRefusesWhatNoFileTakesBack)
+{
+    // The double just below the largest, in full digits: the largest number
+    // a field takes.
+    const std::string massimo = "179769313486231550856124328384506240234343437157459335924404872448581845754556"
+                                "114388470639943126220321960804027157371570809852884964511743044087662767600909"
+                                "594331927728237078876188760579532563768698654064825262115771015791463983014857"
+                                "704008123419459386245141723703148097529108423358883457665451722744025579520";
+    const std::string oltre = "1" + std::string(309, '0');  // 1E+309
+    struct Caso {
+        const char* campo;
+        std::string testo;
+        bool bloccato;
+        int messaggio;
+    };
+    const Caso casi[] = {
+        {"txtpotenza", std::string(400, '9'), false, 122}, {"txtfs", oltre, false, 122},
+        {"txtfs", massimo, false, 0},                      {"txtvolnetto", oltre, false, 122},
+        {"txtpressione", oltre, false, 122},               {"cmbDoa", oltre, false, 122},
+        {"txtfs", oltre, true, 0},  // locked: nobody could put it right
+        {"txthg", ".", false, 114},                        {"txtd", ".", false, 114},
+        {"txtd", "1.", false, 0},                          {"txtd", ".5", false, 0},
+        {"txtxmax", ".", false, 0},  // its zero rule's: "Please enter a non zero value"
+        {"txthg", "0", false, 0},    // refused once the focus has left, by its own rule
+        {"cmbnumdriver", oltre, false, 0},  // put back by the combo's own leave
+        {"cmballi", ".", false, 0},
+        {"txtmarca", oltre, false, 0},      {"txtcas", oltre, false, 0},  // not numeric keys
+    };
+    for (const Caso& c : casi) {
+        const CampoFoglio* campo = CampoFoglioDi(c.campo);
+        ASSERT_NE(campo, nullptr) << c.campo;
+        EXPECT_EQ(MessaggioAllUscita(*campo, c.testo, c.bloccato), c.messaggio)
+            << c.campo << " <- " << c.testo.substr(0, 20);
+    }
+    EXPECT_TRUE(OltreUnDouble(oltre));
+    EXPECT_FALSE(OltreUnDouble(massimo));
+    EXPECT_EQ(MessaggioValore(EsitoValore::Ammesso), 0);
+    EXPECT_EQ(MessaggioValore(EsitoValore::Zero), 125);
+    EXPECT_EQ(MessaggioValore(EsitoValore::NonNumero), 114);
+}
+
 TEST(CampiFoglio, ATextIsCutToWhatAFieldHolds)
 {
     // Characters as a one-line field counts them: UTF-16 units.

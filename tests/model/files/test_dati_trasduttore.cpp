@@ -213,7 +213,7 @@ TEST(DatiTrasduttore, BadFilesGiveTheirLineAndReasonAndFillNothing)
          "Line 32: the number of voice coils must be \"1\" or \"2\", the file has \"0\""},
         {"binario.wdr", Fixture("wdr", "binario.wdr"),
          "Line 1: the line holds a NUL byte: this is a binary file, not a text file"},
-        {"a huge line", lunga, "Line 9: the line is longer than 65536 characters: this is not a file of this kind"},
+        {"a huge line", lunga, "Line 9: the line is longer than 65536 bytes: this is not a file of this kind"},
         {"number glued to a unit", completo.substr(0, completo.find("0.0065")) + "0.0065m" +
                                        completo.substr(completo.find("0.0065") + 6),
          "Line 19: a number was expected for the maximum excursion Xmax (m), the file has \"0.0065m\""},
@@ -329,6 +329,14 @@ TEST(DatiTrasduttore, EveryBoxGetsOnlyWhatItTakes)
     EXPECT_FALSE(LeggiDatiTrasduttore(f, rifiutato, e));
     EXPECT_EQ(e.riga, 2);
     EXPECT_EQ(e.motivo.rfind("the brand is longer than the 32767 characters its field holds", 0), 0u) << e.Testo();
+    // Its line is measured in the file's own bytes: 32767 accents of a
+    // Windows-1252 file fill the box whole (65534 bytes once in UTF-8).
+    f = completo;
+    f.replace(f.find("Brand=NF"), 8, "Brand=" + std::string(32767, '\xE9'));
+    std::string accentate;
+    for (int i = 0; i < 32767; ++i)
+        accentate += "\xC3\xA9";
+    EXPECT_EQ(Leggi(f).Testo("txtmarca"), accentate);
 }
 
 TEST(DatiTrasduttore, ShortLinesAndEmptyValuesAreNoError)

@@ -314,10 +314,11 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
 TEST(ProgettoCorpus, HugeLinesNulBytesAndHugeFilesAreBadFiles)
 {
     const std::string buono = Fixture("progetto", "reflex_trapezio.pro");
-    EXPECT_EQ(Rifiuto(std::string(70000, 'x'), "huge line").Testo(),
-              "Line 1: the line is longer than 65536 characters: this is not a file of this kind");
+    // A project's line holds a field's longest text in UTF-8, with its key.
+    EXPECT_EQ(Rifiuto(std::string(140000, 'x'), "huge line").Testo(),
+              "Line 1: the line is longer than 131072 bytes: this is not a file of this kind");
     // The whole file is checked, also past the reader's last line.
-    EXPECT_EQ(Rifiuto(buono + std::string(70000, '7') + "\r\n", "huge line at the end").riga, 91);
+    EXPECT_EQ(Rifiuto(buono + std::string(140000, '7') + "\r\n", "huge line at the end").riga, 91);
     EXPECT_EQ(Rifiuto(ConRiga(30, std::string("Qes=0.4\0" "1", 9)), "NUL").riga, 30);
     EXPECT_EQ(Rifiuto(std::string(DimensioneMassimaFile + 1, '\n'), "too large").Testo(),
               "the file is larger than 8 MB: it is not a file of this kind");

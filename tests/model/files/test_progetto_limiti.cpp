@@ -1,0 +1,233 @@
+// What a field holds at its limits goes through the project file and comes
+// back whole: the longest texts in either encoding the file is written in,
+// lines measured in the file's own bytes, and every field of the sheet at
+// the largest value it accepts. What the field refuses, the save refuses too.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "model/fields/CampiFoglio.h"
+#include "model/fields/OpzioniCassa.h"
+#include "model/files/FileProgetto.h"
+#include "tests/model/ProgettoProva.h"
+
+namespace bw {
+namespace {
+
+using test::Inglese;
+
+std::string Ripeti(const char* carattere, std::size_t volte)
+{
+    std::string t;
+    for (std::size_t i = 0; i < volte; ++i)
+        t += carattere;
+    return t;
+}
+
+const char* const Euro = "\xE2\x82\xAC";        // one byte (0x80) in Windows-1252, three in UTF-8
+const char* const EAcuta = "\xC3\xA9";          // one byte (0xE9) in Windows-1252, two in UTF-8
+const char* const Ideogramma = "\xE4\xB8\xAD";  // not in Windows-1252: the file is UTF-8
+
+// The line beginning with `chiave`, without its CR LF, in the file's bytes.
+std::string RigaDelFile(const std::string& byte, const std::string& chiave)
+{
+    const std::size_t inizio = byte.rfind("\n" + chiave) + 1;
+    return byte.substr(inizio, byte.find("\r\n", inizio) - inizio);
+}
+
+// The longest texts a one-line field holds are saved and read back whole,
+// whichever encoding the file takes; the line is as long as its bytes in
+// that encoding.
+TEST(ProgettoLimiti, TheLongestTextsAFieldHoldsAreSavedAndReadBackWhole)
+{
+    struct Caso {
+        const char* cosa;
+        std::string marca;
+        std::string altrove;     // the manufacturer, to make the file UTF-8 or not
+        std::size_t byteRiga;    // "Brand=" and the text, in the file's bytes
+    };
+    const Caso casi[] = {
+        {"30000 euro signs, Windows-1252", Ripeti(Euro, 30000), "Northfield", 6 + 30000},
+        {"32767 e-acute, Windows-1252", Ripeti(EAcuta, 32767), "Northfield", 6 + 32767},
+        {"32767 e-acute in a UTF-8 file", Ripeti(EAcuta, 32767), Ideogramma, 6 + 2 * 32767},
+        {"32767 euro signs in a UTF-8 file", Ripeti(Euro, 32767), Ideogramma, 6 + 3 * 32767},
+        {"32767 ideograms", Ripeti(Ideogramma, 32767), "Northfield", 6 + 3 * 32767},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        DatiProgetto d = test::ProgettoReflex();
+        d.txtcommento = "Paper cone";
+        d.txtmarca = c.marca;
+        d.txtproduttore = c.altrove;
+        EsitoValore esito;
+        EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
+        const std::string byte = TestoProgetto(d, Inglese());
+        EXPECT_EQ(RigaDelFile(byte, "Brand=").size(), c.byteRiga);
+        DatiProgetto letto;
+        ErroreFile e;
+        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo();
+        EXPECT_EQ(letto.txtmarca, c.marca);
+        EXPECT_EQ(letto.txtproduttore, c.altrove);
+    }
+}
+
+// A line is measured in the file's own bytes: 32767 accents of a
+// Windows-1252 file make a line of 32767 bytes, not of the 65534 their
+// UTF-8 would take; what is too long says bytes, in either encoding.
+TEST(ProgettoLimiti, ALineIsMeasuredInTheFilesOwnEncoding)
+{
+    const std::string buono = TestoProgetto(test::ProgettoReflex(), Inglese());
+    auto conMarca = [&](const std::string& valore) {
+        const std::size_t inizio = buono.find("\r\nBrand=") + 2;
+        const std::size_t fine = buono.find("\r\n", inizio);
+        return buono.substr(0, inizio) + "Brand=" + valore + buono.substr(fine);
+    };
+    ASSERT_EQ(buono.find("\xC2\xB0"), std::string::npos) << "the fixture is written in Windows-1252";
+    DatiProgetto d;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiProgetto(conMarca(std::string(32767, '\xE9')), Inglese(), d, e)) << e.Testo();
+    EXPECT_EQ(d.txtmarca, Ripeti(EAcuta, 32767));
+    // One more is more than the field holds: its own reason, not the line's.
+    EXPECT_FALSE(LeggiProgetto(conMarca(std::string(32768, '\xE9')), Inglese(), d, e));
+    EXPECT_EQ(e.Testo().rfind("Line 2: \"Brand=\" is longer than the 32767 characters its field holds", 0), 0u)
+        << e.Testo();
+    // A line longer than any field's: said in bytes.
+    EXPECT_FALSE(LeggiProgetto(conMarca(std::string(RigaMassimaProgetto, 'x')), Inglese(), d, e));
+    EXPECT_EQ(e.Testo(), "Line 2: the line is longer than 131072 bytes: this is not a file of this kind");
+}
+
+// The largest number a double holds below its very largest, in full
+// digits, as a field's keys let it in: 1.7976931348623155E+308.
+std::string NumeroMassimo()
+{
+    char testo[400];
+    std::snprintf(testo, sizeof testo, "%.0f", std::nextafter(DBL_MAX, 0.0));
+    return testo;
+}
+
+// The largest text a field accepts, as its row says what it holds.
+std::string ValoreMassimo(const CampoFoglio& c)
+{
+    const std::string nome = c.nome;
+    // The counts of ports and drivers are their combos' lists, which the
+    // combos put back on leave and the reader holds the file to.
+    if (nome == "cmbnumcond")
+        return "6";
+    if (nome == "cmbnumdriver")
+        return "4";
+    switch (c.contenuto) {
+    case Contenuto::Numero:
+    case Contenuto::Calcolato:
+        return NumeroMassimo();
+    case Contenuto::Riga:
+        return Ripeti(Euro, LunghezzaMassimaCampo);
+    case Contenuto::Commento:
+        return Ripeti(EAcuta, CommentoMassimo / 2) + "x";
+    case Contenuto::Opzione: {
+        const auto voci = VociOpzione(c.opzione);
+        return voci[voci.size() - 1];
+    }
+    }
+    return {};
+}
+
+// Every field the project file carries, one at a time at the largest value
+// it accepts, is saved and opens again with that value; a number past it
+// (the largest double itself) is refused by the field and by the save.
+TEST(ProgettoLimiti, EveryFieldAtItsLargestAcceptedValueIsSavedAndOpensAgain)
+{
+    EXPECT_EQ(NumeroMassimo().size(), 309u);
+    char oltre[400];
+    std::snprintf(oltre, sizeof oltre, "%.0f", DBL_MAX);
+    DatiProgetto reflex = test::ProgettoReflex();
+    reflex.ZmaxImpedenza = 0;  // the sheet's Zmax is written
+    DatiProgetto chiusa = reflex;
+    chiusa.blocco = TipoBlocco::Chiusa;
+    int provati = 0;
+    for (const CampoProgetto& c : CampiDelFoglio()) {
+        const CampoFoglio* campo = CampoFoglioDi(c.controllo);
+        ASSERT_NE(campo, nullptr) << c.controllo;
+        if (std::string_view(c.controllo) == "txtdatacreaz")
+            continue;  // the file takes a date there
+        SCOPED_TRACE(c.controllo);
+        DatiProgetto d = CampoNelFile(reflex, c) ? reflex : chiusa;
+        ASSERT_TRUE(CampoNelFile(d, c));
+        d.*c.testo = ValoreMassimo(*campo);
+        EXPECT_EQ(GiudicaValore(*campo, d.*c.testo), EsitoValore::Ammesso);
+        EsitoValore esito;
+        EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
+        DatiProgetto letto;
+        ErroreFile e;
+        ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+        EXPECT_EQ(letto.*c.testo, d.*c.testo);
+        ++provati;
+        if (campo->contenuto != Contenuto::Numero || c.controllo == std::string("cmbnumcond") ||
+            c.controllo == std::string("cmbnumdriver"))
+            continue;
+        // Past it: the field, the save and the reader refuse it alike.
+        d.*c.testo = oltre;
+        EXPECT_EQ(GiudicaValore(*campo, d.*c.testo), EsitoValore::TroppoGrande);
+        const CampoProgetto* rifiutato = CampoRifiutato(d, esito);
+        ASSERT_NE(rifiutato, nullptr);
+        EXPECT_EQ(rifiutato->controllo, c.controllo);
+        EXPECT_EQ(esito, EsitoValore::TroppoGrande);
+        EXPECT_EQ(MessaggioValore(esito), 122);
+        EXPECT_FALSE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e));
+        EXPECT_NE(e.motivo.find("is too large"), std::string::npos) << e.Testo();
+    }
+    EXPECT_EQ(provati, static_cast<int>(CampiDelFoglio().size()) - 1);
+}
+
+// "." alone, a zero the field refuses, 400 digits: the save names the first
+// such field in the order of the file, with what its field says of it.
+TEST(ProgettoLimiti, TheSaveNamesTheFirstFieldThatWouldNotOpenAgain)
+{
+    struct Caso {
+        const char* campo;
+        std::string DatiProgetto::*testo;
+        std::string valore;
+        EsitoValore esito;
+        int messaggio;
+    };
+    const Caso casi[] = {
+        {"txtpotenza", &DatiProgetto::txtpotenza, std::string(400, '9'), EsitoValore::TroppoGrande, 122},
+        {"txtfs", &DatiProgetto::txtfs, std::string(400, '9'), EsitoValore::TroppoGrande, 122},
+        {"txtvas", &DatiProgetto::txtvas, "0", EsitoValore::Zero, 125},
+        {"txtle", &DatiProgetto::txtle, ".", EsitoValore::NonNumero, 114},
+        {"txtd", &DatiProgetto::txtd, ".", EsitoValore::NonNumero, 114},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo);
+        DatiProgetto d = test::ProgettoReflex();
+        d.*c.testo = c.valore;
+        EsitoValore esito;
+        const CampoProgetto* rifiutato = CampoRifiutato(d, esito);
+        ASSERT_NE(rifiutato, nullptr);
+        EXPECT_STREQ(rifiutato->controllo, c.campo);
+        EXPECT_EQ(esito, c.esito);
+        EXPECT_EQ(MessaggioValore(esito), c.messaggio);
+    }
+    // Fs found by an impedance import is written in place of the field.
+    DatiProgetto d = test::ProgettoReflex();
+    d.txtfs = std::string(400, '9');
+    d.FsImpedenza = 27.5;
+    EsitoValore esito;
+    EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
+    EXPECT_EQ(esito, EsitoValore::Ammesso);
+    // "Pe=0" and "Hg=0" are what the file has for empty fields: opened,
+    // they are saved again.
+    d = test::ProgettoReflex();
+    d.txtpotenza = "0";
+    d.txthg = "0";
+    EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
+    DatiProgetto letto;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+    EXPECT_EQ(letto.txtpotenza, "0");
+    EXPECT_EQ(CampoRifiutato(letto, esito), nullptr);
+}
+
+}  // namespace
+}  // namespace bw
