@@ -202,8 +202,8 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
     EXPECT_EQ(stato(), (Stato{false, true, false, false}));
     MostraFiltro();  // the filter tool's View
     EXPECT_EQ(stato(), (Stato{true, true, false, false}));
-    TogliFiltroDalGrafico(m);  // the filter tool's Delete
-    EXPECT_EQ(stato(), (Stato{false, false, false, true}));
+    TogliFiltroDalGrafico(m);  // the filter tool's Delete: as before the filter
+    EXPECT_EQ(stato(), (Stato{false, true, false, false}));
     importa(sweep);
     EXPECT_EQ(stato(), (Stato{true, true, true, false}));
     EventoGraficoCassa(m, EventoCassa::Riprogetto);  // a re-design on the sheet
