@@ -204,6 +204,10 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
     EXPECT_EQ(stato(), (Stato{true, true, false, false}));
     TogliFiltroDalGrafico(m);  // the filter tool's Delete: as before the filter
     EXPECT_EQ(stato(), (Stato{false, true, false, false}));
+    EXPECT_TRUE(w->misura().Presente());
+    p.collegamenti.FiltriDopoCancella.fornisci([] {});
+    clic("cmdcancella");
+    EXPECT_EQ(stato(), (Stato{false, false, false, true}));
     importa(sweep);
     EXPECT_EQ(stato(), (Stato{true, true, true, false}));
     EventoGraficoCassa(m, EventoCassa::Riprogetto);  // a re-design on the sheet
