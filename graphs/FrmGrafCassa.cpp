@@ -190,10 +190,24 @@ void FrmGrafCassa::mnugrafstampa_Click()
     p_.collegamenti.StampaGraficoCassa();
 }
 
+const MisuraCassa& FrmGrafCassa::misura() const
+{
+    return p_.stato.MisuraGraficoCassa;
+}
+
+MisuraCassa& FrmGrafCassa::Misura()
+{
+    return p_.stato.MisuraGraficoCassa;
+}
+
 void FrmGrafCassa::Form_Unload(bool& cancel)
 {
     p_.finestre.Unload(NomeFinestra::frmfiltri);
     FinestraGrafico::Form_Unload(cancel);
+    if (cancel)
+        return;
+    p_.stato.MisuraGraficoCassa = MisuraCassa{};
+    p_.stato.SommeCassa.clear();
 }
 
 }  // namespace bw

@@ -14,7 +14,6 @@
 // the handlers are in model/GraficoCassa and model/RispostaMisurata.
 
 #include <memory>
-#include <optional>
 
 #include "graphs/FinestraGrafico.h"
 #include "graphs/SovrapposizioniFinestra.h"
@@ -34,7 +33,8 @@ public:
     void Form_Load() override;
     // Shows the -3 dB frequency of the box type on the sheet's selected tab.
     void Form_Activate() override;
-    // Closes the filter tool with the graph it draws on.
+    // Closes the filter tool with the graph it draws on; the measured
+    // response and the sums on view go with the window.
     void Form_Unload(bool& cancel) override;
     // File > Print: hands the graph to the printing code.
     void mnugrafstampa_Click();
@@ -53,17 +53,15 @@ public:
     void SommaFiltro();
     void SommaRisposta();
 
-    // A box designed anew: the graph drawn again (grid, new response,
-    // overlays shown). While the filter tool shows a filter, what lay over
-    // the old response is drawn again over the new one, as calibration draws
-    // it (the measured response held and the filter), and a sum with the
-    // filter that was on view is computed again for the new response; Sum
-    // and Delete as the filter and that sum leave them.
+    // A box designed anew: the graph drawn again with all it shows over the
+    // new response (RidisegnaCassaRiprogettata): the overlays shown, the
+    // measured response held, the filter shown, and a sum with that filter
+    // worked out again; a sum with the measured response alone goes.
     void RidisegnaNuovaCassa();
 
     // The measured response held while the window is open (ImportX,
     // ImportY, Calibrazione): gone when it closes.
-    const MisuraCassa& misura() const { return misura_; }
+    const MisuraCassa& misura() const;
 
     CheckBox* chkonoff1 = nullptr;
     CheckBox* chkonoff2 = nullptr;
@@ -72,9 +70,7 @@ public:
 private:
     void CollegaMisura();
     void CollegaSomme();
-    // The measured response in green, and the filter in orange while one is
-    // shown, over what the graph shows.
-    void DisegnaMisura();
+    MisuraCassa& Misura();
     // Height of whatever is laid over the graph now on the picture.
     int AltezzaSopra();
 
@@ -85,11 +81,6 @@ private:
     CommandButton* cmdmeno_ = nullptr;
     TextBox* txtdbcal_ = nullptr;
     CommandButton* cmdcalibra_ = nullptr;
-    MisuraCassa misura_;
-    // The sum with the filter that Sum drew last, and how many times the
-    // picture had been cleared then: it is on view while that count stands.
-    std::optional<SommaScelta> sommaConFiltro_;
-    int cancellazioniSomma_ = 0;
 };
 
 // The -3 dB text for the box type of the sheet's selected tab: the vented

@@ -27,15 +27,6 @@ void FrmGrafCassa::CollegaMisura()
     };
 }
 
-void FrmGrafCassa::DisegnaMisura()
-{
-    Immagine& pic = grafico().immagine();
-    const int H = AltezzaSopra();
-    DisegnaCurva(misura_.ImportX, misura_.ImportY, H, pic, ColoreMisura);
-    if (p_.stato.FiltroAttivo)
-        DisegnaCurva(p_.stato.FiltroX, p_.stato.FiltroY, H, pic, ColoreFiltro);
-}
-
 void FrmGrafCassa::mnuimportaOverlay_Click()
 {
     const StringTable& str = p_.str;
@@ -55,37 +46,37 @@ void FrmGrafCassa::mnuimportaOverlay_Click()
         p_.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
         return;
     }
-    misura_.Importa(std::move(letta));
-    DisegnaCurva(misura_.ImportX, misura_.ImportY, AltezzaSopra(), grafico().immagine(), ColoreMisura);
+    // A sum with the response held before is not worked out again with
+    // this one.
+    std::erase_if(p_.stato.SommeCassa, [](SommaScelta c) { return c != SommaScelta::Filtro; });
+    Misura().Importa(std::move(letta));
+    DisegnaCurva(misura().ImportX, misura().ImportY, AltezzaSopra(), grafico().immagine(), ColoreMisura);
     ApplicaAbilitazioni(*this, EventoCassa::Importazione);
 }
 
 void FrmGrafCassa::cmdpiu_Click()
 {
-    misura_.Sposta(+1);
-    SetText("txtdbcal", FormattaNumero(misura_.Calibrazione));
+    Misura().Sposta(+1);
+    SetText("txtdbcal", FormattaNumero(misura().Calibrazione));
     Modello m = p_.modello();
     RidisegnaGraficoCassa(m);
-    DisegnaMisura();
 }
 
 void FrmGrafCassa::cmdmeno_Click()
 {
-    misura_.Sposta(-1);
-    SetText("txtdbcal", FormattaNumero(misura_.Calibrazione));
+    Misura().Sposta(-1);
+    SetText("txtdbcal", FormattaNumero(misura().Calibrazione));
     Modello m = p_.modello();
     RidisegnaGraficoCassa(m);
-    DisegnaMisura();
 }
 
 void FrmGrafCassa::cmdcalibra_Click()
 {
     // The box holds the total shift wanted: the response moves by what is
     // missing, and pressing Apply again moves it no further.
-    misura_.Calibra(Val(Text("txtdbcal")));
+    Misura().Calibra(Val(Text("txtdbcal")));
     Modello m = p_.modello();
     RidisegnaGraficoCassa(m);
-    DisegnaMisura();
 }
 
 void FrmGrafCassa::txtdbcal_KeyPress(int& KeyAscii)

@@ -19,7 +19,7 @@ void FrmGrafCassa::CollegaSomme()
 void FrmGrafCassa::SommaTutto()
 {
     DesignState& s = p_.stato;
-    CalcolaSommaTutto(s.CassaX, s.CassaY, s.FiltroX, s.FiltroY, misura_.ImportX, misura_.ImportY, s.SommaX,
+    CalcolaSommaTutto(s.CassaX, s.CassaY, s.FiltroX, s.FiltroY, misura().ImportX, misura().ImportY, s.SommaX,
                       s.SommaY);
 }
 
@@ -32,7 +32,7 @@ void FrmGrafCassa::SommaFiltro()
 void FrmGrafCassa::SommaRisposta()
 {
     DesignState& s = p_.stato;
-    CalcolaSommaRisposta(s.CassaX, s.CassaY, misura_.ImportX, misura_.ImportY, s.SommaX, s.SommaY);
+    CalcolaSommaRisposta(s.CassaX, s.CassaY, misura().ImportX, misura().ImportY, s.SommaX, s.SommaY);
 }
 
 void FrmGrafCassa::cmdsomma_Click()
@@ -42,8 +42,7 @@ void FrmGrafCassa::cmdsomma_Click()
     // Apply stays enabled from an import until the next Sum or Delete: the
     // record that a measured response waits to be summed.
     // The filter counts only while one is shown and its curve holds points.
-    const bool filtro = s.FiltroAttivo && !s.FiltroX.empty() && !s.FiltroY.empty();
-    const SommaScelta scelta = ScegliSomma(filtro, Enabled("cmdcalibra"), filtriAperti);
+    const SommaScelta scelta = ScegliSomma(FiltroMostrato(s), Enabled("cmdcalibra"), filtriAperti);
     switch (scelta) {
     case SommaScelta::Tutto:
         SommaTutto();
@@ -55,16 +54,13 @@ void FrmGrafCassa::cmdsomma_Click()
         SommaRisposta();
         break;
     }
-    // Drawn once over the graph and not kept: the next redraw takes it away.
+    // Drawn over the graph; its curve is not kept, only which sum is on
+    // view: every redraw works it out again from its operands.
     DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), grafico().immagine(), ColoreSomma);
     s.SommaX.clear();
     s.SommaY.clear();
+    s.SommeCassa.push_back(scelta);
     ApplicaAbilitazioni(*this, EventoCassa::Somma);
-    if (scelta == SommaScelta::Risposta)
-        sommaConFiltro_.reset();
-    else
-        sommaConFiltro_ = scelta;
-    cancellazioniSomma_ = grafico().immagine().cancellazioni();
     if (filtriAperti)
         p_.collegamenti.FiltriDopoSomma();
     if (Form* fase = p_.windows.findByName(NomeFinestra::frmFase); fase && !fase->container()->isHidden())
@@ -73,51 +69,31 @@ void FrmGrafCassa::cmdsomma_Click()
 
 void FrmGrafCassa::RidisegnaNuovaCassa()
 {
-    DesignState& s = p_.stato;
-    Immagine& pic = grafico().immagine();
-    std::optional<SommaScelta> somma;
-    if (sommaConFiltro_ && cancellazioniSomma_ == pic.cancellazioni())
-        somma = sommaConFiltro_;
-    sommaConFiltro_.reset();
     Modello m = p_.modello();
-    RidisegnaGraficoCassa(m);
-    if (!s.FiltroAttivo || s.FiltroX.empty() || s.FiltroY.empty())
-        return;
-    DisegnaMisura();
-    ApplicaAbilitazioni(*this, EventoCassa::FiltroMostrato);
-    if (!somma)
-        return;
-    if (*somma == SommaScelta::Tutto && misura_.Presente())
-        SommaTutto();
-    else
-        SommaFiltro();
-    DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), pic, ColoreSomma);
-    s.SommaX.clear();
-    s.SommaY.clear();
-    ApplicaAbilitazioni(*this, EventoCassa::Somma);
-    sommaConFiltro_ = somma;
-    cancellazioniSomma_ = pic.cancellazioni();
+    RidisegnaCassaRiprogettata(m);
 }
 
 void FrmGrafCassa::cmdcancella_Click()
 {
     DesignState& s = p_.stato;
     Modello m = p_.modello();
-    // Both overlays emptied first (their boxes hidden and unticked, their
-    // save menus disabled), so that the graph is drawn again with the grid
-    // and the box response alone.
+    // Everything laid over the graph is discarded first, both overlays
+    // emptied (their boxes hidden and unticked, their save menus disabled),
+    // so that the graph is drawn again with the grid and the box response
+    // alone.
+    s.SommaX.clear();
+    s.SommaY.clear();
+    s.SommeCassa.clear();
+    s.FaseSpostata.clear();
+    Misura().Svuota();
+    s.FiltroX.clear();
+    s.FiltroY.clear();
+    s.FiltroAttivo = false;
     SvuotaSovrapposizioni(m, SovrapposizioniCassa());
     RidisegnaGraficoCassa(m);
     ApplicaAbilitazioni(*this, EventoCassa::Cancella);
-    s.SommaX.clear();
-    s.SommaY.clear();
-    s.FaseSpostata.clear();
-    misura_.Svuota();
-    s.FiltroX.clear();
-    s.FiltroY.clear();
     // The calibration total stays until the next import sets it to 0.
     SetText("txtdbcal", "0");
-    s.FiltroAttivo = false;
     p_.finestre.Unload(NomeFinestra::frmFase);
     if (p_.finestre.Caricata(NomeFinestra::frmfiltri))
         p_.collegamenti.FiltriDopoCancella();

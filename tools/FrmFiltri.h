@@ -6,10 +6,10 @@
 //
 // A separate window, one at a time, shown by the box graph's Insert Filters.
 // While a filter is shown its inputs are locked (`Blocca`); Delete and the
-// box graph's own Delete put it back to editing (`Sblocca`). A re-design of
-// the box while a filter is shown draws the filter again over the new
-// response (the box graph does that), so the tool never claims a filter the
-// graph no longer shows.
+// box graph's own Delete put it back to editing (`Sblocca`). Every redraw
+// of the box graph (a re-design, an overlay ticked, unticked or stored, a
+// calibration) draws the filter shown again, so the tool never claims a
+// filter the graph no longer shows.
 //
 // One class in three files:
 //   FrmFiltriLayout.cpp   the rows, buttons and menus as designed
@@ -37,8 +37,8 @@ public:
     explicit FrmFiltri(Program& p);
 
     void Form_Load() override;
-    // Closing with a filter shown takes the filter and its sum away, and
-    // nothing else.
+    // Closing with a filter shown takes the filter and the sums that hold it
+    // away, and nothing else (the overlays and a measured response stay).
     void Form_Unload(bool& cancel) override;
 
     void cmballineamento_Click();

@@ -98,9 +98,10 @@ void FrmFiltri::cmdannulla_Click()
 
 void FrmFiltri::Form_Unload(bool& cancel)
 {
-    // A filter shown goes with the tool, and its sum with it; the overlays
-    // the builder stored on the box graph are not the tool's to take, and
-    // the phase graph shows the box phase again.
+    // A filter shown goes with the tool, and the sums that hold it; the
+    // overlays and a measured response the builder laid over the box graph
+    // are not the tool's to take, and the phase graph shows the box phase
+    // again.
     if (filtroMostrato_) {
         Modello m = p_.modello();
         ChiudiFiltroSulGrafico(m);

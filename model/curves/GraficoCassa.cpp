@@ -1,5 +1,6 @@
 #include "model/curves/GraficoCassa.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/curves/DisegnoGrafici.h"
@@ -49,6 +50,20 @@ void ApplicaAbilitazioni(Controlli& w, EventoCassa e)
         w.SetEnabled("mnuimportaOverlay", *a.mnuimportaOverlay);
 }
 
+namespace {
+
+bool HaFiltro(SommaScelta c) { return c != SommaScelta::Risposta; }
+bool HaRisposta(SommaScelta c) { return c != SommaScelta::Filtro; }
+
+// Drops the sums on view that `via` picks.
+template <class Via>
+void TogliSomme(CurveGrafici& s, Via via)
+{
+    std::erase_if(s.SommeCassa, via);
+}
+
+}  // namespace
+
 void EventoGraficoCassa(Modello& m, EventoCassa e)
 {
     if (e == EventoCassa::Riprogetto && m.s.FiltroAttivo)
@@ -58,9 +73,62 @@ void EventoGraficoCassa(Modello& m, EventoCassa e)
         m.s.SommaX.clear();
         m.s.SommaY.clear();
     }
+    if (e == EventoCassa::Riprogetto || e == EventoCassa::SovrapposizioneRifatta)
+        m.s.SommeCassa.clear();
+    if (e == EventoCassa::RiprogettoConFiltro)
+        TogliSomme(m.s, [](SommaScelta c) { return !HaFiltro(c); });
     const char* finestra = SovrapposizioniCassa().finestra;
     if (m.finestre.Caricata(finestra))
         ApplicaAbilitazioni(m.finestre.Finestra(finestra), e);
+}
+
+bool FiltroMostrato(const CurveGrafici& s)
+{
+    return s.FiltroAttivo && !s.FiltroX.empty() && !s.FiltroY.empty();
+}
+
+void DisegnaSopraCassa(const CurveGrafici& s, int H, Immagine& pic)
+{
+    const MisuraCassa& misura = s.MisuraGraficoCassa;
+    const bool filtro = FiltroMostrato(s);
+    if (misura.Presente())
+        DisegnaCurva(misura.ImportX, misura.ImportY, H, pic, ColoreMisura);
+    if (filtro)
+        DisegnaCurva(s.FiltroX, s.FiltroY, H, pic, ColoreFiltro);
+    for (const SommaScelta c : s.SommeCassa) {
+        if ((HaFiltro(c) && !filtro) || (HaRisposta(c) && !misura.Presente()))
+            continue;
+        // Worked out aside: SommaX and SommaY may hold another window's sum.
+        Curva x, y;
+        switch (c) {
+        case SommaScelta::Tutto:
+            CalcolaSommaTutto(s.CassaX, s.CassaY, s.FiltroX, s.FiltroY, misura.ImportX, misura.ImportY, x, y);
+            break;
+        case SommaScelta::Filtro:
+            CalcolaSommaFiltro(s.CassaY, s.FiltroX, s.FiltroY, x, y);
+            break;
+        case SommaScelta::Risposta:
+            CalcolaSommaRisposta(s.CassaX, s.CassaY, misura.ImportX, misura.ImportY, x, y);
+            break;
+        }
+        DisegnaCurva(x, y, H, pic, ColoreSomma);
+    }
+}
+
+void RidisegnaCassaRiprogettata(Modello& m)
+{
+    DesignState& s = m.s;
+    const bool filtro = FiltroMostrato(s);
+    // A sum of the old response with the measured response alone goes; one
+    // with the filter shown is worked out again for the new response.
+    TogliSomme(s, [filtro](SommaScelta c) { return !filtro || !HaFiltro(c); });
+    RidisegnaGraficoCassa(m);
+    if (!filtro)
+        return;
+    Controlli& w = m.finestre.Finestra(SovrapposizioniCassa().finestra);
+    ApplicaAbilitazioni(w, EventoCassa::FiltroMostrato);
+    if (!s.SommeCassa.empty())
+        ApplicaAbilitazioni(w, EventoCassa::Somma);
 }
 
 void MostraFiltroSulGrafico(Modello& m)
@@ -71,27 +139,6 @@ void MostraFiltroSulGrafico(Modello& m)
 }
 
 namespace {
-
-// The box graph without the filter: its grid and box response, and the
-// overlays shown when `sovrapposizioni`; nothing when it is not open.
-void GraficoSenzaFiltro(Modello& m, bool sovrapposizioni)
-{
-    const DesignState& s = m.s;
-    const FamigliaSovrapposizioni& f = SovrapposizioniCassa();
-    if (!m.finestre.Caricata(f.finestra))
-        return;
-    Immagine& pic = m.finestre.Picture(f.finestra, "pctgraf");
-    const int H = s.OffsetGrafico;
-    pic.Cls();
-    DisegnaGrigliaCassa(H, m.finestre.Labels(f.finestra, "lbl1"), pic);
-    DisegnaCurva2(s.CassaX, s.CassaY, H, pic, ColoreNero);
-    if (!sovrapposizioni)
-        return;
-    if (s.MostraCassaRosso)
-        DisegnaCurva(s.CassaRossoX, s.CassaRossoY, H, pic, ColoreRosso);
-    if (s.MostraCassaBlu)
-        DisegnaCurva(s.CassaBluX, s.CassaBluY, H, pic, ColoreBlu);
-}
 
 // What every removal of the filter discards of it.
 void ScartaFiltro(CurveGrafici& s)
@@ -105,26 +152,50 @@ void ScartaFiltro(CurveGrafici& s)
 
 }  // namespace
 
-void TogliFiltroDalGrafico(Modello& m)
+namespace {
+
+// The filter off the box graph: the filter and the sums that hold it
+// discarded, FiltroAttivo cleared, then (`prima`, e.g. the overlays
+// emptied) and the graph drawn again with all it still shows, with the
+// window's commands for that: with a measured response, as after its
+// import (and as after Sum while its sum with the box is on view); without
+// one, Sum and Delete disabled and the import enabled. A box window that is
+// not open is left closed.
+template <class Prima>
+void FiltroTolto(Modello& m, Prima prima)
 {
     DesignState& s = m.s;
-    GraficoSenzaFiltro(m, false);
-    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
-    ScartaFiltro(s);
-    // The flags go before the boxes are unticked, so that their Click finds
-    // nothing to draw over the clean graph.
-    SvuotaSovrapposizioni(m, SovrapposizioniCassa());
     s.FiltroAttivo = false;
+    ScartaFiltro(s);
+    TogliSomme(s, HaFiltro);
+    prima();
+    const FamigliaSovrapposizioni& f = SovrapposizioniCassa();
+    if (!m.finestre.Caricata(f.finestra))
+        return;
+    RidisegnaGraficoCassa(m);
+    Controlli& w = m.finestre.Finestra(f.finestra);
+    if (!s.MisuraGraficoCassa.Presente()) {
+        ApplicaAbilitazioni(w, EventoCassa::FiltroTolto);
+        return;
+    }
+    ApplicaAbilitazioni(w, EventoCassa::Importazione);
+    if (std::any_of(s.SommeCassa.begin(), s.SommeCassa.end(), HaRisposta))
+        ApplicaAbilitazioni(w, EventoCassa::Somma);
+}
+
+}  // namespace
+
+void TogliFiltroDalGrafico(Modello& m)
+{
+    // The flags go before the boxes are unticked, so that their Click finds
+    // nothing to draw.
+    FiltroTolto(m, [&m] { SvuotaSovrapposizioni(m, SovrapposizioniCassa()); });
     m.finestre.Unload(NomeFinestra::frmFase);
 }
 
 void ChiudiFiltroSulGrafico(Modello& m)
 {
-    DesignState& s = m.s;
-    s.FiltroAttivo = false;
-    ScartaFiltro(s);
-    GraficoSenzaFiltro(m, true);
-    EventoGraficoCassa(m, EventoCassa::FiltroTolto);
+    FiltroTolto(m, [] {});
     // The phase graph showed the filter's phase and the sum with it.
     if (m.finestre.Caricata(NomeFinestra::frmFase))
         RidisegnaGraficoFase(m);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/curves/DisegnoGrafici.h"
+#include "model/curves/GraficoCassa.h"
 #include "model/state/Finestre.h"
 #include "model/state/NomiFinestre.h"
 
@@ -53,6 +54,7 @@ void RidisegnaGraficoCassa(Modello& m)
         DisegnaCurva(s.CassaRossoX, s.CassaRossoY, H, pic, ColoreRosso);
     if (s.MostraCassaBlu)
         DisegnaCurva(s.CassaBluX, s.CassaBluY, H, pic, ColoreBlu);
+    DisegnaSopraCassa(s, H, pic);
     InPrimoPiano(m, NomeFinestra::frmgrafcassa);
 }
 

@@ -12,9 +12,12 @@ struct Modello;
 
 // The box response: clears the picture, sets the graph's height from
 // OffsetGrafico on the picture and its label strip (so that a taller peak
-// after a re-design is not cut off), draws the grid, the response in black
-// and the red and blue overlays that are shown; then brings the box window
-// in front and sends the design sheet behind it.
+// after a re-design is not cut off), draws the grid, the response in black,
+// the red and blue overlays that are shown, and then all else the graph
+// shows (the measured response, the filter, the sums on view:
+// DisegnaSopraCassa); then brings the box window in front and sends the
+// design sheet behind it. Whatever takes something off the graph changes
+// the state first and then redraws: no redraw forgets what is shown.
 void RidisegnaGraficoCassa(Modello& m);
 // The SPL at 1 W / 1 m with its shown overlays, at OffsetGraficoSpl: the SPL
 // window's own height, whatever the maximum-SPL and air-velocity windows drew.

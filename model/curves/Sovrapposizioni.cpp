@@ -98,7 +98,7 @@ void MemorizzaSovrapposizione(Modello& m, const FamigliaSovrapposizioni& f, Sovr
     Controlli& w = m.finestre.Finestra(f.finestra);
     if (s.*c.mostra) {
         // Already on the graph: the old copy goes with a full redraw, and
-        // so does whatever else was laid over the graph.
+        // so does the sum; the box graph keeps all else it shows.
         if (f.somma)
             AnnullaSomma(m, f);
         f.ridisegna(m);
@@ -124,7 +124,7 @@ void SpuntaSovrapposizione(Modello& m, const FamigliaSovrapposizioni& f, Sovrapp
         s.*c.mostra = true;
     } else {
         // The graph again without it: grid, curve and the other overlay
-        // when shown. Anything else laid over the graph goes too.
+        // when shown, and on the box graph all else it shows.
         s.*c.mostra = false;
         f.ridisegna(m);
     }
@@ -203,6 +203,9 @@ void AnnullaSomma(Modello& m, const FamigliaSovrapposizioni& f)
 {
     m.s.SommaX.clear();
     m.s.SommaY.clear();
+    // The box graph draws its sums again at each redraw: none is on view now.
+    if (&f == &SovrapposizioniCassa())
+        m.s.SommeCassa.clear();
     if (!f.somma || !m.finestre.Caricata(f.finestra))
         return;
     Controlli& w = m.finestre.Finestra(f.finestra);

@@ -18,8 +18,10 @@
 // drops the sum on the windows that have one (its Sum and Delete disabled,
 // the measured-response import enabled again, SommaX and SommaY discarded).
 // Ticking draws the overlay over the graph; unticking redraws the graph
-// without it. A trace file is drawn once over the graph in its own colour
-// and not kept.
+// without it. On the box graph no overlay takes the measured response or
+// the filter off: its redraw keeps them (and the sums on view, but for the
+// sum a store drops). A trace file is drawn once over the graph in its own
+// colour and not kept.
 //
 // Whatever is drawn over a graph already on the screen (an overlay ticked, a
 // trace) takes the height the graph was drawn with: the picture's own scale
@@ -114,7 +116,8 @@ void SvuotaSovrapposizioni(Modello& m, const FamigliaSovrapposizioni& f);
 // is shown (its Click draws it), its save menu as the rule above says.
 void RipristinaSovrapposizioni(Modello& m, const FamigliaSovrapposizioni& f);
 // Drops the window's sum: Sum and Delete disabled, the measured-response
-// import enabled (on a loaded window), SommaX and SommaY discarded.
+// import enabled (on a loaded window), SommaX and SommaY discarded, and on
+// the box graph the sums on view.
 void AnnullaSomma(Modello& m, const FamigliaSovrapposizioni& f);
 
 }  // namespace bw

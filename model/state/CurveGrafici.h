@@ -2,6 +2,7 @@
 // The curves the graph windows draw, their red and blue overlays, and the
 // heights the graphs were last drawn at: two parts of the design state.
 
+#include <cstddef>
 #include <vector>
 
 namespace bw {
@@ -17,6 +18,44 @@ inline long UBound(const Curva& a) { return static_cast<long>(a.size()) - 1; }
 // The cut-to-one-element state of the box overlays (0 To 0): draws nothing.
 inline Curva CurvaVuotaUnElemento() { return Curva(1, 0.0); }
 
+struct RispostaMisurata;
+
+// The measured response laid over the box graph, in its units: ImportX
+// (20 log10 f) and ImportY (level + 40 + the calibration), each with its
+// spare element, and the calibration `Calibrazione` (dB) shown in the
+// calibration box. ImportY is always worked out afresh from the levels as
+// imported plus the calibration, so that shifting it up and down never
+// wears the levels away. Held while the box window is open, gone when it
+// closes (and emptied by its Delete).
+class MisuraCassa {
+public:
+    bool Presente() const { return !ImportX.empty(); }
+    std::size_t Punti() const { return ImportX.empty() ? 0 : ImportX.size() - 1; }
+
+    // A new response, with the calibration back at 0.
+    void Importa(RispostaMisurata r);
+    // Apply: the response shifted so that its total shift is `v` dB, the
+    // calibration now `v` (applying the same value twice shifts it once).
+    void Calibra(double v);
+    // +1 dB / -1 dB: the calibration and the response shifted by `passo`.
+    void Sposta(double passo) { Calibra(Calibrazione + passo); }
+    // Delete: no response. The calibration stays until the next import.
+    void Svuota();
+
+    Curva ImportX, ImportY;
+    double Calibrazione = 0;
+
+private:
+    Curva livelli_;  // level + 40 as imported
+};
+
+// The sums the box graph's Sum button draws.
+enum class SommaScelta {
+    Tutto,     // box + filter + measured response
+    Filtro,    // box + filter
+    Risposta,  // box + measured response
+};
+
 // Each graph's curves, overlays and overlay flags (x = 20 log10 f unless
 // noted).
 struct CurveGrafici {
@@ -26,6 +65,11 @@ struct CurveGrafici {
     Curva CassaBluX, CassaBluY;           // blue overlay of the box response
     bool CassaRossoPresente = false, CassaBluPresente = false;
     bool MostraCassaRosso = false, MostraCassaBlu = false;
+    // Laid over the box response besides the overlays: the measured
+    // response, and the sums on view in the order Sum drew them (each
+    // worked out again from its operands whenever the graph is redrawn).
+    MisuraCassa MisuraGraficoCassa;
+    std::vector<SommaScelta> SommeCassa;
 
     // --- SPL -------------------------------------------------------------
     Curva SplX, SplY;                     // SPL at 1 W / 1 m, 2732 points

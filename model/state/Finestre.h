@@ -124,8 +124,9 @@ public:
     // Brings the window to the front (davanti) or sends it to the back of
     // the main frame's windows; touching it loads it.
     virtual void ZOrder(const std::string& nome, bool davanti) = 0;
-    // Redraws the box-response graph from the state: grid, box response and
-    // the overlays shown; brings the box window in front of the sheet.
+    // Redraws the box-response graph from the state after a new design:
+    // grid, box response, the overlays shown and all else the graph shows;
+    // brings the box window in front of the sheet.
     virtual void RidisegnaGraficoCassa() = 0;
     // A window's picture (a graph, or the label strip beside it) by name;
     // touching it loads the window. What is drawn stays until the picture

@@ -55,6 +55,7 @@ void StatoAzzerato(DesignState& s)
                      &s.SplMaxX, &s.SplY, &s.FaseX, &s.FaseY, &s.FaseSpostata, &s.FiltroFaseX,
                      &s.FiltroFase})
         c->clear();
+    s.SommeCassa.clear();
     s.NumDriver = DriverIniziali;
     s.NumCondotti = CondottiIniziali;
     s.CasVasDerivato = 0;

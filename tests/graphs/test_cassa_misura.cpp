@@ -191,13 +191,14 @@ TEST_F(Cassa, TheCalibrationBoxHoldsTheTotalShiftSinceTheImport)
     EXPECT_EQ(test::Conta(pic(), ColoreFiltro), 6825u);
     VerdeSpostato(*this, tenuti, -84.5);
 
-    // A re-design redraws the graph without the response but keeps it: the
-    // next "+" draws it one more dB up.
+    // A re-design draws the graph again with the response held over it,
+    // where its calibration puts it; the next "+" draws it one more dB up.
     s.FiltroAttivo = false;
     p.finestre.RidisegnaGraficoCassa();
     Modello m = p.modello();
     EventoGraficoCassa(m, EventoCassa::Riprogetto);
-    EXPECT_EQ(test::Conta(pic(), ColoreMisura), 0u);
+    VerdeSpostato(*this, tenuti, -84.5);
+    EXPECT_EQ(test::Conta(pic(), ColoreFiltro), 0u);
     EXPECT_EQ(stato(), (Stato{false, false, true, true}));
     clic("cmdpiu");
     VerdeSpostato(*this, tenuti, -83.5);

@@ -202,7 +202,11 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
     EXPECT_EQ(stato(), (Stato{false, true, false, false}));
     MostraFiltro();  // the filter tool's View
     EXPECT_EQ(stato(), (Stato{true, true, false, false}));
-    TogliFiltroDalGrafico(m);  // the filter tool's Delete
+    TogliFiltroDalGrafico(m);  // the filter tool's Delete: as before the filter
+    EXPECT_EQ(stato(), (Stato{false, true, false, false}));
+    EXPECT_TRUE(w->misura().Presente());
+    p.collegamenti.FiltriDopoCancella.fornisci([] {});
+    clic("cmdcancella");
     EXPECT_EQ(stato(), (Stato{false, false, false, true}));
     importa(sweep);
     EXPECT_EQ(stato(), (Stato{true, true, true, false}));

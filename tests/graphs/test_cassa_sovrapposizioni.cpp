@@ -51,15 +51,19 @@ TEST_F(Cassa, RedAndBlueSnapshotsOfTheBoxResponseThroughTheirControls)
     clic("cmdset2");
     EXPECT_EQ(Conta(pic(), ColoreBlu), 6825u);
 
-    // Unticking red with blue shown leaves grid, response and blue alone:
-    // a measured response drawn before goes too.
+    // Unticking red with blue shown takes red off and nothing else: grid,
+    // response, blue and a measured response drawn before stay.
     importa(Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5))));
-    ASSERT_GT(Conta(pic(), ColoreMisura), 0u);
+    const std::size_t verdi = Conta(pic(), ColoreMisura);
+    ASSERT_GT(verdi, 0u);
     int pulizie = pic().cancellazioni();
     w->chkonoff1->click();
     EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
     for (const Segmento& seg : pic().segmenti())
-        EXPECT_TRUE(seg.colore == ColoreNero || seg.colore == ColoreBlu || seg.colore == 0xC0C0C0u);
+        EXPECT_TRUE(seg.colore == ColoreNero || seg.colore == ColoreBlu || seg.colore == ColoreMisura ||
+                    seg.colore == 0xC0C0C0u);
+    EXPECT_EQ(Conta(pic(), ColoreBlu), 6825u);
+    EXPECT_EQ(Conta(pic(), ColoreMisura), verdi);
     EXPECT_FALSE(s.MostraCassaRosso);
     EXPECT_TRUE(s.CassaRossoPresente);
     EXPECT_TRUE(w->Enabled("mnusalvatracciatorosso"));  // it still holds a curve
@@ -68,14 +72,14 @@ TEST_F(Cassa, RedAndBlueSnapshotsOfTheBoxResponseThroughTheirControls)
     EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
     EXPECT_EQ(Conta(pic(), ColoreRosso), 6825u);
 
-    // Storing red again while shown: one full redraw, the measured response
-    // and anything else laid over the graph gone, the sum dropped.
+    // Storing red again while shown: one full redraw, the sum dropped; the
+    // measured response stays on the graph.
     clic("cmdpiu");
-    ASSERT_GT(Conta(pic(), ColoreMisura), 0u);
+    ASSERT_EQ(Conta(pic(), ColoreMisura), verdi);
     pulizie = pic().cancellazioni();
     clic("cmdset1");
     EXPECT_EQ(pic().cancellazioni(), pulizie + 1);
-    EXPECT_EQ(Conta(pic(), ColoreMisura), 0u);
+    EXPECT_EQ(Conta(pic(), ColoreMisura), verdi);
     EXPECT_EQ(s.CassaRossoY, s.CassaY);
     EXPECT_EQ(stato(), (Stato{false, false, true, true}));
 

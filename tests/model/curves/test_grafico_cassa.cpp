@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "model/curves/GraficoCassa.h"
+#include "model/curves/DisegnoGrafici.h"
+#include "model/curves/InsiemeGrafici.h"
+#include "model/curves/Sovrapposizioni.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {
@@ -144,6 +147,105 @@ TEST(GraficoCassa, ReDesignsAndTheFilterToolSetTheBoxWindowsCommands)
     EventoGraficoCassa(b.m, EventoCassa::Riprogetto);
     EXPECT_TRUE(b.s.SommaX.empty() && b.s.SommaY.empty());
     EXPECT_FALSE(b.w.Caricata("frmgrafcassa"));
+}
+
+// Every redraw of the box graph draws what the graph shows: the overlays
+// shown, the measured response held, the filter shown and each sum on
+// view worked out again from its operands as they stand. Taking something
+// off is a change of the state before the redraw: closing the filter tool
+// takes the filter and the sums that hold it, and nothing else.
+TEST(GraficoCassa, EveryRedrawKeepsWhatTheBoxGraphShows)
+{
+    test::Banco b;
+    DesignState& s = b.s;
+    // Six points of the box, the filter and the red overlay, five of the
+    // measurement, each with its spare element. A curve of n points is drawn
+    // as its first n - 2 segments.
+    const Curva x = {20, 21, 22, 23, 24, 25, 0};
+    s.CassaX = x;
+    s.CassaY = {30, 34, 38, 40, 40, 39, 0};
+    s.CassaRossoX = x;
+    s.CassaRossoY = {31, 35, 39, 41, 41, 40, 0};
+    s.CassaRossoPresente = s.MostraCassaRosso = true;
+    s.FiltroX = x;
+    s.FiltroY = {46, 44, 42, 40, 38, 37, 0};
+    s.FiltroAttivo = true;
+    RispostaMisurata r;
+    r.X = {20, 21, 22, 23, 24, 0};
+    r.Y = {70, 72, 74, 73, 71, 0};
+    s.MisuraGraficoCassa.Importa(r);
+    s.MisuraGraficoCassa.Calibra(-30);
+    s.OffsetGrafico = 100;
+    s.SommeCassa = {SommaScelta::Risposta, SommaScelta::Filtro, SommaScelta::Tutto};
+    Immagine& pic = b.w.Picture("frmgrafcassa", "pctgraf");
+
+    // The level of each segment's first point drawn in a colour, in order.
+    auto livelli = [&](std::uint32_t colore) {
+        std::vector<double> y;
+        for (const Segmento& seg : pic.segmenti())
+            if (seg.colore == colore)
+                y.push_back(100 - seg.y1);
+        return y;
+    };
+    using V = std::vector<double>;
+    const V verde = {40, 42, 44};
+    const V arancio = {46, 44, 42, 40};
+    // Box + response, box + filter, all three, in plot units, on a box curve.
+    auto somme = [](const V& cassa) {
+        V v;
+        for (int i = 0; i < 3; ++i)
+            v.push_back(cassa[i] + V{40, 42, 44}[i] - 39.99999);
+        for (int i = 0; i < 4; ++i)
+            v.push_back(cassa[i] + V{46, 44, 42, 40}[i] - 39.99999);
+        for (int i = 0; i < 3; ++i)
+            v.push_back(V{46, 44, 42}[i] + V{40, 42, 44}[i] + cassa[i] - 79.99998);
+        return v;
+    };
+    auto uguali = [](const V& a, const V& atteso) {
+        ASSERT_EQ(a.size(), atteso.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_NEAR(a[i], atteso[i], 1e-9) << i;
+    };
+    const V tutte = somme({30, 34, 38, 40});
+
+    RidisegnaGraficoCassa(b.m);
+    uguali(livelli(ColoreRosso), {31, 35, 39, 41});
+    uguali(livelli(ColoreMisura), verde);
+    uguali(livelli(ColoreFiltro), arancio);
+    uguali(livelli(ColoreSomma), tutte);
+
+    // The red overlay unticked: the graph again without it, all else kept.
+    b.w["frmgrafcassa"].c["chkonoff1"].value = 0;
+    SpuntaSovrapposizione(b.m, SovrapposizioniCassa(), Sovrapposizione::Rossa);
+    EXPECT_TRUE(livelli(ColoreRosso).empty());
+    uguali(livelli(ColoreMisura), verde);
+    uguali(livelli(ColoreFiltro), arancio);
+    uguali(livelli(ColoreSomma), tutte);
+
+    // A new box response: the sums are worked out again on it, the one
+    // without the filter dropped as a re-design drops it.
+    s.CassaY = {20, 24, 28, 30, 30, 29, 0};
+    RidisegnaCassaRiprogettata(b.m);
+    uguali(livelli(ColoreMisura), verde);
+    uguali(livelli(ColoreFiltro), arancio);
+    const V nuove = somme({20, 24, 28, 30});
+    uguali(livelli(ColoreSomma), V(nuove.begin() + 3, nuove.end()));
+
+    // The filter tool closed: the filter and both of its sums go; the
+    // measured response stays, its commands back as after its import.
+    s.SommeCassa.insert(s.SommeCassa.begin(), SommaScelta::Risposta);
+    ChiudiFiltroSulGrafico(b.m);
+    EXPECT_FALSE(s.FiltroAttivo);
+    EXPECT_EQ(s.SommeCassa, std::vector<SommaScelta>{SommaScelta::Risposta});
+    EXPECT_TRUE(livelli(ColoreFiltro).empty());
+    uguali(livelli(ColoreMisura), verde);
+    uguali(livelli(ColoreSomma), V(nuove.begin(), nuove.begin() + 3));
+    test::ControlliMappa& w = b.w["frmgrafcassa"];
+    EXPECT_FALSE(w.c["cmdsomma"].enabled);  // the response is summed already
+    EXPECT_TRUE(w.c["cmdcancella"].enabled);
+    EXPECT_FALSE(w.c["mnuimportaOverlay"].enabled);
+    for (const char* n : ControlliCalibrazione)
+        EXPECT_FALSE(w.c[n].enabled) << n;
 }
 
 }  // namespace
