@@ -268,13 +268,19 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
 
     // The ports of a vented box.
     if (reflex) {
-        pg.Figura(Figura(p, FiguraCondotto(FormaCondottoMostrata(foglio))), 5840, 6600, 615, 615);
+        // The rows of the shape the sheet shows, as Save picks its side-b line.
+        const FormaCondotto forma = FormaCondottoMostrata(foglio);
+        pg.Figura(Figura(p, FiguraCondotto(forma)), 5840, 6600, 615, 615);
         pg.Testo(5862, 7164, str(485));
         DisegnaRighe(pg, str, foglio, RigheCondotti);
-        if (foglio.Visible("txtb"))
-            DisegnaRighe(pg, str, foglio, RigheRettangolo);
-        else
+        switch (forma) {
+        case FormaCondotto::Tondo:
             DisegnaRighe(pg, str, foglio, RigheTondo);
+            break;
+        case FormaCondotto::Rettangolare:
+            DisegnaRighe(pg, str, foglio, RigheRettangolo);
+            break;
+        }
     }
 
     // Specifications of the design.

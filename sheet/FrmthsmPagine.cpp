@@ -2,6 +2,7 @@
 // buttons.
 #include "sheet/Frmthsm.h"
 
+#include "model/box/CalcoliCassa.h"
 #include "model/box/CassaChiusa.h"
 #include "model/box/CassaReflex.h"
 #include "model/box/Condotto.h"
@@ -159,25 +160,11 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
     for (const char* n : {"lblLD", "txtld", "lblgradi", "cmbgradi"})
         SetEnabled(n, !prismatica);
     SetText("cmbforma", str(prismatica ? 504 : 503));
-    // The port shape of a vented box.
+    // The port of a vented box, displayed as its shape is, side a's label
+    // included.
     if (reflex) {
-        switch (FormaCondottoMostrata(*this)) {
-        case FormaCondotto::Tondo:
-            SetVisible("imgforma(1)", false);
-            SetVisible("txtb", false);
-            SetVisible("lblunib", false);
-            SetCaption("lblUoX", "Cm");
-            SetAlignment("lblUoX", Allineamento::Sinistra);
-            break;
-        case FormaCondotto::Rettangolare:
-            SetVisible("imgforma(1)", true);
-            SetVisible("txtb", true);
-            SetVisible("lblunib", true);
-            SetVisible("imgforma(0)", false);
-            SetCaption("lblUoX", str(200));
-            SetAlignment("lblUoX", Allineamento::Destra);
-            break;
-        }
+        Modello m = p_.modello();
+        interno::MostraCondotto(m, FormaCondottoMostrata(*this));
     }
     SetVisible("fratiporispo", !reflex);
     SetVisible("fraql", reflex);
