@@ -2,8 +2,10 @@
 # source that includes only that header is compiled, with the project's
 # flags and the include paths and definitions of the library the folder
 # builds (the model's headers with the model's alone, no Qt). The check is
-# part of the normal build, so a header that leans on what its includer
-# happened to include first stops the build, not a later change elsewhere.
+# not part of the normal build, which builds only what runs: every folder's
+# check is a dependency of the target `headers_alone`, which CI builds after
+# the tests (`.ci/run`), so a header that leans on what its includer
+# happened to include first fails CI, not a later change elsewhere.
 #
 #   bw_headers_alone(<folder> <library>...)
 #
@@ -23,7 +25,11 @@ function(bw_headers_alone folder)
     file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n" @ONLY)
     list(APPEND sources "${source}")
   endforeach()
-  add_library(${target} OBJECT ${sources})
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${sources})
+  if(NOT TARGET headers_alone)
+    add_custom_target(headers_alone)
+  endif()
+  add_dependencies(headers_alone ${target})
   # Nothing is linked: a class's moc output is not needed to compile its header.
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")

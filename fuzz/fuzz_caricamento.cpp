@@ -152,10 +152,16 @@ void Progetto(const std::string& percorso)
     foglio.c["txtb"].visible = d.LatoB;
     ApplicaStatoProgetto(d, b.s);
     b.s.ProgettoAperto = true;
-    if (d.blocco == TipoBlocco::Chiusa)
+    switch (d.blocco) {
+    case TipoBlocco::Nessuno:
+        break;
+    case TipoBlocco::Chiusa:
         RicalcolaCassaChiusa(b.m);
-    else if (d.blocco == TipoBlocco::Reflex)
+        break;
+    case TipoBlocco::Reflex:
         ImpostaSezioneCondotto(b.m);
+        break;
+    }
     for (double v : {b.s.Qtc, b.s.Fc, b.s.F3Chiusa, b.s.VbChiusa, b.s.VolApparenteChiusa, b.s.Fb, b.s.F3Reflex,
                      b.s.VbReflex, b.s.VolApparenteReflex, b.s.SezioneCondotto})
         Verifica(Finito(v));

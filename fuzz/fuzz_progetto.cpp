@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Verifica(d.NumDriver >= 1 && d.NumDriver <= 4);
         Verifica(bw::Val(d.txtvas) > 0 && bw::Val(d.txtqts) > 0);
     }
-    if (d.blocco == bw::TipoBlocco::Reflex)
+    if (bw::BloccoReflex(d.blocco))
         Verifica(d.NumCondotti >= 1 && d.NumCondotti <= 6);
     Verifica(d.SpessoreLegno >= 1 && d.SpessoreLegno <= 32767);
     Verifica(d.Collegamento == "biamp" || d.Collegamento == "parallel" || d.Collegamento == "series");

@@ -27,7 +27,7 @@ void AvvisaErroreStampa(Program& p, const std::string& descrizione)
 
 void EseguiStampa(Program& p, const LavoroStampa& lavoro)
 {
-    // 2-3. The printer dialog, marked open like every modal box.
+    // The printer dialog, marked open like every modal box.
     std::optional<int> copie;
     {
         Runtime::BoxScope aperto(p.windows.runtime());
@@ -36,14 +36,14 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
     if (!copie)
         return;
 
-    // 4. The value labels, the same on every copy.
+    // The value labels, the same on every copy.
     const EtichetteValori etichette = EtichetteValoriStampa(lavoro.H, lavoro.dy, lavoro.testo);
     if (etichette.errore != ErroreEtichette::Nessuno) {
         AvvisaErroreStampa(p, Descrizione(p.str, etichette.errore));
         return;
     }
 
-    // 5. One document per copy.
+    // One document per copy.
     for (int copia = 1; copia <= *copie; ++copia) {
         std::unique_ptr<PrintDocument> doc = p.stampa.Inizia(lavoro.formato);
         lavoro.pagina(*doc, etichette.etichette);

@@ -233,11 +233,11 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
     // Vented exactly when the box type reads as the vented box's caption.
     const bool reflex = s.TipoCassa == str(211);
 
-    // 1-2. Header and title.
+    // Header and title.
     pg.Testo(3400, 350,
              str(461) + s.TipoCassa + str(476) + nome + str(462) + TestoData(p.clock.today()));
     pg.Testo(3670, 780, str(268));
-    // 3-8. The box-response graph with its labels.
+    // The box-response graph with its labels.
     for (const EtichettaValore& e : etichette)
         pg.Testo(e.x, e.y, e.testo);
     pg.Grafico(p.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
@@ -247,17 +247,17 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
         pg.Testo(f.x, 5580, f.testo);
     pg.Testo(4047, 5800, str(254));
     pg.Testo(100, 2750, "dB");
-    // 9-10. The transducer.
+    // The transducer.
     pg.Figura(Figura(p, "pcttrasd"), XTrasduttore, YGrafico, LarghezzaTrasduttore, AltezzaGrafico);
     pg.Riquadro(XTrasduttore, YGrafico, XTrasduttore + LarghezzaTrasduttore, YGrafico + AltezzaGrafico);
 
-    // 11-13. Headings of the upper tables.
+    // Headings of the upper tables.
     DisegnaIntestazione(pg, str, DimensioniInterne);
     if (reflex)
         DisegnaIntestazione(pg, str, DimensioniCondotti);
     DisegnaIntestazione(pg, str, SpecificheProgetto);
 
-    // 14-15. The box and its inner dimensions.
+    // The box and its inner dimensions.
     const bool prismatica = foglio.Visible("imgbox(0)");
     pg.Figura(Figura(p, prismatica ? "imgbox(0)" : "imgbox(1)"), 200, 6600, 2100, 2800);
     DisegnaRighe(pg, str, foglio, RigheInterne);
@@ -266,21 +266,27 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
     else
         DisegnaRighe(pg, str, foglio, RigheParallelepipedo);
 
-    // 16-18. The ports of a vented box.
+    // The ports of a vented box.
     if (reflex) {
-        pg.Figura(Figura(p, FiguraCondotto(FormaCondottoMostrata(foglio))), 5840, 6600, 615, 615);
+        // The rows of the shape the sheet shows, as Save picks its side-b line.
+        const FormaCondotto forma = FormaCondottoMostrata(foglio);
+        pg.Figura(Figura(p, FiguraCondotto(forma)), 5840, 6600, 615, 615);
         pg.Testo(5862, 7164, str(485));
         DisegnaRighe(pg, str, foglio, RigheCondotti);
-        if (foglio.Visible("txtb"))
-            DisegnaRighe(pg, str, foglio, RigheRettangolo);
-        else
+        switch (forma) {
+        case FormaCondotto::Tondo:
             DisegnaRighe(pg, str, foglio, RigheTondo);
+            break;
+        case FormaCondotto::Rettangolare:
+            DisegnaRighe(pg, str, foglio, RigheRettangolo);
+            break;
+        }
     }
 
-    // 19. Specifications of the design.
+    // Specifications of the design.
     DisegnaRighe(pg, str, foglio, RigheDati);
 
-    // 20-21. The lower table: its headings, then row by row.
+    // The lower table: its headings, then row by row.
     DisegnaIntestazione(pg, str, ParametriTs);
     DisegnaIntestazione(pg, str, DimensioniTrasduttore);
     DisegnaIntestazione(pg, str, SpecificheTrasduttore);
@@ -291,7 +297,7 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
 void StampaProgetto(Program& p)
 {
     const StringTable& str = p.str;
-    // 1. The name, asked once for every copy.
+    // The name, asked once for every copy.
     const std::optional<std::string> risposta = p.msg.input(str(460), str(475), "");
     const std::string nome = risposta && !risposta->empty() ? *risposta : str(502);
 

@@ -68,32 +68,32 @@ Frmthsm::~Frmthsm() = default;
 void Frmthsm::Form_Load()
 {
     DesignState& s = p_.stato;
-    // 1-2. The air of a fresh sheet, the empty box's filling factor.
+    // The air of a fresh sheet, the empty box's filling factor.
     AriaIniziale(s);
     s.CoeffK = CoeffKVuota;
     s.DimensioniCambiate = false;
     s.DatiImportati = false;
-    // 3.
+    // No driver data imported yet, so none to undo.
     SetEnabled("mnuannulla", false);
-    // 4. Drivers, ports and losses from the designed texts of their combos.
+    // Drivers, ports and losses from the designed texts of their combos.
     s.NumDriver = static_cast<int>(Val(Text("cmbnumdriver")));
     s.NumCondotti = static_cast<int>(Val(Text("cmbnumcond")));
     s.SezioneCondotto = SezioneCondottoIniziale;
     s.QL = Val(Text("cmbql"));
-    // 5. No box or SPL overlay yet.
+    // No box or SPL overlay yet.
     s.CassaRossoPresente = s.CassaBluPresente = s.MostraCassaRosso = s.MostraCassaBlu = false;
     s.SplRossoPresente = s.SplBluPresente = s.MostraSplRosso = s.MostraSplBlu = false;
     s.CassaRossoX = CurvaVuotaUnElemento();
     s.CassaRossoY = CurvaVuotaUnElemento();
     s.CassaBluX = CurvaVuotaUnElemento();
     s.CassaBluY = CurvaVuotaUnElemento();
-    // 6.
+    // Nothing to compute, go on from, save or print yet; the import's bar hidden.
     for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1"})
         SetEnabled(n, false);
     SetVisible("prgbar", false);
     SetEnabled("mnusalvadir", false);
     SetEnabled("mnustampa", false);
-    // 7. At the top left corner of the main frame, with a fixed border: the
+    // At the top left corner of the main frame, with a fixed border: the
     // pages are laid out for this size only.
     if (QWidget* w = container(); w != this) {
         w->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -103,7 +103,7 @@ void Frmthsm::Form_Load()
     }
     container()->move(0, 0);
     SetEnabled("mnugrafico", false);
-    // 8. The page frames, one on top of the other.
+    // The page frames, one on top of the other.
     struct Pagina {
         const char* frame;
         int larghezza, altezza;
@@ -113,16 +113,16 @@ void Frmthsm::Form_Load()
                              Pagina{"fraimpo", 3615, 3135}})
         if (auto* f = controllo<Frame>(pg.frame))
             f->setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
-    // 9.
+    // The creation date, and no volume taken by drivers and ports yet.
     SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
     if (Text("txtingombro").empty())
         SetText("txtingombro", "0");
-    // 10.
+    // No measured impedance to undo, no filter shown, nothing changed yet.
     SetEnabled("mnuannullasequenza", false);
     s.Cambiato = false;
     s.Modificato = false;
     s.FiltroAttivo = false;
-    // 11.
+    // Captions and menus in the program's language.
     CaricaDidascalie();
     CaricaDidascalieMenu();
 }

@@ -104,10 +104,11 @@ void Frmthsm::cmdreset_Click()
     // belongs to the project that is being reset.
     AnnullaAttese();
 
-    // 1.
+    // The Parameters page's frame shown and usable again.
     SetVisible("frathsm", true);
     SetEnabled("frathsm", true);
-    // 2. Fs second: from then on no field's rule can enable Compute.
+    // The fields emptied, Zmax first and Fs second: from then on no field's
+    // rule can enable Compute.
     auto svuota = [this](const char* nome) { SetText(nome, ""); };
     auto libera = [this](const char* nome) {
         SetBackColor(nome, Bianco);
@@ -135,17 +136,18 @@ void Frmthsm::cmdreset_Click()
     svuota("txtminsv");
     SetText("txtingombro", "0");
     svuota("txtvas");
-    // 3-5.
+    // Nothing to compute, go on from, save, print, show or import until the
+    // driver is entered again.
     for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1"})
         SetEnabled(n, false);
     SbloccaCampiTrasduttore(m);
     for (const char* n : {"mnusalvadir", "mnustampa", "mnugrafico", "mnuimporta"})
         SetEnabled(n, false);
-    // 6. A project of entered parameters from now on: its fields as such a
+    // A project of entered parameters from now on: its fields as such a
     // project has them, so that Compute can be reached again.
     s.ProgettoDaImpedenza = false;
     CaselleParametriInseriti();
-    // 7. The box page's options show what the state returns to (written as
+    // The box page's options show what the state returns to (written as
     // text: no option's Click runs).
     svuota("txtvolnetto");
     SetText("cmballi", "0.707");
@@ -153,17 +155,17 @@ void Frmthsm::cmdreset_Click()
     SetText("cmbnumcond", "1");
     SetText("cmbql", "7");
     SetText("cmbk", "1.40");
-    // 10. The windows of the design.
+    // The windows of the design.
     for (const char* f : FinestreDelProgetto)
         p_.finestre.Unload(f);
-    // 12. No box any more.
+    // No box any more.
     if (TabStrip1->Count() > 4) {
         RimuoviSchedaCassa();
         TabStrip1->Select(std::string("par"));
     }
-    // 13.
+    // A measured impedance may be imported again.
     SetEnabled("mnuimporta", true);
-    // 7-9, 11, 14: the design state as a reset project has it.
+    // The design state as a reset project has it.
     StatoAzzerato(s);
     p_.finestre.OpzioniProgettoCambiate();
 }

@@ -101,27 +101,27 @@ void Frmthsm::mnuimporta_Click()
         return;
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
-    // 1. The Parameters page, where the results go.
+    // The Parameters page, where the results go.
     if (TabStrip1->SelectedIndex() != 2)
         TabStrip1->Select(std::string("par"));
-    // 2. The Open dialog, every setting given afresh: no file name, nothing
+    // The Open dialog, every setting given afresh: no file name, nothing
     // of an earlier dialog carried over.
     DialogoFile dialogo;
     dialogo.filtro = str(470) + " (*.ovl)|*.ovl|File di testo (*.txt)|*.txt";
     dialogo.indiceFiltro = 1;
     dialogo.estensione = ".ovl";
     dialogo.inizio = s.PercorsoUltimoFile;
-    // 3. The measurement must be of the driver whose data were imported.
+    // The measurement must be of the driver whose data were imported.
     if (s.DatiImportati)
         p_.msg.show(str(184), str(186), Icon::Exclamation, Buttons::OK);
-    // 4-5. Cancel ends the command silently. The next dialog starts where
+    // Cancel ends the command silently. The next dialog starts where
     // this one ended, whatever the file turns out to hold.
     const std::optional<std::string> scelto = p_.dialoghi.Apri(dialogo);
     if (!scelto)
         return;
     s.PercorsoUltimoFile = *scelto;
 
-    // 6-11. Read and analyse into locals: nothing of the project changes
+    // Read and analyse into locals: nothing of the project changes
     // until the whole file has been read and analysed. A file that cannot
     // be opened, is not a file or is too large is refused at once, unread.
     FileAperto file;
@@ -178,7 +178,7 @@ void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza&
                                    const std::string& percorso)
 {
     DesignState& s = p_.stato;
-    // 12-15. Re as typed; the analysis refuses one that reads 0.
+    // Re as typed; the analysis refuses one that reads 0.
     AnalisiImpedenza a;
     ErroreFile e;
     if (!AnalizzaImpedenza(misura, Val(Text("txtrvc")), a, e))
@@ -191,7 +191,7 @@ void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza&
     s.ImpedenzaY = std::move(misura.Y);
     s.TitoloFileImpedenza = std::filesystem::path(percorso).filename().string();
     SetText("txtzmin", FormattaNumero(a.Zmin));
-    // 16.1-16.4
+    // The impedance peak and the resonance it lies at.
     SetText("txtzmax", FormattaNumero(a.Zmax));
     s.OffsetGraficoImpedenza = a.OffsetGraficoImpedenza;
     SetText("txtfs", FormattaNumero(a.Fs));
@@ -199,12 +199,12 @@ void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza&
     s.FsImpedenza = a.Fs;
     s.ZmaxImpedenza = a.Zmax;
     s.BandaImpedenza = a.Banda;
-    // 16.5-16.6
+    // The two crossings, the bandwidth between them and the Qms they give.
     SetText("txtfl", FormattaNumero(a.fB));
     SetText("txtfh", FormattaNumero(a.fA));
     SetText("txtbw", FormattaNumero(s.BandaImpedenza));
     SetText("txtqmesin", FormattaNumero(a.Qms));
-    // 16.7-16.9
+    // Back to Re; the impedance may now be shown or undone, not imported again.
     SetFocus("txtrvc");
     SetVisible("prgbar", false);
     SetEnabled("mnugrafico", true);

@@ -2,6 +2,7 @@
 // buttons.
 #include "sheet/Frmthsm.h"
 
+#include "model/box/CalcoliCassa.h"
 #include "model/box/CassaChiusa.h"
 #include "model/box/CassaReflex.h"
 #include "model/box/Condotto.h"
@@ -98,11 +99,11 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
     Modello m = p_.modello();
     const bool chiusa = chiave == "chi";
 
-    // 1-4. The page for the box type, its shape and its port.
+    // The page for the box type, its shape and its port.
     MostraPaginaCassa(chiave);
 
     if (s.AriaCambiata || s.Cambiato) {
-        // 5. The air or an option changed since the box was designed.
+        // The air or an option changed since the box was designed.
         if (chiusa ? AggiornaCassaChiusa(m) : AggiornaCassaReflex(m)) {
             p_.finestre.Show(NomeFinestra::frmgrafcassa);
             p_.msg.show(str(186) + "\n" + str(chiusa ? 189 : 190), str(188), Icon::Information,
@@ -116,7 +117,7 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
             MostraGrafici(m);
         }
     } else {
-        // 6. An opened project: the box from the values read.
+        // An opened project: the box from the values read.
         if (s.ProgettoAperto) {
             if (chiusa) {
                 if (RicalcolaCassaChiusa(m))
@@ -128,10 +129,10 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
         MostraGrafici(m);
     }
 
-    // 7-8.
+    // The box type named for the project sheet; the project may be saved.
     s.TipoCassa = str(chiusa ? 210 : 211);
     SetEnabled("mnusalvadir", true);
-    // 9-10. The box window, loaded again if it was closed (when there is a
+    // The box window, loaded again if it was closed (when there is a
     // box response to show), with its -3 dB frequency for this box type as
     // its Activate shows it (a window that came up before the tab, as the
     // first design draws it, would otherwise keep "****"); then a
@@ -159,25 +160,11 @@ void Frmthsm::MostraPaginaCassa(const std::string& chiave)
     for (const char* n : {"lblLD", "txtld", "lblgradi", "cmbgradi"})
         SetEnabled(n, !prismatica);
     SetText("cmbforma", str(prismatica ? 504 : 503));
-    // The port shape of a vented box.
+    // The port of a vented box, displayed as its shape is, side a's label
+    // included.
     if (reflex) {
-        switch (FormaCondottoMostrata(*this)) {
-        case FormaCondotto::Tondo:
-            SetVisible("imgforma(1)", false);
-            SetVisible("txtb", false);
-            SetVisible("lblunib", false);
-            SetCaption("lblUoX", "Cm");
-            SetAlignment("lblUoX", Allineamento::Sinistra);
-            break;
-        case FormaCondotto::Rettangolare:
-            SetVisible("imgforma(1)", true);
-            SetVisible("txtb", true);
-            SetVisible("lblunib", true);
-            SetVisible("imgforma(0)", false);
-            SetCaption("lblUoX", str(200));
-            SetAlignment("lblUoX", Allineamento::Destra);
-            break;
-        }
+        Modello m = p_.modello();
+        interno::MostraCondotto(m, FormaCondottoMostrata(*this));
     }
     SetVisible("fratiporispo", !reflex);
     SetVisible("fraql", reflex);

@@ -55,9 +55,7 @@ DatiProgetto Frmthsm::DatiDelFoglio()
     for (int i = 1; i <= TabStrip1->Count(); ++i)
         chiavi.push_back(TabStrip1->Key(i));
     d.blocco = BloccoDaSalvare(chiavi, TabStrip1->SelectedIndex() - 1);
-    d.LatoB = d.blocco == TipoBlocco::Reflex &&
-              LatoBDaSalvare(chiavi.size(), Visible(FiguraCondotto(FormaCondotto::Rettangolare)),
-                             Text("txtb"));
+    d.LatoB = BloccoReflex(d.blocco) && LatoBDaSalvare(FormaCondottoMostrata(*this));
     for (const CampoProgetto& c : CampiDelFoglio())
         d.*c.testo = Text(c.controllo);
     // An option typed and not applied (the focus still in its combo, or a
@@ -189,12 +187,12 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
         else if (nome == "txtvelocita")
             s.AriaCambiata = false;
     }
-    if (d.blocco == TipoBlocco::Reflex)
+    // The ports and the box shape the file describes, for the box tab to show.
+    if (BloccoReflex(d.blocco)) {
         SetForeColor("txtareasez",
                      Val(d.txtminsv) <= Val(d.txtareasez) ? ColoreTestoFinestra : Rosso);
-    // The port and box shapes the file describes, for the box tab to show.
-    if (d.blocco == TipoBlocco::Reflex)
         MostraFiguraCondotto(*this, d.LatoB ? FormaCondotto::Rettangolare : FormaCondotto::Tondo);
+    }
     if (d.blocco != TipoBlocco::Nessuno) {
         const bool trapezio = FormaTrapezoidale(d.cmbforma);
         SetVisible("imgbox(0)", !trapezio);
@@ -208,8 +206,16 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
     s.ProgettoSuFile = true;
 
     // The box tab: its selection re-designs the box from the values read.
-    if (d.blocco != TipoBlocco::Nessuno)
-        AggiungiSchedaCassa(d.blocco == TipoBlocco::Chiusa ? "chi" : "ref");
+    switch (d.blocco) {
+    case TipoBlocco::Nessuno:
+        break;
+    case TipoBlocco::Chiusa:
+        AggiungiSchedaCassa("chi");
+        break;
+    case TipoBlocco::Reflex:
+        AggiungiSchedaCassa("ref");
+        break;
+    }
 
     SetEnabled("mnuimporta", false);
     SetEnabled("mnuimportadati", false);

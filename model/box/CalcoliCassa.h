@@ -186,6 +186,9 @@ struct Geometria {
     double lunghezza = 0;        // duct length (m)
 };
 Esito LeggiCondotto(Modello& m, FormaCondotto forma, Geometria& g);
+// The section of one port read: that of its sides where its shape takes
+// them (SezioneDaiLati), else `sezioneInUso` (also without dimensions).
+double SezioneDellaGeometria(const Geometria& g, double sezioneInUso);
 
 // Tuning of a box of acoustic compliance `Cab` (m5/N) by NumCondotti ports
 // of section `sezione` (m2) and acoustic length `lunghezza` (m).

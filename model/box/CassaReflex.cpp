@@ -104,8 +104,8 @@ bool FbDaVolumeNetto(Modello& m)
         return false;
     if (!g.forma)
         return true;
-    const bool rettangolare = g.forma == FormaCondotto::Rettangolare;
-    const double sezione = rettangolare ? g.sezioneLati : s.SezioneCondotto;
+    const bool rettangolare = SezioneDaiLati(*g.forma);
+    const double sezione = interno::SezioneDellaGeometria(g, s.SezioneCondotto);
 
     if (!g.lunghezzaNumero) {
         // No length to tune by: the tuning stays, the port is sized for it.
@@ -147,8 +147,15 @@ bool AggiornaCassaReflex(Modello& m)
     const double VasT = s.NumDriver * s.Vas;
     const bool trapezio = !f.Text("txtld").empty();
     const FormaCondotto forma = FormaCondottoMostrata(f);
-    const bool rettangoloDaMostrare =
-        !f.Text("txtb").empty() && forma == FormaCondotto::Rettangolare;
+    // A rectangle with its side b is shown again as one.
+    bool rettangoloDaMostrare = false;
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        break;
+    case FormaCondotto::Rettangolare:
+        rettangoloDaMostrare = !f.Text("txtb").empty();
+        break;
+    }
 
     if (!Positivi(s.PressioneAtm, s.CoeffK, s.VbReflex))
         return !Fallito(m, Esito::Cassa);
@@ -168,9 +175,8 @@ bool AggiornaCassaReflex(Modello& m)
         if (Fallito(m, interno::LeggiCondotto(m, forma, g)))
             return false;
         if (g.forma) {
-            rettangolare = g.forma == FormaCondotto::Rettangolare;
-            if (rettangolare)
-                sezione = g.sezioneLati;
+            rettangolare = SezioneDaiLati(*g.forma);
+            sezione = interno::SezioneDellaGeometria(g, sezione);
             if (g.lunghezzaNumero) {
                 seguito = Seguito::Riaccorda;
                 if (Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione,
@@ -225,15 +231,14 @@ bool AggiornaCassaReflex(Modello& m)
 bool ImpostaSezioneCondotto(Modello& m)
 {
     Controlli& f = m.sheet();
-    // A side b saved with the project means a rectangular port.
-    const bool rettangolare = !f.Text("txtb").empty();
-    const FormaCondotto forma =
-        rettangolare ? FormaCondotto::Rettangolare : FormaCondottoMostrata(f);
+    // The shape the sheet shows, as Open set it from the project's side-b
+    // line: a side b left from an earlier rectangle does not make a round
+    // port rectangular.
+    const FormaCondotto forma = FormaCondottoMostrata(f);
     interno::PianoAggiornaCondotto p;
     if (Fallito(m, interno::PianificaAggiornaCondotto(m, forma, p)))
         return false;
-    if (rettangolare)
-        interno::MostraCondottoRettangolare(m);
+    interno::MostraCondotto(m, forma);
     f.SetText("txtfstrasdu", f.Text("txtfs"));
     interno::ApplicaAggiornaCondotto(m, std::move(p));
     return true;
@@ -272,8 +277,7 @@ bool AccordoDaVolumeNetto(Modello& m, double Vb, double& Fb)
         return false;
     if (!g.forma || !g.lunghezzaNumero)
         return true;
-    const double sezione =
-        g.forma == FormaCondotto::Rettangolare ? g.sezioneLati : s.SezioneCondotto;
+    const double sezione = interno::SezioneDellaGeometria(g, s.SezioneCondotto);
     const double volApparente = VolumeApparenteReflex(s, s, Vb);
     const double Cab = volApparente / (s.PressioneAtm * Gamma);
     return !Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione, sezione, Fb));
@@ -307,8 +311,7 @@ bool RiprogettaCassaReflex(Modello& m, double Vb, double volApparente, double Fb
         Geometria g;
         if (Fallito(m, interno::LeggiCondotto(m, forma, g)))
             return false;
-        if (g.forma == FormaCondotto::Rettangolare)
-            sezione = g.sezioneLati;
+        sezione = interno::SezioneDellaGeometria(g, sezione);
         break;
     }
     }

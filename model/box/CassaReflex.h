@@ -34,8 +34,9 @@ bool FbDaVolumeNetto(Modello& m);
 // each with its -3 dB frequency. Leaves both flags to the caller.
 bool AggiornaCassaReflex(Modello& m);
 
-// An opened vented project: the port display as saved, the transducer Fs,
-// then the tuning from the port as loaded (AggiornaCondotto).
+// An opened vented project: the display of the port shape shown (Open shows
+// the shape the file saved), the transducer Fs, then the tuning from the
+// port as loaded (AggiornaCondotto).
 bool ImpostaSezioneCondotto(Modello& m);
 
 // --- Re-designs after the sheet's options ---------------------------------

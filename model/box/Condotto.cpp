@@ -36,8 +36,21 @@ const char* FiguraCondotto(FormaCondotto forma)
 
 FormaCondotto FormaCondottoMostrata(Controlli& foglio)
 {
-    return foglio.Visible(FiguraCondotto(FormaCondotto::Tondo)) ? FormaCondotto::Tondo
-                                                                 : FormaCondotto::Rettangolare;
+    for (FormaCondotto f : FormeCondotto)
+        if (foglio.Visible(FiguraCondotto(f)))
+            return f;
+    return FormaCondotto::Rettangolare;
+}
+
+bool SezioneDaiLati(FormaCondotto forma)
+{
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        return false;
+    case FormaCondotto::Rettangolare:
+        return true;
+    }
+    return false;
 }
 
 void MostraFiguraCondotto(Controlli& foglio, FormaCondotto forma)
@@ -48,21 +61,33 @@ void MostraFiguraCondotto(Controlli& foglio, FormaCondotto forma)
 
 namespace interno {
 
+double SezioneDellaGeometria(const Geometria& g, double sezioneInUso)
+{
+    return g.forma && SezioneDaiLati(*g.forma) ? g.sezioneLati : sezioneInUso;
+}
+
 Esito LeggiCondotto(Modello& m, FormaCondotto forma, Geometria& g)
 {
     Controlli& f = m.sheet();
     g = Geometria{};
     const std::string diametro = f.Text("cmbDoa");
     const std::string latoB = f.Text("txtb");
-    if (forma == FormaCondotto::Tondo && !diametro.empty()) {
+    // The shape shown decides which fields are read: a round port with no
+    // diameter has no dimensions, whatever side b an earlier rectangle left.
+    switch (forma) {
+    case FormaCondotto::Tondo: {
+        if (diametro.empty())
+            return Esito::Ok;
         const double d = Val(diametro);
         if (!Positivi(d))
             return Esito::Condotto;
         g.forma = FormaCondotto::Tondo;
         g.correzione = CorrezioneTonda(d);
-    } else if (!latoB.empty()) {
-        // Also a round picture with no diameter but a side b kept from an
-        // earlier rectangle: side a then reads 0 and the port is refused.
+        break;
+    }
+    case FormaCondotto::Rettangolare: {
+        if (latoB.empty())
+            return Esito::Ok;
         const double a = Val(diametro);
         const double b = Val(latoB);
         if (!Positivi(a, b))
@@ -70,8 +95,8 @@ Esito LeggiCondotto(Modello& m, FormaCondotto forma, Geometria& g)
         g.forma = FormaCondotto::Rettangolare;
         g.correzione = CorrezioneRettangolare(a, b);
         g.sezioneLati = (a / 100) * (b / 100);
-    } else {
-        return Esito::Ok;
+        break;
+    }
     }
     const std::string lunghezza = f.Text("txtlungmis");
     g.lunghezzaNumero = ContieneNumero(lunghezza);
@@ -110,17 +135,25 @@ Esito PianificaCondotto(Modello& m, FormaCondotto forma, double Fb, double volAp
     p.forma = forma;
     p.sezione = sezione;
 
-    const bool rettangolare = forma == FormaCondotto::Rettangolare;
     double a = 0, b = 0;  // sides of a rectangular port (cm)
-    if (rettangolare && f.Text("txtb").empty()) {
-        p.nienteDaFare = true;
-        return Esito::Ok;
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        break;
+    case FormaCondotto::Rettangolare:
+        if (f.Text("txtb").empty()) {
+            p.nienteDaFare = true;
+            return Esito::Ok;
+        }
+        break;
     }
     if (!Positivi(volApparente, s.PressioneAtm, Fb, s.DensitaAria))
         return Esito::Cassa;
     if (!Positivi(sezione, s.NumCondotti))
         return Esito::Condotto;
-    if (rettangolare) {
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        break;
+    case FormaCondotto::Rettangolare:
         if (s.CondottoQuadrato) {
             p.quadrato = true;
             p.lato = FormattaNumero(100 * std::sqrt(sezione));
@@ -131,6 +164,7 @@ Esito PianificaCondotto(Modello& m, FormaCondotto forma, double Fb, double volAp
         }
         if (!Positivi(a, b))
             return Esito::Condotto;
+        break;
     }
 
     // Box compliance and the acoustic mass that tunes it to Fb; each of the
@@ -205,8 +239,8 @@ Esito PianificaAggiornaCondotto(Modello& m, FormaCondotto forma, PianoAggiornaCo
     if (!g.forma) {
         p.modo = Modo::SenzaDimensioni;
     } else {
-        p.rettangolare = g.forma == FormaCondotto::Rettangolare;
-        p.sezione = p.rettangolare ? g.sezioneLati : s.SezioneCondotto;
+        p.rettangolare = SezioneDaiLati(*g.forma);
+        p.sezione = SezioneDellaGeometria(g, s.SezioneCondotto);
         if (!g.lunghezzaNumero) {
             // "Troppo corto" or an empty length is no length: keep the tuning
             // and size the port for it instead.
@@ -324,9 +358,15 @@ bool CommutaFormaCondotto(Modello& m)
     const double sezione = m.s.SezioneCondotto;
     if (!Positivi(sezione))
         return false;
-    const FormaCondotto verso = FormaCondottoMostrata(f) == FormaCondotto::Tondo
-                                    ? FormaCondotto::Rettangolare
-                                    : FormaCondotto::Tondo;
+    FormaCondotto verso = FormaCondotto::Tondo;
+    switch (FormaCondottoMostrata(f)) {
+    case FormaCondotto::Tondo:
+        verso = FormaCondotto::Rettangolare;
+        break;
+    case FormaCondotto::Rettangolare:
+        verso = FormaCondotto::Tondo;
+        break;
+    }
     const std::string lato = LatoConStessaSezione(verso, sezione);
     interno::MostraCondotto(m, verso);
     switch (verso) {

@@ -31,9 +31,16 @@ inline constexpr FormaCondotto FormeCondotto[] = {FormaCondotto::Tondo,
 // rectangular.
 const char* FiguraCondotto(FormaCondotto forma);
 
-// The shape the sheet shows: round while the round-port picture is visible,
-// rectangular otherwise. The project file carries it as the side-b line.
+// The shape the sheet shows: the first shape whose picture is visible
+// (round while the round-port picture is), rectangular when none is. It is
+// the one place that decides the shape: the re-designs, the save (the
+// project file carries it as the side-b line, LatoBDaSalvare) and the
+// printout read it, never whether a field is visible or holds a text.
 FormaCondotto FormaCondottoMostrata(Controlli& foglio);
+
+// Whether a port of this shape takes its section from its sides (the
+// rectangle: side a x side b), rather than keeping the section in use.
+bool SezioneDaiLati(FormaCondotto forma);
 
 // Shows the picture of the shape given and hides the other.
 void MostraFiguraCondotto(Controlli& foglio, FormaCondotto forma);

@@ -24,11 +24,17 @@ std::optional<double> SezioneDaiCampi(FormaCondotto forma, std::string_view diam
                                       std::string_view latoB)
 {
     double sezione = 0;
-    if (forma == FormaCondotto::Tondo && !diametro.empty()) {
-        const double r = (Val(diametro) / 100) / 2;
-        sezione = PiGreco * r * r;
-    } else if (!diametro.empty() && !latoB.empty()) {
-        sezione = Val(diametro) * Val(latoB) / 10000;
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        if (!diametro.empty()) {
+            const double r = (Val(diametro) / 100) / 2;
+            sezione = PiGreco * r * r;
+        }
+        break;
+    case FormaCondotto::Rettangolare:
+        if (!diametro.empty() && !latoB.empty())
+            sezione = Val(diametro) * Val(latoB) / 10000;
+        break;
     }
     if (!Positivi(sezione))
         return std::nullopt;

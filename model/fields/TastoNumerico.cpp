@@ -31,21 +31,21 @@ Selezione Entro(std::string_view testo, Selezione sel)
 Decisione GiudicaTasto(std::string_view testo, Selezione sel, int tasto, Variante v)
 {
     const bool guardiaZero = v == Variante::Standard || v == Variante::Intera;
-    // 1. A field holding "0" takes a point or Backspace only (and the comma
-    //    that stands for the point, where commas are points: "0," begins
-    //    Vas, Sd, Mms, Qes and Qts as a builder types them); for a digit or
-    //    Enter the message comes before anything else.
+    // A field holding "0" takes a point or Backspace only (and the comma
+    // that stands for the point, where commas are points: "0," begins
+    // Vas, Sd, Mms, Qes and Qts as a builder types them); for a digit or
+    // Enter the message comes before anything else.
     const bool punto = tasto == TastoPunto || (tasto == TastoVirgola && v == Variante::Standard);
     if (guardiaZero && testo == "0" && !punto && tasto != TastoBackspace)
         return {Decisione::Rifiuta, 0, MessaggioNumero};
-    // 2.
+    // Digits and Backspace always pass.
     if (Cifra(tasto) || tasto == TastoBackspace)
         return {Decisione::Passa};
-    // 3.
+    // Enter moves on.
     if (tasto == TastoInvio)
         return {Decisione::Avanti};
-    // 4. The comma stands for the point: judged as a point typed once the
-    //    comma has replaced the selection.
+    // The comma stands for the point: judged as a point typed once the
+    // comma has replaced the selection.
     if (tasto == TastoVirgola) {
         if (v == Variante::Intera)
             return Rifiuto(v);
@@ -54,12 +54,13 @@ Decisione GiudicaTasto(std::string_view testo, Selezione sel, int tasto, Variant
             return Rifiuto(v);
         return {Decisione::Sostituisci, TastoPunto};
     }
-    // 5-6. One point, judged on the whole text before the key.
+    // One point, judged on the whole text before the key; a minus sign
+    // only where the field is signed.
     if (tasto == TastoPunto)
         return ContienePunto(testo) ? Rifiuto(v) : Decisione{Decisione::Passa};
     if (tasto == TastoMeno && v == Variante::ConSegno)
         return {Decisione::Passa};
-    // 7.
+    // Any other key, control characters included.
     return Rifiuto(v);
 }
 

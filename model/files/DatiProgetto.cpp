@@ -94,6 +94,18 @@ const std::vector<CampoProgetto>& CampiDelFoglio()
     return campi;
 }
 
+bool BloccoReflex(TipoBlocco b)
+{
+    switch (b) {
+    case TipoBlocco::Nessuno:
+    case TipoBlocco::Chiusa:
+        return false;
+    case TipoBlocco::Reflex:
+        return true;
+    }
+    return false;
+}
+
 bool CampoNelFile(const DatiProgetto& d, const CampoProgetto& c)
 {
     switch (c.parte) {
@@ -102,11 +114,18 @@ bool CampoNelFile(const DatiProgetto& d, const CampoProgetto& c)
     case ParteProgetto::Blocco:
         return d.blocco != TipoBlocco::Nessuno;
     case ParteProgetto::Chiusa:
-        return d.blocco == TipoBlocco::Chiusa;
     case ParteProgetto::Reflex:
-        return d.blocco == TipoBlocco::Reflex;
     case ParteProgetto::LatoB:
-        return d.blocco == TipoBlocco::Reflex && d.LatoB;
+        // The lines of one box type: each type says which it carries.
+        switch (d.blocco) {
+        case TipoBlocco::Nessuno:
+            return false;
+        case TipoBlocco::Chiusa:
+            return c.parte == ParteProgetto::Chiusa;
+        case TipoBlocco::Reflex:
+            return c.parte == ParteProgetto::Reflex || (c.parte == ParteProgetto::LatoB && d.LatoB);
+        }
+        return false;
     case ParteProgetto::Trapezio:
         return FormaTrapezoidale(d.cmbforma);
     }
@@ -159,11 +178,15 @@ TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int seleziona
     return TipoBlocco::Nessuno;
 }
 
-bool LatoBDaSalvare(std::size_t numeroSchede, bool rettangoloVisibile, std::string_view txtb)
+bool LatoBDaSalvare(FormaCondotto forma)
 {
-    if (numeroSchede == 6)
-        return !txtb.empty();
-    return rettangoloVisibile;
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        return false;
+    case FormaCondotto::Rettangolare:
+        return true;
+    }
+    return false;
 }
 
 bool DataValida(std::string_view t)
@@ -208,7 +231,7 @@ void StatoNelProgetto(const DesignState& s, DatiProgetto& d)
     d.SplRiferimento = s.SplAperto ? s.SplRiferimento : 0;
     // Only a vented design has a -3 dB frequency of its own here; a closed
     // box designed after a vented one leaves the vented one's behind.
-    d.F3Reflex = d.blocco == TipoBlocco::Reflex ? s.F3Reflex : 0;
+    d.F3Reflex = BloccoReflex(d.blocco) ? s.F3Reflex : 0;
     // Inner dimensions stay in the state from design to design: without a
     // box they are none of this project's.
     d.LarghezzaCassa = cassa ? s.LarghezzaCassa : 0;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/box/Condotto.h"
+
 namespace bw {
 
 struct CondizioniAria;
@@ -22,6 +24,12 @@ struct DesignState;
 // The box block of the file: none (a project saved before any design), a
 // closed box or a vented box.
 enum class TipoBlocco { Nessuno, Chiusa, Reflex };
+
+// Whether the block is a vented box's, whose lines are its losses, its
+// ports and side b (a closed box's: its alignment). A switch over every
+// type, as every choice between the box types is: a new type stops the
+// build until it says which lines it carries.
+bool BloccoReflex(TipoBlocco b);
 
 struct DatiProgetto {
     // --- General page ------------------------------------------------------
@@ -127,10 +135,10 @@ bool ChiaveLatoB(std::string_view chiave);
 // otherwise the newest box tab. Any other count: no block.
 TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int selezionata);
 
-// Whether Save writes the side-b line: with five tabs when the
-// rectangular-port picture imgforma(1) is visible, with six when txtb holds
-// a text.
-bool LatoBDaSalvare(std::size_t numeroSchede, bool rettangoloVisibile, std::string_view txtb);
+// Whether Save writes the side-b line of a vented block: for the port shape
+// the sheet shows (FormaCondottoMostrata), whatever side b holds or whether
+// it is visible. Open shows the rectangle exactly when the line is there.
+bool LatoBDaSalvare(FormaCondotto forma);
 
 // True when `testo` is a date "dd/mm/yyyy" (any single character as
 // separator) that exists in the calendar.

@@ -260,9 +260,19 @@ struct Posizioni {
 
 bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
 {
-    const bool reflex = d.blocco == TipoBlocco::Reflex;
-    if (reflex ? !l.Valore("Ql=", d.cmbql) : !l.Valore("Alignment=", d.cmballi))
-        return false;
+    const bool reflex = BloccoReflex(d.blocco);
+    switch (d.blocco) {
+    case TipoBlocco::Nessuno:
+        break;
+    case TipoBlocco::Chiusa:
+        if (!l.Valore("Alignment=", d.cmballi))
+            return false;
+        break;
+    case TipoBlocco::Reflex:
+        if (!l.Valore("Ql=", d.cmbql))
+            return false;
+        break;
+    }
     if (!l.Valore("BoxShape=", d.cmbforma) || !l.Valore("Ratio=", d.cmbrappo))
         return false;
     if (!l.Valore("W=", d.txtl))
@@ -412,7 +422,7 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
             !nonNegativo(p.D, "D=", d.txtp) || !nonNegativo(p.Ld, "Ld=", d.txtld) ||
             !nonNegativo(p.BoxVolume, "BoxVolume=", d.txtboxvolume))
             return false;
-        if (d.blocco == TipoBlocco::Reflex) {
+        if (BloccoReflex(d.blocco)) {
             if (!InteroInIntervallo(Val(d.cmbnumcond), 1, 6, d.NumCondotti))
                 return l.Errore(p.VentNum, "the number of ports must be 1 to 6; the file gives " +
                                                Citato(d.cmbnumcond));
@@ -506,13 +516,18 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
         }
     }
     if (d.blocco != TipoBlocco::Nessuno) {
-        const bool reflex = d.blocco == TipoBlocco::Reflex;
-        if (reflex) {
-            w.Riga("VentedBox", "");
-            w.Testo("Ql=", d.cmbql);
-        } else {
+        const bool reflex = BloccoReflex(d.blocco);
+        switch (d.blocco) {
+        case TipoBlocco::Nessuno:
+            break;
+        case TipoBlocco::Chiusa:
             w.Riga("ClosedBox", "");
             w.Testo("Alignment=", d.cmballi);
+            break;
+        case TipoBlocco::Reflex:
+            w.Riga("VentedBox", "");
+            w.Testo("Ql=", d.cmbql);
+            break;
         }
         w.Testo("BoxShape=", d.cmbforma);
         w.Testo("Ratio=", d.cmbrappo);

@@ -257,7 +257,7 @@ PianoFiltro PianificaFiltro(const DatiFiltro& d)
 {
     const std::optional<GenereFiltro> genere = GenereDelFiltro(d.TipoFiltro, d.Allineamento);
 
-    // 1. The boxes the filter reads, in the tool's focus order.
+    // The boxes the filter reads, in the tool's focus order.
     if (genere) {
         if (UsaQ(*genere) && !Positivo(d.Q))
             return Rifiuto(EsitoFiltro::ValoreZero, MessaggioValoreZero, "cmbQ");
@@ -266,14 +266,14 @@ PianoFiltro PianificaFiltro(const DatiFiltro& d)
         if (UsaFinf(*genere) && !Positivo(d.Finf))
             return Rifiuto(EsitoFiltro::ValoreZero, MessaggioValoreZero, "txtFinf");
     }
-    // 2. A band pass needs its upper corner above the lower one.
+    // A band pass needs its upper corner above the lower one.
     if (d.TipoFiltro == "Band Pass" && !(d.Ft > d.Finf) && d.Allineamento != "Peaking")
         return Rifiuto(EsitoFiltro::TaglioInvertito, MessaggioTaglioInvertito);
-    // 3. Something to compute.
+    // Something to compute.
     if (!genere || (UsaOrdine(*genere) && (d.OrdineFiltro < 1 || d.OrdineFiltro > 4)))
         return Rifiuto(EsitoFiltro::NessunFiltro, 0);
 
-    // 4. The curves.
+    // The curves.
     interno::PulisciRegistriVettoriali();
     PianoFiltro p;
     const auto elementi = static_cast<std::size_t>(PuntiRisposta) + 1;

@@ -230,6 +230,48 @@ TEST_F(Foglio, RectangularPortAndTrapezoidalBox)
     EXPECT_EQ(figure[2].testo, ":/pictures/condotto_rettangolare.svg");
 }
 
+// The port's rows and picture are those of the shape the sheet shows, as
+// Save picks its side-b line, whether or not side b is visible at the time:
+// a rectangle whose side b is hidden still prints both sides, and a round
+// port with a side b visible and filled prints its diameter only.
+TEST_F(Foglio, ThePortRowsFollowTheShapeShownNotSideBsVisibility)
+{
+    struct Caso {
+        bool rettangolo;
+        bool latoBVisibile;
+        const char* figura;
+    };
+    const Caso casi[] = {{true, false, ":/pictures/condotto_rettangolare.svg"},
+                         {false, true, ":/pictures/condotto_tondo.svg"}};
+    b.Progetta("ref");
+    b.Rettangolo("10.2", "4.75");
+    Frmthsm& f = b.foglio();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.rettangolo ? "rectangular" : "round");
+        f.SetVisible("imgforma(0)", !c.rettangolo);
+        f.SetVisible("imgforma(1)", c.rettangolo);
+        f.SetVisible("txtb", c.latoBVisibile);
+        const std::size_t prima = stampa.documenti.size();
+        b.fx.msg.expectInput("Enter a project name", "Project Name", std::string("Garage sub"));
+        stampa.expectDialog(1);
+        b.StampaDalFoglio();
+        ASSERT_EQ(stampa.documenti.size(), prima + 1);
+        const DocumentoRegistrato& d = stampa.documenti.back();
+        if (c.rettangolo) {
+            EXPECT_EQ(Voci(d, 7535, 5700).front(), "Side A@8600");
+            EXPECT_EQ(Voci(d, 7760, 5700).front(), "Side B@8600");
+            EXPECT_EQ(d.testo("Internal diameter"), nullptr);
+        } else {
+            EXPECT_EQ(Voci(d, 7535, 5700).front(), "Internal diameter@8600");
+            EXPECT_EQ(d.testo("Side A"), nullptr);
+            EXPECT_EQ(d.testo("Side B"), nullptr);
+        }
+        const auto figure = d.di(Disegno::Figura);
+        ASSERT_EQ(figure.size(), 3u);
+        EXPECT_EQ(figure[2].testo, c.figura);
+    }
+}
+
 TEST_F(Foglio, CutsAndEmptyFieldsAsTheTablesSay)
 {
     b.Progetta("ref");

@@ -1,11 +1,13 @@
 // The vented box's ports on the box page: the shape picture, the diameter or
 // side a, side b and the effective length, driven as a builder drives them,
 // each result checked against the port worked out by hand.
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
 
+#include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
@@ -305,6 +307,121 @@ TEST_F(Porte, ZeroIsNoPort)
         a.premi(c.campo, Qt::Key_Tab);
         EXPECT_NE(a.focus(), c.campo);
     }
+}
+
+// --- The shape shown is the shape saved --------------------------------------------
+
+struct PorteSuFile : Porte {
+    QTemporaryDir dir;
+    std::string percorso(const char* nome) { return dir.filePath(QString::fromUtf8(nome)).toStdString(); }
+    void salva(const std::string& file)
+    {
+        a.fx.dialoghi.expectSave(file);
+        ASSERT_EQ(f().mnusalva_Click(), EsitoSalva::Riuscito);
+        a.fx.dialoghi.verify();
+    }
+    // Exit, then the frame's Open answered with `file`.
+    void riapri(const std::string& file)
+    {
+        f().findChild<QAction*>("mnuesci")->trigger();
+        flush();
+        a.fx.dialoghi.expectOpen(file);
+        a.frame.mnuapriprogetto->trigger();
+        a.fx.dialoghi.verify();
+        flush();
+        ASSERT_EQ(f().TabStrip1->SelectedKey(), "ref");
+    }
+    std::string leggi(const std::string& file)
+    {
+        std::string byte, errore;
+        EXPECT_TRUE(LeggiFileIntero(file, 1u << 20, byte, errore)) << errore;
+        return byte;
+    }
+    // The port page showing the shape in full: picture, side b, labels.
+    void mostra(bool rettangolo)
+    {
+        EXPECT_EQ(f().Visible("imgforma(0)"), !rettangolo);
+        EXPECT_EQ(f().Visible("imgforma(1)"), rettangolo);
+        EXPECT_EQ(f().Visible("txtb"), rettangolo);
+        EXPECT_EQ(f().Visible("lblunib"), rettangolo);
+        EXPECT_EQ(f().Caption("lblDoL"), rettangolo ? "Side a" : "Internal Diameter");
+        EXPECT_EQ(f().Caption("lblUoX"), rettangolo ? "Side b" : "Cm");
+    }
+};
+
+// A square port and the round port of the same section turned back from it
+// (its side b kept, hidden): the file carries side b for the square only,
+// and each reopens as the shape it was saved with, its dimensions and its
+// tuning as saved.
+TEST_F(PorteSuFile, SaveWritesSideBForTheShapeShownAndOpenShowsItAgain)
+{
+    s.SezioneCondotto = 0.003525652;
+    struct Caso {
+        const char* file;
+        const char* figura;  // the picture clicked: the shape turns
+        bool rettangolo;
+        const char* doa;
+    };
+    const Caso casi[] = {{"quadrato.pro", "imgforma(0)", true, "5.93772"},
+                         {"tondo.pro", "imgforma(1)", false, "6.69999"}};
+    std::string fb[2];
+    for (int i = 0; i < 2; ++i) {
+        const Caso& c = casi[i];
+        SCOPED_TRACE(c.file);
+        clicca(c.figura);
+        mostra(c.rettangolo);
+        ASSERT_EQ(f().Text("txtb"), "5.93772");
+        fb[i] = f().Text("txtfb");
+        salva(percorso(c.file));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Caso& c = casi[i];
+        SCOPED_TRACE(c.file);
+        const std::string byte = leggi(percorso(c.file));
+        EXPECT_NE(byte.find("\r\nDiamOSideA=" + std::string(c.doa) + "\r\n"), std::string::npos);
+        EXPECT_EQ(byte.find("\r\nSide b=5.93772\r\n") != std::string::npos, c.rettangolo);
+        EXPECT_EQ(byte.find("Side b="), byte.rfind("Side b="));
+        riapri(percorso(c.file));
+        mostra(c.rettangolo);
+        EXPECT_EQ(f().Text("cmbDoa"), c.doa);
+        EXPECT_EQ(f().Text("txtb"), c.rettangolo ? "5.93772" : "");
+        EXPECT_NEAR(s.SezioneCondotto, 0.003525652, 1e-8);
+        EXPECT_NEAR(s.Fb, Val(fb[i]), 1e-3 * s.Fb);
+    }
+}
+
+// A reopened square turned round keeps side b's text, hidden. Visiting the
+// box tab re-designs an opened project from its port: the port shown is
+// round, so its diameter, not side a x side b, is read, and it stays round
+// on the page and in the file however often the tab is visited.
+TEST_F(PorteSuFile, AReopenedSquareTurnedRoundStaysRoundOnEveryVisit)
+{
+    s.SezioneCondotto = 0.003525652;
+    clicca("imgforma(0)");
+    const std::string file = percorso("quadrato.pro");
+    salva(file);
+    riapri(file);
+    mostra(true);
+
+    clicca("imgforma(1)");
+    ASSERT_EQ(f().Text("cmbDoa"), "6.69999");
+    ASSERT_EQ(f().Text("txtb"), "5.93772");
+    const double Fb = s.Fb;
+    for (int visita = 1; visita <= 3; ++visita) {
+        SCOPED_TRACE(visita);
+        // The first visit re-designs for the shape changed, and says so.
+        if (visita == 1)
+            a.fx.msg.expect("Warning!\nWith the above changes may have been made several changes to the project",
+                            "Information", Icon::Information, Buttons::OK);
+        RiselezionaCassa(a);
+        a.fx.msg.verify();
+        mostra(false);
+        EXPECT_EQ(f().Text("cmbDoa"), "6.69999");
+        EXPECT_NEAR(s.SezioneCondotto, 0.003525652, 1e-8);
+        EXPECT_NEAR(s.Fb, Fb, 1e-4 * Fb);
+    }
+    salva(percorso("tondo.pro"));
+    EXPECT_EQ(leggi(percorso("tondo.pro")).find("Side b="), std::string::npos);
 }
 
 }  // namespace

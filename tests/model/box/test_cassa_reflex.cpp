@@ -392,8 +392,11 @@ TEST(CassaReflex, OpenedProjectTakesItsTuningFromThePortAsSaved)
     b.s.VbReflex = b.s.VolApparenteReflex = 0.03;
     b.s.Fb = 40;
     b.s.F3Reflex = 33;
+    // A rectangular port saved with the project: Open shows its picture.
+    f.c["imgforma(0)"].visible = false;
+    f.c["imgforma(1)"].visible = true;
     f.c["cmbDoa"].text = "8";
-    f.c["txtb"].text = "5";  // a rectangular port saved with the project
+    f.c["txtb"].text = "5";
     f.c["txtlungmis"].text = "15";
     b.w["frmgrafcassa"].c["txtF3dB"].text = "33";
     ASSERT_TRUE(ImpostaSezioneCondotto(b.m));
@@ -414,6 +417,8 @@ TEST(CassaReflex, OpenedProjectTakesItsTuningFromThePortAsSaved)
     EXPECT_TRUE(b.ridisegnato());
     // A port that cannot tune (side a reads 0) changes nothing, not even the display.
     Banco z;
+    z.foglio().c["imgforma(0)"].visible = false;
+    z.foglio().c["imgforma(1)"].visible = true;
     z.foglio().c["cmbDoa"].text = "0.0";
     z.foglio().c["txtb"].text = "5";
     z.foglio().c["txtlungmis"].text = "15";

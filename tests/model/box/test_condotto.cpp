@@ -241,17 +241,24 @@ TEST(Condotto, ALengthThatIsNoNumberKeepsTheTuningAndResizesThePort)
     }
 }
 
+// A round port with no diameter has no dimensions, also with a side b left
+// hidden by an earlier rectangle: the shape shown decides what is read.
 TEST(Condotto, APortWithoutDimensionsKeepsTheTuningAndWritesNoLength)
 {
-    Banco b = Progettata();
-    b.foglio().c["cmbDoa"].text = "";
-    b.foglio().c["txtlungappa"].text = "28.3951";
-    const double Fb = b.s.Fb;
-    ASSERT_TRUE(AggiornaCondotto(b.m));
-    EXPECT_DOUBLE_EQ(b.s.Fb, Fb);
-    EXPECT_EQ(b.testo("txtlungappa"), "28.3951");
-    EXPECT_EQ(b.testo("txtfb"), FormattaNumero(Fb));
-    EXPECT_TRUE(b.ridisegnato());
+    for (const char* latoB : {"", "5"}) {
+        SCOPED_TRACE(latoB);
+        Banco b = Progettata();
+        b.foglio().c["cmbDoa"].text = "";
+        b.foglio().c["txtb"].text = latoB;
+        b.foglio().c["txtlungappa"].text = "28.3951";
+        const double Fb = b.s.Fb;
+        ASSERT_TRUE(AggiornaCondotto(b.m));
+        EXPECT_TRUE(b.msg.mostrati.empty());
+        EXPECT_DOUBLE_EQ(b.s.Fb, Fb);
+        EXPECT_EQ(b.testo("txtlungappa"), "28.3951");
+        EXPECT_EQ(b.testo("txtfb"), FormattaNumero(Fb));
+        EXPECT_TRUE(b.ridisegnato());
+    }
 }
 
 TEST(Condotto, PortsThatCannotBeComputedChangeNothing)
@@ -264,11 +271,7 @@ TEST(Condotto, PortsThatCannotBeComputedChangeNothing)
     const Caso casi[] = {
         {"diameter 0.0", &AggiornaCondotto, [](Banco& b) { b.foglio().c["cmbDoa"].text = "0.0"; }},
         {"side b 00", &AggiornaCondotto, [](Banco& b) { Rettangolare(b, "10", "00"); }},
-        {"no diameter, a side b left", &AggiornaCondotto,
-         [](Banco& b) {
-             b.foglio().c["cmbDoa"].text = "";
-             b.foglio().c["txtb"].text = "5";
-         }},
+        {"rectangle without side a", &AggiornaCondotto, [](Banco& b) { Rettangolare(b, "", "5"); }},
         {"no port", &AggiornaCondotto, [](Banco& b) { b.s.NumCondotti = 0; }},
         {"length below both corrections", &AggiornaCondotto,
          [](Banco& b) { b.foglio().c["txtlungmis"].text = "-500"; }},

@@ -383,7 +383,7 @@ TEST(Progetto, DatesKeepTheCreationDayAndCarryTheSaveDay)
     }
 }
 
-TEST(Progetto, TheBoxBlockAndSideBFollowTheTabStrip)
+TEST(Progetto, TheBoxBlockFollowsTheTabStripAndSideBThePortShapeShown)
 {
     using V = std::vector<std::string>;
     struct Caso {
@@ -404,10 +404,9 @@ TEST(Progetto, TheBoxBlockAndSideBFollowTheTabStrip)
     for (const Caso& c : casi)
         EXPECT_EQ(BloccoDaSalvare(c.chiavi, c.selezionata), c.blocco)
             << c.chiavi.size() << " tabs, selected " << c.selezionata;
-    EXPECT_TRUE(LatoBDaSalvare(5, true, ""));
-    EXPECT_FALSE(LatoBDaSalvare(5, false, "8"));
-    EXPECT_TRUE(LatoBDaSalvare(6, false, "8"));
-    EXPECT_FALSE(LatoBDaSalvare(6, true, ""));
+    // Side b goes with the shape shown alone, whatever the field holds.
+    EXPECT_TRUE(LatoBDaSalvare(FormaCondotto::Rettangolare));
+    EXPECT_FALSE(LatoBDaSalvare(FormaCondotto::Tondo));
 }
 
 TEST(Progetto, OpenPutsTheFilesDesignValuesIntoTheState)
