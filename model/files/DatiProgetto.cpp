@@ -180,13 +180,8 @@ TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int seleziona
 
 bool LatoBDaSalvare(FormaCondotto forma)
 {
-    switch (forma) {
-    case FormaCondotto::Tondo:
-        return false;
-    case FormaCondotto::Rettangolare:
-        return true;
-    }
-    return false;
+    // A port whose section comes from two sides has a side b to keep.
+    return SezioneDaiLati(forma);
 }
 
 bool DataValida(std::string_view t)
