@@ -23,18 +23,16 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore)
         return false;
     }
     std::string t = DecodificaTesto(byte);
-    int riga = 1;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '\0') {
+    ScorriRighe righe(t);
+    std::string_view r;
+    for (int riga = 1; righe.Prossima(r); ++riga) {
+        // Whichever of the two comes first on the line is said.
+        const std::size_t nul = r.find('\0');
+        if (nul != std::string_view::npos && nul <= RigaMassima) {
             errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
             return false;
         }
-        if (c == '\n') {
-            ++riga;
-            inizio = i + 1;
-        } else if (i - inizio >= RigaMassima) {
+        if (r.size() > RigaMassima) {
             errore = {riga, "the line is longer than " + std::to_string(RigaMassima) +
                                 " characters: this is not a file of this kind"};
             return false;

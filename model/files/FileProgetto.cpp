@@ -75,6 +75,7 @@ const RigaFissa righeFisse[] = {
     {"Pressure=", &D::txtpressione, "101325"},
     {"Velocity=", &D::txtvelocita, "346.031"},
 };
+constexpr int RigaFs = 18;
 constexpr int RigaQts = 31;
 constexpr int RigaVas = 38;
 
@@ -401,7 +402,9 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
                                   Citato(testo));
     };
     if (d.blocco != TipoBlocco::Nessuno) {
-        if (!sopraZero(RigaQts, "Qts", d.txtqts) || !sopraZero(RigaVas, "Vas", d.txtvas))
+        // The box's tuning and response rest on the driver's resonance.
+        if (!sopraZero(RigaFs, "Fs", d.txtfs) || !sopraZero(RigaQts, "Qts", d.txtqts) ||
+            !sopraZero(RigaVas, "Vas", d.txtvas))
             return false;
         if (!nonNegativo(p.W, "W=", d.txtl) || !nonNegativo(p.H, "H=", d.txth) ||
             !nonNegativo(p.D, "D=", d.txtp) || !nonNegativo(p.Ld, "Ld=", d.txtld) ||
