@@ -49,22 +49,35 @@ struct RigaDati {
 };
 
 // The data lines of a measurement file's bytes, decoded as every reader
-// decodes them, from line `primaRiga` on.
+// decodes them, from line `primaRiga` on. The bytes of the last call are
+// kept with their lines: several readers are checked on the same input.
 inline std::vector<RigaDati> RigheDati(std::string_view byte, int primaRiga)
 {
-    const std::string testo = bw::DecodificaTesto(byte);
-    const std::vector<std::string_view> righe = Righe(testo);
-    std::vector<RigaDati> dati;
-    for (std::size_t k = static_cast<std::size_t>(primaRiga - 1); k < righe.size(); ++k) {
-        RigaDati r;
-        std::string motivo;
-        const bw::TipoRiga tipo = bw::LeggiRiga(righe[k], r.n, motivo);
-        if (tipo == bw::TipoRiga::Commento)
-            continue;
-        r.riga = static_cast<int>(k) + 1;
-        r.buona = tipo == bw::TipoRiga::Dati && r.n.quanti == 2;
-        dati.push_back(r);
+    static std::string ultimo;
+    static std::vector<RigaDati> tutte;
+    static bool letto = false;
+    if (!letto || byte != ultimo) {
+        ultimo.assign(byte);
+        letto = true;
+        tutte.clear();
+        const std::string testo = bw::DecodificaTesto(byte);
+        const std::vector<std::string_view> righe = Righe(testo);
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            RigaDati r;
+            std::string motivo;
+            const bw::TipoRiga tipo = bw::LeggiRiga(righe[k], r.n, motivo);
+            if (tipo == bw::TipoRiga::Commento)
+                continue;
+            r.n.primo = r.n.secondo = {};  // views of the text, which goes
+            r.riga = static_cast<int>(k) + 1;
+            r.buona = tipo == bw::TipoRiga::Dati && r.n.quanti == 2;
+            tutte.push_back(r);
+        }
     }
+    std::vector<RigaDati> dati;
+    for (const RigaDati& r : tutte)
+        if (r.riga >= primaRiga)
+            dati.push_back(r);
     return dati;
 }
 

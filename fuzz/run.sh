@@ -9,9 +9,11 @@
 # that a run of a few million inputs gets there.
 # A target with a "// seeds_at_limits: yes" line is also seeded with files
 # made here at the readers' limits (build-fuzz/seeds-at-limits/): a million
-# lines and one past (LF, CR alone, and the two mixed), a sweep of mixed line
-# ends as long as the input may be, lines at the longest a reader takes and
-# one character past; inputs grown from 14 KB seeds never get there.
+# lines with one record, and one line past (LF, CR alone, and the two
+# mixed), a sweep of mixed line ends as long as the input may be, lines at
+# the longest a reader takes and one character past; inputs grown from 14 KB
+# seeds never get there. Such an input takes seconds through every reader
+# under the sanitizers.
 # An input that takes longer than 60 s counts as a hang.
 # New inputs the fuzzer finds go to build-fuzz/corpus/<target> (not kept in git).
 set -euo pipefail
@@ -33,7 +35,6 @@ if grep -q '^// seeds_at_limits: *yes' "fuzz/$target.cpp"; then
   limits=build-fuzz/seeds-at-limits
   mkdir -p "$limits"
   # A million lines (the measurement files' limit) and one more.
-  awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "\n" }' >"$limits/lf_1000000"
   awk 'BEGIN { for (i = 0; i < 1000001; i++) printf "\n" }' >"$limits/lf_1000001"
   awk 'BEGIN { for (i = 0; i < 1000001; i++) printf "\r" }' >"$limits/cr_1000001"
   awk 'BEGIN { for (i = 0; i < 500001; i++) printf "\n\r" }' >"$limits/lf_cr_1000002"
