@@ -69,9 +69,12 @@ std::string Contenuto(const std::string& percorso)
 // after the file's last.
 void VerificaFineFile(const std::string& percorso, const std::string& motivo)
 {
-    const std::string fine = ": the file ends before this line";
-    const std::size_t k = motivo.find(fine);
-    if (motivo.rfind("Line ", 0) != 0 || k == std::string::npos)
+    // "Line ", the number, then the reason itself (the same words may stand
+    // in a quoted line of another reason).
+    std::size_t k = 5;
+    while (k < motivo.size() && motivo[k] >= '0' && motivo[k] <= '9')
+        ++k;
+    if (motivo.rfind("Line ", 0) != 0 || k == 5 || motivo.compare(k, 32, ": the file ends before this line") != 0)
         return;
     const std::size_t riga = std::stoul(motivo.substr(5, k - 5));
     Verifica(riga == fuzz::ContaRighe(Contenuto(percorso)) + 1);
