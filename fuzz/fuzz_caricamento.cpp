@@ -10,7 +10,17 @@
 // capacitance maths, the measured responses on their graphs with the sums,
 // a trace drawn on each graph, the phase sequence (from a trace file, and
 // the same bytes as a paste) drawn with Find Offset and Add Delay. Any bytes give either a refusal with its reason and
-// nothing changed, or values and drawings that are finite numbers.
+// nothing changed, or values and drawings that are finite numbers; a sweep,
+// a response or a trace read holds one record for every data line of the
+// file, and a project or transducer data file said to end too soon ends
+// there (lines counted here from the bytes, whatever their line ends).
+//
+// The seeds also hold files made at the limits (run.sh makes them, see its
+// "seeds_at_limits" line): a million lines and one past, of each line end,
+// a long mixed-ended sweep, lines at the longest a reader takes and one
+// character longer, so that inputs reach the line and record limits by
+// their own length.
+// seeds_at_limits: yes
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +31,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fuzz/RigheFile.h"
 #include "model/box/CalcoliCassa.h"
 #include "model/box/CassaChiusa.h"
 #include "model/box/CassaReflex.h"
@@ -44,10 +55,29 @@ namespace {
 
 using namespace bw;
 
-void Verifica(bool condizione)
+using fuzz::Verifica;
+
+// The file's bytes again, for the counts of what was read from it.
+std::string Contenuto(const std::string& percorso)
 {
-    if (!condizione)
-        std::abort();
+    std::string byte, motivo;
+    Verifica(LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo));
+    return byte;
+}
+
+// A refusal "Line N: the file ends before this line...": N is the line
+// after the file's last.
+void VerificaFineFile(const std::string& percorso, const std::string& motivo)
+{
+    // "Line ", the number, then the reason itself (the same words may stand
+    // in a quoted line of another reason).
+    std::size_t k = 5;
+    while (k < motivo.size() && motivo[k] >= '0' && motivo[k] <= '9')
+        ++k;
+    if (motivo.rfind("Line ", 0) != 0 || k == 5 || motivo.compare(k, 32, ": the file ends before this line") != 0)
+        return;
+    const std::size_t riga = std::stoul(motivo.substr(5, k - 5));
+    Verifica(riga == fuzz::ContaRighe(Contenuto(percorso)) + 1);
 }
 
 bool Finito(double v) { return std::isfinite(v); }
@@ -138,6 +168,7 @@ void Progetto(const std::string& percorso)
     std::string motivo;
     if (!ApriFileProgetto(percorso, Tabella(), d, motivo)) {
         Verifica(!motivo.empty() && d.txtmodello == "untouched");
+        VerificaFineFile(percorso, motivo);
         return;
     }
     test::ControlliMappa& foglio = b.w["frmthsm"];
@@ -180,8 +211,10 @@ void DatiDelTrasduttore(const std::string& percorso)
     std::string motivo;
     if (!ApriFileDatiTrasduttore(percorso, d, motivo)) {
         Verifica(!motivo.empty() && d.valori.empty());
+        VerificaFineFile(percorso, motivo);
         return;
     }
+    Verifica(fuzz::ContaRighe(Contenuto(percorso)) >= static_cast<std::size_t>(RigheDatiTrasduttore));
     Verifica(d.valori.size() == TabellaDatiTrasduttore().size());
     test::ControlliMappa foglio;
     for (const ValoreTrasduttore& v : d.valori)
@@ -204,6 +237,7 @@ void ImpedenzaDelFoglio(const std::string& percorso)
         Verifica(!e.motivo.empty() && misura.X.empty());
         return;
     }
+    fuzz::VerificaRecordImpedenza(misura.X, misura.Y, byte, 2);
     for (double Re : {0.5, 4.0, 6.8, 60.0}) {
         AnalisiImpedenza a;
         if (!AnalizzaImpedenza(misura, Re, a, e))
@@ -230,6 +264,7 @@ void ImpedenzaStrumenti(const std::string& percorso)
         Verifica(!motivo.empty() && misura.X.empty() && altezza == -1);
         return;
     }
+    fuzz::VerificaRecordImpedenza(misura.X, misura.Y, Contenuto(percorso), 1);
     b.s.ImpedenzaStrumentiX = misura.X;
     b.s.ImpedenzaStrumentiY = misura.Y;
     b.s.OffsetGraficoImpedenzaStrumenti = altezza;
@@ -267,6 +302,7 @@ void RispostaMisurataSuiGrafici(const std::string& percorso)
     RispostaMisurata r;
     ErroreFile e;
     if (LeggiRispostaCassa(byte, r, e)) {
+        fuzz::VerificaPuntiRisposta(r.X, r.Y, byte, FrequenzaMassimaCassa, SpostamentoCassa);
         MisuraCassa m;
         m.Importa(r);
         m.Calibra(-85);
@@ -283,6 +319,7 @@ void RispostaMisurataSuiGrafici(const std::string& percorso)
     }
     ImportazioneSpl spl;
     if (ImportaRispostaSpl(byte, SplX, SplY, spl, e)) {
+        fuzz::VerificaPuntiRisposta(spl.ImportSplX, spl.ImportSplY, byte, FrequenzaMassimaSpl, 0);
         Immagine pic;
         DisegnaCurva(spl.ImportSplX, spl.ImportSplY, spl.OffsetGraficoSpl, pic, 0x00FF00);
         DisegnaCurva(spl.SommaX, spl.SommaY, spl.OffsetGraficoSpl, pic, 0xFF00FF);
@@ -306,6 +343,7 @@ void TracciatoSuiGrafici(const std::string& percorso)
         Verifica(!e.motivo.empty() && t.X.empty());
         return;
     }
+    fuzz::VerificaPuntiTracciato(t.X, t.Y, byte);
     for (int H : {125, 110, 180}) {
         Immagine pic;
         DisegnaCurva(t.X, t.Y, H, pic, t.colore);

@@ -1,21 +1,22 @@
 // seeds: impedenza
 // The impedance sweep's readers and its analysis: any bytes give either a
 // curve that keeps the reader's promises or a reason with its line, and an
-// analysis never gives a result that is not a finite number.
+// analysis never gives a result that is not a finite number. The promises:
+// frequencies from 1 Hz that rise, impedances above 0, and one record for
+// every data line of the file (counted here from the bytes, whatever their
+// line ends), but the leading ones below 1 Hz.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "fuzz/RigheFile.h"
 #include "model/files/Impedenza.h"
 
 namespace {
 
-void Verifica(bool v)
-{
-    if (!v)
-        std::abort();
-}
+using fuzz::Verifica;
 
 void VerificaCurva(const bw::MisuraImpedenza& m)
 {
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bw::ErroreFile e;
     if (bw::LeggiFileImpedenza(byte, m, e)) {
         VerificaCurva(m);
+        fuzz::VerificaRecordImpedenza(m.X, m.Y, byte, 2);
         for (double Re : {0.0, 0.5, 4.0, 6.8, 60.0}) {
             bw::AnalisiImpedenza a;
             if (!bw::AnalizzaImpedenza(m, Re, a, e)) {
@@ -55,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int H = 0;
     if (bw::LeggiImpedenzaStrumenti(byte, t, H, e)) {
         VerificaCurva(t);
+        fuzz::VerificaRecordImpedenza(t.X, t.Y, byte, 1);
         Verifica(H >= 10 && H <= bw::AltezzaMassimaGrafico);
     }
     return 0;

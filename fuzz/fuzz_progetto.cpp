@@ -1,13 +1,18 @@
 // seeds: progetto
 // The project file reader: any bytes are read or refused without a crash;
-// a refusal names a line of the file and a reason; what is accepted holds
-// only values the re-design can take and numbers in the form and range
-// their fields take, and is saved again as a file that reads back to the
-// same bytes.
+// a refusal names a line of the file and a reason (a file that ends too
+// soon, the line after its last, counted here from the bytes whatever their
+// line ends); what is accepted holds only values the re-design can take
+// (Fs, Qts and Vas above 0 with a box) and, in every field, what the field
+// would take (its number form, no zero where it refuses one, no text beyond
+// its length, the comment's included) or the text the writer puts for an
+// empty field; and it is saved again as a file that reads back to the same
+// bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/RigheFile.h"
 #include "model/fields/CampiFoglio.h"
 #include "model/files/FileProgetto.h"
 #include "model/files/FileTesto.h"
@@ -28,11 +33,7 @@ const bw::StringTable& Tabella()
     return t;
 }
 
-void Verifica(bool condizione)
-{
-    if (!condizione)
-        std::abort();
-}
+using fuzz::Verifica;
 
 }  // namespace
 
@@ -45,12 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bw::LeggiProgetto(byte, Tabella(), d, e)) {
         Verifica(d.txtmodello == "untouched");
         Verifica(!e.motivo.empty());
-        Verifica(e.riga >= 0 && e.riga <= static_cast<int>(bw::RigheDelTesto(bw::DecodificaTesto(byte)).size()) + 1);
+        const int righe = static_cast<int>(fuzz::ContaRighe(byte));
+        Verifica(e.riga >= 0 && e.riga <= righe + 1);
+        if (e.motivo.rfind("the file ends before this line", 0) == 0)
+            Verifica(e.riga == righe + 1);
         return 0;
     }
     if (d.blocco != bw::TipoBlocco::Nessuno) {
         Verifica(d.NumDriver >= 1 && d.NumDriver <= 4);
-        Verifica(bw::Val(d.txtvas) > 0 && bw::Val(d.txtqts) > 0);
+        Verifica(bw::Val(d.txtfs) > 0 && bw::Val(d.txtvas) > 0 && bw::Val(d.txtqts) > 0);
     }
     if (bw::BloccoReflex(d.blocco))
         Verifica(d.NumCondotti >= 1 && d.NumCondotti <= 6);
@@ -60,7 +64,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bw::CampoFoglio* campo = bw::CampoFoglioDi(c.controllo);
         Verifica(campo != nullptr);
         const std::string& testo = d.*c.testo;
-        if (!bw::CampoNelFile(d, c) || testo.empty())
+        if (!bw::CampoNelFile(d, c))
+            continue;
+        // What the field would take (the zero rule, the length of a line
+        // and of the comment); field limits: once the shared table of the
+        // sheet's field limits holds the readers too, hold every field here
+        // to its row of it (the largest number) as well. Otherwise the text
+        // the writer puts for the field left empty.
+        if (bw::GiudicaValore(*campo, testo) != bw::EsitoValore::Ammesso) {
+            bw::DatiProgetto vuoto = d;
+            vuoto.*c.testo = "";
+            Verifica(bw::TestoProgetto(vuoto, Tabella()) == bw::TestoProgetto(d, Tabella()));
+        }
+        if (testo.empty())
             continue;
         // Every number a number of its field's form, finite, without a "-".
         if (campo->contenuto == bw::Contenuto::Numero || campo->contenuto == bw::Contenuto::Calcolato) {

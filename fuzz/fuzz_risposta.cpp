@@ -2,22 +2,25 @@
 // The measured-response readers of the box and SPL graphs and the sums: any
 // bytes give points within the graph's range or a reason with its line, and
 // a sum never reads past an operand nor gives a value that is not finite; a
-// response held by the box graph calibrates into finite levels.
+// response held by the box graph calibrates into finite levels. The reader's
+// promises on what it accepts: one point for every data line of the file
+// (counted here from the bytes, whatever their line ends) after the header,
+// in the file's order, up to the first at or above the graph's upper
+// frequency; each frequency above 0 and each level within +/-1000 dB. It
+// does not promise rising frequencies: a file is drawn in its own order.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "fuzz/RigheFile.h"
 #include "model/curves/GraficoCassa.h"
 #include "model/files/RispostaMisurata.h"
 
 namespace {
 
-void Verifica(bool v)
-{
-    if (!v)
-        std::abort();
-}
+using fuzz::Verifica;
 
 // A predicted curve on the program's grid: `punti` points and the spare
 // element, levels of a gentle slope.
@@ -60,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Verifica(std::isfinite(r.X[i]) && r.X[i] < 20 * std::log10(6826.0) + 1e-9);
             Verifica(std::fabs(r.Y[i] - 40) <= 1000);
         }
+        fuzz::VerificaPuntiRisposta(r.X, r.Y, byte, bw::FrequenzaMassimaCassa, bw::SpostamentoCassa);
         bw::Curva SX, SY;
         bw::CalcolaSommaRisposta(CassaX, CassaY, r.X, r.Y, SX, SY);
         VerificaSomma(SX, SY, r.Punti());
@@ -83,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bw::ImportaRispostaSpl(byte, SplX, SplY, spl, e)) {
         Verifica(spl.OffsetGraficoSpl >= 10 && spl.OffsetGraficoSpl <= bw::AltezzaMassimaGrafico);
         Verifica(spl.ImportSplX.size() == spl.ImportSplY.size());
+        fuzz::VerificaPuntiRisposta(spl.ImportSplX, spl.ImportSplY, byte, bw::FrequenzaMassimaSpl, 0);
         VerificaSomma(spl.SommaX, spl.SommaY, spl.ImportSplX.size() - 1);
     }
     return 0;

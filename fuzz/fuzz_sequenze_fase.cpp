@@ -3,23 +3,57 @@
 // whole sequence or a reason with its line, never a crash, a half-read
 // sequence, a frequency the tool's axis cannot take, or a number that is not
 // the one its text gives (a text too large for a double is refused, never
-// read as the largest double). What the tool does with a sequence read is
-// fuzzed by fuzz_caricamento.
+// read as the largest double). The items after the first line (counted here
+// from the bytes, whatever their line ends) are the sequence's pairs, every
+// one of them; a trace holds one point a line. What the tool does with a
+// sequence read is fuzzed by fuzz_caricamento.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "fuzz/RigheFile.h"
 #include "model/files/FileTesto.h"
 #include "model/files/SequenzeFase.h"
 
 namespace {
 
-void Verifica(bool condizione)
+using fuzz::Verifica;
+
+// The items of a line: runs of anything but blanks, tabs, commas and CRs.
+std::size_t Elementi(std::string_view riga)
 {
-    if (!condizione)
-        std::abort();
+    std::size_t n = 0;
+    bool dentro = false;
+    for (char c : riga) {
+        const bool separatore = c == ' ' || c == '\t' || c == ',' || c == '\r';
+        n += !separatore && !dentro;
+        dentro = !separatore;
+    }
+    return n;
+}
+
+// An accepted text's items after its first line: two for every point, and
+// for a trace two on every line that holds any.
+void ContaElementi(const bw::LetturaSequenza& l, const std::string& testo, bool tracciato)
+{
+    if (!l.ok())
+        return;
+    const std::vector<std::string_view> righe = fuzz::Righe(testo);
+    std::size_t elementi = 0, righePiene = 0;
+    for (std::size_t k = 1; k < righe.size(); ++k) {
+        const std::size_t n = Elementi(righe[k]);
+        elementi += n;
+        righePiene += n > 0;
+        if (tracciato)
+            Verifica(n == 0 || n == 2);
+    }
+    Verifica(elementi == 2 * l.sequenza.Punti());
+    if (tracciato)
+        Verifica(righePiene == l.sequenza.Punti());
 }
 
 // A number as its text gives it: finite and short of the largest double,
@@ -38,7 +72,7 @@ void Controlla(const bw::LetturaSequenza& l, std::size_t righe)
         for (std::size_t i = 0; i + 1 < s.X.size(); ++i) {
             Verifica(s.Freq[i] > 0 && Letto(s.Freq[i]));
             Verifica(Letto(s.X[i]));
-            Verifica(Letto(s.Fase[i]));
+            Verifica(Letto(s.Fase[i]) && std::fabs(s.Fase[i]) <= bw::FaseMassimaSequenza);
         }
         return;
     }
@@ -56,7 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string byte(reinterpret_cast<const char*>(data), size);
     // The clipboard's text, and the bytes of a trace file.
-    Controlla(bw::LeggiSequenzaFase(byte), bw::RigheDelTesto(byte).size());
-    Controlla(bw::LeggiTracciatoFase(byte), bw::RigheDelTesto(bw::DecodificaTesto(byte)).size());
+    const std::string testo = bw::DecodificaTesto(byte);
+    const bw::LetturaSequenza incollata = bw::LeggiSequenzaFase(byte);
+    Controlla(incollata, fuzz::Righe(byte).size());
+    ContaElementi(incollata, byte, false);
+    const bw::LetturaSequenza tracciato = bw::LeggiTracciatoFase(byte);
+    Controlla(tracciato, fuzz::Righe(testo).size());
+    ContaElementi(tracciato, testo, true);
     return 0;
 }

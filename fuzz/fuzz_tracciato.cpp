@@ -1,11 +1,15 @@
 // seeds: tracciato
 // The trace reader: any bytes give a colour and points a graph can draw, or
-// a reason with its line.
+// a reason with its line. An accepted trace holds one point for every data
+// line after its colour line (counted here from the bytes, whatever their
+// line ends), each the line's two numbers.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "fuzz/RigheFile.h"
 #include "model/files/LetturaTracciato.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -25,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     if (t.X.back() != 0 || t.Y.back() != 0)
         std::abort();
+    fuzz::VerificaPuntiTracciato(t.X, t.Y, byte);
     return 0;
 }

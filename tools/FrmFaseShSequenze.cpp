@@ -57,7 +57,7 @@ void FrmFaseSh::mnuimportafase_Click()
         p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
         return;
     }
-    // UTF-16 text, or lines ended by CR alone, said as such.
+    // UTF-16 text said as such.
     if (motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
         p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
         return;

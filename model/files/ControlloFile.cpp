@@ -22,21 +22,21 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore,
         errore = {0, std::move(motivo)};
         return false;
     }
-    // Lines are measured in the file's own bytes, in the encoding it was
-    // written in: a line of Windows-1252 accents is as long as it has
-    // characters, not as long as its UTF-8 would be.
-    int riga = 1;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < byte.size(); ++i) {
-        const char c = byte[i];
-        if (c == '\0') {
+    // Lines are split as every reader splits them (CR LF, LF or a lone CR)
+    // and measured in the file's own bytes, in the encoding it was written
+    // in: a line of Windows-1252 accents is as long as it has characters,
+    // not as long as its UTF-8 would be. Line ends are the same bytes in
+    // both encodings, so the split needs no decoding.
+    ScorriRighe righe(byte);
+    std::string_view r;
+    for (int riga = 1; righe.Prossima(r); ++riga) {
+        // Whichever of the two comes first on the line is said.
+        const std::size_t nul = r.find('\0');
+        if (nul != std::string_view::npos && nul <= rigaMassima) {
             errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
             return false;
         }
-        if (c == '\n') {
-            ++riga;
-            inizio = i + 1;
-        } else if (i - inizio >= rigaMassima) {
+        if (r.size() > rigaMassima) {
             errore = {riga, "the line is longer than " + std::to_string(rigaMassima) +
                                 " bytes: this is not a file of this kind"};
             return false;

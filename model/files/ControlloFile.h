@@ -32,12 +32,12 @@ inline constexpr std::size_t RigaMassima = 64u * 1024u;
 
 // The text of a file's bytes (DecodificaTesto) when they can be a text file
 // of the program: at most DimensioneMassimaFile bytes, text the program
-// reads (not UTF-16, not lines ended by CR alone: MotivoTestoNonLetto), no
-// NUL byte (a binary file), and no line longer than `rigaMassima` bytes
-// (RigaMassima unless the reader's lines may be longer), counted in the
-// file's own bytes, in the encoding it was written in. Otherwise false with
-// the line that broke the rule in `errore`. An empty file passes: each
-// reader says what it lacks.
+// reads (not UTF-16: MotivoTestoNonLetto), no NUL byte (a binary file), and
+// no line longer than `rigaMassima` bytes (RigaMassima unless the reader's
+// lines may be longer), counted in the file's own bytes, in the encoding it
+// was written in, lines split as every reader splits them (RigheDelTesto).
+// Otherwise false with the line that broke the rule in `errore`. An empty
+// file passes: each reader says what it lacks.
 bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore,
                   std::size_t rigaMassima = RigaMassima);
 

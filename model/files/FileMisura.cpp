@@ -270,34 +270,35 @@ std::string NumeroNelMotivo(double x)
 
 namespace {
 
-// What one look at a file's bytes tells: its line ends, whether a control
-// byte no text file holds is among them, and whether any byte lies above
-// ASCII (only then can the text be anything but plain ASCII, valid UTF-8).
+// What one look at a file's bytes tells: its line ends (LF, CR LF, and a
+// CR alone, as RigheDelTesto splits lines), whether a control byte no text
+// file holds is among them, and whether any byte lies above ASCII (only
+// then can the text be anything but plain ASCII, valid UTF-8).
 struct EsameByte {
-    std::size_t lf = 0;
+    std::size_t fini = 0;
     bool binario = false;
     bool alti = false;
 };
 
-// Adds what `n` bytes at `p` show to `e`. Without a branch per byte, so
-// that the compiler makes vector instructions of the fixed-size blocks.
-// Adds what `n` bytes at `p` show to `e` (n at most 255). Without a branch
-// per byte, on byte-wide counters, so that the compiler makes vector
-// instructions of the fixed-size blocks.
+// Adds what `n` bytes at `p` show to `e` (n at most 255; the byte after
+// each of them, p[n] included, may be read). Without a branch per byte, on
+// byte-wide counters, so that the compiler makes vector instructions of the
+// fixed-size blocks.
 template <std::size_t N>
 void EsaminaBlocco(const unsigned char* p, std::size_t n, EsameByte& e)
 {
-    unsigned char lf = 0, binario = 0, alti = 0;
+    unsigned char fini = 0, binario = 0, alti = 0;
     for (std::size_t i = 0; i < (N ? N : n); ++i) {
         const unsigned char b = p[i];
-        lf = static_cast<unsigned char>(lf + (b == '\n'));
+        // An LF ends a line, and so does a CR that no LF follows.
+        fini = static_cast<unsigned char>(fini + ((b == '\n') | ((b == '\r') & (p[i + 1] != '\n'))));
         // Tab, LF, VT, FF, CR and the old end-of-file mark (0x1A) are the
         // only control bytes a text file may hold.
         binario |= static_cast<unsigned char>((b < 0x20) & (b != '\t') & (b != '\n') & (b != '\v') &
                                               (b != '\f') & (b != '\r') & (b != 0x1A));
         alti |= b;
     }
-    e.lf += lf;
+    e.fini += fini;
     e.binario |= binario != 0;
     e.alti |= (alti & 0x80) != 0;
 }
@@ -305,12 +306,17 @@ void EsaminaBlocco(const unsigned char* p, std::size_t n, EsameByte& e)
 EsameByte EsaminaByte(std::string_view byte)
 {
     EsameByte e;
+    if (byte.empty())
+        return e;
+    // Every byte but the last, each with the one after it; then the last.
     const auto* p = reinterpret_cast<const unsigned char*>(byte.data());
     constexpr std::size_t Blocco = 128;
-    std::size_t n = byte.size();
+    std::size_t n = byte.size() - 1;
     for (; n >= Blocco; n -= Blocco, p += Blocco)
         EsaminaBlocco<Blocco>(p, Blocco, e);
     EsaminaBlocco<0>(p, n, e);
+    const unsigned char ultimo[2] = {p[n], 0};
+    EsaminaBlocco<0>(ultimo, 1, e);
     return e;
 }
 
@@ -318,9 +324,9 @@ EsameByte EsaminaByte(std::string_view byte)
 int RigaBinaria(std::string_view byte)
 {
     int riga = 1;
-    for (char ch : byte) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == '\n')
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        const auto b = static_cast<unsigned char>(byte[i]);
+        if (b == '\n' || (b == '\r' && (i + 1 == byte.size() || byte[i + 1] != '\n')))
             ++riga;
         else if (b < 0x20 && b != '\t' && b != '\r' && b != '\v' && b != '\f' && b != 0x1A)
             return riga;
@@ -336,7 +342,7 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
         Rifiuta(0, "The file is larger than " + std::to_string(MassimoByteMisura) + " bytes.");
         return;
     }
-    // UTF-16 text, or lines ended by CR alone, said as such.
+    // UTF-16 text said as such.
     if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
         motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
         Rifiuta(0, motivo + ".");
@@ -349,8 +355,9 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
         Rifiuta(RigaBinaria(byte), "the file holds binary data: it is not a text file of numbers.");
         return;
     }
-    // The lines: each ended by LF, and a last one without its end.
-    righe_ = esame.lf + (!byte.empty() && byte.back() != '\n');
+    // The lines: each ended by LF, CR LF or a CR alone, and a last one
+    // without its end.
+    righe_ = esame.fini + (!byte.empty() && byte.back() != '\n' && byte.back() != '\r');
     if (righe_ > MassimoRigheMisura) {
         Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
         return;
@@ -366,6 +373,7 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
     }
     if (testo_.empty())
         righe_ = 0;
+    righeTesto_ = ScorriRighe(testo_);
     if (primaRigaIntestazione) {
         std::string_view prima;
         int numero = 0;
@@ -381,18 +389,8 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
 
 bool LettoreMisura::ProssimaRiga(std::string_view& riga, int& numero)
 {
-    // As RigheDelTesto splits a text: each line ended by CR LF or a lone LF,
-    // the end removed; a last line without an end when it is not empty.
-    const std::size_t n = testo_.size();
-    if (posizione_ >= n)
+    if (!righeTesto_.Prossima(riga))
         return false;
-    const char* inizio = testo_.data() + posizione_;
-    const auto* lf = static_cast<const char*>(std::memchr(inizio, '\n', n - posizione_));
-    std::size_t lunghezza = lf ? static_cast<std::size_t>(lf - inizio) : n - posizione_;
-    posizione_ += lunghezza + 1;
-    if (lf && lunghezza > 0 && inizio[lunghezza - 1] == '\r')
-        --lunghezza;
-    riga = std::string_view(inizio, lunghezza);
     numero = ++riga_;
     return true;
 }
@@ -455,14 +453,10 @@ std::string LettoreMisura::MotivoSenzaDati() const
     };
     // Every line from the first, as RigheDelTesto splits them.
     bool intestazione = false;
-    std::size_t k = 0;
-    for (std::size_t inizio = 0; inizio < testo_.size(); ++k) {
-        std::size_t fine = testo_.find('\n', inizio);
-        if (fine == std::string_view::npos)
-            fine = testo_.size();
-        const std::string_view riga = testo_.substr(inizio, fine - inizio);
-        inizio = fine + 1;
-        if (vuota(riga))  // a CR before the LF is a blank too
+    ScorriRighe righe(testo_);
+    std::string_view riga;
+    for (std::size_t k = 0; righe.Prossima(riga); ++k) {
+        if (vuota(riga))
             continue;
         if (k > 0 || !intestazione_)
             return "The file holds no data: no line starts with a number.";

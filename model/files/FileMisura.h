@@ -23,9 +23,10 @@
 //   refused before any line is read.
 //
 // The text is decoded as every file of the program is (UTF-8 or
-// Windows-1252, a byte-order mark dropped); lines end with CR LF or LF. A
-// UTF-16 text or one whose lines end in CR alone is refused as such, before
-// any line is read.
+// Windows-1252, a byte-order mark dropped); a line ends at CR LF, LF or a
+// CR alone, as every reader of the program splits lines (RigheDelTesto),
+// mixed as they may be. A UTF-16 text is refused as such, before any line
+// is read.
 //
 // Plain C++: no Qt.
 
@@ -34,6 +35,7 @@
 #include <string_view>
 
 #include "model/files/ControlloFile.h"
+#include "model/files/FileTesto.h"
 
 namespace bw {
 
@@ -126,7 +128,7 @@ private:
     std::string_view testo_;     // the text: `byte` itself, or decodificato_
     std::string decodificato_;   // a Windows-1252 file's text in UTF-8
     std::size_t righe_ = 0;
-    std::size_t posizione_ = 0;  // where the next line starts in testo_
+    ScorriRighe righeTesto_{std::string_view{}};  // the lines of testo_, walked once
     int riga_ = 0;               // the number of the line taken last
     bool intestazione_ = false;
     bool fallito_ = false;

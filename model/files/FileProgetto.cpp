@@ -78,6 +78,7 @@ const RigaFissa righeFisse[] = {
     {"Pressure=", &D::txtpressione, "101325"},
     {"Velocity=", &D::txtvelocita, "346.253"},
 };
+constexpr int RigaFs = 18;
 constexpr int RigaQts = 31;
 constexpr int RigaVas = 38;
 
@@ -103,8 +104,7 @@ public:
         // encoding (RigaMassimaProgetto); a value of a record from elsewhere
         // that is longer is cut there, at a character's boundary, rather
         // than make a file that no reader opens. Measured in UTF-8, never
-        // shorter than the same text in Windows-1252.
-        // (The reader counts the line's CR too.)
+        // shorter than the same text in Windows-1252. (One byte is spared.)
         if (chiave.size() + valore.size() >= RigaMassimaProgetto) {
             std::size_t n = RigaMassimaProgetto - 1 - chiave.size();
             while (n > 0 && (static_cast<unsigned char>(valore[n]) & 0xC0) == 0x80)
@@ -416,7 +416,9 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
                                   Citato(testo));
     };
     if (d.blocco != TipoBlocco::Nessuno) {
-        if (!sopraZero(RigaQts, "Qts", d.txtqts) || !sopraZero(RigaVas, "Vas", d.txtvas))
+        // The box's tuning and response rest on the driver's resonance.
+        if (!sopraZero(RigaFs, "Fs", d.txtfs) || !sopraZero(RigaQts, "Qts", d.txtqts) ||
+            !sopraZero(RigaVas, "Vas", d.txtvas))
             return false;
         if (!nonNegativo(p.W, "W=", d.txtl) || !nonNegativo(p.H, "H=", d.txth) ||
             !nonNegativo(p.D, "D=", d.txtp) || !nonNegativo(p.Ld, "Ld=", d.txtld) ||

@@ -530,28 +530,52 @@ std::string MotivoTestoNonLetto(std::string_view byte)
                             (zeriDispari == 0 && zeriPari * 2 >= coppie)))
             return "the file is UTF-16 text; " + letti;
     }
-    if (byte.find('\n') == std::string_view::npos && byte.find('\r') != std::string_view::npos)
-        return "the lines of the file end in CR alone; the program reads lines ended by CR LF or LF: "
-               "save the file again with one of these";
     return {};
+}
+
+bool ScorriRighe::Prossima(std::string_view& riga)
+{
+    const std::size_t n = testo_.size();
+    const std::size_t inizio = posizione_;
+    if (inizio >= n)
+        return false;
+    const char* base = testo_.data();
+    // The first LF, then the first CR before it: memchr both, each byte
+    // looked at about once over the whole text.
+    if (!lfCercato_ || lf_ < inizio) {
+        const auto* lf = static_cast<const char*>(std::memchr(base + inizio, '\n', n - inizio));
+        lf_ = lf ? static_cast<std::size_t>(lf - base) : n;
+        lfCercato_ = true;
+    }
+    std::size_t fine = lf_, prossima = lf_ < n ? lf_ + 1 : n;
+    if (const auto* cr = static_cast<const char*>(std::memchr(base + inizio, '\r', lf_ - inizio))) {
+        // CR LF, or a lone CR.
+        fine = static_cast<std::size_t>(cr - base);
+        prossima = fine + 1 < n && base[fine + 1] == '\n' ? fine + 2 : fine + 1;
+    }
+    riga = testo_.substr(inizio, fine - inizio);
+    posizione_ = prossima;
+    return true;
 }
 
 std::vector<std::string_view> RigheDelTesto(std::string_view testo)
 {
     std::vector<std::string_view> righe;
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        std::size_t fine = testo.find('\n', inizio);
-        const bool ultima = fine == std::string_view::npos;
-        if (ultima)
-            fine = testo.size();
-        std::size_t lunghezza = fine - inizio;
-        if (!ultima && lunghezza > 0 && testo[fine - 1] == '\r')
-            --lunghezza;
-        righe.push_back(testo.substr(inizio, lunghezza));
-        inizio = fine + 1;
-    }
+    ScorriRighe r(testo);
+    std::string_view riga;
+    while (r.Prossima(riga))
+        righe.push_back(riga);
     return righe;
+}
+
+std::size_t ContaRighe(std::string_view testo)
+{
+    std::size_t n = 0;
+    ScorriRighe r(testo);
+    std::string_view riga;
+    while (r.Prossima(riga))
+        ++n;
+    return n;
 }
 
 }  // namespace bw

@@ -81,13 +81,40 @@ bool UTF8Valido(std::string_view byte);
 
 // Why a file's bytes, text as they may be, are not text the program reads:
 // UTF-16 or UTF-32 text (told by its byte-order mark, or by the zero bytes
-// of every other place that text in those encodings has), or lines ended by
-// a CR alone. Empty when the bytes are none of these. The reason is a
-// phrase for after "The file could not be opened. ", without a final stop.
+// of every other place that text in those encodings has). Empty when they
+// are not. The reason is a phrase for after "The file could not be opened. ",
+// without a final stop.
 std::string MotivoTestoNonLetto(std::string_view byte);
 
-// The lines of a text: each ended by CR LF or by a lone LF, the line ends
-// removed; a last line without an end counts when it is not empty.
+// The one line split of every reader. A line ends at CR LF, at a lone LF or
+// at a lone CR (files of old Macintosh programs, and files pieced together
+// from several programs, mix the three): the same data gives the same lines
+// whatever its line ends. The end is removed; a last line without an end
+// counts when it is not empty.
 std::vector<std::string_view> RigheDelTesto(std::string_view testo);
+
+// How many lines RigheDelTesto finds, without keeping them.
+std::size_t ContaRighe(std::string_view testo);
+
+// The lines of a text one at a time, split as above, without keeping them:
+//   ScorriRighe r(testo); std::string_view riga;
+//   while (r.Prossima(riga)) ...
+class ScorriRighe {
+public:
+    explicit ScorriRighe(std::string_view testo) : testo_(testo) {}
+    // The next line, its end removed; false at the end of the text.
+    bool Prossima(std::string_view& riga);
+    // Where the next line starts.
+    std::size_t Posizione() const { return posizione_; }
+
+private:
+    std::string_view testo_;
+    std::size_t posizione_ = 0;
+    // The first LF at or after posizione_ (testo_.size() when none), kept
+    // between lines: a text of lone CRs is searched for LF once, not once
+    // a line.
+    std::size_t lf_ = 0;
+    bool lfCercato_ = false;
+};
 
 }  // namespace bw

@@ -14,7 +14,6 @@ namespace bw {
 namespace {
 
 bool Cifra(char c) { return c >= '0' && c <= '9'; }
-// A CR not followed by LF is no line end, but it still separates items.
 bool Separatore(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
 
 enum class Item { Numero, NonNumero, TroppoGrande };
@@ -74,37 +73,10 @@ std::string Mostrabile(std::string_view t)
     return out;
 }
 
-// The lines of a text one at a time, split as RigheDelTesto splits them
-// (CR LF or a lone LF ends a line, a last line without an end counts when
-// it is not empty), without keeping them all.
-class Righe {
-public:
-    explicit Righe(std::string_view t) : t_(t) {}
-    bool Prossima(std::string_view& riga)
-    {
-        if (i_ >= t_.size())
-            return false;
-        std::size_t f = t_.find('\n', i_);
-        if (f == std::string_view::npos)
-            f = t_.size();
-        std::size_t fine = f;
-        if (f < t_.size() && fine > i_ && t_[fine - 1] == '\r')
-            --fine;
-        riga = t_.substr(i_, fine - i_);
-        i_ = f + 1;
-        return true;
-    }
-
-private:
-    std::string_view t_;
-    std::size_t i_ = 0;
-};
-
 // Whether a text is within the measurement files' bounds.
 bool Entro(std::string_view t)
 {
-    return t.size() <= MassimoByteMisura &&
-           static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) <= MassimoRigheMisura;
+    return t.size() <= MassimoByteMisura && ContaRighe(t) <= MassimoRigheMisura;
 }
 
 LetturaSequenza Rifiuto(MotivoSequenza m, long riga, std::string elemento = {})
@@ -118,7 +90,7 @@ enum class Asse { Frequenza, Tracciato };
 
 // Reads the records after the first line: pairs of items, the first the
 // frequency (or the trace's x), the second the phase.
-LetturaSequenza LeggiRecord(Righe righe, Asse asse)
+LetturaSequenza LeggiRecord(ScorriRighe righe, Asse asse)
 {
     LetturaSequenza out;
     SequenzaFase& s = out.sequenza;
@@ -127,10 +99,11 @@ LetturaSequenza LeggiRecord(Righe righe, Asse asse)
     long rigaPrimo = 0;
 
     // Line 1 (the header or the colour line) has been taken.
-    std::string_view riga;
+    std::string_view riga, rigaInAttesa;
     for (long n = 2; righe.Prossima(riga); ++n) {
         if (riga.size() > LunghezzaMassimaRiga)
             return Rifiuto(MotivoSequenza::RigaTroppoLunga, n);
+        int elementi = 0;  // items on this line
         std::size_t i = 0;
         while (i < riga.size()) {
             while (i < riga.size() && Separatore(riga[i]))
@@ -142,6 +115,16 @@ LetturaSequenza LeggiRecord(Righe righe, Asse asse)
                 ++j;
             const std::string_view item = riga.substr(i, j - i);
             i = j;
+            // A trace holds one point a line, x and its phase: a line of one
+            // number followed by more, or of three, puts every pair after it
+            // out of step, so it is refused where it stands.
+            if (asse == Asse::Tracciato) {
+                if (elementi == 0 && inAttesa)
+                    return Rifiuto(MotivoSequenza::PuntoNonValido, rigaPrimo, Mostrabile(rigaInAttesa));
+                if (elementi == 2)
+                    return Rifiuto(MotivoSequenza::PuntoNonValido, n, Mostrabile(riga));
+            }
+            ++elementi;
             double v = 0;
             switch (Numero(item, v)) {
             case Item::Numero:
@@ -154,6 +137,7 @@ LetturaSequenza LeggiRecord(Righe righe, Asse asse)
             if (!inAttesa) {
                 primo = v;
                 rigaPrimo = n;
+                rigaInAttesa = riga;
                 inAttesa = true;
                 continue;
             }
@@ -203,7 +187,7 @@ LetturaSequenza LeggiSequenzaFase(std::string_view testo)
 {
     if (!Entro(testo))
         return Rifiuto(MotivoSequenza::TestoTroppoGrande, 0);
-    Righe righe(testo);
+    ScorriRighe righe(testo);
     std::string_view prima;
     if (!righe.Prossima(prima) || prima.substr(0, 9) != ";Freq(Hz)")
         return Rifiuto(MotivoSequenza::Intestazione, 1);
@@ -218,7 +202,7 @@ LetturaSequenza LeggiTracciatoFase(std::string_view byte)
         return Rifiuto(MotivoSequenza::TestoTroppoGrande, 0);
     const std::string testo = DecodificaTesto(byte);
     // The colour line is skipped whatever it holds.
-    Righe righe(testo);
+    ScorriRighe righe(testo);
     std::string_view colore;
     righe.Prossima(colore);
     return LeggiRecord(righe, Asse::Tracciato);
@@ -238,6 +222,7 @@ std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)
     case MotivoSequenza::NumeroTroppoGrande: motivo = "\"" + e.elemento + "\"" + str(111); break;
     case MotivoSequenza::FaseFuoriScala: motivo = "\"" + e.elemento + "\"" + str(112); break;
     case MotivoSequenza::TestoTroppoGrande: motivo = str(113); break;
+    case MotivoSequenza::PuntoNonValido: motivo = "\"" + e.elemento + "\"" + str(611); break;
     }
     if (e.riga > 0)
         return str(115) + std::to_string(e.riga) + ": " + motivo;

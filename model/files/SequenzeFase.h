@@ -10,11 +10,15 @@
 // text. Items are separated by blanks, tabs, commas or line ends (a run of
 // them is one separator); only the count of items makes the records, one
 // record per line being the usual layout. "." is the decimal point. Lines end
-// with CR LF or LF (the program's own line split).
+// with CR LF, LF or a CR alone (the program's own line split, RigheDelTesto).
 //
 // A trace file read as a sequence: the first line (the curve's colour) is
-// ignored whatever it holds; then pairs x, phase, x taken as it stands on
-// the tool's axis, the frequency being 10 ^ ((x + 10) / 20).
+// ignored whatever it holds; then one point a line, x and its phase (blank
+// lines skipped), x taken as it stands on the tool's axis, the frequency
+// being 10 ^ ((x + 10) / 20). A line of one number followed by more points,
+// or of three numbers or more (a decimal comma: "1,5    -30"), is refused at
+// that line: read as items it would pair every x after it with the wrong
+// phase.
 //
 // Both are bounded as the measurement files are: a text larger than
 // MassimoByteMisura bytes or of more than MassimoRigheMisura lines is
@@ -52,11 +56,12 @@ enum class MotivoSequenza {
     NumeroTroppoGrande,  // an item is a number beyond a double
     FaseFuoriScala,      // a phase beyond +/-FaseMassimaSequenza degrees
     TestoTroppoGrande,   // more bytes or lines than a sequence may have
+    PuntoNonValido,      // a trace's line that is not one point of two numbers
 };
 
 // Why a text cannot be read, and where: the line (1 = the first; 0 when no
-// line applies) and, for an item that is not a number, the item as shown
-// in the message (at most 24 characters, non-printable bytes as "?").
+// line applies) and, for an item that is not a number, the item (for a
+// trace's line that is not one point, the line) as shown in the message (at most 24 characters, non-printable bytes as "?").
 struct ErroreSequenza {
     MotivoSequenza motivo = MotivoSequenza::Nessuno;
     long riga = 0;

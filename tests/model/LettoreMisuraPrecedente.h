@@ -112,21 +112,22 @@ inline std::string DecodificaTestoPrecedente(std::string_view byte)
 }
 
 
+// Lines end at CR LF, LF or a lone CR (the rule every reader has kept
+// since files with mixed line ends lost records), taken a byte at a time.
 inline std::vector<std::string_view> RigheDelTestoPrecedente(std::string_view testo)
 {
     std::vector<std::string_view> righe;
     std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        std::size_t fine = testo.find('\n', inizio);
-        const bool ultima = fine == std::string_view::npos;
-        if (ultima)
-            fine = testo.size();
-        std::size_t lunghezza = fine - inizio;
-        if (!ultima && lunghezza > 0 && testo[fine - 1] == '\r')
-            --lunghezza;
-        righe.push_back(testo.substr(inizio, lunghezza));
-        inizio = fine + 1;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '\n' && testo[i] != '\r')
+            continue;
+        righe.push_back(testo.substr(inizio, i - inizio));
+        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n')
+            ++i;
+        inizio = i + 1;
     }
+    if (inizio < testo.size())
+        righe.push_back(testo.substr(inizio));
     return righe;
 }
 
@@ -406,7 +407,7 @@ inline LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntesta
         Rifiuta(0, "The file is larger than " + std::to_string(MassimoByteMisura) + " bytes.");
         return;
     }
-    // UTF-16 text, or lines ended by CR alone, said as such.
+    // UTF-16 text said as such.
     if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
         motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
         Rifiuta(0, motivo + ".");
@@ -415,17 +416,19 @@ inline LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntesta
     // A text file never holds these control bytes; a binary file nearly
     // always does within its first lines.
     int riga = 1;
-    for (char ch : byte) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == '\n') {
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        const auto b = static_cast<unsigned char>(byte[i]);
+        if (b == '\n' || (b == '\r' && (i + 1 == byte.size() || byte[i + 1] != '\n'))) {
             ++riga;
         } else if (b < 0x20 && b != '\t' && b != '\r' && b != '\v' && b != '\f' && b != 0x1A) {
             Rifiuta(riga, "the file holds binary data: it is not a text file of numbers.");
             return;
         }
     }
-    // The lines: each ended by LF, and a last one without its end.
-    const std::size_t righe = static_cast<std::size_t>(riga - 1) + (!byte.empty() && byte.back() != '\n');
+    // The lines: each ended by LF, CR LF or a lone CR, and a last one
+    // without its end.
+    const std::size_t righe =
+        static_cast<std::size_t>(riga - 1) + (!byte.empty() && byte.back() != '\n' && byte.back() != '\r');
     if (righe > MassimoRigheMisura) {
         Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
         return;

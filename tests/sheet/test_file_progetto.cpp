@@ -410,6 +410,10 @@ TEST_F(FileProgetto_, ABadFileChangesNeitherTheSheetNorTheStateNorTheFile)
         {"foreign", "Manufacturer=x\r\nBrand=y\r\nhello\r\n", "Line 3: "},
         {"binary", std::string("Manufacturer=\0\x01\x02", 16), ""},
         {"huge line", "Manufacturer=" + std::string(70000, 'x') + "\r\n", ""},
+        // A vented project whose Fs is empty: refused at its line, not opened
+        // on the stored volumes with a box that cannot be computed.
+        {"vented without Fs", Leggi(std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/fs_vuoto.pro"),
+         "Line 18: Fs must be above 0 to design the box; the file gives \"\""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

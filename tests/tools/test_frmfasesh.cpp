@@ -243,18 +243,22 @@ TEST(FrmFaseSh, TraceImportThenPaste)
     b.fx.msg.verify();
     EXPECT_EQ(b.s.NumSequenze, 0);
     EXPECT_EQ(StatoPulsanti(w), Vuoto);
-    // The good trace with its lines ended by CR alone: said as such, not as
-    // a file without a pair.
-    std::string soloCR = traccia;
-    for (std::size_t k; (k = soloCR.find("\r\n")) != std::string::npos;)
-        soloCR.erase(k + 1, 1);
-    b.fx.dialoghi.expectOpen(scrivi("cr.trc", soloCR));
-    b.fx.msg.expect("The file could not be opened. the lines of the file end in CR alone; the program reads "
-                    "lines ended by CR LF or LF: save the file again with one of these",
+    // A point written with a decimal comma on line 4 ("1,5" read as two
+    // numbers) is refused there, not at the last line where the pairs it
+    // put out of step run out.
+    std::string virgola = traccia;
+    std::size_t inizio = 0;
+    for (int riga = 1; riga < 4; ++riga)
+        inizio = virgola.find("\r\n", inizio) + 2;
+    virgola.replace(inizio, virgola.find("\r\n", inizio) - inizio, "1,5    -30");
+    b.fx.dialoghi.expectOpen(scrivi("virgola.trc", virgola));
+    b.fx.msg.expect("The file could not be opened. Line 4: \"1,5    -30\" is not one point: a point of a trace "
+                    "is one line of two numbers, x and the phase, with \".\" as the decimal point",
                     "Error", Icon::Critical);
     w.mnuimportafase->trigger();
     b.fx.msg.verify();
     EXPECT_EQ(b.s.NumSequenze, 0);
+    EXPECT_EQ(StatoPulsanti(w), Vuoto);
 
     b.fx.dialoghi.expectOpen(buona);
     w.mnuimportafase->trigger();

@@ -58,14 +58,30 @@ TEST(FileTesto, EncodesWindows1252WhenEveryCharacterFitsElseUtf8)
     }
 }
 
-TEST(FileTesto, SplitsLinesAtCrLfAndLoneLf)
+TEST(FileTesto, SplitsLinesAtCrLfLoneLfAndLoneCr)
 {
     using V = std::vector<std::string_view>;
-    EXPECT_EQ(RigheDelTesto("a\r\nb\nc"), (V{"a", "b", "c"}));
-    EXPECT_EQ(RigheDelTesto("a\r\n\r\n"), (V{"a", ""}));
-    EXPECT_EQ(RigheDelTesto("a\rb\n"), (V{"a\rb"}));  // a lone CR is not a line end
-    EXPECT_EQ(RigheDelTesto(""), V{});
-    EXPECT_EQ(RigheDelTesto("\n"), (V{""}));
+    struct Caso {
+        std::string_view testo;
+        V righe;
+    };
+    const Caso casi[] = {
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\rb\n", {"a", "b"}},                      // a lone CR ends a line
+        {"a\rb\r\nc\nd\re", {"a", "b", "c", "d", "e"}},  // the three mixed
+        {"a\r\rb", {"a", "", "b"}},                  // two lone CRs: an empty line between
+        {"a\n\rb", {"a", "", "b"}},                  // LF then CR: two ends, not one
+        {"a\r", {"a"}},
+        {"\r", {""}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"\n", {""}},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(RigheDelTesto(c.testo), c.righe) << ::testing::PrintToString(std::string(c.testo));
+        EXPECT_EQ(ContaRighe(c.testo), c.righe.size()) << ::testing::PrintToString(std::string(c.testo));
+    }
 }
 
 TEST(FileTesto, ReadsAWholeFileWithinItsLimit)
@@ -117,17 +133,6 @@ std::string InUTF(std::string_view byte, int larghezza, bool bigEndian, bool mar
     return out;
 }
 
-std::string SoloCR(std::string byte)
-{
-    std::string out;
-    for (std::size_t i = 0; i < byte.size(); ++i)
-        if (byte[i] == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n')
-            continue;
-        else
-            out += byte[i] == '\n' ? '\r' : byte[i];
-    return out;
-}
-
 std::string FileDiProva(const std::string& nome)
 {
     std::string byte, errore;
@@ -135,7 +140,7 @@ std::string FileDiProva(const std::string& nome)
     return byte;
 }
 
-TEST(FileTesto, UTF16TextAndLinesEndedByCrAloneAreSaidAsSuchByEveryReader)
+TEST(FileTesto, UTF16TextIsSaidAsSuchByEveryReader)
 {
     const StringTable str = test::TabellaInglese();
     struct Lettore {
@@ -164,7 +169,6 @@ TEST(FileTesto, UTF16TextAndLinesEndedByCrAloneAreSaidAsSuchByEveryReader)
          [&](const std::string& b) { TracciatoLetto t; ErroreFile e; return testo(LeggiTracciato(b, t, e), e); }},
     };
     const std::string utf16 = "UTF-16 text; the program reads text in UTF-8 or Windows-1252 (ANSI)";
-    const std::string cr = "ines of the file end in CR alone; the program reads lines ended by CR LF or LF";
     for (const Lettore& l : lettori) {
         SCOPED_TRACE(l.nome);
         const std::string buono = FileDiProva(l.file);
@@ -179,7 +183,6 @@ TEST(FileTesto, UTF16TextAndLinesEndedByCrAloneAreSaidAsSuchByEveryReader)
             {"UTF-16 BE without a mark", InUTF(buono, 2, true, false), utf16},
             {"UTF-16 LE without a mark", InUTF(buono, 2, false, false), utf16},
             {"UTF-32 LE with its mark", InUTF(buono, 4, false, true), "UTF-32 text; "},
-            {"CR alone", SoloCR(buono), cr},
         };
         for (const Forma& f : forme) {
             SCOPED_TRACE(f.nome);

@@ -49,6 +49,7 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
         {"condotti_nove.pro", "Line 59: the number of ports must be 1 to 6; the file gives \"9\""},
         {"vas_non_numero.pro", "Line 38: Vas must be above 0 to design the box; the file gives \"n/a\""},
         {"qts_vuoto.pro", "Line 31: Qts must be above 0 to design the box; the file gives \"\""},
+        {"fs_vuoto.pro", "Line 18: Fs must be above 0 to design the box; the file gives \"\""},
         {"k_sconosciuto.pro",
          "Line 75: the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, 1.120658782 "
          "or 1.050617609; the file gives \"1.3\""},
@@ -201,8 +202,9 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
         {8, "Pe=", "VZ"}, {9, "Znom=", "V"}, {10, "Spl=", "VZ"}, {11, "Hg=", "VZ"}, {12, "Xmax=", "VZ"},
         {13, "no=", "VZ"}, {14, "Le=", "VZ"}, {15, "numVC=", "V"},
         // Parameters: the typed ones refuse 0 (D and Sd only as a pair),
-        // the derived ones show what Compute found.
-        {16, "Zmax=", "V"}, {17, "Zmin=", "VZ"}, {18, "Fs=", "V"}, {19, "Fl=", "VZ"}, {20, "Fh=", "VZ"},
+        // the derived ones show what Compute found; the box is designed
+        // from Fs, Qts and Vas, which must be there.
+        {16, "Zmax=", "V"}, {17, "Zmin=", "VZ"}, {18, "Fs=", ""}, {19, "Fl=", "VZ"}, {20, "Fh=", "VZ"},
         {21, "Rvc=", "V"}, {22, "Bw=", "VZ"}, {23, "Bl=", "V"}, {24, "D=", "VZ"}, {25, "Sd=", "VZ"},
         {26, "Lces=", "VZ"}, {27, "Cmes=", "VZ"}, {28, "Res=", "VZ"}, {29, "Qms=", "V"}, {30, "Qes=", "V"},
         {31, "Qts=", ""}, {32, "Cms=", "VZ"}, {33, "Mms=", "V"}, {34, "Rms=", "VZ"}, {35, "Cas=", "VZ"},

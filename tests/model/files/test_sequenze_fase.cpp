@@ -330,6 +330,13 @@ TEST(LeggiTracciatoFase, TraceFilesOnTheToolsAxis)
              {"an x whose frequency is beyond a double", " 255 \r\n7000 0\r\n",
               MotivoSequenza::FrequenzaNonValida, 2},
              {"an x whose frequency is 0", " 255 \r\n-7000 0\r\n", MotivoSequenza::FrequenzaNonValida, 2},
+             // One point a line: a line of three numbers (a decimal comma) or
+             // of one followed by more points is refused where it stands, not
+             // where the pairs it put out of step run out.
+             {"a decimal comma on line 4", " 255 \r\n30 -30\r\n35 -33\r\n1,5    -30\r\n40 -35\r\n50 -40\r\n",
+              MotivoSequenza::PuntoNonValido, 4},
+             {"an x alone on line 2", " 255 \r\n30\r\n-30\r\n40 -35\r\n", MotivoSequenza::PuntoNonValido, 2},
+             {"a blank line between points", " 255 \r\n30 -30\r\n\r\n40 -35\r\n", MotivoSequenza::Nessuno, 0},
          }) {
         const LetturaSequenza r = LeggiTracciatoFase(c.testo);
         EXPECT_EQ(r.errore.motivo, c.motivo) << c.nome;
