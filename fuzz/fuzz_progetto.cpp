@@ -66,11 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& testo = d.*c.testo;
         if (!bw::CampoNelFile(d, c))
             continue;
-        // What the field would take (the zero rule, the length of a line
-        // and of the comment); field limits: once the shared table of the
-        // sheet's field limits holds the readers too, hold every field here
-        // to its row of it (the largest number) as well. Otherwise the text
-        // the writer puts for the field left empty.
+        // What the field would take by its row of the sheet's field table,
+        // the table the fields judge their leave by (the zero rule, a number
+        // finite as a double, the length of a line and of the comment);
+        // otherwise the text the writer puts for the field left empty.
         if (bw::GiudicaValore(*campo, testo) != bw::EsitoValore::Ammesso) {
             bw::DatiProgetto vuoto = d;
             vuoto.*c.testo = "";

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Verifica(bw::NumeroConUnita(valore));
         if (r.conversione == bw::Conversione::Scala)
             Verifica(valore.size() <= 11);  // "123.456E-06" at most
-        // Field limits: once the shared table of the sheet's field limits
-        // holds the readers too, hold every box here to its row of it
-        // (the largest number, the longest text) as well.
+        // Every box held to its row of the sheet's field table, the table
+        // the fields judge their leave by: the form of a number, finite as a
+        // double, the zero rule, the longest text.
         const bw::CampoFoglio* campo = bw::CampoFoglioDi(r.casella);
         Verifica(campo != nullptr);
         if (bw::GiudicaValore(*campo, valore) == bw::EsitoValore::Ammesso)
