@@ -7,6 +7,7 @@
 #include "model/box/CassaChiusa.h"
 #include "model/fields/CampiFoglio.h"
 #include "model/files/FileTesto.h"
+#include "model/files/RigheProgetto.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
 #include "model/files/ValoriProgetto.h"
@@ -15,69 +16,8 @@ namespace bw {
 
 namespace {
 
-using D = DatiProgetto;
+using namespace righe_progetto;
 
-// The lines 1 to 49, in order. Dates, Zmax and Fs have rules of their own.
-enum class Tipo { Testo, DataAggiunta, DataModifica, Commento, Zmax, Fs };
-
-struct RigaFissa {
-    const char* chiave;
-    std::string D::*testo;
-    const char* predefinito;  // written for an empty field; nullptr: the key alone
-    Tipo tipo = Tipo::Testo;
-};
-
-const RigaFissa righeFisse[] = {
-    {"Manufacturer=", &D::txtproduttore, nullptr},
-    {"Brand=", &D::txtmarca, nullptr},
-    {"Model=", &D::txtmodello, nullptr},
-    {"ProvidedBy=", &D::txtdatifor, nullptr},
-    {"DateAdded=", &D::txtdatacreaz, nullptr, Tipo::DataAggiunta},
-    {"DateModified=", &D::DataModifica, nullptr, Tipo::DataModifica},
-    {"Comment=", &D::txtcommento, nullptr, Tipo::Commento},
-    {"Pe=", &D::txtpotenza, "0"},
-    {"Znom=", &D::txtimpedenza, "8"},
-    {"Spl=", &D::txtsensibilita, "0"},
-    {"Hg=", &D::txthg, "0"},
-    {"Xmax=", &D::txtxmax, "0"},
-    {"no=", &D::txtrendimento, "0"},
-    {"Le=", &D::txtle, "0"},
-    {"numVC=", &D::cmbnumvc, "1"},
-    {"Zmax=", &D::txtzmax, nullptr, Tipo::Zmax},
-    {"Zmin=", &D::txtzmin, "0"},
-    {"Fs=", &D::txtfs, nullptr, Tipo::Fs},
-    {"Fl=", &D::txtfl, "0"},
-    {"Fh=", &D::txtfh, "0"},
-    {"Rvc=", &D::txtrvc, nullptr},
-    {"Bw=", &D::txtbw, nullptr},
-    {"Bl=", &D::txtbl, nullptr},
-    {"D=", &D::txtd, nullptr},
-    {"Sd=", &D::txtsd, nullptr},
-    {"Lces=", &D::txtlces, nullptr},
-    {"Cmes=", &D::txtcmes, nullptr},
-    {"Res=", &D::txtrmes, nullptr},
-    {"Qms=", &D::txtqmesin, nullptr},
-    {"Qes=", &D::txtqes, nullptr},
-    {"Qts=", &D::txtqts, nullptr},
-    {"Cms=", &D::txtcms, nullptr},
-    {"Mms=", &D::txtmms, nullptr},
-    {"Rms=", &D::txtrms, nullptr},
-    {"Cas=", &D::txtcas, nullptr},
-    {"Mas=", &D::txtmas, nullptr},
-    {"Ras=", &D::txtras, nullptr},
-    {"Vas=", &D::txtvas, nullptr},
-    {"Basket=", &D::txtforo, "0"},
-    {"Depth=", &D::txtprof, "0"},
-    {"Magnet=", &D::txtlagmagne, "0"},
-    {"MagDepth=", &D::txtprofmag, "0"},
-    {"Outer=", &D::txtesterno, "0"},
-    {"Thickness=", &D::txtspesbordo, "0"},
-    {"Vcd=", &D::txtdiambob, "0"},
-    {"Dvol=", &D::txtvolume, "0"},
-    {"Temperature=", &D::txttemperatura, "25"},
-    {"Pressure=", &D::txtpressione, "101325"},
-    {"Velocity=", &D::txtvelocita, "346.253"},
-};
 constexpr int RigaFs = 18;
 constexpr int RigaQts = 31;
 constexpr int RigaVas = 38;
@@ -86,46 +26,6 @@ constexpr int RigaVas = 38;
 constexpr double FattoriK[] = {1.400823478, 1.27272727, 1.166666666, 1.120658782, 1.050617609};
 
 const char* const Collegamenti[] = {"biamp", "parallel", "series"};
-
-// A full number of the design state.
-std::string Numero(double x)
-{
-    return x == 0 ? std::string("0") : NumeroInTesto(x);
-}
-
-// --- Writing ---------------------------------------------------------------
-
-class Scrittore {
-public:
-    void Riga(std::string_view chiave, std::string_view valore)
-    {
-        t_ += chiave;
-        // No field of the sheet holds more than its line takes in either
-        // encoding (RigaMassimaProgetto); a value of a record from elsewhere
-        // that is longer is cut there, at a character's boundary, rather
-        // than make a file that no reader opens. Measured in UTF-8, never
-        // shorter than the same text in Windows-1252. (One byte is spared.)
-        if (chiave.size() + valore.size() >= RigaMassimaProgetto) {
-            std::size_t n = RigaMassimaProgetto - 1 - chiave.size();
-            while (n > 0 && (static_cast<unsigned char>(valore[n]) & 0xC0) == 0x80)
-                --n;
-            valore = valore.substr(0, n);
-        }
-        // Line breaks would split the value over two lines, and a NUL byte
-        // would make the file unreadable: both become blanks.
-        for (char c : valore)
-            t_ += (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
-        t_ += "\r\n";
-    }
-    void Testo(std::string_view chiave, const std::string& valore, const char* predefinito = nullptr)
-    {
-        Riga(chiave, valore.empty() && predefinito ? std::string_view(predefinito) : valore);
-    }
-    std::string Fine() { return std::move(t_); }
-
-private:
-    std::string t_;
-};
 
 // --- Reading ---------------------------------------------------------------
 
@@ -487,103 +387,6 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
 
 }  // namespace
 
-std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
-{
-    Scrittore w;
-    for (const RigaFissa& r : righeFisse) {
-        const std::string& testo = d.*r.testo;
-        switch (r.tipo) {
-        case Tipo::Testo:
-        case Tipo::DataModifica:
-            w.Testo(r.chiave, testo, r.predefinito);
-            break;
-        case Tipo::Commento: {
-            // Its line breaks become blanks in Riga. The sheet's comment
-            // holds no more than CommentoMassimo bytes; a longer one of a
-            // record from elsewhere is cut there, so that the file opens.
-            std::string commento = testo;
-            TagliaAlLimite(LimiteDi(*CampoFoglioDi("txtcommento")), {}, commento, {});
-            w.Testo(r.chiave, commento);
-            break;
-        }
-        case Tipo::DataAggiunta:
-            w.Riga(r.chiave, DataValida(testo) ? testo : d.DataModifica);
-            break;
-        case Tipo::Zmax:
-            w.Riga(r.chiave, d.ZmaxImpedenza != 0 ? NumeroInTesto(d.ZmaxImpedenza) : testo);
-            break;
-        case Tipo::Fs:
-            w.Riga(r.chiave, d.FsImpedenza != 0 ? NumeroInTesto(d.FsImpedenza) : testo);
-            break;
-        }
-    }
-    if (d.blocco != TipoBlocco::Nessuno) {
-        const bool reflex = BloccoReflex(d.blocco);
-        switch (d.blocco) {
-        case TipoBlocco::Nessuno:
-            break;
-        case TipoBlocco::Chiusa:
-            w.Riga("ClosedBox", "");
-            w.Testo("Alignment=", d.cmballi);
-            break;
-        case TipoBlocco::Reflex:
-            w.Riga("VentedBox", "");
-            w.Testo("Ql=", d.cmbql);
-            break;
-        }
-        w.Testo("BoxShape=", d.cmbforma);
-        w.Testo("Ratio=", d.cmbrappo);
-        w.Testo("W=", d.txtl);
-        w.Testo("H=", d.txth);
-        w.Testo("D=", d.txtp);
-        if (!d.txtld.empty())
-            w.Testo("Ld=", d.txtld);
-        w.Testo("BoxVolume=", d.txtboxvolume);
-        if (reflex) {
-            w.Testo("VentNum=", d.cmbnumcond);
-            w.Testo("MeasuredVent=", d.txtlungmis);
-            w.Testo("ApparentVent=", d.txtlungappa);
-            w.Testo("DiamOSideA=", d.cmbDoa);
-            w.Testo("SectArea1Vent=", d.txtareasez);
-            w.Testo("SectAreaTot=", d.txtseztot);
-            w.Testo("MinAreaSect=", d.txtminsv);
-            if (d.LatoB)
-                w.Testo(str(200) == "Lato b" ? "Lato b=" : "Side b=", d.txtb);
-        }
-        w.Testo("DriversNum=", d.cmbnumdriver);
-        w.Testo("NetVolume=", d.txtvolnetto);
-        w.Testo("OccupiedVol=", d.txtingombro);
-        w.Testo("DriverVol=", d.txtvoloccu);
-        w.Testo("Fb=", d.txtfb);
-        w.Testo("Freq.riso=", d.txtfreriso);
-    }
-    w.Testo("ApparentVol=", d.txtvolappa);
-    w.Testo("Kint=", d.cmbk);
-    w.Riga("Kinternal=", Numero(d.CoeffK));
-    w.Riga("roo=", Numero(d.DensitaAria));
-    w.Riga("EBP=", Numero(d.EBP));
-    // The displaced volume is only shown; one beyond what the file holds
-    // (two huge texts multiplied) is written as none.
-    const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
-    w.Riga("Vd=", Numero(std::fabs(Vd) <= NumeroPienoMassimo ? Vd : 0));
-    w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
-    w.Riga("USPL=", Numero(d.SplRiferimento));
-    if (d.F3Reflex != 0)
-        w.Riga("Fb-3dB=", Numero(d.F3Reflex));
-    w.Riga("WidthPrism=", Numero(d.LarghezzaCassa));
-    w.Riga("HeightPrism=", Numero(d.AltezzaCassa));
-    w.Riga("DepthPrism=", Numero(d.ProfonditaCassa));
-    if (FormaTrapezoidale(d.cmbforma)) {
-        w.Riga("DepthPrismTrapez=", Numero(d.ProfonditaTrapezio));
-        w.Riga("WidthRearPrism=", Numero(d.LarghezzaPosteriore));
-        w.Testo("TiltDegrees=", d.cmbgradi);
-    }
-    w.Testo("WooferWiring=", d.Collegamento);
-    w.Riga("RsAmplifier=", Numero(d.Rs));
-    w.Riga("WoodThickness=", Numero(d.SpessoreLegno));
-    return CodificaTesto(w.Fine());
-}
-
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& risultato,
                    ErroreFile& errore)
 {
@@ -646,36 +449,6 @@ bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiP
         return false;
     }
     return true;
-}
-
-bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
-                       std::string& errore)
-{
-    return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
-}
-
-const CampoProgetto* CampoRifiutato(const DatiProgetto& d, EsitoValore& esito)
-{
-    esito = EsitoValore::Ammesso;
-    for (const CampoProgetto& c : CampiDelFoglio()) {
-        const std::string_view nome = c.controllo;
-        if (!CampoNelFile(d, c) || nome == "txtdatacreaz" || (nome == "txtzmax" && d.ZmaxImpedenza != 0) ||
-            (nome == "txtfs" && d.FsImpedenza != 0))
-            continue;
-        const CampoFoglio* campo = CampoFoglioDi(nome);
-        if (!campo)
-            continue;
-        const std::string& testo = d.*c.testo;
-        // The writer's text for an empty field stands for that field.
-        const auto riga = std::find_if(std::begin(righeFisse), std::end(righeFisse),
-                                       [&](const RigaFissa& r) { return r.testo == c.testo; });
-        if (riga != std::end(righeFisse) && riga->predefinito && testo == riga->predefinito)
-            continue;
-        esito = GiudicaValore(*campo, testo);
-        if (esito != EsitoValore::Ammesso)
-            return &c;
-    }
-    return nullptr;
 }
 
 std::string TitoloDelPercorso(std::string_view percorso)
