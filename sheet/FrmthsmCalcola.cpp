@@ -10,6 +10,7 @@
 #include "model/box/CassaChiusa.h"
 #include "model/box/CassaReflex.h"
 #include "model/fields/OpzioniCassa.h"
+#include "model/files/DatiProgetto.h"
 #include "platform/Program.h"
 #include "sheet/Frmthsm.h"
 
@@ -130,10 +131,11 @@ bool Frmthsm::RsCambiata(double Rs)
     for (const char* k : {"chi", "ref"})
         if (TabStrip1->IndexOf(k) != 0)
             chiave = k;
+    const TipoBlocco blocco = BloccoDellaChiave(chiave);
     // A driver derived for a box: one on the sheet, or one Compute derived
     // for the box-type dialog's choice. Otherwise Compute, still to come,
     // takes the new Rs.
-    if (chiave.empty() && !AttendeTipoCassa()) {
+    if (blocco == TipoBlocco::Nessuno && !AttendeTipoCassa()) {
         s.Rs = Rs;
         return true;
     }
@@ -146,29 +148,34 @@ bool Frmthsm::RsCambiata(double Rs)
         s.Rs = Rs;
         return true;
     }
-    if (chiave.empty()) {
-        s.Rs = Rs;
-        s.Qts = driver.Qts;
-        return true;
-    }
 
     // The box page on view (its tab brings up the box as it stands), as
     // for the re-designs made there; then the same box with the new driver.
-    if (TabStrip1->SelectedKey() != chiave)
+    if (blocco != TipoBlocco::Nessuno && TabStrip1->SelectedKey() != chiave)
         TabStrip1->Select(chiave);
     const double RsPrima = s.Rs, QtsPrima = s.Qts;
     s.Rs = Rs;
     s.Qts = driver.Qts;
     Modello m = p_.modello();
-    const bool fatto = chiave == "chi" ? RiprogettaChiusaDaVolume(m, s.VbChiusa)
-                                       : RiprogettaCassaReflex(m, s.VbReflex, s.VolApparenteReflex, s.Fb, false);
+    bool fatto = true;
+    switch (blocco) {
+    case TipoBlocco::Nessuno:
+        // The box-type dialog's choice designs with this driver.
+        return true;
+    case TipoBlocco::Chiusa:
+        fatto = RiprogettaChiusaDaVolume(m, s.VbChiusa);
+        if (fatto)
+            s.TestoPrecedente = Text("cmballi");
+        break;
+    case TipoBlocco::Reflex:
+        fatto = RiprogettaCassaReflex(m, s.VbReflex, s.VolApparenteReflex, s.Fb, false);
+        break;
+    }
     if (!fatto) {
         s.Rs = RsPrima;
         s.Qts = QtsPrima;
         return false;
     }
-    if (chiave == "chi")
-        s.TestoPrecedente = Text("cmballi");
     SegnaCambiato(s, true);
     FineRiprogetto();
     return true;

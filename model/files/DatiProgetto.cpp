@@ -147,8 +147,6 @@ bool ChiaveLatoB(std::string_view chiave)
     return chiave == "Side b" || chiave == "Lato b";
 }
 
-namespace {
-
 TipoBlocco BloccoDellaChiave(std::string_view chiave)
 {
     if (chiave == "chi")
@@ -157,8 +155,6 @@ TipoBlocco BloccoDellaChiave(std::string_view chiave)
         return TipoBlocco::Reflex;
     return TipoBlocco::Nessuno;
 }
-
-}  // namespace
 
 TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int selezionata)
 {

@@ -31,6 +31,10 @@ enum class TipoBlocco { Nessuno, Chiusa, Reflex };
 // build until it says which lines it carries.
 bool BloccoReflex(TipoBlocco b);
 
+// The box type of a box tab's key: "chi" a closed box, "ref" a vented box,
+// any other key none. The one place a tab key becomes a box type.
+TipoBlocco BloccoDellaChiave(std::string_view chiave);
+
 struct DatiProgetto {
     // --- General page ------------------------------------------------------
     std::string txtproduttore, txtmarca, txtmodello, txtdatifor;
