@@ -32,10 +32,12 @@ std::string NomeLocale(const QString& percorso)
     return QFile::encodeName(percorso).toStdString();
 }
 
+}  // namespace
+
 // The file's bytes in a private folder, where Qt's INI reader and writer
 // work on them: the real file is never opened by Qt, so never waited on,
 // never read past its limit, and never replaced but by the safe write.
-class CopiaDiLavoro {
+class IniRegistry::CopiaDiLavoro {
 public:
     explicit CopiaDiLavoro(const std::string& byte)
     {
@@ -61,8 +63,6 @@ private:
     QTemporaryDir cartella_;
     QString file_;
 };
-
-}  // namespace
 
 QString IniRegistry::defaultPath()
 {
@@ -96,53 +96,53 @@ bool IniRegistry::scarta(const std::string& motivo, bool nelContenuto)
     return false;
 }
 
-bool IniRegistry::leggi(std::string& byte)
+bool IniRegistry::leggi(std::unique_ptr<CopiaDiLavoro>& copia)
 {
-    byte.clear();
+    copia.reset();
     if (rinunciato_)
         return false;
+    // A file set aside leaves the defaults: an empty working copy.
+    const auto scartato = [&](const std::string& motivo, bool nelContenuto) {
+        if (!scarta(motivo, nelContenuto))
+            return false;
+        copia = std::make_unique<CopiaDiLavoro>(std::string());
+        return true;
+    };
     const std::string file = NomeLocale(path_);
+    std::string byte;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return true;  // no file yet (or a link to none): the defaults
-        return scarta(MotivoDiSistema(errno), false);
+        if (errno != ENOENT)
+            return scartato(MotivoDiSistema(errno), false);
+        // No file yet (or a link to none): the defaults.
+    } else {
+        std::string motivo;
+        if (!LeggiFileIntero(file, DimensioneMassimaRegistro, byte, motivo))
+            // Only a file whose bytes are at fault is set aside.
+            return scartato(motivo, S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
+        // The rules of every text file of the program (no binary bytes, no
+        // endless line), then the INI format's own.
+        std::string testo;
+        ErroreFile errore;
+        if (!TestoDelFile(byte, testo, errore))
+            return scartato(errore.Testo(), true);
+        byte = std::move(testo);
     }
-    std::string motivo;
-    if (!LeggiFileIntero(file, DimensioneMassimaRegistro, byte, motivo)) {
-        byte.clear();
-        // Only a file whose bytes are at fault is set aside.
-        return scarta(motivo, S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
-    }
-    // The rules of every text file of the program (no binary bytes, no
-    // endless line), then the INI format's own.
-    std::string testo;
-    ErroreFile errore;
-    if (!TestoDelFile(byte, testo, errore)) {
-        byte.clear();
-        return scarta(errore.Testo(), true);
-    }
-    byte = std::move(testo);
-    if (!byte.empty()) {
-        CopiaDiLavoro copia(byte);
-        if (copia.valida() && QSettings(copia.file(), QSettings::IniFormat).status() == QSettings::FormatError) {
-            byte.clear();
-            return scarta("it is not in the INI format", true);
-        }
+    copia = std::make_unique<CopiaDiLavoro>(byte);
+    if (!byte.empty() && copia->valida() &&
+        QSettings(copia->file(), QSettings::IniFormat).status() == QSettings::FormatError) {
+        return scartato("it is not in the INI format", true);
     }
     return true;
 }
 
 void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
 {
-    std::string byte;
-    if (!leggi(byte))
-        return;
-    CopiaDiLavoro copia(byte);
-    if (!copia.valida())
+    std::unique_ptr<CopiaDiLavoro> copia;
+    if (!leggi(copia) || !copia->valida())
         return;
     {
-        QSettings ini(copia.file(), QSettings::IniFormat);
+        QSettings ini(copia->file(), QSettings::IniFormat);
         const QString chiave = ChiaveIni(key, "");
         const QString valore = QString::fromStdString(value);
         // A value already there as it is is not written again: the file is
@@ -154,7 +154,7 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
         if (ini.status() != QSettings::NoError)
             return;
     }
-    const std::optional<std::string> nuovo = copia.byte();
+    const std::optional<std::string> nuovo = copia->byte();
     if (!nuovo)
         return;
     const QFileInfo info(path_);
@@ -167,13 +167,10 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
 
 std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
 {
-    std::string byte;
-    if (!leggi(byte) || byte.empty())
+    std::unique_ptr<CopiaDiLavoro> copia;
+    if (!leggi(copia) || !copia->valida())
         return std::nullopt;
-    CopiaDiLavoro copia(byte);
-    if (!copia.valida())
-        return std::nullopt;
-    const QSettings ini(copia.file(), QSettings::IniFormat);
+    const QSettings ini(copia->file(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return std::nullopt;
     const QVariant v = ini.value(ChiaveIni(key, name));

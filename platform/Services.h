@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,8 +73,11 @@ public:
     static constexpr std::size_t DimensioneMassimaRegistro = 1 << 20;
 
 private:
-    // The file's bytes ("" for no file yet); false when it is not used.
-    bool leggi(std::string& byte);
+    class CopiaDiLavoro;
+    // The file's bytes ("" for no file yet), checked as every file of the
+    // program is and as an INI file, in a working copy Qt reads and writes;
+    // false when the file is not used.
+    bool leggi(std::unique_ptr<CopiaDiLavoro>& copia);
     // Sets the file aside when its bytes are at fault and it is a regular
     // file (true); otherwise leaves it and gives it up for this registry's
     // life (false). Logged either way.
