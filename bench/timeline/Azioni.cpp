@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "bench/FileMisure.h"
 #include "bench/timeline/Programma.h"
 #include "model/files/FileMisura.h"
 #include "model/files/FileTesto.h"
+#include "platform/Controls.h"
+#include "platform/Focus.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw::timeline {
@@ -144,6 +147,45 @@ std::string ProntoPerRisposta(Program& p)
     return importa && importa->isEnabled() ? "" : "the box graph's Import is not there or not enabled";
 }
 
+// Paints of either of two windows of the program.
+Sonda::Bersaglio Finestre(Program& p, const char* una, const char* altra)
+{
+    return [uno = Finestra(p, una), due = Finestra(p, altra)](QWidget* w) { return uno(w) || due(w); };
+}
+
+// The vented project opened as Open opens it once its file is chosen, with
+// its box graph shown.
+std::string ProgettoReflexAperto(ProgrammaReale& prog, const std::string& progetto)
+{
+    Program& p = prog.program;
+    prog.frame->ApriProgetto(progetto);
+    if (!p.windows.isLoaded("frmthsm") || p.stato.PercorsoProgetto != progetto)
+        return "the project did not open";
+    if (Foglio(p).TabStrip1->IndexOf("ref") == 0)
+        return "the project opened has no vented box";
+    return p.windows.isLoaded("frmgrafcassa") ? "" : "the project opened with no box graph";
+}
+
+Combo* ComboQL(Program& p)
+{
+    return dynamic_cast<Combo*>(AsControl(Foglio(p).Controllo("cmbql")));
+}
+
+// The vented page shown and the focus in its losses combo, as the builder's
+// click on it puts it there (its GotFocus notes the text).
+std::string SulComboQL(Program& p)
+{
+    Frmthsm& foglio = Foglio(p);
+    Combo* ql = ComboQL(p);
+    if (!ql || ql->findText(QStringLiteral("10")) < 0 || ql->findText(QStringLiteral("7")) < 0)
+        return "the vented page has no losses combo with 7 and 10";
+    FocusController::WithoutValidation quieto(foglio.focus());
+    if (foglio.TabStrip1->SelectedKey() != "ref")
+        foglio.TabStrip1->Select(std::string("ref"));
+    foglio.SetFocus("cmbql");
+    return ql->isVisible() && ql->isEnabled() ? "" : "the losses combo is not shown";
+}
+
 // New Project with Imported Impedance, Re typed, the Parameters page shown:
 // Import Impedance Transducer is ready.
 std::string ProntoPerImpedenza(ProgrammaReale& prog)
@@ -215,8 +257,8 @@ bool FileDellaTimeline(const std::string& cartella, const std::string& progetto,
 
 const std::vector<std::string>& ChiaviAzioni()
 {
-    static const std::vector<std::string> chiavi = {"new",  "compute",  "open",   "imp100k", "imp1m",
-                                                    "29mb", "response", "dialog", "print"};
+    static const std::vector<std::string> chiavi = {"new",   "compute", "yes",      "open",   "ql",   "imp100k",
+                                                    "imp1m", "29mb",    "response", "dialog", "print"};
     return chiavi;
 }
 
@@ -252,6 +294,22 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
     };
     azioni.push_back(std::move(calcola));
 
+    Azione si;
+    si.chiave = "yes";
+    si.nome = "Compute answered Yes -> box page and graph painted";
+    si.preparazione = {chiudi, woofer};
+    si.segnale = [&p] { Calcola(p); };
+    // The recommendation answered Yes unseen: the closed box designed, its
+    // page and its response graph painted.
+    si.boxRisposti = 1;
+    si.bersaglio = Finestre(p, "frmthsm", "frmgrafcassa");
+    si.verifica = [&p] {
+        if (Foglio(p).TabStrip1->SelectedKey() != "chi")
+            return "no closed box designed after Yes";
+        return p.windows.isLoaded("frmgrafcassa") ? "" : "no box-response graph after Yes";
+    };
+    azioni.push_back(std::move(si));
+
     Azione apri;
     apri.chiave = "open";
     apri.nome = "Open project -> sheet painted";
@@ -263,6 +321,28 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
         return p.windows.isLoaded("frmthsm") && p.stato.PercorsoProgetto == progetto ? "" : "the project did not open";
     };
     azioni.push_back(std::move(apri));
+
+    Azione perdite;
+    perdite.chiave = "ql";
+    perdite.nome = "another QL -> box graph redrawn";
+    perdite.preparazione = {chiudi, [&p] { return FoglioPreparato(p); },
+                            [&prog, progetto = f.progetto] { return ProgettoReflexAperto(prog, progetto); },
+                            [&p] { return SulComboQL(p); }};
+    // The other of 7 and 10 picked from the list, as the mouse picks it:
+    // the item chosen runs Click.
+    auto qlPrima = std::make_shared<double>(0);
+    perdite.segnale = [&p, qlPrima] {
+        *qlPrima = p.stato.QL;
+        if (Combo* ql = ComboQL(p))
+            ql->SetListIndex(ql->findText(QString::fromStdString(ql->Text() == "10" ? "7" : "10")));
+    };
+    perdite.bersaglio = Finestra(p, "frmgrafcassa");
+    perdite.verifica = [&p, qlPrima] {
+        if (p.stato.QL == *qlPrima)
+            return "the losses did not change";
+        return p.windows.isLoaded("frmgrafcassa") ? "" : "the box graph closed";
+    };
+    azioni.push_back(std::move(perdite));
 
     azioni.push_back(ImportaImpedenza(prog, "imp100k", "Import Impedance, 100 000 records", f.impedenza100k, 100000));
     azioni.push_back(ImportaImpedenza(prog, "imp1m", "Import Impedance, 1 000 000 records", f.impedenza1M, 1000000));

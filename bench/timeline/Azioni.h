@@ -30,6 +30,9 @@ struct Azione {
     // True while the action is still at work off the window's thread.
     std::function<bool()> occupato;
     bool boxReali = false;       // the boxes the action shows are the real ones
+    // Boxes the action itself asks, answered unseen as the builder answers
+    // them (Yes to the recommended box) when not real; any more fail the run.
+    int boxRisposti = 0;
     bool dialogoReale = false;   // the desktop's Open dialog is shown
     std::optional<std::string> file;  // else what the Open dialog answers
     // After the run: what went wrong, or "".

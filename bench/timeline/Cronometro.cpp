@@ -143,8 +143,10 @@ void Cronometro::Concludi(std::size_t i, double ms)
     if (ms < 0)
         errore = "the run did not end within " + std::to_string(GuardiaMs / 1000) +
                  " s (no paint of its result, or a box left open)";
-    else if (!prog_.messaggi.inattesi.empty())
-        errore = "a box came: " + prog_.messaggi.inattesi.front();
+    else if (prog_.messaggi.inattesi.size() > static_cast<std::size_t>(a.boxRisposti))
+        errore = "a box came: " + prog_.messaggi.inattesi[static_cast<std::size_t>(a.boxRisposti)];
+    else if (prog_.messaggi.inattesi.size() < static_cast<std::size_t>(a.boxRisposti))
+        errore = "the box it answers did not come";
     else if (a.verifica)
         errore = a.verifica();
     Risultato& r = risultati_[i];

@@ -4,7 +4,8 @@
 // box is what an action is measured to; elsewhere it is answered at once,
 // unseen, as a builder setting up the action would answer it (Yes to the
 // recommended box, No to saving, OK), and one that comes while an action is
-// measured is kept as that run's failure. An Open dialog is the real one
+// measured is kept (the run fails on it unless the action asks it itself,
+// `Azione::boxRisposti`). An Open dialog is the real one
 // only for "menu -> file dialog shown"; for the imports and Open it answers
 // the file prepared for the run at once, so that the figure starts where the
 // builder's choice ends.

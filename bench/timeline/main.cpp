@@ -4,16 +4,19 @@
 // code (bw::Esegui, what app/main.cpp runs), from the action's signal to the end of the paint that shows its result
 // (Sonda.h), each action in a fresh process of the timeline's own (so that no
 // action's figures depend on what ran before it). Prints each action's runs,
-// median and spread, and the machine's load. A measuring tool, not a test:
-// it fails on nothing slow.
+// median and spread, and the machine's load. With --first N, each action's
+// first use instead: N fresh processes, each looking at the frame a second,
+// then doing the action once. A measuring tool, not a test: it fails on
+// nothing slow.
 //
-//   build/bench/timeline/timeline [--runs N] [--startup-runs N] [--only KEY,...]
+//   build/bench/timeline/timeline [--runs N | --first N] [--startup-runs N] [--only KEY,...]
 //                                 [--pause MS] [--program PATH] [--project PATH] [--verbose]
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +39,14 @@ namespace {
 
 using namespace bw::timeline;
 
+// How long the builder looks at the frame, once it stands, before the
+// first use of an action (--first).
+constexpr int SguardoMs = 1000;
+
 struct Opzioni {
     int runs = 15;
-    int runsAvvio = -1;  // as many as --runs
+    int prime = 0;       // --first: fresh processes per action, one run each
+    int runsAvvio = -1;  // as many as --runs (as --first with it)
     int pausaMs = 50;
     bool dettagli = false;
     std::set<std::string> solo;
@@ -49,12 +57,17 @@ struct Opzioni {
     // are there already and its figures go back as lines, not a table.
     std::string cartellaFile;
     bool cifre = false;
+    // Milliseconds with the frame standing before the first step (--look).
+    int sguardoMs = 0;
 };
 
 const char* const Uso =
-    "usage: timeline [--runs N] [--startup-runs N] [--only KEY,...] [--pause MS]\n"
+    "usage: timeline [--runs N | --first N] [--startup-runs N] [--only KEY,...] [--pause MS]\n"
     "                [--program PATH] [--project PATH] [--verbose]\n"
-    "keys: startup new compute open imp100k imp1m 29mb response dialog print\n";
+    "  --runs N   N runs of each action in one process of its own (15)\n"
+    "  --first N  each action's first use: N fresh processes, each doing it once\n"
+    "             after looking at the frame for 1 s\n"
+    "keys: startup new compute yes open ql imp100k imp1m 29mb response dialog print\n";
 
 bool LeggiOpzioni(int argc, char** argv, Opzioni& o)
 {
@@ -63,6 +76,10 @@ bool LeggiOpzioni(int argc, char** argv, Opzioni& o)
         const bool valore = i + 1 < argc;
         if (a == "--runs" && valore)
             o.runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--first" && valore)
+            o.prime = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--look" && valore)
+            o.sguardoMs = std::max(0, std::atoi(argv[++i]));
         else if (a == "--startup-runs" && valore)
             o.runsAvvio = std::max(0, std::atoi(argv[++i]));
         else if (a == "--pause" && valore)
@@ -86,8 +103,10 @@ bool LeggiOpzioni(int argc, char** argv, Opzioni& o)
             return false;
         }
     }
+    if (o.prime > 0)
+        o.runs = 1;
     if (o.runsAvvio < 0)
-        o.runsAvvio = o.runs;
+        o.runsAvvio = o.prime > 0 ? o.prime : o.runs;
     return true;
 }
 
@@ -116,7 +135,7 @@ double Mediana(const std::vector<double>& ordinati)
     return n % 2 ? ordinati[n / 2] : (ordinati[n / 2 - 1] + ordinati[n / 2]) / 2;
 }
 
-void StampaRiga(const Risultato& r)
+void StampaRiga(const Risultato& r, int larga)
 {
     std::vector<double> v = r.ms;
     std::sort(v.begin(), v.end());
@@ -124,12 +143,12 @@ void StampaRiga(const Risultato& r)
     if (r.primo >= 0)
         std::snprintf(primo, sizeof primo, "%.1f", r.primo);
     if (v.empty()) {
-        std::printf("| %-38s | %4d | %8s | %8s | %8s | %8s | %8s | %8s | %6d |\n", r.nome.c_str(), 0, "-", "-", "-",
-                    "-", "-", primo, r.falliti);
+        std::printf("| %-*s | %4d | %8s | %8s | %8s | %8s | %8s | %8s | %6d |\n", larga, r.nome.c_str(), 0, "-", "-",
+                    "-", "-", "-", primo, r.falliti);
         return;
     }
-    std::printf("| %-38s | %4zu | %8.1f | %8.1f | %8.1f | %8.1f | %8.1f | %8s | %6d |\n", r.nome.c_str(), v.size(),
-                Mediana(v), v.front(), Percentile(v, 0.1), Percentile(v, 0.9), v.back(), primo, r.falliti);
+    std::printf("| %-*s | %4zu | %8.1f | %8.1f | %8.1f | %8.1f | %8.1f | %8s | %6d |\n", larga, r.nome.c_str(),
+                v.size(), Mediana(v), v.front(), Percentile(v, 0.1), Percentile(v, 0.9), v.back(), primo, r.falliti);
 }
 
 bool Scelta(const Opzioni& o, const std::string& chiave)
@@ -180,40 +199,69 @@ bool LeggiCifre(const std::string& riga, Risultato& r)
     return true;
 }
 
-// The actions chosen, each in a process of its own: this program again,
-// for that action alone, on the files already written.
+// One action run in a process of its own: this program again, for that
+// action alone, on the files already written; its figures, or a failure
+// of every run when it gave none.
+Risultato InUnProcesso(const Opzioni& o, const std::string& piattaforma, const std::string& cartella,
+                       const std::string& chiave, int sguardoMs)
+{
+    Processo p;
+    p.argv = {"/proc/self/exe", "--only",  chiave,      "--runs",   std::to_string(o.runs),
+              "--pause",        std::to_string(o.pausaMs), "--program", o.programma,
+              "--project",      o.progetto, "--files",   cartella,   "--figures"};
+    if (sguardoMs > 0) {
+        p.argv.push_back("--look");
+        p.argv.push_back(std::to_string(sguardoMs));
+    }
+    if (o.dettagli)
+        p.argv.push_back("--verbose");
+    p.ambiente = AmbienteCon({"QT_QPA_PLATFORM=" + piattaforma});
+    Orologio::time_point inizio;
+    std::string uscita, errore;
+    const bool eseguito = Esegui(p, inizio, uscita, errore);
+    std::stringstream righe(uscita);
+    for (std::string riga; std::getline(righe, riga);) {
+        Risultato r;
+        if (LeggiCifre(riga, r))
+            return r;
+    }
+    Risultato r;
+    r.nome = chiave;
+    r.falliti = o.runs;
+    r.primoErrore = eseguito ? "its process gave no figures" : errore;
+    return r;
+}
+
+// The actions chosen, each in a process of its own; with --first, each in
+// N processes of one run each, their figures taken together (the first
+// process's is the "first").
 void MisuraInProcessi(const Opzioni& o, const std::string& piattaforma, const std::string& cartella,
                       std::vector<Risultato>& risultati)
 {
     for (const std::string& chiave : ChiaviAzioni()) {
         if (!Scelta(o, chiave))
             continue;
-        Processo p;
-        p.argv = {"/proc/self/exe", "--only",  chiave,      "--runs",   std::to_string(o.runs),
-                  "--pause",        std::to_string(o.pausaMs), "--program", o.programma,
-                  "--project",      o.progetto, "--files",   cartella,   "--figures"};
-        if (o.dettagli)
-            p.argv.push_back("--verbose");
-        p.ambiente = AmbienteCon({"QT_QPA_PLATFORM=" + piattaforma});
-        Orologio::time_point inizio;
-        std::string uscita, errore;
-        const bool eseguito = Esegui(p, inizio, uscita, errore);
-        std::stringstream righe(uscita);
-        bool letto = false;
-        for (std::string riga; std::getline(righe, riga);) {
-            Risultato r;
-            if (LeggiCifre(riga, r)) {
-                risultati.push_back(r);
-                letto = true;
-            }
+        if (o.prime == 0) {
+            risultati.push_back(InUnProcesso(o, piattaforma, cartella, chiave, 0));
+            continue;
         }
-        if (!letto) {
-            Risultato r;
-            r.nome = chiave;
-            r.falliti = o.runs;
-            r.primoErrore = eseguito ? "its process gave no figures" : errore;
-            risultati.push_back(r);
+        Risultato tutti;
+        for (int k = 0; k < o.prime; ++k) {
+            if (!o.dettagli)
+                std::fprintf(stderr, "\r%-38s first use %d/%d", chiave.c_str(), k + 1, o.prime);
+            const Risultato r = InUnProcesso(o, piattaforma, cartella, chiave, SguardoMs);
+            if (k == 0 || tutti.nome == chiave)
+                tutti.nome = r.nome;
+            if (k == 0)
+                tutti.primo = r.ms.empty() ? -1 : r.ms.front();
+            tutti.ms.insert(tutti.ms.end(), r.ms.begin(), r.ms.end());
+            tutti.falliti += r.falliti;
+            if (tutti.primoErrore.empty())
+                tutti.primoErrore = r.primoErrore;
         }
+        if (!o.dettagli)
+            std::fprintf(stderr, "\n");
+        risultati.push_back(tutti);
     }
 }
 
@@ -251,9 +299,11 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
     sostituti.rigaDiComando = "";
     const auto avanzamento = [&o](const Risultato& r, const std::string& riga) {
         const int fatti = static_cast<int>(r.ms.size()) + r.falliti;
-        if (o.dettagli)
+        if (o.dettagli && o.sguardoMs > 0)
+            std::fprintf(stderr, "%s, first use: %s\n", r.nome.c_str(), riga.c_str());
+        else if (o.dettagli)
             std::fprintf(stderr, "%s, run %d: %s\n", r.nome.c_str(), fatti, riga.c_str());
-        else
+        else if (o.sguardoMs == 0)
             std::fprintf(stderr, "\r%-38s %d/%d%s", r.nome.c_str(), fatti, o.runs, fatti == o.runs ? "\n" : "");
     };
     // The program runs as it starts on the desktop; the timeline takes over
@@ -273,11 +323,18 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
             cronometro = std::make_unique<Cronometro>(*prog, std::move(azioni), o.runs, o.pausaMs, avanzamento);
             // exit, not quit: quit would close the frame, which asks about
             // a modified project.
-            cronometro->Avvia([&] {
+            const auto fine = [&] {
                 fatti = cronometro->Risultati();
                 p.stato.Modificato = false;
                 QCoreApplication::exit(0);
-            });
+            };
+            // A first use: the builder looks at the frame a moment first,
+            // while the program's event loop runs (and builds ahead what it
+            // builds when idle).
+            if (o.sguardoMs > 0)
+                QTimer::singleShot(o.sguardoMs, [&, fine] { cronometro->Avvia(fine); });
+            else
+                cronometro->Avvia(fine);
         },
         sostituti);
     cronometro.reset();
@@ -357,14 +414,22 @@ int main(int argc, char** argv)
     std::printf("Basswright timeline: %s, %u processors\n",
                 fuoriSchermo ? "offscreen platform, a 1280 x 1024 screen" : ("QT_QPA_PLATFORM=" + piattaforma).c_str(),
                 std::thread::hardware_concurrency());
-    std::printf("load average (1, 5, 15 min) at the start: %s, at the end: %s\n\n", caricoInizio.c_str(),
+    std::printf("load average (1, 5, 15 min) at the start: %s, at the end: %s\n", caricoInizio.c_str(),
                 Carico().c_str());
-    std::printf("| %-38s | %4s | %8s | %8s | %8s | %8s | %8s | %8s | %6s |\n", "action (ms)", "runs", "median", "min",
-                "p10", "p90", "max", "first", "failed");
-    std::printf("|%s|------|----------|----------|----------|----------|----------|----------|--------|\n",
-                std::string(40, '-').c_str());
+    if (o.prime > 0)
+        std::printf("first use: each action once in each of %d fresh processes, %d ms after the frame stood; "
+                    "\"runs\" counts those processes, \"first\" is the first one's\n",
+                    o.prime, SguardoMs);
+    std::printf("\n");
+    int larga = 38;
     for (const Risultato& r : risultati)
-        StampaRiga(r);
+        larga = std::max(larga, static_cast<int>(r.nome.size()));
+    std::printf("| %-*s | %4s | %8s | %8s | %8s | %8s | %8s | %8s | %6s |\n", larga, "action (ms)", "runs", "median",
+                "min", "p10", "p90", "max", "first", "failed");
+    std::printf("|%s|------|----------|----------|----------|----------|----------|----------|--------|\n",
+                std::string(static_cast<std::size_t>(larga) + 2, '-').c_str());
+    for (const Risultato& r : risultati)
+        StampaRiga(r, larga);
     for (const Risultato& r : risultati)
         if (!r.primoErrore.empty())
             std::printf("\n%s: %s", r.nome.c_str(), r.primoErrore.c_str());
