@@ -183,7 +183,9 @@ std::string SulComboQL(Program& p)
     if (foglio.TabStrip1->SelectedKey() != "ref")
         foglio.TabStrip1->Select(std::string("ref"));
     foglio.SetFocus("cmbql");
-    return ql->isVisible() && ql->isEnabled() ? "" : "the losses combo is not shown";
+    if (!ql->isVisible() || !ql->isEnabled())
+        return "the losses combo is not shown";
+    return p.stato.TestoPrecedente == ql->Text() ? "" : "the losses combo's GotFocus did not run";
 }
 
 // New Project with Imported Impedance, Re typed, the Parameters page shown:

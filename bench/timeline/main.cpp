@@ -247,9 +247,9 @@ void MisuraInProcessi(const Opzioni& o, const std::string& piattaforma, const st
         }
         Risultato tutti;
         for (int k = 0; k < o.prime; ++k) {
-            if (!o.dettagli)
-                std::fprintf(stderr, "\r%-38s first use %d/%d", chiave.c_str(), k + 1, o.prime);
             const Risultato r = InUnProcesso(o, piattaforma, cartella, chiave, SguardoMs);
+            if (!o.dettagli)
+                std::fprintf(stderr, "\r%-38s first use %d/%d", r.nome.c_str(), k + 1, o.prime);
             if (k == 0 || tutti.nome == chiave)
                 tutti.nome = r.nome;
             if (k == 0)
