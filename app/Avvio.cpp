@@ -94,7 +94,7 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
                     sostituti.rigaDiComando.value_or(RigaDiComando(QCoreApplication::arguments())));
     program.windows.setOnLastWindowGone([] { QCoreApplication::quit(); });
 
-    RegistraFinestreGrafici(program);
+    ApritoriGrafici& apritori = RegistraFinestreGrafici(program);
 
     Mdithsm frame(program);
     stampa.setParent(&frame);
@@ -104,9 +104,10 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
     // Once the frame's first paint, posted by its showing, is done.
-    QTimer::singleShot(0, &frame, [&program] {
+    QTimer::singleShot(0, &frame, [&program, &apritori] {
         PrepareWorkingMemory();
         PreparaFoglio(program);
+        PreparaGraficoCassa(program, apritori);
     });
     if (avviato)
         avviato(program, frame);

@@ -58,4 +58,9 @@ ApritoriGrafici& RegistraFinestreGrafici(Program& p)
     return *apritori;
 }
 
+void PreparaGraficoCassa(Program& p, ApritoriGrafici& apritori)
+{
+    p.windows.prepareAhead<FrmGrafCassa>([&p, &apritori] { return new FrmGrafCassa(p, apritori); });
+}
+
 }  // namespace bw

@@ -16,4 +16,9 @@ namespace bw {
 // long as the program.
 ApritoriGrafici& RegistraFinestreGrafici(Program& p);
 
+// The box-response window built ahead while the program waits for the
+// builder, and again a while after each one taken: the first box designed
+// only loads and draws it. `apritori` is what the registration returned.
+void PreparaGraficoCassa(Program& p, ApritoriGrafici& apritori);
+
 }  // namespace bw
