@@ -425,6 +425,9 @@ private:
     QString svg_;
     QSvgRenderer* renderer_ = nullptr;  // once painted
     bool letta_ = false;                // the picture was read
+    // The picture drawn at the control's size, kept until the size or the
+    // picture changes: the drawings carry text, slow to draw each time.
+    QPixmap disegno_;
     bool focusable_;
 };
 

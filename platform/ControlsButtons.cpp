@@ -202,6 +202,7 @@ void Image::SetPicture(const QString& svg)
     delete renderer_;
     renderer_ = nullptr;
     letta_ = false;
+    disegno_ = QPixmap();
     // Read when first painted: a page the builder never opens reads none
     // of its pictures.
     if (!svg.isEmpty() && !QFile::exists(svg))
@@ -221,16 +222,24 @@ void Image::paintEvent(QPaintEvent*)
     }
     if (!renderer_ || !renderer_->isValid())
         return;
-    // Scaled to fit, proportions kept, centred.
-    QSizeF size = renderer_->defaultSize();
-    if (size.isEmpty())
-        size = QSizeF(rect().size());
-    size.scale(QSizeF(rect().size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
-                        size);
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixel = (QSizeF(size()) * dpr).toSize();
+    if (disegno_.size() != pixel || disegno_.devicePixelRatio() != dpr) {
+        disegno_ = QPixmap(pixel);
+        disegno_.setDevicePixelRatio(dpr);
+        disegno_.fill(Qt::transparent);
+        // Scaled to fit, proportions kept, centred.
+        QSizeF dim = renderer_->defaultSize();
+        if (dim.isEmpty())
+            dim = QSizeF(rect().size());
+        dim.scale(QSizeF(rect().size()), Qt::KeepAspectRatio);
+        const QRectF target(QPointF((width() - dim.width()) / 2, (height() - dim.height()) / 2), dim);
+        QPainter d(&disegno_);
+        d.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&d, target);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&p, target);
+    p.drawPixmap(0, 0, disegno_);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* e)

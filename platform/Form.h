@@ -239,6 +239,7 @@ private:
     Form* takePrepared(std::type_index key);
     void buildPreparedLater(std::type_index key, int ms);
     void buildPrepared(std::type_index key);
+    void paintPrepared(std::type_index key);
     void adopt(std::type_index key, Form* f);
     void load(Form& f);
     void forget(Form& f);

@@ -1,6 +1,9 @@
 // Windows built ahead. Building the design sheet (five pages, some hundred
 // controls) takes longer than a screen frame; done while the program waits
 // for the user, New Project and Open only load and show it.
+#include <QImage>
+#include <QLayout>
+#include <QWidget>
 #include <QTimer>
 
 #include "platform/Form.h"
@@ -11,6 +14,19 @@ namespace {
 
 // While a message box is up its handler is still running: look again later.
 constexpr int RetryUnderBoxMs = 200;
+
+// Styles, lays out and paints `w` with its children that show with it into
+// an image no one sees.
+void paintAhead(QWidget& w)
+{
+    w.ensurePolished();
+    if (QLayout* l = w.layout())
+        l->activate();
+    if (w.width() <= 0 || w.height() <= 0)
+        return;
+    QImage immagine(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&immagine);
+}
 
 }  // namespace
 
@@ -46,6 +62,25 @@ void WindowRegistry::buildPrepared(std::type_index key)
     // sub-window shows it with itself when it is taken.
     f->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     prepared_[key] = std::move(f);
+    QTimer::singleShot(0, &runtime_, [this, key] { paintPrepared(key); });
+}
+
+void WindowRegistry::paintPrepared(std::type_index key)
+{
+    const auto it = prepared_.find(key);
+    if (it == prepared_.end())
+        return;
+    // Painted once into an image, and so are the parts it keeps hidden
+    // until asked for (the pages of the box types, say): their controls
+    // styled and laid out, the glyphs of their texts drawn and their
+    // pictures read now rather than at the first paint a builder waits for.
+    // Nothing is shown or hidden for it. A turn of its own, after the one
+    // that built the window, so that a click waits for neither long.
+    Form& f = *it->second;
+    paintAhead(f);
+    for (QWidget* parte : f.findChildren<QWidget*>())
+        if (parte->isHidden() && !parte->isWindow())
+            paintAhead(*parte);
 }
 
 Form* WindowRegistry::takePrepared(std::type_index key)

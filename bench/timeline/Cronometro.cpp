@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 #include "bench/timeline/Programma.h"
@@ -22,6 +23,14 @@ long PageFault()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_minflt + r.ru_majflt;
+}
+
+// The processor time of this process so far, all its threads, in ms.
+double TempoProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -112,7 +121,9 @@ void Cronometro::Misura(std::size_t i)
     guardia_.start();
     sonda_.attendiMentre(a.occupato);
     faultInizio_ = PageFault();
+    cpuInizio_ = cpuFine_ = TempoProcessore();
     sonda_.inizia(a.bersaglio, a.fine, a.rispondi, [this](double ms) {
+        cpuFine_ = TempoProcessore();
         misurata_ = true;
         ms_ = ms;
         ProvaConcludere();
@@ -159,8 +170,9 @@ void Cronometro::Concludi(std::size_t i, double ms)
         Fallito(i, errore);
     }
     if (avanzamento_) {
-        char cifra[64];
-        std::snprintf(cifra, sizeof cifra, "%.1f ms, %ld page faults", ms, fault);
+        char cifra[96];
+        std::snprintf(cifra, sizeof cifra, "%.1f ms, %.1f ms of processor, %ld page faults", ms,
+                      cpuFine_ - cpuInizio_, fault);
         avanzamento_(r, errore.empty() ? cifra + std::string(", last paint: ") + sonda_.UltimoPaint()
                                        : "failed: " + errore);
     }

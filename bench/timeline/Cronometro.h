@@ -64,6 +64,10 @@ private:
     double ms_ = 0;
     // The process's page faults when the run's signal was emitted.
     long faultInizio_ = 0;
+    // The processor time of the process (all its threads) at the start and
+    // at the end of the figure: what the action cost apart from waiting for
+    // a processor on a busy machine.
+    double cpuInizio_ = 0, cpuFine_ = 0;
 };
 
 }  // namespace bw::timeline
