@@ -30,6 +30,14 @@ struct SostitutiAvvio {
 // command line, and answers its exit code. `avviato` runs once the frame stands on the screen,
 // before the first event (a test scripts a builder's path there); the
 // program itself passes none.
+// Call first thing in main, before the application object: the memory
+// rule (KeepWorkingMemory) holds only for threads started after it.
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato = {}, const SostitutiAvvio& sostituti = {});
+
+// What the program makes ready once the frame's first paint is done, for
+// the first use of each command to be as quick as the next: the working
+// memory's first store, the busy pointer of a long work, the design sheet
+// built ahead. Nothing of it shows or keeps the program alive.
+void PreparaInAttesa(Program& program);
 
 }  // namespace bw
