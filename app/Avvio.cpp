@@ -14,6 +14,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
+#include "platform/BackgroundWork.h"
 #include "platform/WorkingMemory.h"
 #include "platform/Program.h"
 #include "platform/QtMessageService.h"
@@ -59,13 +60,21 @@ QIcon IconaProgramma(std::vector<QImage> immagini)
 
 }  // namespace
 
+void PreparaInAttesa(Program& program, ApritoriGrafici& apritori)
+{
+    PrepareWorkingMemory();
+    PrepareBusyPointer();
+    PreparaFoglio(program);
+    PreparaGraficoCassa(program, apritori);
+}
+
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)
 {
     QApplication::setApplicationName(QStringLiteral("Basswright"));
-    // Memory the program frees stays with it, and a first store is taken
-    // after the frame's first paint (below), so that a large import or
-    // response does not wait on the system page by page (platform/WorkingMemory.h).
-    KeepWorkingMemory();
+    // Memory the program frees stays with it (main set the rule before any
+    // thread), and a first store is taken after the frame's first paint
+    // (below), so that a large import or response does not wait on the
+    // system page by page (platform/WorkingMemory.h).
     // The icon is drawn while the frame is built; every window has it
     // before the first one appears.
     std::future<std::vector<QImage>> icona = std::async(std::launch::async, DisegnaIcona);
@@ -104,11 +113,7 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
     // Once the frame's first paint, posted by its showing, is done.
-    QTimer::singleShot(0, &frame, [&program, &apritori] {
-        PrepareWorkingMemory();
-        PreparaFoglio(program);
-        PreparaGraficoCassa(program, apritori);
-    });
+    QTimer::singleShot(0, &frame, [&program, &apritori] { PreparaInAttesa(program, apritori); });
     if (avviato)
         avviato(program, frame);
     return QApplication::exec();

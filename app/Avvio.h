@@ -13,6 +13,7 @@ class DialoghiFile;
 class Mdithsm;
 class MessageService;
 class RegistryService;
+struct ApritoriGrafici;
 struct Program;
 
 // What a caller may put in place of the desktop's own for one run (the
@@ -30,6 +31,16 @@ struct SostitutiAvvio {
 // command line, and answers its exit code. `avviato` runs once the frame stands on the screen,
 // before the first event (a test scripts a builder's path there); the
 // program itself passes none.
+// Call first thing in main, before the application object: the memory
+// rule (KeepWorkingMemory) holds only for threads started after it.
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato = {}, const SostitutiAvvio& sostituti = {});
+
+// What the program makes ready once the frame's first paint is done, for
+// the first use of each command to be as quick as the next: the working
+// memory's first store, the busy pointer of a long work, the design sheet
+// and the box-response window built ahead (`apritori`: what the graph
+// windows' registration returned). Nothing of it shows or keeps the
+// program alive.
+void PreparaInAttesa(Program& program, ApritoriGrafici& apritori);
 
 }  // namespace bw

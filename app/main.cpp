@@ -3,9 +3,12 @@
 #include <QApplication>
 
 #include "app/Avvio.h"
+#include "platform/WorkingMemory.h"
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts, the application object's own among them.
+    bw::KeepWorkingMemory();
     QApplication app(argc, argv);
     return bw::Esegui();
 }

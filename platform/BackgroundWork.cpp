@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QWindow>
 #include <cerrno>
 #include <chrono>
 #include <new>
@@ -151,6 +152,16 @@ void BackgroundWork::Libera()
     inCorso_ = false;
     suAvanzamento_ = nullptr;
     trattieni_.reset();
+}
+
+void PrepareBusyPointer()
+{
+    // The platform loads a shape for the first window that takes it and
+    // keeps it for every window after; a window that has its place on the
+    // desktop made (create) but is never shown takes it unseen.
+    QWindow w;
+    w.create();
+    w.setCursor(Qt::BusyCursor);
 }
 
 std::string ReasonOf(const std::exception_ptr& errore)

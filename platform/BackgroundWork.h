@@ -80,6 +80,16 @@ private:
     bool inCorso_ = false;
 };
 
+// What the first work of a run would otherwise make while the builder
+// waits, made ready now: the busy pointer's shape, which the desktop reads
+// from its cursor theme the first time a window of the program takes it
+// (on X11 a file of images, some milliseconds). It is taken by a window
+// made for it alone, never shown, and gone before this returns: no window
+// appears, the pointer does not change, nothing stays but the shape the
+// platform keeps for the program's windows. Call from the window's thread,
+// once the windows stand.
+void PrepareBusyPointer();
+
 // Why a work ended by `errore` did not finish, in words for a refusal: memory
 // short is the system's "Cannot allocate memory", a system error its
 // system's reason, any other exception what it says of itself.

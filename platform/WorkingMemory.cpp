@@ -26,6 +26,10 @@ void KeepWorkingMemory()
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, static_cast<int>(Scorta));
+    // One heap for every thread: the store below serves a reading on a
+    // thread of its own too. The program's threads allocate little at a
+    // time, and each keeps a small cache of its own before the heap's lock.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -34,6 +34,7 @@
 #include "bench/timeline/Cronometro.h"
 #include "bench/timeline/Processo.h"
 #include "bench/timeline/Programma.h"
+#include "platform/WorkingMemory.h"
 
 namespace {
 
@@ -351,6 +352,9 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
 
 int main(int argc, char** argv)
 {
+    // The program's memory rule from the first line, as app/main.cpp has it:
+    // an action's process runs the program in this one.
+    bw::KeepWorkingMemory();
     Opzioni o;
     if (!LeggiOpzioni(argc, argv, o))
         return 2;

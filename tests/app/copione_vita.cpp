@@ -19,6 +19,7 @@
 #include "app/FrmAbout.h"
 #include "app/Mdithsm.h"
 #include "platform/Program.h"
+#include "platform/WorkingMemory.h"
 #include "tests/support/MisureSintetiche.h"
 #include "tools/FrmValori.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char* argv[])
 {
     const std::string percorso = argc > 1 ? argv[1] : "";
     int solo = 1;  // the program's own command line stays empty
+    bw::KeepWorkingMemory();
     QApplication app(solo, argv);
     return bw::Esegui([&percorso](Program& p, Mdithsm& frame) { Percorso(percorso, p, frame); });
 }

@@ -1,4 +1,5 @@
-// Test runner for tests that need the desktop: one QApplication for all.
+// Test runner for tests that need the desktop: one QApplication for all,
+// under the program's memory rule.
 //
 // A wrong name is a test failure, never a warning that scrolls by: every
 // warning the runtime gives for a control, window, picture, label array, tab,
@@ -7,6 +8,8 @@
 // that caused it.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "platform/WorkingMemory.h"
 
 namespace {
 
@@ -39,6 +42,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // The program's memory rule, from before any thread as in its main.
+    bw::KeepWorkingMemory();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     previous = qInstallMessageHandler(Messaggio);
