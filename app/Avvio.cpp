@@ -107,6 +107,8 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     QTimer::singleShot(0, &frame, [&program] {
         PrepareWorkingMemory();
         PreparaFoglio(program);
+        PrepareMessageBoxesAhead();
+        PrepareFileDialogsAhead();
     });
     if (avviato)
         avviato(program, frame);

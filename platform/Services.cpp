@@ -3,13 +3,26 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/Colours.h"
@@ -125,6 +138,89 @@ std::string StartFolder(const std::string& programFolder, const std::string& doc
     if (QFileInfo(QString::fromStdString(documents)).isDir())
         return documents;
     return programFolder;
+}
+
+namespace {
+
+void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t i)
+{
+    if (i >= steps->size())
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [steps, i] {
+        (*steps)[i]();
+        RunStep(steps, i + 1);
+    });
+}
+
+// The views, lists and buttons a file dialog is made of, laid out and drawn
+// into an image of the backing store's format, never a window.
+void DrawDialogPartsUnseen()
+{
+    QWidget parti;
+    auto* righe = new QHBoxLayout(&parti);
+    auto* modello = new QStandardItemModel(0, 4, &parti);
+    modello->setHorizontalHeaderLabels(
+        {QObject::tr("Name"), QObject::tr("Size"), QObject::tr("Type"), QObject::tr("Date Modified")});
+    QString caratteri;
+    for (char c = ' '; c <= '~'; ++c)
+        caratteri += QLatin1Char(c);
+    const QIcon cartella = QFileIconProvider().icon(QAbstractFileIconProvider::Folder);
+    modello->appendRow({new QStandardItem(cartella, caratteri), new QStandardItem(caratteri),
+                        new QStandardItem(caratteri), new QStandardItem(caratteri)});
+    auto* albero = new QTreeView(&parti);
+    albero->setModel(modello);
+    auto* elenco = new QListView(&parti);
+    elenco->setModel(modello);
+    auto* scelta = new QComboBox(&parti);
+    scelta->addItem(cartella, caratteri);
+    auto* nome = new QLineEdit(caratteri, &parti);
+    auto* su = new QToolButton(&parti);
+    su->setIcon(cartella);
+    su->setAutoRaise(true);
+    auto* apri = new QPushButton(caratteri, &parti);
+    for (QWidget* w : std::initializer_list<QWidget*>{albero, elenco, scelta, nome, su, apri})
+        righe->addWidget(w);
+    parti.resize(parti.sizeHint().expandedTo(QSize(640, 240)));
+    const qreal ratio = parti.devicePixelRatio();
+    QImage image(parti.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    parti.render(&image);
+}
+
+}  // namespace
+
+void RunAheadInSteps(std::vector<std::function<void()>> steps)
+{
+    RunStep(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0);
+}
+
+void PrepareFileDialogsAhead()
+{
+    std::vector<std::function<void()>> steps;
+    // The file type database, read at the first type a dialog names, and
+    // the types of the program's own files and folders.
+    steps.push_back([] {
+        const QFileIconProvider icone;
+        icone.type(QFileInfo(QCoreApplication::applicationFilePath()));
+        icone.type(QFileInfo(QCoreApplication::applicationDirPath()));
+        QMimeDatabase tipi;
+        for (const char* nome : {"progetto.pro", "misura.txt"})
+            tipi.mimeTypeForFile(QLatin1String(nome), QMimeDatabase::MatchExtension).comment();
+    });
+    // The pictures a dialog lists files, folders and places with (the
+    // desktop's icon theme, the style's own pictures).
+    steps.push_back([] {
+        const QFileIconProvider icone;
+        using Tipo = QAbstractFileIconProvider::IconType;
+        for (const Tipo tipo : {Tipo::Computer, Tipo::Desktop, Tipo::Trashcan, Tipo::Network, Tipo::Drive,
+                                Tipo::Folder, Tipo::File})
+            icone.icon(tipo);
+        for (const QString& percorso : {QDir::rootPath(), QDir::homePath(), QCoreApplication::applicationDirPath(),
+                                        QCoreApplication::applicationFilePath()})
+            icone.icon(QFileInfo(percorso));
+    });
+    steps.push_back(DrawDialogPartsUnseen);
+    RunAheadInSteps(std::move(steps));
 }
 
 std::optional<std::string> QtFileDialogs::Apri(const DialogoFile& d)
