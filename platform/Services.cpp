@@ -8,7 +8,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -152,39 +151,64 @@ void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::siz
     });
 }
 
-// The views, lists and buttons a file dialog is made of, laid out and drawn
-// into an image of the backing store's format, never a window.
-void DrawDialogPartsUnseen()
+// A widget laid out and drawn into an image of the backing store's format,
+// never a window: its style, fonts, glyphs and painting code are ready.
+void DrawUnseen(QWidget& w)
 {
-    QWidget parti;
-    auto* righe = new QHBoxLayout(&parti);
-    auto* modello = new QStandardItemModel(0, 4, &parti);
-    modello->setHorizontalHeaderLabels(
-        {QObject::tr("Name"), QObject::tr("Size"), QObject::tr("Type"), QObject::tr("Date Modified")});
+    w.resize(w.sizeHint().expandedTo(QSize(320, 120)));
+    const qreal ratio = w.devicePixelRatio();
+    QImage image(w.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    w.render(&image);
+}
+
+QString PrintableCharacters()
+{
     QString caratteri;
     for (char c = ' '; c <= '~'; ++c)
         caratteri += QLatin1Char(c);
-    const QIcon cartella = QFileIconProvider().icon(QAbstractFileIconProvider::Folder);
-    modello->appendRow({new QStandardItem(cartella, caratteri), new QStandardItem(caratteri),
-                        new QStandardItem(caratteri), new QStandardItem(caratteri)});
-    auto* albero = new QTreeView(&parti);
-    albero->setModel(modello);
-    auto* elenco = new QListView(&parti);
-    elenco->setModel(modello);
-    auto* scelta = new QComboBox(&parti);
-    scelta->addItem(cartella, caratteri);
-    auto* nome = new QLineEdit(caratteri, &parti);
-    auto* su = new QToolButton(&parti);
-    su->setIcon(cartella);
-    su->setAutoRaise(true);
-    auto* apri = new QPushButton(caratteri, &parti);
-    for (QWidget* w : std::initializer_list<QWidget*>{albero, elenco, scelta, nome, su, apri})
-        righe->addWidget(w);
-    parti.resize(parti.sizeHint().expandedTo(QSize(640, 240)));
-    const qreal ratio = parti.devicePixelRatio();
-    QImage image(parti.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    parti.render(&image);
+    return caratteri;
+}
+
+// The views, lists, fields and buttons a file dialog is made of, one to a
+// step.
+std::vector<std::function<void()>> DrawDialogPartsUnseen()
+{
+    std::vector<std::function<void()>> steps;
+    steps.push_back([] {
+        QStandardItemModel modello(0, 4);
+        modello.setHorizontalHeaderLabels(
+            {QObject::tr("Name"), QObject::tr("Size"), QObject::tr("Type"), QObject::tr("Date Modified")});
+        const QString caratteri = PrintableCharacters();
+        modello.appendRow({new QStandardItem(caratteri), new QStandardItem(caratteri), new QStandardItem(caratteri),
+                           new QStandardItem(caratteri)});
+        QTreeView albero;
+        albero.setModel(&modello);
+        DrawUnseen(albero);
+    });
+    steps.push_back([] {
+        QStandardItemModel modello;
+        modello.appendRow(new QStandardItem(PrintableCharacters()));
+        QListView elenco;
+        elenco.setModel(&modello);
+        DrawUnseen(elenco);
+    });
+    steps.push_back([] {
+        QComboBox scelta;
+        scelta.addItem(PrintableCharacters());
+        DrawUnseen(scelta);
+        QLineEdit nome(PrintableCharacters());
+        DrawUnseen(nome);
+    });
+    steps.push_back([] {
+        QToolButton su;
+        su.setArrowType(Qt::UpArrow);
+        su.setAutoRaise(true);
+        DrawUnseen(su);
+        QPushButton apri(PrintableCharacters());
+        DrawUnseen(apri);
+    });
+    return steps;
 }
 
 }  // namespace
@@ -197,29 +221,34 @@ void RunAheadInSteps(std::vector<std::function<void()>> steps)
 void PrepareFileDialogsAhead()
 {
     std::vector<std::function<void()>> steps;
-    // The file type database, read at the first type a dialog names, and
-    // the types of the program's own files and folders.
+    // The file type database, read at the first type a dialog names.
     steps.push_back([] {
         const QFileIconProvider icone;
         icone.type(QFileInfo(QCoreApplication::applicationFilePath()));
         icone.type(QFileInfo(QCoreApplication::applicationDirPath()));
+    });
+    // The types of the program's own files, named by their extension or
+    // found in their text, and their descriptions.
+    steps.push_back([] {
         QMimeDatabase tipi;
-        for (const char* nome : {"progetto.pro", "misura.txt"})
+        for (const char* nome : {"progetto.pro", "misura.txt", "tracciato.trc", "sovrapposto.ovl", "woofer.wdr"})
             tipi.mimeTypeForFile(QLatin1String(nome), QMimeDatabase::MatchExtension).comment();
+        tipi.mimeTypeForData(QByteArrayLiteral("20\t3.52\t-12.5\r\n")).comment();
+        for (const char* nome : {"text/plain", "application/octet-stream", "inode/directory"})
+            tipi.mimeTypeForName(QLatin1String(nome)).comment();
     });
     // The pictures a dialog lists files, folders and places with (the
-    // desktop's icon theme, the style's own pictures).
-    steps.push_back([] {
-        const QFileIconProvider icone;
-        using Tipo = QAbstractFileIconProvider::IconType;
-        for (const Tipo tipo : {Tipo::Computer, Tipo::Desktop, Tipo::Trashcan, Tipo::Network, Tipo::Drive,
-                                Tipo::Folder, Tipo::File})
-            icone.icon(tipo);
-        for (const QString& percorso : {QDir::rootPath(), QDir::homePath(), QCoreApplication::applicationDirPath(),
-                                        QCoreApplication::applicationFilePath()})
-            icone.icon(QFileInfo(percorso));
-    });
-    steps.push_back(DrawDialogPartsUnseen);
+    // desktop's icon theme, the style's own pictures), a few to a step.
+    using Tipo = QAbstractFileIconProvider::IconType;
+    for (const auto& tipi : {std::vector<Tipo>{Tipo::Folder, Tipo::File}, {Tipo::Computer, Tipo::Drive},
+                             {Tipo::Desktop, Tipo::Trashcan, Tipo::Network}})
+        steps.push_back([tipi] {
+            const QFileIconProvider icone;
+            for (const Tipo tipo : tipi)
+                icone.icon(tipo);
+        });
+    for (auto& step : DrawDialogPartsUnseen())
+        steps.push_back(std::move(step));
     RunAheadInSteps(std::move(steps));
 }
 
