@@ -66,6 +66,8 @@ void PreparaInAttesa(Program& program, ApritoriGrafici& apritori)
     PrepareBusyPointer();
     PreparaFoglio(program);
     PreparaGraficoCassa(program, apritori);
+    PrepareMessageBoxesAhead();
+    PrepareFileDialogsAhead();
 }
 
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)

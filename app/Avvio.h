@@ -39,7 +39,8 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato = {}, const So
 // the first use of each command to be as quick as the next: the working
 // memory's first store, the busy pointer of a long work, the design sheet
 // and the box-response window built ahead (`apritori`: what the graph
-// windows' registration returned). Nothing of it shows or keeps the
+// windows' registration returned), the message boxes' pictures and the
+// file dialog's types and pictures. Nothing of it shows or keeps the
 // program alive.
 void PreparaInAttesa(Program& program, ApritoriGrafici& apritori);
 

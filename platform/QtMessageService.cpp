@@ -1,12 +1,36 @@
 #include "platform/QtMessageService.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <map>
+#include <utility>
+
+#include "platform/Services.h"
 
 namespace bw {
 
 namespace {
+
+// The box pictures of the run, one per kind and pixel ratio, kept by the
+// application object: every box service of the process shares them, and
+// they go with the application.
+class BoxPictures : public QObject {
+public:
+    using QObject::QObject;
+    std::map<std::pair<int, qreal>, QPixmap> pictures;
+
+    static BoxPictures& ofTheRun()
+    {
+        static QPointer<BoxPictures> kept;
+        if (!kept)
+            kept = new BoxPictures(QCoreApplication::instance());
+        return *kept;
+    }
+};
 
 QMessageBox::Icon qtIcon(Icon icon)
 {
@@ -20,20 +44,54 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-}  // namespace
-
-void QtMessageService::MettiIcona(QMessageBox& box, Icon icon)
+// The box's icon: the desktop's picture for its kind, looked up in the
+// style (and the icon theme) at the first box of that kind and kept.
+void MettiIcona(QMessageBox& box, Icon icon)
 {
     const QMessageBox::Icon tipo = qtIcon(icon);
     if (tipo == QMessageBox::NoIcon)
         return;
+    auto& pictures = BoxPictures::ofTheRun().pictures;
     const std::pair<int, qreal> chiave{int(tipo), box.devicePixelRatio()};
-    auto it = icone_.find(chiave);
-    if (it == icone_.end()) {
+    auto it = pictures.find(chiave);
+    if (it == pictures.end()) {
         box.setIcon(tipo);
-        it = icone_.emplace(chiave, box.iconPixmap()).first;
+        it = pictures.emplace(chiave, box.iconPixmap()).first;
     }
     box.setIconPixmap(it->second);
+}
+
+// A box with every button and the printable characters, laid out and drawn
+// into an image of the backing store's format: its style, fonts, glyphs and
+// layout code are ready for the first box the builder sees.
+void DrawABoxUnseen()
+{
+    QString testo;
+    for (char c = ' '; c <= '~'; ++c)
+        testo += QLatin1Char(c);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Basswright"), testo,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    MettiIcona(box, Icon::Question);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.adjustSize();
+    const qreal ratio = box.devicePixelRatio();
+    QImage image(box.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    box.render(&image);
+}
+
+}  // namespace
+
+void PrepareMessageBoxesAhead()
+{
+    std::vector<std::function<void()>> steps;
+    for (const Icon kind : {Icon::Question, Icon::Information, Icon::Exclamation, Icon::Critical})
+        steps.push_back([kind] {
+            QMessageBox box;
+            MettiIcona(box, kind);
+        });
+    steps.push_back(DrawABoxUnseen);
+    RunAheadInSteps(std::move(steps));
 }
 
 Answer QtMessageService::show(const std::string& text, const std::string& title, Icon icon,

@@ -3,14 +3,7 @@
 // never calls QMessageBox itself: it goes through MessageService, which tests
 // replace by a scripted double.
 
-#include <QPixmap>
-#include <map>
-#include <utility>
-
 #include "model/state/Messaggi.h"
-
-class QMessageBox;
-class QWidget;
 
 namespace bw {
 
@@ -20,13 +13,15 @@ public:
                 Buttons buttons) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& initial) override;
-
-private:
-    // The box's icon: the desktop's picture for its kind, looked up in the
-    // style (and the icon theme) at the first box of that kind and kept.
-    void MettiIcona(QMessageBox& box, Icon icon);
-
-    std::map<std::pair<int, qreal>, QPixmap> icone_;  // kind, pixel ratio
 };
+
+// Makes ready, while the program waits for the builder, what the first box
+// of a run would otherwise pay for: the desktop's picture of every kind (the
+// icon theme is read at the first), and the style, fonts and glyphs a box is
+// laid out and painted with (one box drawn into an image, never a window).
+// Queued on the event loop in short steps, the first once the events already
+// posted (the frame's first paint) are done; what it keeps goes with the
+// application object.
+void PrepareMessageBoxesAhead();
 
 }  // namespace bw

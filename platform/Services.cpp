@@ -3,13 +3,25 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/Colours.h"
@@ -125,6 +137,119 @@ std::string StartFolder(const std::string& programFolder, const std::string& doc
     if (QFileInfo(QString::fromStdString(documents)).isDir())
         return documents;
     return programFolder;
+}
+
+namespace {
+
+void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t i)
+{
+    if (i >= steps->size())
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [steps, i] {
+        (*steps)[i]();
+        RunStep(steps, i + 1);
+    });
+}
+
+// A widget laid out and drawn into an image of the backing store's format,
+// never a window: its style, fonts, glyphs and painting code are ready.
+void DrawUnseen(QWidget& w)
+{
+    w.resize(w.sizeHint().expandedTo(QSize(320, 120)));
+    const qreal ratio = w.devicePixelRatio();
+    QImage image(w.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    w.render(&image);
+}
+
+QString PrintableCharacters()
+{
+    QString caratteri;
+    for (char c = ' '; c <= '~'; ++c)
+        caratteri += QLatin1Char(c);
+    return caratteri;
+}
+
+// The views, lists, fields and buttons a file dialog is made of, one to a
+// step.
+std::vector<std::function<void()>> DrawDialogPartsUnseen()
+{
+    std::vector<std::function<void()>> steps;
+    steps.push_back([] {
+        QStandardItemModel modello(0, 4);
+        modello.setHorizontalHeaderLabels(
+            {QObject::tr("Name"), QObject::tr("Size"), QObject::tr("Type"), QObject::tr("Date Modified")});
+        const QString caratteri = PrintableCharacters();
+        modello.appendRow({new QStandardItem(caratteri), new QStandardItem(caratteri), new QStandardItem(caratteri),
+                           new QStandardItem(caratteri)});
+        QTreeView albero;
+        albero.setModel(&modello);
+        DrawUnseen(albero);
+    });
+    steps.push_back([] {
+        QStandardItemModel modello;
+        modello.appendRow(new QStandardItem(PrintableCharacters()));
+        QListView elenco;
+        elenco.setModel(&modello);
+        DrawUnseen(elenco);
+    });
+    steps.push_back([] {
+        QComboBox scelta;
+        scelta.addItem(PrintableCharacters());
+        DrawUnseen(scelta);
+        QLineEdit nome(PrintableCharacters());
+        DrawUnseen(nome);
+    });
+    steps.push_back([] {
+        QToolButton su;
+        su.setArrowType(Qt::UpArrow);
+        su.setAutoRaise(true);
+        DrawUnseen(su);
+        QPushButton apri(PrintableCharacters());
+        DrawUnseen(apri);
+    });
+    return steps;
+}
+
+}  // namespace
+
+void RunAheadInSteps(std::vector<std::function<void()>> steps)
+{
+    RunStep(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0);
+}
+
+void PrepareFileDialogsAhead()
+{
+    std::vector<std::function<void()>> steps;
+    // The file type database, read at the first type a dialog names.
+    steps.push_back([] {
+        const QFileIconProvider icone;
+        icone.type(QFileInfo(QCoreApplication::applicationFilePath()));
+        icone.type(QFileInfo(QCoreApplication::applicationDirPath()));
+    });
+    // The types of the program's own files, named by their extension or
+    // found in their text, and their descriptions.
+    steps.push_back([] {
+        QMimeDatabase tipi;
+        for (const char* nome : {"progetto.pro", "misura.txt", "tracciato.trc", "sovrapposto.ovl", "woofer.wdr"})
+            tipi.mimeTypeForFile(QLatin1String(nome), QMimeDatabase::MatchExtension).comment();
+        tipi.mimeTypeForData(QByteArrayLiteral("20\t3.52\t-12.5\r\n")).comment();
+        for (const char* nome : {"text/plain", "application/octet-stream", "inode/directory"})
+            tipi.mimeTypeForName(QLatin1String(nome)).comment();
+    });
+    // The pictures a dialog lists files, folders and places with (the
+    // desktop's icon theme, the style's own pictures), a few to a step.
+    using Tipo = QAbstractFileIconProvider::IconType;
+    for (const auto& tipi : {std::vector<Tipo>{Tipo::Folder, Tipo::File}, {Tipo::Computer, Tipo::Drive},
+                             {Tipo::Desktop, Tipo::Trashcan, Tipo::Network}})
+        steps.push_back([tipi] {
+            const QFileIconProvider icone;
+            for (const Tipo tipo : tipi)
+                icone.icon(tipo);
+        });
+    for (auto& step : DrawDialogPartsUnseen())
+        steps.push_back(std::move(step));
+    RunAheadInSteps(std::move(steps));
 }
 
 std::optional<std::string> QtFileDialogs::Apri(const DialogoFile& d)

@@ -199,6 +199,19 @@ private:
     std::string documents_;
 };
 
+// Makes ready, while the program waits for the builder, what the first file
+// dialog of a run would otherwise pay for: the file type database, the
+// pictures of the files and folders it lists, the style, fonts and glyphs of
+// its views. Nothing is shown, nothing is kept but Qt's own caches, and no
+// dialog is built (a dialog writes what it remembers when it goes). Queued
+// on the event loop in short steps, as PrepareMessageBoxesAhead.
+void PrepareFileDialogsAhead();
+
+// Runs each step in a turn of the event loop of its own, the first once the
+// events already posted are done, so that a builder's click waits at most
+// for one step.
+void RunAheadInSteps(std::vector<std::function<void()>> steps);
+
 // The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"
 // gives "Project (*.pro)" and "Text (*.txt)".
 QStringList FiltriDialogo(const std::string& filtro);
