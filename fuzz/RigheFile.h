@@ -7,6 +7,7 @@
 // with these counts.
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,50 +42,94 @@ inline std::vector<std::string_view> Righe(std::string_view testo)
     return righe;
 }
 
-// One data line (a line that starts with a number) and its numbers.
+// One data line (a line that starts with a number) and its first two
+// numbers.
 struct RigaDati {
-    int riga = 0;  // from 1
-    bw::NumeriRiga n;
+    int riga = 0;        // from 1
     bool buona = false;  // two numbers read
+    double numero[2] = {0, 0};
+};
+
+// The data lines of the last bytes read, kept for the several readers
+// checked on the same input.
+struct RigheLette {
+    std::string byte;
+    std::vector<RigaDati> dati;
+    bool letto = false;
+};
+
+inline RigheLette& UltimeRighe()
+{
+    static RigheLette r;
+    return r;
+}
+
+// Lets the kept lines go: called at the end of every input, so that the
+// memory an input takes is all given back by its end (what the leak check
+// expects of a run).
+inline void DimenticaRighe()
+{
+    RigheLette& r = UltimeRighe();
+    std::string().swap(r.byte);
+    std::vector<RigaDati>().swap(r.dati);
+    r.letto = false;
+}
+
+// Held at the start of an input: the kept lines go when it ends.
+struct FineInput {
+    FineInput() = default;
+    FineInput(const FineInput&) = delete;
+    FineInput& operator=(const FineInput&) = delete;
+    ~FineInput() { DimenticaRighe(); }
 };
 
 // The data lines of a measurement file's bytes, decoded as every reader
-// decodes them, from line `primaRiga` on. The bytes of the last call are
-// kept with their lines: several readers are checked on the same input.
-inline std::vector<RigaDati> RigheDati(std::string_view byte, int primaRiga)
+// decodes them, from line `primaRiga` on.
+inline std::span<const RigaDati> RigheDati(std::string_view byte, int primaRiga)
 {
-    static std::string ultimo;
-    static std::vector<RigaDati> tutte;
-    static bool letto = false;
-    if (!letto || byte != ultimo) {
-        ultimo.assign(byte);
-        letto = true;
-        tutte.clear();
+    RigheLette& u = UltimeRighe();
+    if (!u.letto || byte != u.byte) {
+        u.byte.assign(byte);
+        u.letto = true;
+        u.dati.clear();
         const std::string testo = bw::DecodificaTesto(byte);
         const std::vector<std::string_view> righe = Righe(testo);
+        u.dati.reserve(righe.size());
         for (std::size_t k = 0; k < righe.size(); ++k) {
-            RigaDati r;
+            bw::NumeriRiga n;
             std::string motivo;
-            const bw::TipoRiga tipo = bw::LeggiRiga(righe[k], r.n, motivo);
+            const bw::TipoRiga tipo = bw::LeggiRiga(righe[k], n, motivo);
             if (tipo == bw::TipoRiga::Commento)
                 continue;
-            r.n.primo = r.n.secondo = {};  // views of the text, which goes
+            RigaDati r;
             r.riga = static_cast<int>(k) + 1;
-            r.buona = tipo == bw::TipoRiga::Dati && r.n.quanti == 2;
-            tutte.push_back(r);
+            r.buona = tipo == bw::TipoRiga::Dati && n.quanti == 2;
+            r.numero[0] = n.numero[0];
+            r.numero[1] = n.numero[1];
+            u.dati.push_back(r);
         }
     }
-    std::vector<RigaDati> dati;
-    for (const RigaDati& r : tutte)
-        if (r.riga >= primaRiga)
-            dati.push_back(r);
-    return dati;
+    std::size_t primo = 0;
+    while (primo < u.dati.size() && u.dati[primo].riga < primaRiga)
+        ++primo;
+    return std::span<const RigaDati>(u.dati).subspan(primo);
 }
 
 // How many lines the decoded bytes hold.
 inline std::size_t ContaRighe(std::string_view byte)
 {
-    return Righe(bw::DecodificaTesto(byte)).size();
+    const std::string testo = bw::DecodificaTesto(byte);
+    std::size_t righe = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '\n' && testo[i] != '\r')
+            continue;
+        ++righe;
+        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n')
+            ++i;
+    }
+    if (!testo.empty() && testo.back() != '\n' && testo.back() != '\r')
+        ++righe;
+    return righe;
 }
 
 using Curva = std::vector<double>;
@@ -94,15 +139,15 @@ using Curva = std::vector<double>;
 // numbers as they stand.
 inline void VerificaRecordImpedenza(const Curva& X, const Curva& Y, std::string_view byte, int primaRiga)
 {
-    const std::vector<RigaDati> dati = RigheDati(byte, primaRiga);
+    const std::span<const RigaDati> dati = RigheDati(byte, primaRiga);
     std::size_t k = 0;
-    while (k < dati.size() && dati[k].buona && dati[k].n.numero[0] >= 0 && dati[k].n.numero[0] < 1)
+    while (k < dati.size() && dati[k].buona && dati[k].numero[0] >= 0 && dati[k].numero[0] < 1)
         ++k;
     const std::size_t punti = dati.size() - k;
     Verifica(X.size() == punti + 1 && Y.size() == punti + 1);
     for (std::size_t i = 0; i < punti; ++i) {
         const RigaDati& r = dati[k + i];
-        Verifica(r.buona && X[i] == r.n.numero[0] && Y[i] == r.n.numero[1]);
+        Verifica(r.buona && X[i] == r.numero[0] && Y[i] == r.numero[1]);
     }
 }
 
@@ -112,16 +157,16 @@ inline void VerificaRecordImpedenza(const Curva& X, const Curva& Y, std::string_
 inline void VerificaPuntiRisposta(const Curva& X, const Curva& Y, std::string_view byte, double fMassima,
                                   double spostamento)
 {
-    const std::vector<RigaDati> dati = RigheDati(byte, 2);
+    const std::span<const RigaDati> dati = RigheDati(byte, 2);
     std::size_t n = 0;
-    while (n < dati.size() && !(dati[n].buona && dati[n].n.numero[0] >= fMassima))
+    while (n < dati.size() && !(dati[n].buona && dati[n].numero[0] >= fMassima))
         ++n;
     Verifica(X.size() == n + 1 && Y.size() == n + 1);
     for (std::size_t i = 0; i < n; ++i) {
         const RigaDati& r = dati[i];
-        Verifica(r.buona && r.n.numero[0] > 0 && std::fabs(r.n.numero[1]) <= bw::LivelloMassimoMisura);
-        Verifica(Y[i] == r.n.numero[1] + spostamento);
-        Verifica(std::fabs(X[i] - 20 * std::log10(r.n.numero[0])) <= 1e-9 * (1 + std::fabs(X[i])));
+        Verifica(r.buona && r.numero[0] > 0 && std::fabs(r.numero[1]) <= bw::LivelloMassimoMisura);
+        Verifica(Y[i] == r.numero[1] + spostamento);
+        Verifica(std::fabs(X[i] - 20 * std::log10(r.numero[0])) <= 1e-9 * (1 + std::fabs(X[i])));
     }
 }
 
@@ -129,10 +174,10 @@ inline void VerificaPuntiRisposta(const Curva& X, const Curva& Y, std::string_vi
 // line's two numbers.
 inline void VerificaPuntiTracciato(const Curva& X, const Curva& Y, std::string_view byte)
 {
-    const std::vector<RigaDati> dati = RigheDati(byte, 1);
+    const std::span<const RigaDati> dati = RigheDati(byte, 1);
     Verifica(!dati.empty() && X.size() == dati.size() && Y.size() == dati.size());
     for (std::size_t i = 0; i + 1 < dati.size(); ++i)
-        Verifica(dati[i + 1].buona && X[i] == dati[i + 1].n.numero[0] && Y[i] == dati[i + 1].n.numero[1]);
+        Verifica(dati[i + 1].buona && X[i] == dati[i + 1].numero[0] && Y[i] == dati[i + 1].numero[1]);
 }
 
 }  // namespace fuzz

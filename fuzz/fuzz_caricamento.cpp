@@ -462,6 +462,7 @@ void TuttiILettori(const std::string& percorso)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const fuzz::FineInput fine;
     const Luogo& p = Posto();
     const std::string_view byte(reinterpret_cast<const char*>(data), size);
     Scrivi(p.file, byte);

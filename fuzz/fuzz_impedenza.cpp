@@ -33,6 +33,7 @@ void VerificaCurva(const bw::MisuraImpedenza& m)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const fuzz::FineInput fine;
     const std::string_view byte(reinterpret_cast<const char*>(data), size);
     bw::MisuraImpedenza m;
     bw::ErroreFile e;

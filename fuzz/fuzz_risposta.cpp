@@ -47,6 +47,7 @@ void VerificaSomma(const bw::Curva& X, const bw::Curva& Y, std::size_t massimo)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const fuzz::FineInput fine;
     static bw::Curva CassaX, CassaY, FiltroX, FiltroY, SplX, SplY, CortaX, CortaY;
     if (CassaX.empty()) {
         Griglia(6827, CassaX, CassaY);

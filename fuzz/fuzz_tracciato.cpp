@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const fuzz::FineInput fine;
     const std::string_view byte(reinterpret_cast<const char*>(data), size);
     bw::TracciatoLetto t;
     bw::ErroreFile e;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs one of them.
-#   fuzz/run.sh <target> [runs]      e.g. fuzz/run.sh fuzz_testo 1000000
+#   fuzz/run.sh <target> [runs] [jobs]   e.g. fuzz/run.sh fuzz_testo 1000000
+# With jobs above 1, that many fuzzing processes share the runs and the
+# corpus, each writing its log to build-fuzz/logs/<target>/fuzz-<n>.log.
 # Seeds: the fixture files under tests/fixtures/<folder> for each folder
 # named in the target's comment line "// seeds: <folder> [<folder>...]".
 # Longest input: the target's "// max_len: N" line, else 131072 bytes, so
@@ -14,12 +16,18 @@
 # the longest a reader takes and one character past; inputs grown from 14 KB
 # seeds never get there. Such an input takes seconds through every reader
 # under the sanitizers.
+# MAX_LEN=N in the environment overrides the target's longest input: the
+# whole loading path is fuzzed in bulk at 131072 bytes (its at-limits inputs
+# take up to a second each under the sanitizers, and a corpus holding a
+# hundred of them spends most of its time on them), and at its full length
+# for the inputs that reach the limits; its figures say how many of each.
 # An input that takes longer than 60 s counts as a hang.
 # New inputs the fuzzer finds go to build-fuzz/corpus/<target> (not kept in git).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: fuzz/run.sh <target> [runs]}
 runs=${2:-1000000}
+jobs=${3:-1}
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target "$target"
 corpus=build-fuzz/corpus/$target
@@ -30,7 +38,7 @@ for folder in $(sed -n 's|^// seeds: *||p' "fuzz/$target.cpp" | head -n 1); do
     seeds+=("tests/fixtures/$folder")
   fi
 done
-max_len=$(sed -n 's|^// max_len: *\([0-9]*\).*|\1|p' "fuzz/$target.cpp" | head -n 1)
+max_len=${MAX_LEN:-$(sed -n 's|^// max_len: *\([0-9]*\).*|\1|p' "fuzz/$target.cpp" | head -n 1)}
 if grep -q '^// seeds_at_limits: *yes' "fuzz/$target.cpp"; then
   limits=build-fuzz/seeds-at-limits
   mkdir -p "$limits"
@@ -56,5 +64,17 @@ if grep -q '^// seeds_at_limits: *yes' "fuzz/$target.cpp"; then
   done
   seeds+=("$limits")
 fi
-exec "build-fuzz/$target" -artifact_prefix="build-fuzz/" -runs="$runs" -max_len="${max_len:-131072}" -len_control=10 -timeout=60 -print_final_stats=1 \
-  "$corpus" "${seeds[@]}"
+root=$PWD
+args=(-artifact_prefix="$root/build-fuzz/" -max_len="${max_len:-131072}" -len_control=10 -timeout=60 -print_final_stats=1)
+if [ "$jobs" -le 1 ]; then
+  exec "build-fuzz/$target" -runs="$runs" "${args[@]}" "$corpus" "${seeds[@]}"
+fi
+# Each process runs its share of the runs (its corpus loading included),
+# on its own: re-reading what the others add to the shared folder would
+# run every large input found once in every process.
+logs=build-fuzz/logs/$target
+mkdir -p "$logs"
+absolute=()
+for s in "$corpus" "${seeds[@]}"; do absolute+=("$root/$s"); done
+cd "$logs"
+exec "$root/build-fuzz/$target" -jobs="$jobs" -workers="$jobs" -reload=0 -runs=$(((runs + jobs - 1) / jobs)) "${args[@]}" "${absolute[@]}"
