@@ -57,6 +57,10 @@ void WindowRegistry::buildPrepared(std::type_index key)
     f->setAttribute(Qt::WA_DontShowOnScreen);
     f->show();
     f->hide();
+    // Its showing gave the first of its controls the focus; one never shown
+    // has none, and takes it as any other window when it is shown.
+    if (QWidget* fuoco = f->focusWidget())
+        fuoco->clearFocus();
     f->setAttribute(Qt::WA_DontShowOnScreen, false);
     // Hidden as one never shown, not as one hidden on purpose: the frame's
     // sub-window shows it with itself when it is taken.

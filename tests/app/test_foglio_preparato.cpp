@@ -1,21 +1,27 @@
-// The design sheet built ahead while the program waits: New Project and Open
-// take it and must leave the builder exactly the sheet a sheet built on the
-// spot would have been, whichever road came before.
+// The windows built ahead while the program waits (the design sheet, the
+// box-response graph): New Project, Open and a box designed take them and
+// must leave the builder exactly the windows built on the spot would have
+// been, whichever road came before, to the last pixel.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
+#include "graphs/FrmGrafCassa.h"
 #include "sheet/Frmthsm.h"
 #include "tests/support/Attendi.h"
 #include "tests/support/Copione.h"
@@ -28,6 +34,29 @@ using test::Fixture;
 const std::string Progetto = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro";
 
 using test::Attendi;
+
+// A window as it stands on the screen, once every paint asked for is done.
+QImage Schermata(QWidget& w)
+{
+    QCoreApplication::sendPostedEvents();
+    return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Two pictures of a window are the same: the same size, and every pixel the
+// same but for the rounding of an antialiased edge of a drawing (a level or
+// two out of 255 where a slanted line crosses a pixel).
+void StessaSchermata(const QImage& vista, const QImage& attesa, const std::string& dove)
+{
+    ASSERT_EQ(vista.size(), attesa.size()) << dove;
+    int peggiore = 0;
+    for (int y = 0; y < vista.height(); ++y)
+        for (int x = 0; x < vista.width(); ++x) {
+            const QRgb a = vista.pixel(x, y), b = attesa.pixel(x, y);
+            peggiore = std::max({peggiore, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(peggiore, 12) << dove << ": the window does not look the same";
+}
 
 // What a builder sees of a sheet: every named control's text, whether it
 // shows, whether it takes input, and the sheet's size on the screen.
@@ -59,21 +88,52 @@ std::map<std::string, std::string> Fotografia(Frmthsm& foglio)
     return f;
 }
 
+// The graph window as the builder sees it: its named controls, its size and
+// every pixel of it.
+std::map<std::string, std::string> FotografiaGrafico(FrmGrafCassa& g)
+{
+    std::map<std::string, std::string> f;
+    std::map<std::string, int> volte;
+    for (QWidget* w : g.findChildren<QWidget*>()) {
+        const std::string nome = w->objectName().toStdString();
+        if (nome.empty() || nome.rfind("qt_", 0) == 0)
+            continue;
+        std::string v = std::string(w->isVisibleTo(&g) ? "shown" : "hidden") + (w->isEnabled() ? " enabled" : " disabled");
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            v += " [" + e->text().toStdString() + "]";
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            v += " [" + l->text().toStdString() + "]";
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            v += " [" + b->text().toStdString() + "]" + (b->isChecked() ? " on" : "");
+        f[nome + "#" + std::to_string(volte[nome]++)] = v;
+    }
+    const QSize dim = g.container()->size();
+    f["(size)"] = std::to_string(dim.width()) + "x" + std::to_string(dim.height());
+    f["(shown)"] = g.isVisible() && g.container()->isVisible() ? "yes" : "no";
+    return f;
+}
+
 // A program with its frame shown, with or without the sheet built ahead.
 struct Programma {
     Fixture fx;
+    ApritoriGrafici& apritori = RegistraFinestreGrafici(fx.p());
     Mdithsm frame{fx.p()};
     explicit Programma(bool inAnticipo)
     {
-        RegistraFinestreGrafici(fx.p());
         EXPECT_TRUE(frame.MDIForm_Load());
         frame.show();
         if (inAnticipo) {
             PreparaFoglio(fx.p());
-            EXPECT_TRUE(Attendi([this] { return preparato() != nullptr; }));
+            PreparaGraficoCassa(fx.p(), apritori);
+            EXPECT_TRUE(Attendi([this] { return preparato() != nullptr && graficoPreparato() != nullptr; }));
         }
+        // The frame active, as on the desktop, whatever was shown before it
+        // (the offscreen screen activates a window only when told).
+        QApplication::setActiveWindow(&frame);
     }
     Frmthsm* preparato() { return fx.p().windows.prepared<Frmthsm>(); }
+    FrmGrafCassa* graficoPreparato() { return fx.p().windows.prepared<FrmGrafCassa>(); }
+    FrmGrafCassa* grafico() { return fx.p().windows.find<FrmGrafCassa>(); }
     Frmthsm* aperto() { return fx.p().windows.find<Frmthsm>(); }
     void chiudi()
     {
@@ -109,16 +169,58 @@ TEST(FoglioPreparato, NewAndOpenGiveTheSheetABuiltOnTheSpotOneWouldBe)
         fai(sulPosto);
         ASSERT_NE(sulPosto.aperto(), nullptr) << strada;
         const auto attesa = Fotografia(*sulPosto.aperto());
+        const QImage schermata = Schermata(*sulPosto.aperto()->container());
 
         Programma anticipo(true);
         fai(anticipo);
         ASSERT_NE(anticipo.aperto(), nullptr) << strada;
         const auto vista = Fotografia(*anticipo.aperto());
+        StessaSchermata(Schermata(*anticipo.aperto()->container()), schermata, strada);
         for (const auto& [nome, v] : attesa)
             EXPECT_EQ(vista.count(nome) ? vista.at(nome) : "(none)", v) << strada << ": " << nome;
         EXPECT_EQ(vista.size(), attesa.size()) << strada;
         EXPECT_EQ(anticipo.fx.p().stato.Vas, sulPosto.fx.p().stato.Vas) << strada;
         EXPECT_EQ(anticipo.fx.p().stato.Fb, sulPosto.fx.p().stato.Fb) << strada;
+        EXPECT_EQ(anticipo.fx.p().windows.loadedNames(), sulPosto.fx.p().windows.loadedNames()) << strada;
+        anticipo.fx.p().stato.Modificato = sulPosto.fx.p().stato.Modificato = false;
+    }
+}
+
+TEST(FoglioPreparato, AnOpenedBoxGivesTheGraphABuiltOnTheSpotOneWouldBe)
+{
+    const std::string Chiusa = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/chiusa_italiano.pro";
+    const std::vector<std::pair<std::string, std::function<void(Programma&)>>> strade = {
+        {"Open of a vented box", [](Programma& p) { p.frame.ApriProgetto(Progetto); }},
+        {"Open of a closed box", [&](Programma& p) { p.frame.ApriProgetto(Chiusa); }},
+        {"Open over another project, its graph closed", [&](Programma& p) {
+             p.frame.ApriProgetto(Chiusa);
+             p.chiudi();
+             Attendi([&p] { return p.preparato() != nullptr && p.graficoPreparato() != nullptr; });
+             p.frame.ApriProgetto(Progetto);
+         }},
+    };
+    for (const auto& [strada, fai] : strade) {
+        Programma sulPosto(false);
+        fai(sulPosto);
+        ASSERT_NE(sulPosto.grafico(), nullptr) << strada;
+        const auto attesa = FotografiaGrafico(*sulPosto.grafico());
+        const QImage schermata = Schermata(*sulPosto.grafico()->container());
+        const QImage schermataFoglio = Schermata(*sulPosto.aperto()->container());
+
+        Programma anticipo(true);
+        QPointer<FrmGrafCassa> fatto(anticipo.graficoPreparato());
+        fai(anticipo);
+        ASSERT_NE(anticipo.grafico(), nullptr) << strada;
+        if (strada.rfind("Open of", 0) == 0) {
+            EXPECT_EQ(anticipo.grafico(), fatto.data()) << strada << ": not the graph built ahead";
+        }
+        const auto vista = FotografiaGrafico(*anticipo.grafico());
+        for (const auto& [nome, v] : attesa)
+            EXPECT_EQ(vista.count(nome) ? vista.at(nome) : "(none)", v) << strada << ": " << nome;
+        EXPECT_EQ(vista.size(), attesa.size()) << strada;
+        StessaSchermata(Schermata(*anticipo.grafico()->container()), schermata, strada + ", the graph");
+        StessaSchermata(Schermata(*anticipo.aperto()->container()), schermataFoglio, strada + ", the sheet");
+        EXPECT_EQ(anticipo.fx.p().stato.CassaY, sulPosto.fx.p().stato.CassaY) << strada;
         EXPECT_EQ(anticipo.fx.p().windows.loadedNames(), sulPosto.fx.p().windows.loadedNames()) << strada;
         anticipo.fx.p().stato.Modificato = sulPosto.fx.p().stato.Modificato = false;
     }
