@@ -101,7 +101,10 @@ std::map<std::string, std::string> Controlli(Frmthsm& foglio)
                 v += " [" + l->text().toStdString() + "]";
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 v += " [" + b->text().toStdString() + "]";
-            else if (auto* p = qobject_cast<QProgressBar*>(w))
+            else if (auto* p = qobject_cast<QProgressBar*>(w); p && p->isVisibleTo(w->window()))
+                // The bar left hidden keeps whichever value it was last given:
+                // progress goes to the window at most once a frame, so that
+                // depends on the machine's speed, not on what was prepared.
                 v += " " + std::to_string(p->value());
         } else {
             continue;
