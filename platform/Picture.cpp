@@ -262,9 +262,9 @@ FrequencyAxis::Prova FrequencyAxis::Disponi(const QFont& carattere,
                                             const std::function<double(double hz)>& x, double larga) const
 {
     Prova prova{carattere, std::vector<EtichettaAsse>(etichette_.size()), {}, 0};
-    const QFontMetricsF fm(carattere);
+    const std::vector<double>& larghezze = Larghezze(carattere);
     for (std::size_t i = 0; i < etichette_.size(); ++i)
-        prova.posti[i] = {x(etichette_[i].hz), fm.horizontalAdvance(etichette_[i].testo)};
+        prova.posti[i] = {x(etichette_[i].hz), larghezze[i]};
     prova.sinistra = DisponiEtichette(prova.posti, larga, Distanza);
     for (std::size_t i = 0; i < prova.sinistra.size(); ++i) {
         // The move beyond what the ends of the row force on a label whose
@@ -276,6 +276,19 @@ FrequencyAxis::Prova FrequencyAxis::Disponi(const QFont& carattere,
         prova.spostamento = std::max(prova.spostamento, mossa / std::max(e.larghezza, 1.0));
     }
     return prova;
+}
+
+const std::vector<double>& FrequencyAxis::Larghezze(const QFont& carattere) const
+{
+    if (!misurate_ || carattere != carattereMisurato_ || carattere.resolveMask() != carattereMisurato_.resolveMask()) {
+        const QFontMetricsF fm(carattere);
+        larghezze_.clear();
+        for (const FrequencyLabel& e : etichette_)
+            larghezze_.push_back(fm.horizontalAdvance(e.testo));
+        carattereMisurato_ = carattere;
+        misurate_ = true;
+    }
+    return larghezze_;
 }
 
 int FrequencyAxis::LarghezzaMinimaScala() const

@@ -141,10 +141,17 @@ private:
     // The least width of the picture's scale on which every label at the
     // smallest size stands near its mark.
     int LarghezzaMinimaScala() const;
+    // Each label's width in the font given: measured once per font, as the
+    // search above tries a font on many widths (shaping the same texts
+    // again each time was most of a graph's first layout).
+    const std::vector<double>& Larghezze(const QFont& carattere) const;
 
     PictureBox& grafico_;
-    std::vector<FrequencyLabel> etichette_;
+    std::vector<FrequencyLabel> etichette_;  // fixed when made
     double scarto_;
+    mutable QFont carattereMisurato_;
+    mutable std::vector<double> larghezze_;
+    mutable bool misurate_ = false;
     std::vector<Disegnata> disegnate_;
 };
 
