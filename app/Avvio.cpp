@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QEvent>
+#include <functional>
 #include <future>
 #include <optional>
 #include <vector>
@@ -57,6 +59,41 @@ QIcon IconaProgramma(std::vector<QImage> immagini)
         icon.addPixmap(QPixmap::fromImage(std::move(img)));
     return icon;
 }
+
+// Runs `fai` once, as soon as `finestra` has painted for the first time and
+// that paint is over (or after a while, a window never painted); it goes
+// with the window.
+class DopoIlPrimoPaint : public QObject {
+public:
+    DopoIlPrimoPaint(QWidget& finestra, std::function<void()> fai) : QObject(&finestra), fai_(std::move(fai))
+    {
+        finestra.installEventFilter(this);
+        QTimer::singleShot(AttesaMassimaMs, this, [this] { Fai(); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            // Posted now, delivered after the whole repaint and its flush.
+            QTimer::singleShot(0, this, [this] { Fai(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int AttesaMassimaMs = 2000;
+    void Fai()
+    {
+        if (!fai_)
+            return;
+        const std::function<void()> fai = std::move(fai_);
+        fai_ = nullptr;
+        fai();
+    }
+    std::function<void()> fai_;
+};
 
 }  // namespace
 
@@ -114,8 +151,10 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
         return 0;
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
-    // Once the frame's first paint, posted by its showing, is done.
-    QTimer::singleShot(0, &frame, [&program, &apritori] { PreparaInAttesa(program, apritori); });
+    // Once the frame's first paint is done: on the desktop that paint waits
+    // for the window system to uncover the frame, which may come after
+    // timers already due, and the builder would wait for what is made ready.
+    new DopoIlPrimoPaint(frame, [&program, &apritori] { PreparaInAttesa(program, apritori); });
     if (avviato)
         avviato(program, frame);
     return QApplication::exec();
