@@ -5,7 +5,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <map>
 #include <utility>
 
@@ -23,12 +22,17 @@ public:
     using QObject::QObject;
     std::map<std::pair<int, qreal>, QPixmap> pictures;
 
+    // Found among the application object's children, made there the first
+    // time: the process keeps no state of its own beside the application.
     static BoxPictures& ofTheRun()
     {
-        static QPointer<BoxPictures> kept;
-        if (!kept)
-            kept = new BoxPictures(QCoreApplication::instance());
-        return *kept;
+        QCoreApplication* app = QCoreApplication::instance();
+        const QString nome = QStringLiteral("bw_box_pictures");
+        if (QObject* kept = app->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly))
+            return *static_cast<BoxPictures*>(kept);
+        auto* made = new BoxPictures(app);
+        made->setObjectName(nome);
+        return *made;
     }
 };
 
