@@ -1,12 +1,13 @@
 # The desktop layer in layers, each file including only its own layer and
 # those below (run as a test: cmake -DSOURCE_DIR=<project> -P this file).
 #   1 controls: the controls, the focus among them, the picture box, colours
-#     and string tables; a window is known only as a ControlHost
+#     and string tables, what is drawn unseen ahead of use; a window is
+#     known only as a ControlHost
 #   2 form: the window, its registry and the run's queued keys and boxes
 #   3 services: message boxes, dialogs, help, printing, clipboard, screen,
 #     background work, and the Program that bundles them
 # A file of platform/ that no layer names fails the check too.
-set(layer_1 "^(Colours|StringTables|ControlHost|Controls[A-Za-z]*|Focus|Picture)$")
+set(layer_1 "^(Colours|StringTables|ControlHost|Controls[A-Za-z]*|Focus|Picture|Unseen)$")
 set(layer_2 "^(Form|PreparedWindows|Runtime|RegistryWindows|Placement|ProgramEnd)$")
 set(layer_3 "^(Services|IniRegistry|QtMessageService|Print|Clipboard|Links|BackgroundWork|GraphReadout|WorkingMemory|NumericKeys|Program)$")
 

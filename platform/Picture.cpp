@@ -280,13 +280,12 @@ FrequencyAxis::Prova FrequencyAxis::Disponi(const QFont& carattere,
 
 const std::vector<double>& FrequencyAxis::Larghezze(const QFont& carattere) const
 {
-    if (!misurate_ || carattere != carattereMisurato_ || carattere.resolveMask() != carattereMisurato_.resolveMask()) {
+    if (carattereMisurato_ != carattere) {
         const QFontMetricsF fm(carattere);
         larghezze_.clear();
         for (const FrequencyLabel& e : etichette_)
             larghezze_.push_back(fm.horizontalAdvance(e.testo));
         carattereMisurato_ = carattere;
-        misurate_ = true;
     }
     return larghezze_;
 }

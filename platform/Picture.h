@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/curves/EtichetteAsse.h"
@@ -149,9 +150,8 @@ private:
     PictureBox& grafico_;
     std::vector<FrequencyLabel> etichette_;  // fixed when made
     double scarto_;
-    mutable QFont carattereMisurato_;
+    mutable std::optional<QFont> carattereMisurato_;  // of the widths below
     mutable std::vector<double> larghezze_;
-    mutable bool misurate_ = false;
     std::vector<Disegnata> disegnate_;
 };
 

@@ -1,12 +1,11 @@
 // Windows built ahead. Building the design sheet (five pages, some hundred
 // controls) takes longer than a screen frame; done while the program waits
 // for the user, New Project and Open only load and show it.
-#include <QImage>
-#include <QLayout>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/Form.h"
+#include "platform/Unseen.h"
 
 namespace bw {
 
@@ -14,19 +13,6 @@ namespace {
 
 // While a message box is up its handler is still running: look again later.
 constexpr int RetryUnderBoxMs = 200;
-
-// Styles, lays out and paints `w` with its children that show with it into
-// an image no one sees.
-void paintAhead(QWidget& w)
-{
-    w.ensurePolished();
-    if (QLayout* l = w.layout())
-        l->activate();
-    if (w.width() <= 0 || w.height() <= 0)
-        return;
-    QImage immagine(w.size(), QImage::Format_ARGB32_Premultiplied);
-    w.render(&immagine);
-}
 
 }  // namespace
 
@@ -81,10 +67,10 @@ void WindowRegistry::paintPrepared(std::type_index key)
     // Nothing is shown or hidden for it. A turn of its own, after the one
     // that built the window, so that a click waits for neither long.
     Form& f = *it->second;
-    paintAhead(f);
+    DrawUnseen(f);
     for (QWidget* parte : f.findChildren<QWidget*>())
         if (parte->isHidden() && !parte->isWindow())
-            paintAhead(*parte);
+            DrawUnseen(*parte);
 }
 
 Form* WindowRegistry::takePrepared(std::type_index key)

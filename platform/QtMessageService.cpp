@@ -1,14 +1,13 @@
 #include "platform/QtMessageService.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <map>
 #include <utility>
 
-#include "platform/Services.h"
+#include "platform/Unseen.h"
 
 namespace bw {
 
@@ -66,22 +65,16 @@ void MettiIcona(QMessageBox& box, Icon icon)
 }
 
 // A box with every button and the printable characters, laid out and drawn
-// into an image of the backing store's format: its style, fonts, glyphs and
-// layout code are ready for the first box the builder sees.
+// unseen: its style, fonts, glyphs and layout code are ready for the first
+// box the builder sees.
 void DrawABoxUnseen()
 {
-    QString testo;
-    for (char c = ' '; c <= '~'; ++c)
-        testo += QLatin1Char(c);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Basswright"), testo,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Basswright"), PrintableCharacters(),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
     MettiIcona(box, Icon::Question);
     box.setDefaultButton(QMessageBox::Yes);
     box.adjustSize();
-    const qreal ratio = box.devicePixelRatio();
-    QImage image(box.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    box.render(&image);
+    DrawUnseen(box);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeDatabase>
@@ -19,12 +18,12 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 
 #include "platform/Colours.h"
+#include "platform/Unseen.h"
 
 namespace bw {
 
@@ -141,33 +140,11 @@ std::string StartFolder(const std::string& programFolder, const std::string& doc
 
 namespace {
 
-void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t i)
-{
-    if (i >= steps->size())
-        return;
-    QTimer::singleShot(0, QCoreApplication::instance(), [steps, i] {
-        (*steps)[i]();
-        RunStep(steps, i + 1);
-    });
-}
-
-// A widget laid out and drawn into an image of the backing store's format,
-// never a window: its style, fonts, glyphs and painting code are ready.
-void DrawUnseen(QWidget& w)
+// A part of a file dialog at the size it asks for, drawn unseen.
+void DrawPartUnseen(QWidget& w)
 {
     w.resize(w.sizeHint().expandedTo(QSize(320, 120)));
-    const qreal ratio = w.devicePixelRatio();
-    QImage image(w.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    w.render(&image);
-}
-
-QString PrintableCharacters()
-{
-    QString caratteri;
-    for (char c = ' '; c <= '~'; ++c)
-        caratteri += QLatin1Char(c);
-    return caratteri;
+    DrawUnseen(w);
 }
 
 // The views, lists, fields and buttons a file dialog is made of, one to a
@@ -184,39 +161,34 @@ std::vector<std::function<void()>> DrawDialogPartsUnseen()
                            new QStandardItem(caratteri)});
         QTreeView albero;
         albero.setModel(&modello);
-        DrawUnseen(albero);
+        DrawPartUnseen(albero);
     });
     steps.push_back([] {
         QStandardItemModel modello;
         modello.appendRow(new QStandardItem(PrintableCharacters()));
         QListView elenco;
         elenco.setModel(&modello);
-        DrawUnseen(elenco);
+        DrawPartUnseen(elenco);
     });
     steps.push_back([] {
         QComboBox scelta;
         scelta.addItem(PrintableCharacters());
-        DrawUnseen(scelta);
+        DrawPartUnseen(scelta);
         QLineEdit nome(PrintableCharacters());
-        DrawUnseen(nome);
+        DrawPartUnseen(nome);
     });
     steps.push_back([] {
         QToolButton su;
         su.setArrowType(Qt::UpArrow);
         su.setAutoRaise(true);
-        DrawUnseen(su);
+        DrawPartUnseen(su);
         QPushButton apri(PrintableCharacters());
-        DrawUnseen(apri);
+        DrawPartUnseen(apri);
     });
     return steps;
 }
 
 }  // namespace
-
-void RunAheadInSteps(std::vector<std::function<void()>> steps)
-{
-    RunStep(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0);
-}
 
 void PrepareFileDialogsAhead()
 {

@@ -207,11 +207,6 @@ private:
 // on the event loop in short steps, as PrepareMessageBoxesAhead.
 void PrepareFileDialogsAhead();
 
-// Runs each step in a turn of the event loop of its own, the first once the
-// events already posted are done, so that a builder's click waits at most
-// for one step.
-void RunAheadInSteps(std::vector<std::function<void()>> steps);
-
 // The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"
 // gives "Project (*.pro)" and "Text (*.txt)".
 QStringList FiltriDialogo(const std::string& filtro);
