@@ -319,6 +319,10 @@ void Mdithsm::MostraMenu()
             voci = f->menuBarActions();
     }
     QMenuBar* bar = menuBar();
+    // The same menus again (another child of the same kind came forward, a
+    // window was added behind): the bar stays as it is laid out and painted.
+    if (bar->actions() == voci)
+        return;
     bar->clear();
     for (QAction* a : voci) {
         bar->addAction(a);

@@ -80,7 +80,8 @@ std::string TabStrip::Caption(int index) const
 
 void TabStrip::SetCaption(int index, const std::string& caption)
 {
-    if (index >= 1 && index <= count())
+    // The same text again leaves the strip as it is laid out.
+    if (index >= 1 && index <= count() && tabText(index - 1) != q(caption))
         setTabText(index - 1, q(caption));
 }
 
@@ -198,6 +199,9 @@ Image::~Image() = default;
 
 void Image::SetPicture(const QString& svg)
 {
+    // The same picture again keeps its drawing.
+    if (svg == svg_)
+        return;
     svg_ = svg;
     delete renderer_;
     renderer_ = nullptr;

@@ -441,7 +441,10 @@ std::string Combo::List(int index) const
 
 void Combo::SetList(int index, const std::string& item)
 {
-    setItemText(index, q(item));
+    // The same text again leaves the list and its width as they are.
+    const QString t = q(item);
+    if (itemText(index) != t)
+        setItemText(index, t);
 }
 
 int Combo::ListIndex() const

@@ -56,6 +56,12 @@ public:
     FormKind kind() const { return kind_; }
 
     virtual void Form_Load() {}
+    // The part of Load that only sets how the window looks: its captions in
+    // the program's language, what stands greyed out or hidden until there
+    // is something to act on. A window built ahead is given it while the
+    // program waits, so that its controls are measured and laid out with
+    // their texts then; its Load gives it again and finds nothing to change.
+    virtual void Form_Look() {}
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Form_Unload(bool& /*cancel*/) {}

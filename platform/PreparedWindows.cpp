@@ -40,6 +40,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     // where no one sees it, so that its controls take their style, fonts and
     // sizes now rather than at the showing a builder waits for.
     std::unique_ptr<Form> f(maker->second());
+    f->Form_Look();
     f->setAttribute(Qt::WA_DontShowOnScreen);
     f->show();
     f->hide();

@@ -67,14 +67,13 @@ Frmthsm::~Frmthsm() = default;
 
 void Frmthsm::Form_Load()
 {
+    Form_Look();
     DesignState& s = p_.stato;
     // The air of a fresh sheet, the empty box's filling factor.
     AriaIniziale(s);
     s.CoeffK = CoeffKVuota;
     s.DimensioniCambiate = false;
     s.DatiImportati = false;
-    // No driver data imported yet, so none to undo.
-    SetEnabled("mnuannulla", false);
     // Drivers, ports and losses from the designed texts of their combos.
     s.NumDriver = static_cast<int>(Val(Text("cmbnumdriver")));
     s.NumCondotti = static_cast<int>(Val(Text("cmbnumcond")));
@@ -87,12 +86,6 @@ void Frmthsm::Form_Load()
     s.CassaRossoY = CurvaVuotaUnElemento();
     s.CassaBluX = CurvaVuotaUnElemento();
     s.CassaBluY = CurvaVuotaUnElemento();
-    // Nothing to compute, go on from, save or print yet; the import's bar hidden.
-    for (const char* n : {"cmdcalcola", "cmdnext", "cmdnext1"})
-        SetEnabled(n, false);
-    SetVisible("prgbar", false);
-    SetEnabled("mnusalvadir", false);
-    SetEnabled("mnustampa", false);
     // At the top left corner of the main frame, with a fixed border: the
     // pages are laid out for this size only.
     if (QWidget* w = container(); w != this) {
@@ -102,8 +95,27 @@ void Frmthsm::Form_Load()
         w->setFixedSize(w->size());
     }
     container()->move(0, 0);
-    SetEnabled("mnugrafico", false);
-    // The page frames, one on top of the other.
+    // The creation date, and no volume taken by drivers and ports yet.
+    SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
+    if (Text("txtingombro").empty())
+        SetText("txtingombro", "0");
+    // Nothing changed yet, no filter shown.
+    s.Cambiato = false;
+    s.Modificato = false;
+    s.FiltroAttivo = false;
+}
+
+// How a fresh sheet looks, whatever the design: the captions and menus in the
+// program's language, the page frames one on top of the other, and greyed out
+// what has nothing to act on yet (no driver data or measured impedance to
+// undo, nothing to compute, go on from, save, print or graph), the import's
+// bar hidden. Nothing of the design is read or written here.
+void Frmthsm::Form_Look()
+{
+    for (const char* n : {"mnuannulla", "mnuannullasequenza", "cmdcalcola", "cmdnext", "cmdnext1",
+                          "mnusalvadir", "mnustampa", "mnugrafico"})
+        SetEnabled(n, false);
+    SetVisible("prgbar", false);
     struct Pagina {
         const char* frame;
         int larghezza, altezza;
@@ -113,16 +125,6 @@ void Frmthsm::Form_Load()
                              Pagina{"fraimpo", 3615, 3135}})
         if (auto* f = controllo<Frame>(pg.frame))
             f->setGeometry(Twips(120), Twips(480), Twips(pg.larghezza), Twips(pg.altezza));
-    // The creation date, and no volume taken by drivers and ports yet.
-    SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
-    if (Text("txtingombro").empty())
-        SetText("txtingombro", "0");
-    // No measured impedance to undo, no filter shown, nothing changed yet.
-    SetEnabled("mnuannullasequenza", false);
-    s.Cambiato = false;
-    s.Modificato = false;
-    s.FiltroAttivo = false;
-    // Captions and menus in the program's language.
     CaricaDidascalie();
     CaricaDidascalieMenu();
 }

@@ -74,6 +74,7 @@ public:
     ~Frmthsm() override;
 
     void Form_Load() override;
+    void Form_Look() override;
 
     // The ? menu's About: the About box, one for the whole program.
     void mnucalcolatrice_Click();

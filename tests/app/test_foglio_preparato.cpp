@@ -230,6 +230,13 @@ TEST(FoglioPreparato, TheSheetTakenIsTheOneBuiltAheadAndANewOneFollowsIt)
 {
     Programma p(true);
     QPointer<Frmthsm> primo(p.preparato());
+    // Its captions are laid out while the program waits, not at the New
+    // Project a builder waits for; nothing of the design is loaded yet.
+    const StringTable& str = p.fx.p().str;
+    for (const auto& [nome, id] : {std::pair{"lblfb", 389}, {"lblsezcond", 374}, {"cmdcalcola", 343}, {"fraql", 360}})
+        EXPECT_EQ(primo->Caption(nome), str(id)) << nome;
+    EXPECT_EQ(primo->windowTitle().toStdString(), str(337));
+    EXPECT_FALSE(p.fx.p().windows.isLoaded(*primo));
     p.frame.mnuinsmanuale->trigger();
     EXPECT_EQ(p.aperto(), primo.data());
     ASSERT_TRUE(Attendi([&p] { return p.preparato() != nullptr; }));

@@ -28,6 +28,7 @@ public:
         if (onLoad)
             onLoad();
     }
+    void Form_Look() override { log_.push_back(formName() + ".Look"); }
     void Form_QueryUnload(bool& cancel, UnloadMode mode) override
     {
         log_.push_back(formName() + ".QueryUnload" + std::to_string(int(mode)));
@@ -234,9 +235,11 @@ TEST_F(RegistryTest, AWindowClosedUnderABoxIsDestroyedAfterTheHandlerOfTheBox)
 using test::Attendi;
 
 // A window built ahead stands apart until a touch takes it: hidden, not
-// loaded, found by no name and keeping nothing alive; the touch loads that
-// very window once, and another is built after it for the next touch. One
-// is not built under a box, and goes with the registry.
+// loaded, found by no name and keeping nothing alive, but given its look
+// already; the touch loads that very window once, and another is built
+// after it for the next touch. One is not built under a box, and goes with
+// the registry. A window built on the spot is given no look by the
+// registry: its own Load sees to it.
 TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfterIt)
 {
     int fine = 0;
@@ -258,14 +261,15 @@ TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfte
     EXPECT_EQ(reg.findByName("frmfiglia"), nullptr);
     EXPECT_TRUE(reg.loadedNames().empty());
     EXPECT_FALSE(reg.anyWindowShown());
-    EXPECT_TRUE(log.empty()) << "loaded before it was touched";
+    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Look"}))
+        << "loaded before it was touched, or not given its look";
 
     Figlia& f = figlia();
     EXPECT_EQ(&f, prima.data());
     EXPECT_EQ(&figlia(), &f);
     EXPECT_EQ(reg.findByName("frmfiglia"), &f);
     EXPECT_TRUE(f.container()->isVisibleTo(&area));
-    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Load"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Look", "frmfiglia.Load"}));
     EXPECT_EQ(reg.prepared<Figlia>(), nullptr);
 
     // The next one, built while the first is open, is the next touch's.
