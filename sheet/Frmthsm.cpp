@@ -99,6 +99,10 @@ void Frmthsm::Form_Load()
     SetText("txtdatacreaz", DataDiOggi(p_.clock.today()).toStdString());
     if (Text("txtingombro").empty())
         SetText("txtingombro", "0");
+    // The title last, the sheet standing in its sub-window: a sub-window
+    // measures its title again at each change of its own, and being set up
+    // makes it many.
+    setWindowTitle(QString::fromStdString(p_.str(337)));
     // Nothing changed yet, no filter shown.
     s.Cambiato = false;
     s.Modificato = false;

@@ -21,7 +21,6 @@ const QString FiguraTrasduttoreIt = QStringLiteral(":/pictures/trasduttore_it.sv
 void Frmthsm::CaricaDidascalie()
 {
     const StringTable& str = p_.str;
-    setWindowTitle(QString::fromStdString(str(337)));
     // Each caption by its control, in the order they are set.
     struct Didascalia {
         const char* nome;

@@ -146,9 +146,9 @@ void Frmthsm::mnuimporta_Click()
 
 void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
 {
-    AvviaAvanzamento();
     // The reading owns the open file and its result; the sheet takes the
-    // result only once the reading is over.
+    // result only once the reading is over. It starts before the bar is
+    // painted: the records are read while the window paints.
     auto aperto = std::make_shared<FileAperto>(std::move(file));
     auto lettura = std::make_shared<LetturaImpedenza>();
     lavoroImpedenza_->Avvia(
@@ -166,12 +166,15 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
                 return ImportazioneFallita(lettura->errore);
             if (!lettura->valida)
                 return ImportazioneFallita(lettura->e.Testo());
-            // The bar where a short sweep's reading leaves it.
+            // The steps a short sweep's reading leaves. The bar is not
+            // painted for them alone: the analysis paints its own well
+            // inside a frame later, and the bar has moved as the records
+            // came.
             AvanzamentoImpedenza avanzamento(lettura->byte);
             avanzamento.Passi(static_cast<long long>(lettura->misura.Punti()));
-            MostraAvanzamento(avanzamento.Valore());
             ConcludiImportazione(std::move(lettura->misura), avanzamento, percorso);
         });
+    AvviaAvanzamento();
 }
 
 void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza& avanzamento,

@@ -235,7 +235,6 @@ TEST(FoglioPreparato, TheSheetTakenIsTheOneBuiltAheadAndANewOneFollowsIt)
     const StringTable& str = p.fx.p().str;
     for (const auto& [nome, id] : {std::pair{"lblfb", 389}, {"lblsezcond", 374}, {"cmdcalcola", 343}, {"fraql", 360}})
         EXPECT_EQ(primo->Caption(nome), str(id)) << nome;
-    EXPECT_EQ(primo->windowTitle().toStdString(), str(337));
     EXPECT_FALSE(p.fx.p().windows.isLoaded(*primo));
     p.frame.mnuinsmanuale->trigger();
     EXPECT_EQ(p.aperto(), primo.data());
