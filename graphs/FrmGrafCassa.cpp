@@ -180,6 +180,14 @@ void FrmGrafCassa::Form_Load()
     RidisegnaGraficoCassa(m);
 }
 
+// How the window looks before anything is summed or imported: nothing to
+// sum, delete or calibrate. Its Load sets the same once its overlays are
+// back.
+void FrmGrafCassa::Form_Look()
+{
+    ApplicaAbilitazioni(*this, EventoCassa::Caricamento);
+}
+
 void FrmGrafCassa::Form_Activate()
 {
     SetText("txtF3dB", TestoF3dB(p_.stato, ChiaveSchedaSelezionata(p_)));

@@ -31,6 +31,7 @@ public:
     ~FrmGrafCassa() override;
 
     void Form_Load() override;
+    void Form_Look() override;
     // Shows the -3 dB frequency of the box type on the sheet's selected tab.
     void Form_Activate() override;
     // Closes the filter tool with the graph it draws on; the measured

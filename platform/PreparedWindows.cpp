@@ -1,6 +1,7 @@
 // Windows built ahead. Building the design sheet (five pages, some hundred
 // controls) takes longer than a screen frame; done while the program waits
 // for the user, New Project and Open only load and show it.
+#include <QMdiArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,10 +69,22 @@ void WindowRegistry::paintPrepared(std::type_index key)
     // Nothing is shown or hidden for it. A turn of its own, after the one
     // that built the window, so that a click waits for neither long.
     Form& f = *it->second;
+    // Drawn as a hidden child of the frame, as it will be painted inside
+    // it: its controls then draw in the frame's state (active, as the
+    // frame is while the builder looks at it), and the style keeps the
+    // pictures of their frames, buttons and fields for that state. Taken
+    // back out in this same call: no event, no handler runs meanwhile.
+    QWidget* frame = mdi_ ? mdi_->window() : nullptr;
+    if (frame)
+        f.setParent(frame);
     DrawUnseen(f);
     for (QWidget* parte : f.findChildren<QWidget*>())
         if (parte->isHidden() && !parte->isWindow())
             DrawUnseen(*parte);
+    if (frame) {
+        f.setParent(nullptr);
+        f.setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
 }
 
 Form* WindowRegistry::takePrepared(std::type_index key)

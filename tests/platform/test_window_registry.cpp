@@ -263,6 +263,11 @@ TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfte
     EXPECT_FALSE(reg.anyWindowShown());
     EXPECT_EQ(log, (std::vector<std::string>{"frmfiglia.Look"}))
         << "loaded before it was touched, or not given its look";
+    // Painted unseen inside the frame (its turn comes after the one that
+    // built it), and taken back out of it.
+    QTest::qWait(20);
+    EXPECT_EQ(prima->parentWidget(), nullptr);
+    EXPECT_TRUE(area.findChildren<Figlia*>().isEmpty());
 
     Figlia& f = figlia();
     EXPECT_EQ(&f, prima.data());
