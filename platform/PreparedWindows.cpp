@@ -1,6 +1,7 @@
 // Windows built ahead. Building the design sheet (five pages, some hundred
 // controls) takes longer than a screen frame; done while the program waits
 // for the user, New Project and Open only load and show it.
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +13,16 @@ namespace bw {
 
 namespace {
 
-// While a message box is up its handler is still running: look again later.
+// While a message box is up its handler is still running, and while the
+// busy pointer shows the program is working for the builder (a sweep read
+// off the window's thread, whose end must not wait for a window built
+// here): look again later.
 constexpr int RetryUnderBoxMs = 200;
+
+bool Occupato(const Runtime& runtime)
+{
+    return runtime.boxOpen() || QGuiApplication::overrideCursor() != nullptr;
+}
 
 }  // namespace
 
@@ -33,7 +42,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     const auto maker = makers_.find(key);
     if (maker == makers_.end() || prepared_.count(key))
         return;
-    if (runtime_.boxOpen()) {
+    if (Occupato(runtime_)) {
         buildPreparedLater(key, RetryUnderBoxMs);
         return;
     }
@@ -62,6 +71,10 @@ void WindowRegistry::paintPrepared(std::type_index key)
     const auto it = prepared_.find(key);
     if (it == prepared_.end())
         return;
+    if (Occupato(runtime_)) {
+        QTimer::singleShot(RetryUnderBoxMs, &runtime_, [this, key] { paintPrepared(key); });
+        return;
+    }
     // Painted once into an image, and so are the parts it keeps hidden
     // until asked for (the pages of the box types, say): their controls
     // styled and laid out, the glyphs of their texts drawn and their

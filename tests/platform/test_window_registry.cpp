@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -237,8 +238,8 @@ using test::Attendi;
 // A window built ahead stands apart until a touch takes it: hidden, not
 // loaded, found by no name and keeping nothing alive, but given its look
 // already; the touch loads that very window once, and another is built
-// after it for the next touch. One is not built under a box, and goes with
-// the registry. A window built on the spot is given no look by the
+// after it for the next touch. One is not built under a box or the busy
+// pointer, and goes with the registry. A window built on the spot is given no look by the
 // registry: its own Load sees to it.
 TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfterIt)
 {
@@ -254,6 +255,12 @@ TEST_F(RegistryTest, AWindowBuiltAheadIsTakenByTheNextTouchAndAnotherIsBuiltAfte
         QTest::qWait(50);
         EXPECT_EQ(reg.prepared<Figlia>(), nullptr) << "built while a box was up";
     }
+    // Nor while the busy pointer shows: the program is working for the
+    // builder, and that work's end must not wait for a window built ahead.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    QTest::qWait(300);
+    EXPECT_EQ(reg.prepared<Figlia>(), nullptr) << "built under the busy pointer";
+    QGuiApplication::restoreOverrideCursor();
     ASSERT_TRUE(Attendi([&] { return reg.prepared<Figlia>() != nullptr; }));
     QPointer<Figlia> prima(reg.prepared<Figlia>());
     EXPECT_FALSE(prima->isVisible());
