@@ -17,7 +17,7 @@ namespace {
 // busy pointer shows the program is working for the builder (a sweep read
 // off the window's thread, whose end must not wait for a window built
 // here): look again later.
-constexpr int RetryUnderBoxMs = 200;
+constexpr int RetryLaterMs = 200;
 
 bool Occupato(const Runtime& runtime)
 {
@@ -43,7 +43,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     if (maker == makers_.end() || prepared_.count(key))
         return;
     if (Occupato(runtime_)) {
-        buildPreparedLater(key, RetryUnderBoxMs);
+        buildPreparedLater(key, RetryLaterMs);
         return;
     }
     // A window without a parent, never on the screen. It is shown once
@@ -72,7 +72,7 @@ void WindowRegistry::paintPrepared(std::type_index key)
     if (it == prepared_.end())
         return;
     if (Occupato(runtime_)) {
-        QTimer::singleShot(RetryUnderBoxMs, &runtime_, [this, key] { paintPrepared(key); });
+        QTimer::singleShot(RetryLaterMs, &runtime_, [this, key] { paintPrepared(key); });
         return;
     }
     // Painted once into an image, and so are the parts it keeps hidden
@@ -81,12 +81,12 @@ void WindowRegistry::paintPrepared(std::type_index key)
     // pictures read now rather than at the first paint a builder waits for.
     // Nothing is shown or hidden for it. A turn of its own, after the one
     // that built the window, so that a click waits for neither long.
-    Form& f = *it->second;
-    // Drawn as a hidden child of the frame, as it will be painted inside
-    // it: its controls then draw in the frame's state (active, as the
+    // It is drawn as a hidden child of the frame, as it will be painted
+    // inside it: its controls then draw in the frame's state (active, as the
     // frame is while the builder looks at it), and the style keeps the
     // pictures of their frames, buttons and fields for that state. Taken
     // back out in this same call: no event, no handler runs meanwhile.
+    Form& f = *it->second;
     QWidget* frame = mdi_ ? mdi_->window() : nullptr;
     if (frame)
         f.setParent(frame);

@@ -2,13 +2,9 @@
 // box-response graph): New Project, Open and a box designed take them and
 // must leave the builder exactly the windows built on the spot would have
 // been, whichever road came before, to the last pixel.
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,6 +20,7 @@
 #include "graphs/FrmGrafCassa.h"
 #include "sheet/Frmthsm.h"
 #include "tests/support/Attendi.h"
+#include "tests/support/ControlliVisti.h"
 #include "tests/support/Copione.h"
 
 namespace bw {
@@ -58,29 +55,11 @@ void StessaSchermata(const QImage& vista, const QImage& attesa, const std::strin
     EXPECT_LE(peggiore, 12) << dove << ": the window does not look the same";
 }
 
-// What a builder sees of a sheet: every named control's text, whether it
-// shows, whether it takes input, and the sheet's size on the screen.
+// What a builder sees of a sheet: every named control and command, the
+// sheet's size on the screen, its page and whether it shows.
 std::map<std::string, std::string> Fotografia(Frmthsm& foglio)
 {
-    std::map<std::string, std::string> f;
-    std::map<std::string, int> volte;  // controls sharing a name, told apart by their order
-    for (QWidget* w : foglio.findChildren<QWidget*>()) {
-        const std::string nome = w->objectName().toStdString();
-        if (nome.empty() || nome.rfind("qt_", 0) == 0)
-            continue;
-        std::string v = std::string(w->isVisibleTo(&foglio) ? "shown" : "hidden") +
-                        (w->isEnabled() ? " enabled" : " disabled");
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            v += " [" + e->text().toStdString() + "]" + (e->isReadOnly() ? " locked" : "") + " " +
-                 e->palette().color(QPalette::Base).name().toStdString();
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            v += " [" + c->currentText().toStdString() + "] " + std::to_string(c->count());
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            v += " [" + l->text().toStdString() + "]";
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            v += " [" + b->text().toStdString() + "]" + (b->isChecked() ? " on" : "");
-        f[nome + "#" + std::to_string(volte[nome]++)] = v;
-    }
+    std::map<std::string, std::string> f = test::ControlliVisti(foglio);
     const QSize dim = foglio.container()->size();
     f["(size)"] = std::to_string(dim.width()) + "x" + std::to_string(dim.height());
     f["(page)"] = foglio.TabStrip1->SelectedKey();
@@ -88,25 +67,11 @@ std::map<std::string, std::string> Fotografia(Frmthsm& foglio)
     return f;
 }
 
-// The graph window as the builder sees it: its named controls, its size and
-// every pixel of it.
+// The graph window as the builder sees it: its named controls and commands,
+// its size and whether it shows (its pixels are compared apart).
 std::map<std::string, std::string> FotografiaGrafico(FrmGrafCassa& g)
 {
-    std::map<std::string, std::string> f;
-    std::map<std::string, int> volte;
-    for (QWidget* w : g.findChildren<QWidget*>()) {
-        const std::string nome = w->objectName().toStdString();
-        if (nome.empty() || nome.rfind("qt_", 0) == 0)
-            continue;
-        std::string v = std::string(w->isVisibleTo(&g) ? "shown" : "hidden") + (w->isEnabled() ? " enabled" : " disabled");
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            v += " [" + e->text().toStdString() + "]";
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            v += " [" + l->text().toStdString() + "]";
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            v += " [" + b->text().toStdString() + "]" + (b->isChecked() ? " on" : "");
-        f[nome + "#" + std::to_string(volte[nome]++)] = v;
-    }
+    std::map<std::string, std::string> f = test::ControlliVisti(g);
     const QSize dim = g.container()->size();
     f["(size)"] = std::to_string(dim.width()) + "x" + std::to_string(dim.height());
     f["(shown)"] = g.isVisible() && g.container()->isVisible() ? "yes" : "no";

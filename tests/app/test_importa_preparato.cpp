@@ -5,14 +5,10 @@
 // messages as in a program that made nothing ready; and nothing made ready
 // stays once the program ends.
 #include <QAction>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QWindow>
@@ -36,6 +32,7 @@
 #include "model/state/Numeri.h"
 #include "sheet/Frmthsm.h"
 #include "tests/support/Attendi.h"
+#include "tests/support/ControlliVisti.h"
 #include "tests/support/Copione.h"
 
 namespace bw {
@@ -84,33 +81,7 @@ struct Esito {
 
 std::map<std::string, std::string> Controlli(Frmthsm& foglio)
 {
-    std::map<std::string, std::string> f;
-    std::map<std::string, int> volte;
-    for (QObject* o : foglio.findChildren<QObject*>()) {
-        const std::string nome = o->objectName().toStdString();
-        if (nome.empty() || nome.rfind("qt_", 0) == 0)
-            continue;
-        std::string v;
-        if (auto* a = qobject_cast<QAction*>(o)) {
-            v = std::string("command") + (a->isEnabled() ? " enabled" : " disabled");
-        } else if (auto* w = qobject_cast<QWidget*>(o)) {
-            v = std::string(w->isVisibleTo(&foglio) ? "shown" : "hidden") + (w->isEnabled() ? " enabled" : " disabled");
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                v += " [" + e->text().toStdString() + "]";
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                v += " [" + l->text().toStdString() + "]";
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                v += " [" + b->text().toStdString() + "]";
-            else if (auto* p = qobject_cast<QProgressBar*>(w); p && p->isVisibleTo(w->window()))
-                // The bar left hidden keeps whichever value it was last given:
-                // progress goes to the window at most once a frame, so that
-                // depends on the machine's speed, not on what was prepared.
-                v += " " + std::to_string(p->value());
-        } else {
-            continue;
-        }
-        f[nome + "#" + std::to_string(volte[nome]++)] = v;
-    }
+    std::map<std::string, std::string> f = test::ControlliVisti(foglio);
     f["(page)"] = foglio.TabStrip1->SelectedKey();
     return f;
 }
