@@ -136,6 +136,20 @@ BENCHMARK(BM_ImportaImpedenzaRecord)
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
 
+// The 100 000 records of three columns read from memory in 1, 2, 4 and 8
+// parts at once: how the reading of a long sweep spreads over processors.
+void BM_LetturaImpedenzaInParti(benchmark::State& state)
+{
+    const std::string testo = bw::bench::SweepTreColonne(100000);
+    for (auto _ : state) {
+        bw::MisuraImpedenza m;
+        bw::ErroreFile e;
+        benchmark::DoNotOptimize(bw::LeggiFileImpedenzaInParti(testo, static_cast<std::size_t>(state.range(0)), m, e));
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_LetturaImpedenzaInParti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_AnalisiImpedenza100000(benchmark::State& state)
 {
     bw::MisuraImpedenza m;

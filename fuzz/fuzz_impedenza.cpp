@@ -4,7 +4,9 @@
 // analysis never gives a result that is not a finite number. The promises:
 // frequencies from 1 Hz that rise, impedances above 0, and one record for
 // every data line of the file (counted here from the bytes, whatever their
-// line ends), but the leading ones below 1 Hz.
+// line ends), but the leading ones below 1 Hz. And the reading in parts, on
+// several threads, gives the very curve or the very refusal the reading
+// line by line gives, wherever the parts are cut.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -53,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } else {
         Verifica(!e.motivo.empty() && m.X.empty());
+    }
+    // In 2 to 8 parts, as many as the input's first byte says.
+    {
+        bw::MisuraImpedenza inParti;
+        bw::ErroreFile eInParti;
+        const std::size_t parti = 2 + (size > 0 ? data[0] % 7 : 0);
+        const bool lettoInParti = bw::LeggiFileImpedenzaInParti(byte, parti, inParti, eInParti);
+        Verifica(lettoInParti == !m.X.empty() && inParti.X == m.X && inParti.Y == m.Y);
+        Verifica(lettoInParti || (eInParti.riga == e.riga && eInParti.motivo == e.motivo));
     }
     bw::MisuraImpedenza t;
     int H = 0;

@@ -1,5 +1,6 @@
 #include "model/files/FileMisura.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -385,6 +386,31 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
             intestazione_ = true;
         }
     }
+}
+
+LettoreMisura::LettoreMisura(Parte parte) : testo_(parte.testo), righeTesto_(parte.testo) {}
+
+std::vector<std::string_view> LettoreMisura::PartiRestanti(std::size_t quante) const
+{
+    std::vector<std::string_view> parti;
+    if (fallito_ || quante == 0)
+        return parti;
+    std::string_view resto = testo_.substr(std::min(righeTesto_.Posizione(), testo_.size()));
+    // Each cut just after the first LF at or past its share of the bytes:
+    // a line, CR LF included, never straddles two parts, and every part
+    // splits into the very lines the whole text does.
+    const std::size_t quota = resto.size() / quante;
+    while (!resto.empty()) {
+        std::size_t taglio = resto.size();
+        if (parti.size() + 1 < quante && quota > 0 && quota < resto.size()) {
+            const std::size_t lf = resto.find('\n', quota - 1);
+            if (lf != std::string_view::npos)
+                taglio = lf + 1;
+        }
+        parti.push_back(resto.substr(0, taglio));
+        resto.remove_prefix(taglio);
+    }
+    return parti;
 }
 
 bool LettoreMisura::ProssimaRiga(std::string_view& riga, int& numero)

@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/files/ControlloFile.h"
 #include "model/files/FileTesto.h"
@@ -112,6 +113,23 @@ public:
 
     // The file's lines, data or not (a bound on its records).
     std::size_t Righe() const { return righe_; }
+
+    // The number of the line taken last (1 once a header was passed over).
+    int RigaLetta() const { return riga_; }
+
+    // The lines not yet taken, in at most `quante` parts of about equal
+    // length, each but the last ending just after an LF, none empty: a
+    // long file's lines split among threads, each part read by a reader
+    // of its own (below). Nothing when the file was refused or is read.
+    std::vector<std::string_view> PartiRestanti(std::size_t quante) const;
+
+    // A reader of one part of a file another reader looked at whole
+    // (PartiRestanti): its lines numbered from 1 within the part, every
+    // rule of a line as above.
+    struct Parte {
+        std::string_view testo;
+    };
+    explicit LettoreMisura(Parte parte);
 
     bool Fallito() const { return fallito_; }
     const ErroreFile& Errore() const { return errore_; }

@@ -1,7 +1,13 @@
 #include "model/files/Impedenza.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "model/box/CalcoliCassa.h"
 #include "model/files/FileTesto.h"
@@ -10,37 +16,32 @@ namespace bw {
 
 namespace {
 
-// The records of an impedance sweep, by the rules of the header.
-bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, MisuraImpedenza& m,
-                    ErroreFile& e, const std::function<bool(std::size_t)>* avanza = nullptr)
+enum class Esito { Preso, Scartato, Rifiutato };
+
+// One record against the rules of a sweep, taken in file order: into
+// `nuova`, dropped (a leading one below 1 Hz), or refused with `motivo`.
+Esito Regola(const RecordMisura& r, MisuraImpedenza& nuova, std::string& motivo)
 {
-    LettoreMisura l(byte, primaRigaIntestazione);
-    MisuraImpedenza nuova;
-    nuova.X.reserve(l.Righe() + 1);
-    nuova.Y.reserve(l.Righe() + 1);
-    RecordMisura r;
-    int iniziali = 0;  // leading records dropped
-    while (l.Prossimo(r)) {
-        if (nuova.X.empty() && r.f >= 0 && r.f < 1) {
-            ++iniziali;
-            continue;
-        }
-        if (r.f <= 0)
-            l.Rifiuta(r.riga, "the frequency must be above 0 Hz (it reads " + NumeroNelMotivo(r.f) + ").");
-        else if (r.valore <= 0)
-            l.Rifiuta(r.riga, "the impedance must be above 0 ohm (it reads " + NumeroNelMotivo(r.valore) +
-                                  ").");
-        else if (!nuova.X.empty() && r.f < nuova.X.back())
-            l.Rifiuta(r.riga, "the frequency " + NumeroNelMotivo(r.f) + " Hz is lower than the one before (" +
-                                  NumeroNelMotivo(nuova.X.back()) +
-                                  " Hz): the sweep must run in rising frequency.");
-        if (l.Fallito())
-            break;
+    if (nuova.X.empty() && r.f >= 0 && r.f < 1)
+        return Esito::Scartato;
+    if (r.f <= 0)
+        motivo = "the frequency must be above 0 Hz (it reads " + NumeroNelMotivo(r.f) + ").";
+    else if (r.valore <= 0)
+        motivo = "the impedance must be above 0 ohm (it reads " + NumeroNelMotivo(r.valore) + ").";
+    else if (!nuova.X.empty() && r.f < nuova.X.back())
+        motivo = "the frequency " + NumeroNelMotivo(r.f) + " Hz is lower than the one before (" +
+                 NumeroNelMotivo(nuova.X.back()) + " Hz): the sweep must run in rising frequency.";
+    else {
         nuova.X.push_back(r.f);
         nuova.Y.push_back(r.valore);
-        if (avanza && nuova.X.size() % RecordPerAvanzamento == 0 && !(*avanza)(nuova.X.size()))
-            return false;
+        return Esito::Preso;
     }
+    return Esito::Rifiutato;
+}
+
+// The sweep as read, or why it was refused: the rules' last word.
+bool Concludi(LettoreMisura& l, MisuraImpedenza& nuova, int iniziali, MisuraImpedenza& m, ErroreFile& e)
+{
     if (l.Fallito()) {
         e = l.Errore();
         return false;
@@ -55,24 +56,177 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, MisuraImp
     return true;
 }
 
+// The records of one part of a long sweep, read on a thread of their own:
+// every data line up to the first one the line reader refuses. The rules
+// of the sweep, which look back across the parts, are applied afterwards
+// in file order. Each part stands on a cache line of its own and is filled
+// only once read whole: threads writing side by side at every record would
+// wait on each other's writes.
+struct alignas(64) ParteLetta {
+    std::string_view testo;
+    std::size_t stima = 0;       // about how many records it holds
+    std::vector<RecordMisura> record;
+    int righe = 0;               // its lines, data or not, once read whole
+    bool rifiutata = false;
+    ErroreFile errore;           // its line counted within the part
+    std::exception_ptr eccezione;
+};
+
+// The reading shared by the threads: records taken by all of them (in
+// steps of RecordPerAvanzamento, for the bar) and whether to stop.
+struct LetturaComune {
+    std::atomic<std::size_t> letti{0};
+    std::atomic<bool> ferma{false};
+    const std::function<bool(std::size_t)>* avanza = nullptr;  // on the calling thread only
+};
+
+void LeggiParte(ParteLetta& p, LetturaComune& c, bool chiamante)
+{
+    try {
+        LettoreMisura l(LettoreMisura::Parte{p.testo});
+        std::vector<RecordMisura> record;
+        record.reserve(p.stima);
+        RecordMisura r;
+        while (l.Prossimo(r)) {
+            record.push_back(r);
+            if (record.size() % RecordPerAvanzamento != 0)
+                continue;
+            const std::size_t letti = c.letti.fetch_add(RecordPerAvanzamento) + RecordPerAvanzamento;
+            if (chiamante && c.avanza && !(*c.avanza)(letti))
+                c.ferma = true;
+            if (c.ferma)
+                return;
+        }
+        p.record = std::move(record);
+        p.rifiutata = l.Fallito();
+        p.errore = l.Errore();
+        p.righe = l.RigaLetta();
+    } catch (...) {
+        // Memory short for the records, most likely: handed to the caller.
+        p.eccezione = std::current_exception();
+        c.ferma = true;
+    }
+}
+
+// A long text is split among this many threads: one part for every
+// ByteParteLettura bytes, as many as there are processors, up to eight.
+inline constexpr std::size_t ByteParteLettura = 256 * 1024;
+
+std::size_t PartiPerTesto(std::size_t byte)
+{
+    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(byte / ByteParteLettura, 1, std::min<std::size_t>(processori, 8));
+}
+
+// The records of an impedance sweep, by the rules of the header, the lines
+// read in `parti` parts at once (1: on this thread alone, record by record).
+bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, std::size_t parti, MisuraImpedenza& m,
+                    ErroreFile& e, const std::function<bool(std::size_t)>* avanza = nullptr)
+{
+    LettoreMisura l(byte, primaRigaIntestazione);
+    MisuraImpedenza nuova;
+    nuova.X.reserve(l.Righe() + 1);
+    nuova.Y.reserve(l.Righe() + 1);
+    std::string motivo;
+    int iniziali = 0;  // leading records dropped
+
+    if (parti <= 1) {
+        RecordMisura r;
+        while (l.Prossimo(r)) {
+            const Esito esito = Regola(r, nuova, motivo);
+            if (esito == Esito::Scartato)
+                ++iniziali;
+            else if (esito == Esito::Rifiutato) {
+                l.Rifiuta(r.riga, std::move(motivo));
+                break;
+            } else if (avanza && nuova.X.size() % RecordPerAvanzamento == 0 && !(*avanza)(nuova.X.size()))
+                return false;
+        }
+        return Concludi(l, nuova, iniziali, m, e);
+    }
+
+    // The parts are read at once, the first on this thread, the others on
+    // threads of their own; a thread that cannot be started leaves its part
+    // to this one.
+    const std::vector<std::string_view> testi = l.PartiRestanti(parti);
+    std::vector<ParteLetta> letture(testi.size());
+    const std::size_t lunghezza = std::max<std::size_t>(1, byte.size());
+    for (std::size_t k = 0; k < testi.size(); ++k) {
+        letture[k].testo = testi[k];
+        letture[k].stima = l.Righe() * testi[k].size() / lunghezza + 64;
+    }
+    LetturaComune comune;
+    comune.avanza = avanza;
+    std::vector<bool> avviata(letture.size(), false);
+    {
+        std::vector<std::jthread> thread;
+        thread.reserve(letture.size());
+        for (std::size_t k = 1; k < letture.size(); ++k) {
+            try {
+                thread.emplace_back(LeggiParte, std::ref(letture[k]), std::ref(comune), false);
+                avviata[k] = true;
+            } catch (...) {
+                break;  // the system has no thread to give: read here
+            }
+        }
+        if (!letture.empty())
+            LeggiParte(letture[0], comune, true);
+        for (std::size_t k = 1; k < letture.size(); ++k)
+            if (!avviata[k] && !comune.ferma)
+                LeggiParte(letture[k], comune, true);
+    }  // every part read
+    for (const ParteLetta& p : letture)
+        if (p.eccezione)
+            std::rethrow_exception(p.eccezione);
+    if (comune.ferma)
+        return false;
+
+    // The rules in file order: the first fault of the file, a line's or a
+    // record's, is the one told.
+    int primaRiga = l.RigaLetta();  // the lines before the first part
+    for (ParteLetta& p : letture) {
+        for (RecordMisura r : p.record) {
+            r.riga += primaRiga;
+            const Esito esito = Regola(r, nuova, motivo);
+            if (esito == Esito::Scartato)
+                ++iniziali;
+            else if (esito == Esito::Rifiutato) {
+                l.Rifiuta(r.riga, std::move(motivo));
+                return Concludi(l, nuova, iniziali, m, e);
+            }
+        }
+        if (p.rifiutata) {
+            l.Rifiuta(p.errore.riga + primaRiga, std::move(p.errore.motivo));
+            return Concludi(l, nuova, iniziali, m, e);
+        }
+        primaRiga += p.righe;
+    }
+    return Concludi(l, nuova, iniziali, m, e);
+}
+
 }  // namespace
 
 bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e)
 {
-    return LeggiImpedenza(byte, true, m, e);
+    return LeggiImpedenza(byte, true, PartiPerTesto(byte.size()), m, e);
 }
 
 bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e,
                         const std::function<bool(std::size_t)>& avanza)
 {
-    return LeggiImpedenza(byte, true, m, e, avanza ? &avanza : nullptr);
+    return LeggiImpedenza(byte, true, PartiPerTesto(byte.size()), m, e, avanza ? &avanza : nullptr);
+}
+
+bool LeggiFileImpedenzaInParti(std::string_view byte, std::size_t parti, MisuraImpedenza& m, ErroreFile& e)
+{
+    return LeggiImpedenza(byte, true, parti, m, e);
 }
 
 bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& OffsetGraficoImpedenza,
                              ErroreFile& e)
 {
     MisuraImpedenza nuova;
-    if (!LeggiImpedenza(byte, false, nuova, e))
+    if (!LeggiImpedenza(byte, false, PartiPerTesto(byte.size()), nuova, e))
         return false;
     double massimo = 0;
     for (std::size_t i = 0; i < nuova.Punti(); ++i)

@@ -208,5 +208,61 @@ TEST(LettoreMisura, SaysWhyAFileGaveNoData)
     }
 }
 
+// A long file's lines split among threads: put back together the parts are
+// the lines not yet taken, every part but the last ends just after an LF
+// (a CR LF never cut in two), none is empty, and each part read by itself
+// gives the very lines the whole gives there.
+TEST(LettoreMisura, ThePartsOfTheRestEndAfterAnLfAndKeepEveryLine)
+{
+    struct Caso {
+        std::string byte;
+        bool intestazione;
+        std::string resto;  // what follows the header
+    };
+    const Caso casi[] = {
+        {"Freq Z\n20 8\n25 9\r\n32 40\r40 12\n50 10", true, "20 8\n25 9\r\n32 40\r40 12\n50 10"},
+        {"20 8\r\n25 9\r\n32 40\r\n40 12\r\n", false, "20 8\r\n25 9\r\n32 40\r\n40 12\r\n"},
+        {"\xEF\xBB\xBF" "Freq \xB0\n20 8\n25 9\n", true, "20 8\n25 9\n"},  // read from its decoded copy
+        {"Freq Z\r20 8\r25 9\r", true, "20 8\r25 9\r"},                        // no LF: one part
+        {"Freq Z\n", true, ""},
+        {"", false, ""},
+    };
+    auto righe = [](std::string_view t) {
+        std::vector<std::string> r;
+        for (std::string_view v : RigheDelTesto(t))
+            r.emplace_back(v);
+        return r;
+    };
+    for (const Caso& c : casi)
+        for (std::size_t quante = 0; quante <= 7; ++quante) {
+            SCOPED_TRACE(c.resto + " in " + std::to_string(quante));
+            const LettoreMisura l(c.byte, c.intestazione);
+            const std::vector<std::string_view> parti = l.PartiRestanti(quante);
+            EXPECT_LE(parti.size(), quante);
+            std::string insieme;
+            std::vector<std::string> lette;
+            for (std::size_t k = 0; k < parti.size(); ++k) {
+                EXPECT_FALSE(parti[k].empty());
+                if (k + 1 < parti.size()) {
+                    EXPECT_EQ(parti[k].back(), '\n');
+                }
+                insieme += parti[k];
+                LettoreMisura p(LettoreMisura::Parte{parti[k]});
+                std::string_view t;
+                int n = 0;
+                while (p.ProssimaRigaDati(t, n))
+                    lette.emplace_back(t);
+            }
+            EXPECT_EQ(insieme, quante == 0 ? "" : c.resto);
+            if (quante > 0) {
+                EXPECT_EQ(lette, righe(c.resto));
+            }
+        }
+    // A refused file has nothing left to read.
+    const LettoreMisura rifiutato(std::string("20 8\n\x01\n"), false);
+    ASSERT_TRUE(rifiutato.Fallito());
+    EXPECT_TRUE(rifiutato.PartiRestanti(4).empty());
+}
+
 }  // namespace
 }  // namespace bw

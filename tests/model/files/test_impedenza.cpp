@@ -77,27 +77,30 @@ TEST(LeggiFileImpedenza, FixtureTable)
         {"binario.bin", {}, "Line 3: the file holds binary data: it is not a text file of numbers."},
         {"riga_enorme.txt", {}, "Line 3: the line is longer than 4096 characters."},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.file);
-        const Punti prima = {{1, 2}, {3, 4}};
-        MisuraImpedenza m = Curva(prima);
-        ErroreFile e;
-        const bool letto = LeggiFileImpedenza(Fixture(c.file), m, e);
-        if (c.errore) {
-            EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Testo(), c.errore);
-            EXPECT_EQ(PuntiDi(m), prima);  // nothing changed
-            EXPECT_EQ(m.X.size(), 3u);
-        } else {
-            ASSERT_TRUE(letto) << e.Testo();
-            EXPECT_EQ(PuntiDi(m), c.punti);
-            // One spare element 0 after the records.
-            ASSERT_EQ(m.X.size(), c.punti.size() + 1);
-            ASSERT_EQ(m.Y.size(), c.punti.size() + 1);
-            EXPECT_EQ(m.X.back(), 0);
-            EXPECT_EQ(m.Y.back(), 0);
+    for (const Caso& c : casi)
+        for (const std::size_t parti : {0, 1, 2, 3, 5, 8}) {  // 0: as the import chooses
+            SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(parti) + " parts");
+            const Punti prima = {{1, 2}, {3, 4}};
+            MisuraImpedenza m = Curva(prima);
+            ErroreFile e;
+            const std::string byte = Fixture(c.file);
+            const bool letto =
+                parti == 0 ? LeggiFileImpedenza(byte, m, e) : LeggiFileImpedenzaInParti(byte, parti, m, e);
+            if (c.errore) {
+                EXPECT_FALSE(letto);
+                EXPECT_EQ(e.Testo(), c.errore);
+                EXPECT_EQ(PuntiDi(m), prima);  // nothing changed
+                EXPECT_EQ(m.X.size(), 3u);
+            } else {
+                ASSERT_TRUE(letto) << e.Testo();
+                EXPECT_EQ(PuntiDi(m), c.punti);
+                // One spare element 0 after the records.
+                ASSERT_EQ(m.X.size(), c.punti.size() + 1);
+                ASSERT_EQ(m.Y.size(), c.punti.size() + 1);
+                EXPECT_EQ(m.X.back(), 0);
+                EXPECT_EQ(m.Y.back(), 0);
+            }
         }
-    }
 }
 
 TEST(LeggiFileImpedenza, LeadingRecordsOnlyAheadOfTheData)
@@ -116,6 +119,85 @@ TEST(LeggiFileImpedenza, LeadingRecordsOnlyAheadOfTheData)
     // Equal frequencies follow each other.
     ASSERT_TRUE(LeggiFileImpedenza("h\n2 5\n2 6\n", m, e));
     EXPECT_EQ(m.Punti(), 2u);
+}
+
+// A long sweep is read in parts, on several threads at once: in any number
+// of parts the same curve as read line by line, or the same refusal at the
+// same line, the file's first fault told wherever the parts are cut.
+TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
+{
+    constexpr int Dati = 3000;
+    // The header, then data lines rising 0.5 Hz at a time with a comment
+    // every 97 lines; `fine` cycles through the line ends given; line
+    // `guasta` (counted from 1, the header included) replaced by `testo`.
+    struct Sweep {
+        std::vector<std::string> righe{"Freq(Hz) Z(ohm)"};
+        Sweep(int iniziali = 0)
+        {
+            for (int i = 0; i < iniziali; ++i)
+                righe.push_back("0.5 3");
+            for (int i = 0; i < Dati; ++i) {
+                if (i % 97 == 13)
+                    righe.push_back("* a comment");
+                righe.push_back(std::to_string(10 + i / 2) + (i % 2 ? ".5 " : " ") + std::to_string(6 + i % 5));
+            }
+        }
+        Sweep& Guasta(int riga, std::string testo)
+        {
+            righe.at(static_cast<std::size_t>(riga - 1)) = std::move(testo);
+            return *this;
+        }
+        std::string Testo(std::vector<const char*> fine = {"\n"}) const
+        {
+            std::string t;
+            for (std::size_t i = 0; i < righe.size(); ++i)
+                t += righe[i] + fine[i % fine.size()];
+            return t;
+        }
+    };
+    const std::size_t Ultima = Sweep().righe.size();
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        int riga;  // the line refused, 0 when the file reads
+    };
+    std::vector<Caso> casi = {
+        {"sound", Sweep().Testo(), 0},
+        {"line ends of every kind", Sweep().Testo({"\n", "\r\n", "\r", "\r\n", "\n"}), 0},
+        {"a Windows-1252 comment", Sweep().Guasta(500, "* 20\xB0" "C").Testo(), 0},
+        {"leading records filling the first parts", Sweep(2000).Testo(), 0},
+        {"a sub-hertz record after the data", Sweep(5).Guasta(1500, "0.5 3").Testo(), 1500},
+        {"two faults: a line's first", Sweep().Guasta(900, "32Hz 5").Guasta(2500, "1 6").Testo(), 900},
+        {"two faults: a record's first", Sweep().Guasta(900, "1 6").Guasta(2500, "32Hz 5").Testo(), 900},
+        {"the last line too long", Sweep().Guasta(int(Ultima), "1" + std::string(5000, ' ') + "2").Testo(),
+         int(Ultima)},
+    };
+    for (const int riga : {2, 3, 700, 1524, 2999, int(Ultima)}) {
+        casi.push_back({"one number", Sweep().Guasta(riga, "25").Testo(), riga});
+        casi.push_back({"impedance 0", Sweep().Guasta(riga, "9000 0").Testo({"\r\n"}), riga});
+        // On the first data line 2 Hz is only a low start.
+        casi.push_back({"frequency back", Sweep().Guasta(riga, "2 6").Testo({"\r"}), riga == 2 ? 0 : riga});
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + ", line " + std::to_string(c.riga));
+        MisuraImpedenza attesa;
+        ErroreFile eAtteso;
+        const bool letta = LeggiFileImpedenzaInParti(c.testo, 1, attesa, eAtteso);
+        ASSERT_EQ(letta, c.riga == 0) << eAtteso.Testo();
+        EXPECT_EQ(eAtteso.riga, c.riga);
+        if (std::string(c.nome) == "sound") {
+            EXPECT_EQ(attesa.Punti(), std::size_t(Dati));
+        }
+        for (std::size_t parti = 2; parti <= 8; ++parti) {
+            SCOPED_TRACE(std::to_string(parti) + " parts");
+            MisuraImpedenza m;
+            ErroreFile e;
+            EXPECT_EQ(LeggiFileImpedenzaInParti(c.testo, parti, m, e), letta);
+            EXPECT_EQ(m.X, attesa.X);
+            EXPECT_EQ(m.Y, attesa.Y);
+            EXPECT_EQ(e.Testo(), eAtteso.Testo());
+        }
+    }
 }
 
 TEST(LeggiFileImpedenza, TheImportSkipsLineOneTheToolsReadIt)
