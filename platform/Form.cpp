@@ -176,6 +176,12 @@ void WindowRegistry::adopt(std::type_index key, Form* f)
     if (f->kind() == FormKind::MdiChild && mdi_) {
         QMdiSubWindow* sub = mdi_->addSubWindow(f);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The window fills its own background, in the sub-window's colour
+        // (the same palette, handed down): a control repainted inside it, a
+        // field typed into or the import's bar moving, then redraws the
+        // window under that control, not also the sub-window's title bar and
+        // frame, which Qt's sub-window draws whole at every paint.
+        f->setAutoFillBackground(true);
         f->sub_ = sub;
         f->area_ = mdi_;
         QObject::connect(mdi_, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* w) {

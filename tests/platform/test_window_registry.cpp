@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "platform/Form.h"
@@ -98,6 +101,39 @@ TEST_F(RegistryTest, ChildShowsWhenLoadedSeparateOnlyWhenShown)
     EXPECT_TRUE(reg.isLoaded("frmseparata"));  // hiding keeps it loaded
     EXPECT_EQ(reg.loadedNames(), (std::vector<std::string>{"frmfiglia", "frmseparata"}));
     EXPECT_EQ(reg.children(), (std::vector<Form*>{&f}));
+}
+
+// A child window fills its own background, in its sub-window's colour: it
+// looks as it would without, and a control repainted inside it (a field
+// typed into, a progress bar moving) no longer redraws the sub-window's
+// title bar and frame with it.
+TEST_F(RegistryTest, AChildWindowPaintsItsOwnBackgroundAndSparesTheTitleBar)
+{
+    struct Pitture : QObject {
+        std::map<QObject*, int> n;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            n[o] += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pitture;
+    Figlia& f = figlia();
+    auto* campo = new QLabel(QStringLiteral("8.2 ohm"), &f);
+    campo->move(20, 20);
+    area.resize(400, 300);
+    area.show();
+    f.container()->resize(300, 200);
+    QCoreApplication::processEvents();
+    const QImage visto = f.container()->grab().toImage();
+    f.container()->installEventFilter(&pitture);
+    f.installEventFilter(&pitture);
+    campo->installEventFilter(&pitture);
+    campo->repaint();
+    EXPECT_EQ(pitture.n[campo], 1);
+    EXPECT_EQ(pitture.n[&f], 1);
+    EXPECT_EQ(pitture.n[f.container()], 0);
+    f.setAutoFillBackground(false);
+    EXPECT_EQ(f.container()->grab().toImage(), visto);
 }
 
 TEST_F(RegistryTest, CloseRunsQueryUnloadThenUnloadAndTheNextTouchLoadsAgain)
