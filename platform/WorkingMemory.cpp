@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #if defined(__GLIBC__)
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace bw {
@@ -43,6 +45,19 @@ void PrepareWorkingMemory()
     if (!blocco)
         return;
     QThreadPool::globalInstance()->start([blocco] {
+        // Filled once by the system, as a file read into it will be: on
+        // some virtual machines the system's first copy into a page costs
+        // as much as a fault, even on a page the program has touched (1.5
+        // MB read in 3 ms instead of 0.2). Then touched by the program.
+        if (const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC); zero >= 0) {
+            for (std::size_t n = 0; n < Scorta;) {
+                const ssize_t r = ::read(zero, blocco + n, Scorta - n);
+                if (r <= 0)
+                    break;
+                n += static_cast<std::size_t>(r);
+            }
+            ::close(zero);
+        }
         volatile char* pagine = blocco;
         for (std::size_t i = 0; i < Scorta; i += 4096)
             pagine[i] = 0;
