@@ -200,6 +200,46 @@ TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
     }
 }
 
+// A long sweep's progress, read in parts: the records all the parts have
+// taken, rising, in steps of RecordPerAvanzamento; asked to stop, the
+// reading hands back nothing and leaves the curve and the reason alone.
+TEST(LeggiFileImpedenza, ALongSweepTellsItsProgressAndStopsWhenAsked)
+{
+    std::string testo = "Freq(Hz) Z(ohm)\n";
+    constexpr int Record = 80000;  // some 900 KB: in parts wherever there are processors
+    for (int i = 0; i < Record; ++i)
+        testo += std::to_string(10 + i / 4) + "." + std::to_string(i % 4 * 25) + " " + std::to_string(6 + i % 9) +
+                 "\n";
+    MisuraImpedenza attesa;
+    ErroreFile e;
+    ASSERT_TRUE(LeggiFileImpedenzaInParti(testo, 1, attesa, e)) << e.Testo();
+
+    std::vector<std::size_t> detti;
+    MisuraImpedenza m;
+    ASSERT_TRUE(LeggiFileImpedenza(testo, m, e, [&](std::size_t record) {
+        detti.push_back(record);
+        return true;
+    }));
+    EXPECT_EQ(m.X, attesa.X);
+    EXPECT_EQ(m.Y, attesa.Y);
+    ASSERT_FALSE(detti.empty());
+    for (std::size_t k = 0; k < detti.size(); ++k) {
+        EXPECT_EQ(detti[k] % RecordPerAvanzamento, 0u);
+        EXPECT_LE(detti[k], std::size_t(Record));
+        EXPECT_TRUE(k == 0 || detti[k] > detti[k - 1]);
+    }
+
+    const Punti prima = {{1, 2}};
+    MisuraImpedenza fermata = Curva(prima);
+    ErroreFile eFermata{7, "as it was"};
+    int chiamate = 0;
+    EXPECT_FALSE(LeggiFileImpedenza(testo, fermata, eFermata, [&](std::size_t) { return ++chiamate < 2; }));
+    EXPECT_EQ(chiamate, 2);
+    EXPECT_EQ(PuntiDi(fermata), prima);
+    EXPECT_EQ(eFermata.riga, 7);
+    EXPECT_EQ(eFermata.motivo, "as it was");
+}
+
 TEST(LeggiFileImpedenza, TheImportSkipsLineOneTheToolsReadIt)
 {
     const std::string senzaIntestazione = "20 8.1\n25 9.5\n";
