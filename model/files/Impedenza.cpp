@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -69,31 +72,90 @@ struct alignas(64) ParteLetta {
     int righe = 0;               // its lines, data or not, once read whole
     bool rifiutata = false;
     ErroreFile errore;           // its line counted within the part
+    bool troncata = false;       // ended at a record the rules refuse
     std::exception_ptr eccezione;
 };
 
-// The reading shared by the threads: records taken by all of them (in
-// steps of RecordPerAvanzamento, for the bar) and whether to stop.
+// Whether the rules refuse record `r` whatever the parts before held, given
+// the record before it in the same part (`prima`, when there is one): a
+// negative frequency; a frequency of 1 Hz or above (never a leading record)
+// with no impedance; a frequency below one of 1 Hz or above just before it,
+// which was data (taken, or the file refused before it). A part ends its
+// reading there: the file is refused at that record or before.
+bool RifiutatoComunque(const RecordMisura& r, const RecordMisura* prima)
+{
+    return r.f < 0 || (r.f >= 1 && r.valore <= 0) || (prima && prima->f >= 1 && r.f < prima->f);
+}
+
+// Whether a record counts for the bar as the reading line by line counts
+// it: a leading one below 1 Hz is dropped, not taken.
+bool ContaPerAvanzamento(const RecordMisura& r) { return !(r.f >= 0 && r.f < 1); }
+
+// The reading shared by the threads: the records all of them have read
+// (those at 1 Hz and above, in steps of RecordPerAvanzamento), whether to
+// stop, and how many parts are over. The bar is told on the calling thread
+// alone, while it reads its own part and then while it waits for the
+// others, each time the count has grown.
 struct LetturaComune {
     std::atomic<std::size_t> letti{0};
     std::atomic<bool> ferma{false};
-    const std::function<bool(std::size_t)>* avanza = nullptr;  // on the calling thread only
+    std::mutex attesa;
+    std::condition_variable cresciuta;
+    std::size_t finite = 0;  // parts over, under `attesa`
+    const std::function<bool(std::size_t)>* avanza = nullptr;
+    std::size_t detti = 0;   // the count told last
+
+    // On the calling thread: the count, when it has grown since it was told
+    // and the reading goes on.
+    void Riferisci()
+    {
+        const std::size_t n = letti.load();
+        if (!avanza || ferma || n <= detti)
+            return;
+        detti = n;
+        if (!(*avanza)(n))
+            ferma = true;
+    }
 };
 
 void LeggiParte(ParteLetta& p, LetturaComune& c, bool chiamante)
 {
+    // However a part on a thread of its own ends, the calling thread hears.
+    struct Fine {
+        LetturaComune& c;
+        bool chiamante;
+        ~Fine()
+        {
+            if (chiamante)
+                return;
+            {
+                const std::lock_guard<std::mutex> lucchetto(c.attesa);
+                ++c.finite;
+            }
+            c.cresciuta.notify_one();
+        }
+    } fine{c, chiamante};
     try {
         LettoreMisura l(LettoreMisura::Parte{p.testo});
         std::vector<RecordMisura> record;
         record.reserve(p.stima);
         RecordMisura r;
+        std::size_t contati = 0;
         while (l.Prossimo(r)) {
             record.push_back(r);
+            if (RifiutatoComunque(r, record.size() > 1 ? &record[record.size() - 2] : nullptr)) {
+                p.troncata = true;
+                break;
+            }
+            if (ContaPerAvanzamento(r) && ++contati % RecordPerAvanzamento == 0) {
+                c.letti.fetch_add(RecordPerAvanzamento);
+                if (!chiamante)
+                    c.cresciuta.notify_one();
+            }
             if (record.size() % RecordPerAvanzamento != 0)
                 continue;
-            const std::size_t letti = c.letti.fetch_add(RecordPerAvanzamento) + RecordPerAvanzamento;
-            if (chiamante && c.avanza && !(*c.avanza)(letti))
-                c.ferma = true;
+            if (chiamante)
+                c.Riferisci();
             if (c.ferma)
                 return;
         }
@@ -174,7 +236,16 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, std::size
         for (std::size_t k = 1; k < letture.size(); ++k)
             if (!avviata[k] && !comune.ferma)
                 LeggiParte(letture[k], comune, true);
+        // The bar keeps moving while the other parts are read.
+        std::unique_lock<std::mutex> lucchetto(comune.attesa);
+        while (comune.finite < thread.size()) {
+            comune.cresciuta.wait(lucchetto);
+            lucchetto.unlock();
+            comune.Riferisci();
+            lucchetto.lock();
+        }
     }  // every part read
+    comune.Riferisci();
     for (const ParteLetta& p : letture)
         if (p.eccezione)
             std::rethrow_exception(p.eccezione);
@@ -199,6 +270,10 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, std::size
             l.Rifiuta(p.errore.riga + primaRiga, std::move(p.errore.motivo));
             return Concludi(l, nuova, iniziali, m, e);
         }
+        // A part read no further than a record the rules refuse: they did,
+        // there or before it.
+        if (p.troncata)
+            throw std::logic_error("the sweep's reading in parts lost its place at a refused record");
         primaRiga += p.righe;
     }
     return Concludi(l, nuova, iniziali, m, e);
@@ -217,9 +292,10 @@ bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e
     return LeggiImpedenza(byte, true, PartiPerTesto(byte.size()), m, e, avanza ? &avanza : nullptr);
 }
 
-bool LeggiFileImpedenzaInParti(std::string_view byte, std::size_t parti, MisuraImpedenza& m, ErroreFile& e)
+bool LeggiFileImpedenzaInParti(std::string_view byte, std::size_t parti, MisuraImpedenza& m, ErroreFile& e,
+                               const std::function<bool(std::size_t)>& avanza)
 {
-    return LeggiImpedenza(byte, true, parti, m, e);
+    return LeggiImpedenza(byte, true, parti, m, e, avanza ? &avanza : nullptr);
 }
 
 bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& OffsetGraficoImpedenza,

@@ -47,10 +47,10 @@ bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e
 
 // The same reading with its progress, for a long sweep: `avanza` is told
 // the records taken so far after every RecordPerAvanzamento of them (on
-// the calling thread; when the lines are read in parts, the records all
-// the parts have taken, at each RecordPerAvanzamento of the calling
-// thread's own); when it answers false the reading stops there, false is
-// returned and neither `m` nor `e` is touched.
+// the calling thread; when the lines are read in parts, the records at 1
+// Hz and above all the parts have read, at each RecordPerAvanzamento of
+// the calling thread's own); when it answers false the reading stops
+// there, false is returned and neither `m` nor `e` is touched.
 inline constexpr std::size_t RecordPerAvanzamento = 4096;
 bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e,
                         const std::function<bool(std::size_t record)>& avanza);
@@ -61,7 +61,8 @@ bool LeggiFileImpedenza(std::string_view byte, MisuraImpedenza& m, ErroreFile& e
 // reading in `parti` parts (1: on the calling thread alone), for the tests
 // that hold it to the same curve, or the same refusal at the same line,
 // whatever the number of parts.
-bool LeggiFileImpedenzaInParti(std::string_view byte, std::size_t parti, MisuraImpedenza& m, ErroreFile& e);
+bool LeggiFileImpedenzaInParti(std::string_view byte, std::size_t parti, MisuraImpedenza& m, ErroreFile& e,
+                               const std::function<bool(std::size_t record)>& avanza = {});
 
 // The inductance and capacitance tools' reading: line 1 is read like any
 // other (a header line starts with no number and is skipped), then the rules

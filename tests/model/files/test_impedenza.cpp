@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,10 @@ TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
         {"a sub-hertz record after the data", Sweep(5).Guasta(1500, "0.5 3").Testo(), 1500},
         {"two faults: a line's first", Sweep().Guasta(900, "32Hz 5").Guasta(2500, "1 6").Testo(), 900},
         {"two faults: a record's first", Sweep().Guasta(900, "1 6").Guasta(2500, "32Hz 5").Testo(), 900},
+        // Two faults a few lines apart, in one part whatever the cuts.
+        {"a record's fault, then a line's", Sweep().Guasta(900, "1 6").Guasta(905, "25").Testo(), 900},
+        {"a line's fault, then a record's", Sweep().Guasta(900, "25").Guasta(905, "1 6").Testo(), 900},
+        {"no impedance, then the frequency back", Sweep().Guasta(900, "500 0").Guasta(903, "2 6").Testo(), 900},
         {"the last line too long", Sweep().Guasta(int(Ultima), "1" + std::string(5000, ' ') + "2").Testo(),
          int(Ultima)},
     };
@@ -200,44 +205,88 @@ TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
     }
 }
 
-// A long sweep's progress, read in parts: the records all the parts have
-// taken, rising, in steps of RecordPerAvanzamento; asked to stop, the
-// reading hands back nothing and leaves the curve and the reason alone.
+// A record refused for what came before it, with a line that is no number
+// two lines on, at every line of a short sweep and in 2 to 8 parts: wherever
+// the cuts fall, the first record of a part included, the record's fault is
+// the one told, at its line.
+TEST(LeggiFileImpedenza, InPartsTheFirstFaultWhereverTheCutsFall)
+{
+    constexpr int Righe = 120;  // the header, then data lines 2 .. 121
+    for (const char* indietro : {"5 6", "0.5 6", "0 6"})
+        for (int guasta = 3; guasta + 2 <= Righe + 1; ++guasta) {
+            std::string testo = "Freq Z\n";
+            for (int riga = 2; riga <= Righe + 1; ++riga)
+                testo += riga == guasta ? std::string(indietro) + "\n"
+                         : riga == guasta + 2 ? std::string("7Hz 3\n")
+                                              : std::to_string(10 + riga) + " 6\n";
+            for (std::size_t parti = 1; parti <= 8; ++parti) {
+                MisuraImpedenza m;
+                ErroreFile e;
+                ASSERT_FALSE(LeggiFileImpedenzaInParti(testo, parti, m, e));
+                ASSERT_EQ(e.riga, guasta) << indietro << " at line " << guasta << " in " << parti << " parts";
+                EXPECT_TRUE(m.X.empty());
+            }
+        }
+}
+
+// A long sweep's progress, read line by line or in parts: told on the
+// calling thread, rising in steps of RecordPerAvanzamento, never past the
+// records the reading takes (leading ones below 1 Hz are dropped, not
+// taken: a bar that ran ahead on them would fall back at the end); asked to
+// stop, the reading hands back nothing and leaves the curve and the reason
+// alone.
 TEST(LeggiFileImpedenza, ALongSweepTellsItsProgressAndStopsWhenAsked)
 {
+    constexpr int Iniziali = 30000, Record = 50000;  // some 700 KB
     std::string testo = "Freq(Hz) Z(ohm)\n";
-    constexpr int Record = 80000;  // some 900 KB: in parts wherever there are processors
+    for (int i = 0; i < Iniziali; ++i)
+        testo += "0.5 3\n";
     for (int i = 0; i < Record; ++i)
         testo += std::to_string(10 + i / 4) + "." + std::to_string(i % 4 * 25) + " " + std::to_string(6 + i % 9) +
                  "\n";
     MisuraImpedenza attesa;
     ErroreFile e;
     ASSERT_TRUE(LeggiFileImpedenzaInParti(testo, 1, attesa, e)) << e.Testo();
+    ASSERT_EQ(attesa.Punti(), std::size_t(Record));
 
-    std::vector<std::size_t> detti;
-    MisuraImpedenza m;
-    ASSERT_TRUE(LeggiFileImpedenza(testo, m, e, [&](std::size_t record) {
-        detti.push_back(record);
-        return true;
-    }));
-    EXPECT_EQ(m.X, attesa.X);
-    EXPECT_EQ(m.Y, attesa.Y);
-    ASSERT_FALSE(detti.empty());
-    for (std::size_t k = 0; k < detti.size(); ++k) {
-        EXPECT_EQ(detti[k] % RecordPerAvanzamento, 0u);
-        EXPECT_LE(detti[k], std::size_t(Record));
-        EXPECT_TRUE(k == 0 || detti[k] > detti[k - 1]);
+    const std::thread::id chiamante = std::this_thread::get_id();
+    for (const std::size_t parti : {1, 2, 4, 8}) {
+        SCOPED_TRACE(std::to_string(parti) + " parts");
+        std::vector<std::size_t> detti;
+        bool altroFilo = false;
+        MisuraImpedenza m;
+        ASSERT_TRUE(LeggiFileImpedenzaInParti(testo, parti, m, e, [&](std::size_t record) {
+            detti.push_back(record);
+            altroFilo |= std::this_thread::get_id() != chiamante;
+            return true;
+        }));
+        EXPECT_EQ(m.X, attesa.X);
+        EXPECT_EQ(m.Y, attesa.Y);
+        EXPECT_FALSE(altroFilo);
+        ASSERT_FALSE(detti.empty());
+        for (std::size_t k = 0; k < detti.size(); ++k) {
+            EXPECT_EQ(detti[k] % RecordPerAvanzamento, 0u);
+            EXPECT_LE(detti[k], std::size_t(Record));
+            EXPECT_TRUE(k == 0 || detti[k] > detti[k - 1]);
+        }
+
+        const Punti prima = {{1, 2}};
+        MisuraImpedenza fermata = Curva(prima);
+        ErroreFile eFermata{7, "as it was"};
+        int chiamate = 0;
+        EXPECT_FALSE(LeggiFileImpedenzaInParti(testo, parti, fermata, eFermata, [&](std::size_t) {
+            ++chiamate;
+            return false;
+        }));
+        EXPECT_EQ(chiamate, 1);
+        EXPECT_EQ(PuntiDi(fermata), prima);
+        EXPECT_EQ(eFermata.riga, 7);
+        EXPECT_EQ(eFermata.motivo, "as it was");
     }
-
-    const Punti prima = {{1, 2}};
-    MisuraImpedenza fermata = Curva(prima);
-    ErroreFile eFermata{7, "as it was"};
-    int chiamate = 0;
-    EXPECT_FALSE(LeggiFileImpedenza(testo, fermata, eFermata, [&](std::size_t) { return ++chiamate < 2; }));
-    EXPECT_EQ(chiamate, 2);
-    EXPECT_EQ(PuntiDi(fermata), prima);
-    EXPECT_EQ(eFermata.riga, 7);
-    EXPECT_EQ(eFermata.motivo, "as it was");
+    // The import as it runs, the parts chosen by the processors.
+    MisuraImpedenza m;
+    ASSERT_TRUE(LeggiFileImpedenza(testo, m, e, [](std::size_t) { return true; }));
+    EXPECT_EQ(m.X, attesa.X);
 }
 
 TEST(LeggiFileImpedenza, TheImportSkipsLineOneTheToolsReadIt)
