@@ -18,7 +18,55 @@ const char* iconName(Icon i)
     return "?";
 }
 
+const char* buttonsName(Buttons b)
+{
+    switch (b) {
+    case Buttons::OK: return "OK";
+    case Buttons::YesNo: return "Yes/No";
+    case Buttons::YesNoCancel: return "Yes/No/Cancel";
+    }
+    return "?";
+}
+
+const char* answerName(Answer a)
+{
+    switch (a) {
+    case Answer::OK: return "OK";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+    case Answer::Cancel: return "Cancel";
+    }
+    return "?";
+}
+
 }  // namespace
+
+std::string Descrivi(const MessaggioVisto& m)
+{
+    return std::string("[") + iconName(m.icon) + ", " + buttonsName(m.buttons) + "] \"" + m.titolo +
+           "\": \"" + m.testo + "\" -> " + answerName(m.risposta);
+}
+
+Accoglienza::Accoglienza(MessaggiCopione& m, std::function<Answer(const MessaggioVisto&)> risposta)
+    : m_(m), prima_(std::move(m.fuoriCopione))
+{
+    m_.fuoriCopione = [this, risposta = std::move(risposta)](const MessaggioVisto& v) -> std::optional<Answer> {
+        MessaggioVisto preso = v;
+        preso.risposta = risposta(v);
+        accolti.push_back(preso);
+        return preso.risposta;
+    };
+}
+
+Accoglienza::~Accoglienza()
+{
+    m_.fuoriCopione = std::move(prima_);
+}
+
+Answer Accoglienza::RispostaPrima(const MessaggioVisto& m)
+{
+    return m.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
+}
 
 MessaggiCopione::~MessaggiCopione()
 {
@@ -64,13 +112,24 @@ Answer MessaggiCopione::show(const std::string& text, const std::string& title, 
     if (onShow)
         onShow(text);
     const Answer fallback = buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+    MessaggioVisto visto{text, title, icon, buttons, fallback};
+    if ((expected_.empty() || expected_.front().isInput) && fuoriCopione) {
+        if (const std::optional<Answer> presa = fuoriCopione(visto)) {
+            visto.risposta = *presa;
+            visti.push_back(visto);
+            return *presa;
+        }
+    }
     if (expected_.empty() || expected_.front().isInput) {
+        visti.push_back(visto);
         ADD_FAILURE() << "unexpected message box: title \"" << title << "\", text \"" << text
                       << "\", icon " << iconName(icon);
         return fallback;
     }
     const Box box = expected_.front();
     expected_.pop_front();
+    visto.risposta = box.answer;
+    visti.push_back(visto);
     if (box.captured)
         *box.captured = text;
     else

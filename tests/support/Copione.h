@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@
 #include "tests/support/StampaFinta.h"
 
 namespace bw::test {
+
+// A message box as it came, and the answer it was given.
+struct MessaggioVisto {
+    std::string testo, titolo;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::OK;
+    Answer risposta = Answer::OK;
+};
+std::string Descrivi(const MessaggioVisto& m);
 
 class MessaggiCopione : public MessageService {
 public:
@@ -45,6 +55,12 @@ public:
     // Runs as each message box comes, before it is answered: a test looks
     // there at what the program had done by then.
     std::function<void(const std::string& text)> onShow;
+    // Every message box shown, in order, with its answer: what a failure
+    // tells of what happened before it.
+    std::vector<MessaggioVisto> visti;
+    // A box that comes while none is expected goes here when it is set:
+    // an answer takes the box in (see Accoglienza), none fails the test.
+    std::function<std::optional<Answer>(const MessaggioVisto&)> fuoriCopione;
 
 private:
     struct Box {
@@ -58,6 +74,31 @@ private:
     };
     std::deque<Box> expected_;
     std::size_t shown_ = 0;
+};
+
+// A stretch of a test in which the program may show boxes that no script
+// names (the refusals, questions and notices of a change chosen at random):
+// each is taken in, answered by `risposta` and kept in `accolti`. Outside
+// the stretch a box nobody expects fails the test again.
+//
+//   {
+//       Accoglienza libere(a.fx.msg, [&](const MessaggioVisto& m) { return Answer::Yes; });
+//       ... the change ...
+//   }   // libere.accolti: what came
+class Accoglienza {
+public:
+    // By default OK for a box with OK alone, Yes for a question.
+    explicit Accoglienza(MessaggiCopione& m,
+                         std::function<Answer(const MessaggioVisto&)> risposta = RispostaPrima);
+    ~Accoglienza();
+    Accoglienza(const Accoglienza&) = delete;
+    Accoglienza& operator=(const Accoglienza&) = delete;
+    static Answer RispostaPrima(const MessaggioVisto& m);
+    std::vector<MessaggioVisto> accolti;
+
+private:
+    MessaggiCopione& m_;
+    std::function<std::optional<Answer>(const MessaggioVisto&)> prima_;
 };
 
 // The Open and Save As dialogs of a test: each expected dialog is answered
