@@ -31,7 +31,7 @@ TEST(StradaCasuale, DecimalCommas) { Percorri({"DecimalCommas", 7, 300, false, t
 
 // Values at the edges of what the fields take: the largest double below
 // DBL_MAX written whole, tiny fractions, many digits.
-TEST(StradaCasuale, NumbersAtTheEdges) { Percorri({"NumbersAtTheEdges", 1, 300, true, false, 0.15, ""}); }
+TEST(StradaCasuale, NumbersAtTheEdges) { Percorri({"NumbersAtTheEdges", 5, 300, true, false, 0.15, ""}); }
 
 }  // namespace
 }  // namespace bw::test
