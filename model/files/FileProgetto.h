@@ -11,7 +11,9 @@
 //
 // Field texts go in as the sheet shows them (a few have a default for an
 // empty field, "8" for the nominal impedance for example); design-state
-// numbers are written in full by NumeroInTesto. Line breaks inside a value
+// numbers are written in the digits that read back to the very same double
+// (NumeroEsatto), the shown displaced volume to 15 digits (NumeroInTesto).
+// Line breaks inside a value
 // (the comment's) become blanks, so that no value can break the lines.
 // The bytes are Windows-1252 when every character fits, otherwise UTF-8;
 // a file of either encoding is read, its lines measured in its own bytes
