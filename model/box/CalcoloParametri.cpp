@@ -1,6 +1,7 @@
 #include "model/box/CalcoloParametri.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/box/CalcoliCassa.h"
 #include "model/state/Numeri.h"
@@ -299,13 +300,18 @@ PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str)
     return p;
 }
 
-PianoCalcolo PianificaDriver(IngressiCalcolo in)
+PianoCalcolo PianificaDriver(IngressiCalcolo in, const StringTable& str)
 {
     for (const char* campo : {"txtpotenza", "txtimpedenza", "txtsensibilita", "txtxmax", "txtvolume"})
         if (in.campi[campo].empty())
             in.campi[campo] = "0";
+    return PianificaCalcolo(in, str);
+}
+
+PianoCalcolo PianificaDriver(IngressiCalcolo in)
+{
     const StringTable nessunMessaggio;
-    return PianificaCalcolo(in, nessunMessaggio);
+    return PianificaDriver(std::move(in), nessunMessaggio);
 }
 
 Raccomandazione RaccomandaCassa(double EBP, bool volumeVuoto)
