@@ -13,6 +13,7 @@
 #include "model/fields/CampiFoglio.h"
 #include "model/fields/OpzioniCassa.h"
 #include "model/files/FileProgetto.h"
+#include "model/state/Numeri.h"
 #include "tests/model/ProgettoProva.h"
 
 namespace bw {
@@ -119,6 +120,14 @@ std::string ValoreMassimo(const CampoFoglio& c)
         return "6";
     if (nome == "cmbnumdriver")
         return "4";
+    // The air must keep a density and a speed of sound, the other field at
+    // its standard value: rho = P0 28.9644 / ((t + 273.15) 8314.472) is
+    // finite up to a pressure of about 6.2e306 Pa and above 0 up to a
+    // temperature of about 2.1e304 C (the product in its divisor finite).
+    if (nome == "txtpressione")
+        return "6" + std::string(306, '0');
+    if (nome == "txttemperatura")
+        return "2" + std::string(304, '0');
     switch (c.contenuto) {
     case Contenuto::Numero:
     case Contenuto::Calcolato:
@@ -158,6 +167,11 @@ TEST(ProgettoLimiti, EveryFieldAtItsLargestAcceptedValueIsSavedAndOpensAgain)
         ASSERT_TRUE(CampoNelFile(d, c));
         d.*c.testo = ValoreMassimo(*campo);
         EXPECT_EQ(GiudicaValore(*campo, d.*c.testo), EsitoValore::Ammesso);
+        if (c.controllo == std::string("txtpressione") || c.controllo == std::string("txttemperatura")) {
+            const double t = Val(d.txttemperatura), P0 = Val(d.txtpressione);
+            const double rho = P0 * 28.9644 / ((t + 273.15) * 8314.472);
+            EXPECT_TRUE(std::isfinite(rho) && rho > 0 && std::isfinite(std::sqrt(1.400823478 * P0 / rho)));
+        }
         EsitoValore esito;
         EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
         DatiProgetto letto;
@@ -288,6 +302,43 @@ TEST(ProgettoLimiti, TheDesignsNumbersAtTheEdgesOfADoubleOpenAsTheyWereSaved)
     oltre.replace(oltre.find(riga), riga.size(), "RsAmplifier=17976931348623159" + std::string(292, '0'));
     EXPECT_FALSE(LeggiProgetto(oltre, Inglese(), d, e));
     EXPECT_NE(e.motivo.find("\"RsAmplifier=\" is too large"), std::string::npos) << e.Testo();
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// A temperature or a pressure each its field takes, that together give an
+// air without a density or speed of sound, is refused at the line of the
+// value that takes them away; the largest pressure that keeps them opens.
+TEST(ProgettoLimiti, AnAirWithoutDensityOrSpeedOfSoundIsRefusedAtItsLine)
+{
+    struct Caso {
+        std::string temperatura, pressione;
+        int riga;  // 0: opens
+    };
+    const Caso casi[] = {
+        {"22", "1" + std::string(308, '0'), 48},  // P0 28.9644 overflows
+        {"1" + std::string(308, '0'), "100800", 47},  // (t + 273.15) 8314.472 overflows: rho is 0
+        {"22", "6" + std::string(306, '0'), 0},
+        {"2" + std::string(304, '0'), "100800", 0},
+    };
+    for (const Caso& c : casi) {
+        DatiProgetto d = test::ProgettoReflex();
+        d.txttemperatura = c.temperatura;
+        d.txtpressione = c.pressione;
+        DatiProgetto letto;
+        ErroreFile e;
+        const bool aperto = LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e);
+        EXPECT_EQ(aperto, c.riga == 0) << e.Testo();
+        if (!aperto) {
+            EXPECT_EQ(e.riga, c.riga);
+            EXPECT_NE(e.motivo.find("give an air without a density or speed of sound"), std::string::npos)
+                << e.Testo();
+        }
+    }
 }
 
 }  // namespace
