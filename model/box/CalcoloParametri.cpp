@@ -132,8 +132,9 @@ bool Derivazione::Inserimento()
     const double Lces = Bl2 * Cms;
     const double Cmes = Mms / Bl2;
     const double Res = Bl2 / Rms;
-    if (!risultato("Cms", Cms) || !risultato("Rms", Rms) || !risultato("Lces", Lces) ||
-        !risultato("Cmes", Cmes) || !risultato("Res", Res))
+    // Lces and Cmes as their fields show them, in mH and uF.
+    if (!risultato("Cms", Cms) || !risultato("Rms", Rms) || !risultato("Lces", Lces * 1000) ||
+        !risultato("Cmes", Cmes * 1000000) || !risultato("Res", Res))
         return false;
     double Sd = 0;
     if (!AreaCono(Sd))
@@ -216,7 +217,7 @@ bool Derivazione::Impedenza()
     scrivi("txtrmes", Res);
     const double Lces = Res / (Qms * w);
     const double Cmes = Qms / (Res * w);
-    if (!risultato("Lces", Lces) || !risultato("Cmes", Cmes))
+    if (!risultato("Lces", Lces * 1000) || !risultato("Cmes", Cmes * 1000000))
         return false;
     scrivi("txtlces", Lces * 1000);
     const std::string testoCmes = FormattaNumero(Cmes * 1000000);
