@@ -154,6 +154,54 @@ TEST(LimitiProgetto, AnAirTheClosedBoxCannotFollowIsRefusedAndTheProjectOpensAga
     EXPECT_NEAR(b.s.Fc, 45.6 * std::sqrt((Val(b.t("txtvas")) / Vb + 1) / 1.15), 1e-9 * Fc);
 }
 
+// A closed box designed at 6.6 times the Vas of 110000 Pa; Default would
+// bring the air back to 101325 Pa, the Vas down with it, and the box beyond
+// its largest: Default is refused with the box's message and changes
+// nothing, the box tab re-designs nothing.
+TEST(LimitiProgetto, DefaultTheClosedBoxCannotFollowChangesNothing)
+{
+    Banco b;
+    ProgettaConCalcola(b.a, Woofer65(), "chi");
+    b.f().TabStrip1->Select(std::string("imp"));
+    b.digitaEsci("imp", "txtpressione", "110000");
+    b.a.fx.msg.expect("Warning!\nWith the above changes have been made several changes to the project",
+                      "Information", Icon::Information);
+    b.f().TabStrip1->Select(std::string("chi"));
+    b.a.fx.msg.verify();
+    const double Vas110 = VasDaCompliance(45.6, 0.013, 130, 110000);
+    ASSERT_NEAR(b.s.Vas, Vas110, 1e-9 * Vas110);
+    b.digitaEsci("chi", "txtvolnetto", "168");  // below Vas110 / 0.15 = 169.6 litres
+    ASSERT_EQ(b.s.VbChiusa, 0.168);
+
+    b.f().TabStrip1->Select(std::string("imp"));
+    const std::string velocita = b.t("txtvelocita"), vas = b.t("txtvas");
+    const double rho = b.s.DensitaAria, c = b.s.VelSuono;
+    const double massimo = VasDaCompliance(45.6, 0.013, 130, 101325) / 0.15;
+    ASSERT_GT(0.168, massimo);
+    b.s.Modificato = false;
+    b.a.fx.msg.expect(b.a.p.str(292) + FormattaNumero(massimo * 1000), "Error", Icon::Critical);
+    b.f().findChild<QPushButton*>("cmddefault")->click();
+    b.a.fx.msg.verify();
+    EXPECT_EQ(b.t("txtpressione"), "110000");
+    EXPECT_EQ(b.t("txtvelocita"), velocita);
+    EXPECT_EQ(b.t("txtvas"), vas);
+    EXPECT_EQ(b.s.PressioneAtm, 110000);
+    EXPECT_EQ(b.s.DensitaAria, rho);
+    EXPECT_EQ(b.s.VelSuono, c);
+    EXPECT_NEAR(b.s.Vas, Vas110, 1e-9 * Vas110);
+    EXPECT_FALSE(b.s.AriaCambiata);
+    EXPECT_FALSE(b.s.Modificato);
+    // The box tab brings the typed volume's change up to date, in the air
+    // of 110000 Pa: Fc = Fs sqrt((Vas / Vb + 1) / 1.15) in an empty box.
+    b.a.fx.msg.expect("Warning!\nWith the above changes have been made several changes to the project",
+                      "Information", Icon::Information);
+    b.f().TabStrip1->Select(std::string("chi"));
+    b.a.fx.msg.verify();
+    EXPECT_EQ(b.s.VbChiusa, 0.168);
+    const double Fc = 45.6 * std::sqrt((Vas110 / 0.168 + 1) / 1.15);
+    EXPECT_NEAR(b.s.Fc, Fc, 1e-9 * Fc);
+}
+
 // A temperature or pressure whose air has no density or speed of sound (a
 // pressure of 1e308 Pa overflows the density, a temperature of 1e308 C
 // leaves none) is refused on leave of its field: message 620, the text back
