@@ -34,9 +34,11 @@
 #include <QtGlobal>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/box/Aria.h"
 #include "model/box/Condotto.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -279,16 +281,24 @@ public:
     // --- Air (FrmthsmAria.cpp) --------------------------------------------
     void txttemperatura_Change();
     void txtpressione_Change();
-    // Leaving the fields: a refused text takes the focus back.
+    // Entering the fields: the air as it stands, for a refused change to
+    // put back. Leaving them: a refused text takes the focus back.
+    void txttemperatura_GotFocus();
+    void txtpressione_GotFocus();
     void txttemperatura_LostFocus();
     void txtpressione_LostFocus();
     void cmddefault_Click();
+    // The box designed on the sheet, whose re-design a new air must allow.
+    CassaDelFoglio CassaProgettata() const;
 
     // The temperature and pressure texts against which leaving those fields
     // decides whether the air changed: the texts shown when the Settings
     // page was last selected, or before the last Default.
     std::string TemperaturaPrecedente;
     std::string PressionePrecedente;
+    // The air, the Vas and their texts when an air field was last entered
+    // with a value its leave takes (none before the first entry).
+    std::optional<AriaDelFoglio> AriaAllIngresso;
 
     // --- The project file (FrmthsmProgetto.cpp) ---------------------------
     // Save Project: to the project's own file, asking for a name while it

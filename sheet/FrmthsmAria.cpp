@@ -2,6 +2,7 @@
 #include "sheet/Frmthsm.h"
 
 #include "model/box/Aria.h"
+#include "model/state/Numeri.h"
 #include "platform/Program.h"
 
 namespace bw {
@@ -10,10 +11,21 @@ void Frmthsm::CollegaAria()
 {
     txttemperatura->Change = [this] { txttemperatura_Change(); };
     txtpressione->Change = [this] { txtpressione_Change(); };
+    txttemperatura->GotFocus = [this] { txttemperatura_GotFocus(); };
+    txtpressione->GotFocus = [this] { txtpressione_GotFocus(); };
     txttemperatura->LostFocus = [this] { txttemperatura_LostFocus(); };
     txtpressione->LostFocus = [this] { txtpressione_LostFocus(); };
     if (auto* b = controllo<CommandButton>("cmddefault"))
         b->Click = [this] { cmddefault_Click(); };
+}
+
+CassaDelFoglio Frmthsm::CassaProgettata() const
+{
+    if (TabStrip1->IndexOf("chi") != 0)
+        return CassaDelFoglio::Chiusa;
+    if (TabStrip1->IndexOf("ref") != 0)
+        return CassaDelFoglio::Reflex;
+    return CassaDelFoglio::Nessuna;
 }
 
 void Frmthsm::txttemperatura_Change()
@@ -28,24 +40,45 @@ void Frmthsm::txtpressione_Change()
     PressioneCambiata(m, Text("txtpressione"));
 }
 
+// The air as it stands on entry; a field entered again after its leave
+// refused a text without a value keeps the air of its last good entry.
+void Frmthsm::txttemperatura_GotFocus()
+{
+    const std::string t = Text("txttemperatura");
+    if (t == "0" || SenzaValore(t))
+        return;
+    Modello m = p_.modello();
+    AriaAllIngresso = AriaAttuale(m);
+}
+
+void Frmthsm::txtpressione_GotFocus()
+{
+    if (Val(Text("txtpressione")) == 0)
+        return;
+    Modello m = p_.modello();
+    AriaAllIngresso = AriaAttuale(m);
+}
+
 void Frmthsm::txttemperatura_LostFocus()
 {
     Modello m = p_.modello();
-    if (!TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente))
+    const AriaDelFoglio prima = AriaAllIngresso.value_or(AriaAttuale(m));
+    if (!TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente, prima, CassaProgettata()))
         txttemperatura->SetFocus();
 }
 
 void Frmthsm::txtpressione_LostFocus()
 {
     Modello m = p_.modello();
-    if (!PressioneLasciata(m, Text("txtpressione"), PressionePrecedente))
+    const AriaDelFoglio prima = AriaAllIngresso.value_or(AriaAttuale(m));
+    if (!PressioneLasciata(m, Text("txtpressione"), PressionePrecedente, prima, CassaProgettata()))
         txtpressione->SetFocus();
 }
 
 void Frmthsm::cmddefault_Click()
 {
     Modello m = p_.modello();
-    AriaPredefinita(m, TemperaturaPrecedente, PressionePrecedente);
+    AriaPredefinita(m, TemperaturaPrecedente, PressionePrecedente, CassaProgettata());
 }
 
 }  // namespace bw

@@ -141,10 +141,17 @@ bool Frmthsm::RsCambiata(double Rs)
     }
     IngressiCalcolo in = IngressiDelFoglio();
     in.Rs = Rs;
-    const PianoCalcolo driver = PianificaDriver(std::move(in));
-    // A driver the fields cannot give (an opened project's, designed with
-    // the Qts its field holds) does not depend on Rs: it stays.
+    const PianoCalcolo driver = PianificaDriver(std::move(in), p_.str);
     if (driver.esito != EsitoCalcolo::Pronto) {
+        // A driver the fields give with the resistance in use but not with
+        // this one (its Qts no finite positive number) is refused with
+        // Compute's own message; one they cannot give at all (an opened
+        // project's, designed with the Qts its field holds) does not depend
+        // on Rs: it stays.
+        if (PianificaDriver(IngressiDelFoglio()).esito == EsitoCalcolo::Pronto) {
+            p_.msg.show(driver.avviso.testo, driver.avviso.titolo, driver.avviso.icona, Buttons::OK);
+            return false;
+        }
         s.Rs = Rs;
         return true;
     }

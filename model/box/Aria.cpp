@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "model/box/CalcoliCassa.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
 #include "model/state/DesignState.h"
 #include "model/state/Finestre.h"
 #include "model/state/Numeri.h"
 
 namespace bw {
+
+using interno::Positivi;
 
 namespace {
 
@@ -30,26 +34,41 @@ void RicalcolaAria(Modello& m)
     }
 }
 
-// Whether air of t degrees C and P0 Pa has a density and a speed of sound
-// that are numbers: an absurd text ("1e308") would overflow them, and an
-// infinite speed of sound must not reach the state, a field or a curve.
-bool AriaCalcolabile(double t, double P0)
-{
-    const double rho = DensitaDellAria(t, P0);
-    return std::isfinite(rho) && std::isfinite(VelocitaDelSuono(P0, rho));
-}
-
 void Rifiuta(Modello& m)
 {
     m.msg.show(m.str(125), m.str(108), Icon::Critical, Buttons::OK);
 }
 
-void AriaLasciata(Modello& m, std::string_view testo, std::string_view riferimento)
+bool StessaAria(const CondizioniAria& a, const CondizioniAria& b)
 {
+    return a.TempAria == b.TempAria && a.PressioneAtm == b.PressioneAtm && a.DensitaAria == b.DensitaAria &&
+           a.VelSuono == b.VelSuono;
+}
+
+// An air field left with a value: an air that cannot be worked with, or a
+// change of it the box on the sheet cannot follow, is refused and the sheet
+// put back as it was when the field was entered; otherwise a text other
+// than the reference is a change of the project.
+bool AriaLasciata(Modello& m, double t, double P0, std::string_view testo, std::string_view riferimento,
+                  const AriaDelFoglio& prima, CassaDelFoglio cassa)
+{
+    if (!AriaAmmessa(t, P0)) {
+        m.msg.show(m.str(620), m.str(108), Icon::Critical, Buttons::OK);
+        RimettiAria(m, prima);
+        return false;
+    }
+    const CondizioniAria& ora = m.s;
+    if (!StessaAria(ora, prima.aria))
+        if (const auto rifiuto = PianificaAria(m, ora, cassa)) {
+            m.msg.show(rifiuto->testo, rifiuto->titolo, rifiuto->icona, Buttons::OK);
+            RimettiAria(m, prima);
+            return false;
+        }
     if (testo != riferimento) {
         m.s.AriaCambiata = true;
         SegnaModificato(m);
     }
+    return true;
 }
 
 // Whether the state already holds the standard air.
@@ -65,6 +84,55 @@ bool AriaStandardGiaImpostata(const CondizioniAria& s)
 }
 
 }  // namespace
+
+bool AriaAmmessa(double t, double P0)
+{
+    const double rho = DensitaDellAria(t, P0);
+    const double c = VelocitaDelSuono(P0, rho);
+    return Positivi(rho, c);
+}
+
+AriaDelFoglio AriaAttuale(Modello& m)
+{
+    Controlli& f = m.sheet();
+    AriaDelFoglio a;
+    a.aria = m.s;
+    a.Vas = m.s.Vas;
+    a.temperatura = f.Text("txttemperatura");
+    a.pressione = f.Text("txtpressione");
+    a.velocita = f.Text("txtvelocita");
+    a.vas = f.Text("txtvas");
+    return a;
+}
+
+void RimettiAria(Modello& m, const AriaDelFoglio& prima)
+{
+    // The design first: the texts written after it read as the air the
+    // design already holds, so their Change rules leave it alone.
+    static_cast<CondizioniAria&>(m.s) = prima.aria;
+    m.s.Vas = prima.Vas;
+    Controlli& f = m.sheet();
+    f.SetText("txttemperatura", prima.temperatura);
+    f.SetText("txtpressione", prima.pressione);
+    f.SetText("txtvelocita", prima.velocita);
+    f.SetText("txtvas", prima.vas);
+    static_cast<CondizioniAria&>(m.s) = prima.aria;
+    m.s.Vas = prima.Vas;
+}
+
+std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria, CassaDelFoglio cassa)
+{
+    if (cassa == CassaDelFoglio::Nessuna)
+        return std::nullopt;
+    // The design as the box tab would find it, the sheet as it stands.
+    DesignState s = m.s;
+    static_cast<CondizioniAria&>(s) = aria;
+    if (s.CasVasDerivato > 0)
+        s.Vas = s.CasVasDerivato * aria.DensitaAria * aria.VelSuono * aria.VelSuono;
+    s.AriaCambiata = true;
+    Modello prova{s, m.msg, m.str, m.finestre};
+    return cassa == CassaDelFoglio::Chiusa ? RifiutoAggiornaCassaChiusa(prova) : RifiutoAggiornaCassaReflex(prova);
+}
 
 double DensitaDellAria(double t, double P0)
 {
@@ -102,7 +170,7 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
     const double t = Val(testo);
     // The air already at this temperature (the page writing the state's own
     // value, a "25.0" for a 25) is not worked out again.
-    if (t < -273.0 || t == m.s.TempAria || !AriaCalcolabile(t, m.s.PressioneAtm))
+    if (t < -273.0 || t == m.s.TempAria || !AriaAmmessa(t, m.s.PressioneAtm))
         return;
     m.s.TempAria = t;
     RicalcolaAria(m);
@@ -111,41 +179,49 @@ void TemperaturaCambiata(Modello& m, std::string_view testo)
 void PressioneCambiata(Modello& m, std::string_view testo)
 {
     const double P0 = Val(testo);
-    if (P0 == 0 || P0 == m.s.PressioneAtm || !AriaCalcolabile(m.s.TempAria, P0))
+    if (P0 == 0 || P0 == m.s.PressioneAtm || !AriaAmmessa(m.s.TempAria, P0))
         return;
     m.s.PressioneAtm = P0;
     RicalcolaAria(m);
 }
 
-bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento)
+bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
+                         const AriaDelFoglio& prima, CassaDelFoglio cassa)
 {
     if (testo == "0" || SenzaValore(testo)) {
         Rifiuta(m);
         return false;
     }
-    AriaLasciata(m, testo, riferimento);
-    return true;
+    return AriaLasciata(m, Val(testo), m.s.PressioneAtm, testo, riferimento, prima, cassa);
 }
 
-bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento)
+bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
+                       const AriaDelFoglio& prima, CassaDelFoglio cassa)
 {
     if (Val(testo) == 0) {
         Rifiuta(m);
         return false;
     }
-    AriaLasciata(m, testo, riferimento);
-    return true;
+    return AriaLasciata(m, m.s.TempAria, Val(testo), testo, riferimento, prima, cassa);
 }
 
-void AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
-                     std::string& pressionePrecedente)
+bool AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
+                     std::string& pressionePrecedente, CassaDelFoglio cassa)
 {
     Controlli& f = m.sheet();
-    temperaturaPrecedente = f.Text("txttemperatura");
-    pressionePrecedente = f.Text("txtpressione");
     // The standard air already set stays exactly as it is; another air
     // returns to it by the fields' own formula, and a derived Vas with it.
     const bool ariaNuova = !AriaStandardGiaImpostata(m.s);
+    if (ariaNuova) {
+        CondizioniAria standard;
+        AriaStandard(standard);
+        if (const auto rifiuto = PianificaAria(m, standard, cassa)) {
+            m.msg.show(rifiuto->testo, rifiuto->titolo, rifiuto->icona, Buttons::OK);
+            return false;
+        }
+    }
+    temperaturaPrecedente = f.Text("txttemperatura");
+    pressionePrecedente = f.Text("txtpressione");
     if (ariaNuova) {
         m.s.TempAria = TemperaturaStandard;
         m.s.PressioneAtm = PressioneStandard;
@@ -160,6 +236,7 @@ void AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
                        f.Text("txtpressione") != pressionePrecedente || ariaNuova;
     if (m.s.AriaCambiata)
         SegnaModificato(m);
+    return true;
 }
 
 }  // namespace bw

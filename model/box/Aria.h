@@ -9,12 +9,15 @@
 // so that a look at the Settings page or Default over the standard air
 // changes no number of the design.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/state/Messaggi.h"
+#include "model/state/ValoriProgetto.h"
+
 namespace bw {
 
-struct CondizioniAria;
 struct Modello;
 
 // Molar mass of dry air (kg/kmol) and universal gas constant (J/(kmol K));
@@ -29,6 +32,11 @@ inline constexpr double PressioneStandard = 101325;   // Pa
 double DensitaDellAria(double t, double P0);
 // Adiabatic speed of sound (m/s) in air of pressure P0 and density rho.
 double VelocitaDelSuono(double P0, double rho);
+
+// Whether air of t degrees C and P0 Pa can be worked with: its density and
+// its speed of sound both finite numbers above 0 (a huge pressure
+// overflows them, a huge temperature leaves no density).
+bool AriaAmmessa(double t, double P0);
 
 // The standard air: 25 degrees C, 101325 Pa, and the density and speed of
 // sound of the formulas above (1.1838908393237058 kg/m3, 346.2535080618973
@@ -53,23 +61,58 @@ bool SenzaValore(std::string_view testo);
 void TemperaturaCambiata(Modello& m, std::string_view testo);
 void PressioneCambiata(Modello& m, std::string_view testo);
 
-// The leave rules. A refused text shows message 125 and answers false: the
+// The air of the design, the Vas of the driver, and the texts of the
+// fields that show them: what the sheet held when an air field was entered
+// (or Default pressed), and what a refused change of the air puts back.
+struct AriaDelFoglio {
+    CondizioniAria aria;
+    double Vas = 0;
+    std::string temperatura, pressione, velocita, vas;
+};
+AriaDelFoglio AriaAttuale(Modello& m);
+// The air, Vas and texts of `prima` back in the design and on the Settings
+// and Parameters pages; no Change rule works anything out again.
+void RimettiAria(Modello& m, const AriaDelFoglio& prima);
+
+// The box on the sheet, whose re-design a change of the air must allow.
+enum class CassaDelFoglio { Nessuna, Chiusa, Reflex };
+
+// A change of the air to `aria` planned against the box on the sheet: the
+// design as it would stand (the new air, and a Vas that Compute derived
+// following it), and in it the re-design the box tab would make when next
+// selected, worked out without writing or showing anything. That
+// re-design's refusal (message 292 for a closed box that the new Vas makes
+// too large, for instance), or none when the box can follow the air.
+std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria, CassaDelFoglio cassa);
+
+// The leave rules. A refused text shows its message and answers false: the
 // caller puts the focus back into the field. The temperature refuses the
 // text "0" and a text without a value; the pressure refuses every text that
 // reads as 0, empty included (the Change rule ignores those, so the field
-// would show a pressure the design does not use). An accepted text that differs from
-// the reference (the text shown when the Settings page was selected or
-// before the last Default) sets AriaCambiata and marks the project modified.
-bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento);
-bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento);
+// would show a pressure the design does not use); both with message 125,
+// the text left for the builder to correct. A value whose air has no
+// density or speed of sound to work with (AriaAmmessa, with the other
+// field's value in the design) is refused with message 620, and a change of
+// the air that the box on the sheet cannot follow with the refusal of the
+// box's re-design (PianificaAria): after either, the air, the Vas and their
+// texts are those of `prima` again, AriaCambiata as it was. An accepted
+// text that differs from the reference (the text shown when the Settings
+// page was selected or before the last Default) sets AriaCambiata and
+// marks the project modified.
+bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
+                         const AriaDelFoglio& prima, CassaDelFoglio cassa);
+bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
+                       const AriaDelFoglio& prima, CassaDelFoglio cassa);
 
 // The Default button: the references take the texts shown now, the state
 // the standard air (the standard air already set stays exactly as it is),
 // the fields "25" and "101325" and the speed of sound. AriaCambiata tells
 // whether either field now differs from its reference or the state's air
 // changed; when it does the project is marked modified, so that the new air
-// is not lost without a question.
-void AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
-                     std::string& pressionePrecedente);
+// is not lost without a question. A box on the sheet that cannot follow
+// the standard air (PianificaAria) refuses it: its message, and nothing
+// changes (the references neither); the answer is then false.
+bool AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
+                     std::string& pressionePrecedente, CassaDelFoglio cassa);
 
 }  // namespace bw

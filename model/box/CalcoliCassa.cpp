@@ -101,21 +101,30 @@ void MostraTaglio(Modello& m, double F3)
     m.finestre.Finestra(NomeFinestra::frmgrafcassa).SetText("txtF3dB", F3 > 0 ? FormattaNumero(F3) : "****");
 }
 
-void MostraErrore(Modello& m, Esito e)
+Avviso AvvisoErrore(const StringTable& str, Esito e)
 {
-    const StringTable& str = m.str;
     switch (e) {
     case Esito::Ok:
-        return;
+        break;
     case Esito::Logaritmo:
+        return {str(191), str(108), Icon::Critical};
+    case Esito::Cassa:
+        return {str(284), str(108), Icon::Critical};
+    case Esito::Condotto:
+        return {str(285), str(108), Icon::Critical};
+    }
+    return {};
+}
+
+void MostraErrore(Modello& m, Esito e)
+{
+    if (e == Esito::Logaritmo) {
         MessaggioLogaritmo(m.msg, m.str);
         return;
-    case Esito::Cassa:
-        m.msg.show(str(284), str(108), Icon::Critical);
-        return;
-    case Esito::Condotto:
-        m.msg.show(str(285), str(108), Icon::Critical);
-        return;
+    }
+    if (e != Esito::Ok) {
+        const Avviso a = AvvisoErrore(m.str, e);
+        m.msg.show(a.testo, a.titolo, a.icona);
     }
 }
 

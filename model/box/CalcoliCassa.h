@@ -20,6 +20,7 @@
 
 #include "model/box/Condotto.h"
 #include "model/state/DesignState.h"
+#include "model/state/Messaggi.h"
 
 namespace bw {
 
@@ -81,6 +82,9 @@ namespace interno {
 // 191), a box that cannot be computed (284), a port that cannot be (285).
 enum class Esito { Ok, Logaritmo, Cassa, Condotto };
 
+// The message of a failed computation (critical icon, title 108), for a
+// plan that shows nothing itself; empty for Ok.
+Avviso AvvisoErrore(const StringTable& str, Esito e);
 // Shows the message of a failed computation (critical icon, title 108).
 void MostraErrore(Modello& m, Esito e);
 // True when `e` is a failure, after showing its message.

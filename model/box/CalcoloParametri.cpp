@@ -1,6 +1,7 @@
 #include "model/box/CalcoloParametri.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/box/CalcoliCassa.h"
 #include "model/state/Numeri.h"
@@ -131,8 +132,9 @@ bool Derivazione::Inserimento()
     const double Lces = Bl2 * Cms;
     const double Cmes = Mms / Bl2;
     const double Res = Bl2 / Rms;
-    if (!risultato("Cms", Cms) || !risultato("Rms", Rms) || !risultato("Lces", Lces) ||
-        !risultato("Cmes", Cmes) || !risultato("Res", Res))
+    // Lces and Cmes as their fields show them, in mH and uF.
+    if (!risultato("Cms", Cms) || !risultato("Rms", Rms) || !risultato("Lces", Lces * 1000) ||
+        !risultato("Cmes", Cmes * 1000000) || !risultato("Res", Res))
         return false;
     double Sd = 0;
     if (!AreaCono(Sd))
@@ -215,7 +217,7 @@ bool Derivazione::Impedenza()
     scrivi("txtrmes", Res);
     const double Lces = Res / (Qms * w);
     const double Cmes = Qms / (Res * w);
-    if (!risultato("Lces", Lces) || !risultato("Cmes", Cmes))
+    if (!risultato("Lces", Lces * 1000) || !risultato("Cmes", Cmes * 1000000))
         return false;
     scrivi("txtlces", Lces * 1000);
     const std::string testoCmes = FormattaNumero(Cmes * 1000000);
@@ -299,13 +301,18 @@ PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str)
     return p;
 }
 
-PianoCalcolo PianificaDriver(IngressiCalcolo in)
+PianoCalcolo PianificaDriver(IngressiCalcolo in, const StringTable& str)
 {
     for (const char* campo : {"txtpotenza", "txtimpedenza", "txtsensibilita", "txtxmax", "txtvolume"})
         if (in.campi[campo].empty())
             in.campi[campo] = "0";
+    return PianificaCalcolo(in, str);
+}
+
+PianoCalcolo PianificaDriver(IngressiCalcolo in)
+{
     const StringTable nessunMessaggio;
-    return PianificaCalcolo(in, nessunMessaggio);
+    return PianificaDriver(std::move(in), nessunMessaggio);
 }
 
 Raccomandazione RaccomandaCassa(double EBP, bool volumeVuoto)

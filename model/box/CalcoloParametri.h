@@ -74,6 +74,8 @@ PianoCalcolo PianificaCalcolo(const IngressiCalcolo& in, const StringTable& str)
 // text. An opened project's driver and the driver of a new amplifier
 // resistance are derived so.
 PianoCalcolo PianificaDriver(IngressiCalcolo in);
+// The same, with the refusal's message in the language of `str`.
+PianoCalcolo PianificaDriver(IngressiCalcolo in, const StringTable& str);
 
 // --- The recommendation ------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "model/box/CalcoliCassa.h"
@@ -23,43 +24,62 @@ struct Chiusa {
     interno::Risposta risposta;
 };
 
-// Refuses a net volume too large for the drivers in use: the message names
-// the largest there is, in litres as the sheet shows volumes.
-bool RifiutaVolume(Modello& m, double VasT)
+// The refusal of a net volume too large for the drivers in use: the
+// message names the largest there is, in litres as the sheet shows volumes.
+Avviso VolumeRifiutato(const Modello& m, double VasT)
 {
     const StringTable& str = m.str;
-    m.msg.show(str(292) + FormattaNumero(VolumeChiusaMassimo(VasT, m.s.CoeffK) * 1000), str(108),
-               Icon::Critical);
+    return {str(292) + FormattaNumero(VolumeChiusaMassimo(VasT, m.s.CoeffK) * 1000), str(108),
+            Icon::Critical};
+}
+
+bool RifiutaVolume(Modello& m, double VasT)
+{
+    const Avviso a = VolumeRifiutato(m, VasT);
+    m.msg.show(a.testo, a.titolo, a.icona);
+    return false;
+}
+
+// Shows a refusal, if there is one: true when there was none.
+bool Riuscito(Modello& m, const std::optional<Avviso>& rifiuto)
+{
+    if (!rifiuto)
+        return true;
+    m.msg.show(rifiuto->testo, rifiuto->titolo, rifiuto->icona);
     return false;
 }
 
 // Apparent volume, resonance, -3 dB frequency, pole frequency and response
-// of a closed box of net volume Vb (m3) aligned to Qtc. False, after its
-// message, when the box cannot be computed or is too large for the drivers.
-bool CalcolaChiusa(Modello& m, double Qtc, double Vb, Chiusa& c)
+// of a closed box of net volume Vb (m3) aligned to Qtc; reads the design
+// and the sheet, writes nothing. The refusal's message when the box cannot
+// be computed or is too large for the drivers.
+std::optional<Avviso> CalcolaChiusa(Modello& m, double Qtc, double Vb, Chiusa& c)
 {
     const DesignState& s = m.s;
+    const auto errore = [&m](Esito e) { return std::optional<Avviso>(interno::AvvisoErrore(m.str, e)); };
     c.VasT = s.NumDriver * s.Vas;
     c.Qtc = Qtc;
     c.Vb = Vb;
     if (!Positivi(c.VasT, Qtc, Vb, s.CoeffK))
-        return !Fallito(m, Esito::Cassa);
+        return errore(Esito::Cassa);
     c.VolApp = Vb * Gamma / s.CoeffK;
     c.Fs = interno::FsInUso(m);
     if (!Positivi(c.VolApp, c.Fs))
-        return !Fallito(m, Esito::Cassa);
+        return errore(Esito::Cassa);
     // The box's air spring stiffens the driver's: Fc = Fs * r, never at or
     // below Fs.
     if (!VolumeChiusaAmmesso(Vb, c.VasT, s.CoeffK))
-        return RifiutaVolume(m, c.VasT);
+        return VolumeRifiutato(m, c.VasT);
     c.Fc = c.Fs * RapportoChiusa(c.VasT, Vb, s.CoeffK);
     // -3 dB of the second-order high-pass of total Q Qtc.
     const double x = 1 / (Qtc * Qtc) - 2;
     c.F3 = c.Fc * std::sqrt((x + std::sqrt(x * x + 4)) / 2);
     c.Fpolo = std::sqrt(c.Fc * c.Fs);
     if (!Positivi(c.Fc, c.F3, c.Fpolo))
-        return !Fallito(m, Esito::Cassa);
-    return !Fallito(m, interno::CalcolaRispostaChiusa(Qtc, c.Fc, c.risposta));
+        return errore(Esito::Cassa);
+    if (const Esito e = interno::CalcolaRispostaChiusa(Qtc, c.Fc, c.risposta); e != Esito::Ok)
+        return errore(e);
+    return std::nullopt;
 }
 
 // Stores the alignment, the volumes and the frequencies of a computed box.
@@ -142,7 +162,7 @@ bool ProgettaCassaChiusa(Modello& m)
         return false;
     }
     Chiusa c;
-    if (!CalcolaChiusa(m, Qtc, Vb, c))
+    if (!Riuscito(m, CalcolaChiusa(m, Qtc, Vb, c)))
         return false;
 
     ApplicaChiusa(m.s, c);
@@ -159,18 +179,24 @@ bool ProgettaCassaChiusa(Modello& m)
 bool RicalcolaCassaChiusa(Modello& m)
 {
     Chiusa c;
-    if (!CalcolaChiusa(m, Val(m.sheet().Text("cmballi")), m.s.VbChiusa, c))
+    if (!Riuscito(m, CalcolaChiusa(m, Val(m.sheet().Text("cmballi")), m.s.VbChiusa, c)))
         return false;
     ApplicaChiusa(m.s, c);
     Disegna(m, c);
     return true;
 }
 
+std::optional<Avviso> RifiutoAggiornaCassaChiusa(Modello& m)
+{
+    Chiusa c;
+    return CalcolaChiusa(m, Val(m.sheet().Text("cmballi")), m.s.VbChiusa, c);
+}
+
 bool AggiornaCassaChiusa(Modello& m)
 {
     Controlli& f = m.sheet();
     Chiusa c;
-    if (!CalcolaChiusa(m, Val(f.Text("cmballi")), m.s.VbChiusa, c))
+    if (!Riuscito(m, CalcolaChiusa(m, Val(f.Text("cmballi")), m.s.VbChiusa, c)))
         return false;
     ApplicaChiusa(m.s, c);
     Disegna(m, c);
@@ -185,7 +211,7 @@ bool CambiaKCassaChiusa(Modello& m, double Vb)
 {
     Controlli& f = m.sheet();
     Chiusa c;
-    if (!CalcolaChiusa(m, Val(f.Text("cmballi")), Vb, c))
+    if (!Riuscito(m, CalcolaChiusa(m, Val(f.Text("cmballi")), Vb, c)))
         return false;
     ApplicaChiusa(m.s, c);
     f.SetText("txtfreriso", FormattaNumero(c.Fpolo));
@@ -223,7 +249,7 @@ bool RiprogettaChiusaDaVolume(Modello& m, double Vb)
     // The alignment the volume gives: Qtc = Qts * r.
     const double Qtc = s.Qts * RapportoChiusa(VasT, Vb, s.CoeffK);
     Chiusa c;
-    if (!CalcolaChiusa(m, Qtc, Vb, c))
+    if (!Riuscito(m, CalcolaChiusa(m, Qtc, Vb, c)))
         return false;
 
     Controlli& f = m.sheet();

@@ -6,6 +6,10 @@
 // Each procedure returns false when it could not compute (a message was then
 // shown and nothing changed) and true otherwise.
 
+#include <optional>
+
+#include "model/state/Messaggi.h"
+
 namespace bw {
 
 struct Modello;
@@ -45,6 +49,12 @@ double QtcMinimoRiempita(double Qts, double k);
 // a box resonance at or below Fs; with a filled box, at or below
 // QtcMinimoRiempita) is refused with a message naming the lowest Qtc.
 bool ProgettaCassaChiusa(Modello& m);
+
+// The refusal AggiornaCassaChiusa would show in the design and on the
+// sheet as they stand (the box tab's re-design after a change of the air or
+// of an option), worked out without writing or showing anything; none when
+// it would design the box.
+std::optional<Avviso> RifiutoAggiornaCassaChiusa(Modello& m);
 
 // An opened project: the net volume stays; Fc, the -3 dB frequency and the
 // response follow from the alignment combo. No field is written.

@@ -1,6 +1,7 @@
 #include "model/box/CassaReflex.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -138,93 +139,124 @@ bool FbDaVolumeNetto(Modello& m)
     return true;
 }
 
+namespace {
+
+// What the box tab's re-design of a vented box writes after the air or an
+// option changed, worked out from the design and the sheet as they stand.
+struct PianoAggiornaReflex {
+    bool trapezio = false;
+    bool rettangoloDaMostrare = false;  // a rectangle with its side b is shown again as one
+    double volApparente = 0;
+    // What follows the volumes: nothing, a new tuning from the ports as
+    // built (new air), the ports re-sized for the kept tuning (new air, no
+    // length to tune by), or the response for the kept tuning (an option).
+    enum class Seguito { Niente, Riaccorda, Ridimensiona, Risposta } seguito = Seguito::Niente;
+    double Fs = 0, VasT = 0, Fb = 0, sezione = 0;
+    bool rettangolare = false;
+    interno::PianoCondotto condotto;
+    interno::Risposta risposta;
+};
+
+// Reads the design and the sheet, writes nothing.
+Esito PianificaAggiornaReflex(Modello& m, PianoAggiornaReflex& p)
+{
+    const DesignState& s = m.s;
+    Controlli& f = m.sheet();
+    using Seguito = PianoAggiornaReflex::Seguito;
+    p.Fs = interno::FsInUso(m);
+    p.VasT = s.NumDriver * s.Vas;
+    p.trapezio = !f.Text("txtld").empty();
+    const FormaCondotto forma = FormaCondottoMostrata(f);
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        break;
+    case FormaCondotto::Rettangolare:
+        p.rettangoloDaMostrare = !f.Text("txtb").empty();
+        break;
+    }
+
+    if (!Positivi(s.PressioneAtm, s.CoeffK, s.VbReflex))
+        return Esito::Cassa;
+    const double Cab = s.VbReflex / (s.PressioneAtm * s.CoeffK);
+    p.volApparente = Cab * Gamma * s.PressioneAtm;
+
+    p.Fb = s.Fb;
+    p.sezione = s.SezioneCondotto;
+    if (s.AriaCambiata) {
+        Geometria g;
+        if (const Esito e = interno::LeggiCondotto(m, forma, g); e != Esito::Ok)
+            return e;
+        if (g.forma) {
+            p.rettangolare = SezioneDaiLati(*g.forma);
+            p.sezione = interno::SezioneDellaGeometria(g, p.sezione);
+            if (g.lunghezzaNumero) {
+                p.seguito = Seguito::Riaccorda;
+                if (const Esito e = interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione,
+                                                               p.sezione, p.Fb);
+                    e != Esito::Ok)
+                    return e;
+            } else {
+                p.seguito = Seguito::Ridimensiona;
+                if (const Esito e = interno::PianificaCondotto(m, *g.forma, p.Fb, p.volApparente, p.sezione,
+                                                               p.condotto);
+                    e != Esito::Ok)
+                    return e;
+            }
+        }
+    } else if (s.Cambiato) {
+        p.seguito = Seguito::Risposta;
+    }
+    if (p.seguito != Seguito::Niente)
+        return interno::CalcolaRispostaReflex(s.VbReflex, p.Fs, s.Qts, p.Fb, p.VasT, s.QL, p.risposta);
+    return Esito::Ok;
+}
+
+}  // namespace
+
+std::optional<Avviso> RifiutoAggiornaCassaReflex(Modello& m)
+{
+    PianoAggiornaReflex p;
+    if (const Esito e = PianificaAggiornaReflex(m, p); e != Esito::Ok)
+        return interno::AvvisoErrore(m.str, e);
+    return std::nullopt;
+}
+
 bool AggiornaCassaReflex(Modello& m)
 {
     const StringTable& str = m.str;
     DesignState& s = m.s;
     Controlli& f = m.sheet();
-    const double Fs = interno::FsInUso(m);
-    const double VasT = s.NumDriver * s.Vas;
-    const bool trapezio = !f.Text("txtld").empty();
-    const FormaCondotto forma = FormaCondottoMostrata(f);
-    // A rectangle with its side b is shown again as one.
-    bool rettangoloDaMostrare = false;
-    switch (forma) {
-    case FormaCondotto::Tondo:
-        break;
-    case FormaCondotto::Rettangolare:
-        rettangoloDaMostrare = !f.Text("txtb").empty();
-        break;
-    }
+    using Seguito = PianoAggiornaReflex::Seguito;
+    PianoAggiornaReflex p;
+    if (Fallito(m, PianificaAggiornaReflex(m, p)))
+        return false;
 
-    if (!Positivi(s.PressioneAtm, s.CoeffK, s.VbReflex))
-        return !Fallito(m, Esito::Cassa);
-    const double Cab = s.VbReflex / (s.PressioneAtm * s.CoeffK);
-    const double volApparente = Cab * Gamma * s.PressioneAtm;
-
-    // What follows the volumes: nothing, a new tuning from the ports as
-    // built (new air), the ports re-sized for the kept tuning (new air, no
-    // length to tune by), or the response for the kept tuning (an option).
-    enum class Seguito { Niente, Riaccorda, Ridimensiona, Risposta } seguito = Seguito::Niente;
-    double Fb = s.Fb;
-    double sezione = s.SezioneCondotto;
-    bool rettangolare = false;
-    interno::PianoCondotto condotto;
-    if (s.AriaCambiata) {
-        Geometria g;
-        if (Fallito(m, interno::LeggiCondotto(m, forma, g)))
-            return false;
-        if (g.forma) {
-            rettangolare = SezioneDaiLati(*g.forma);
-            sezione = interno::SezioneDellaGeometria(g, sezione);
-            if (g.lunghezzaNumero) {
-                seguito = Seguito::Riaccorda;
-                if (Fallito(m, interno::AccordoDaCondotto(s, Cab, g.lunghezza + 2 * g.correzione,
-                                                          sezione, Fb)))
-                    return false;
-            } else {
-                seguito = Seguito::Ridimensiona;
-                if (Fallito(m, interno::PianificaCondotto(m, *g.forma, Fb, volApparente,
-                                                          sezione, condotto)))
-                    return false;
-            }
-        }
-    } else if (s.Cambiato) {
-        seguito = Seguito::Risposta;
-    }
-    interno::Risposta risposta;
-    if (seguito != Seguito::Niente) {
-        if (Fallito(m, interno::CalcolaRispostaReflex(s.VbReflex, Fs, s.Qts, Fb, VasT, s.QL,
-                                                      risposta)))
-            return false;
-    }
-
-    if (trapezio) {
+    if (p.trapezio) {
         f.SetVisible("imgbox(0)", false);
         f.SetVisible("imgbox(1)", true);
         f.SetEnabled("lblLD", true);
         f.SetEnabled("txtld", true);
         f.SetText("cmbforma", str(503));
     }
-    if (rettangoloDaMostrare)
+    if (p.rettangoloDaMostrare)
         interno::MostraCondottoRettangolare(m);
     f.SetText("txtvolnetto", FormattaNumero(s.VbReflex * 1000));
-    s.VolApparenteReflex = volApparente;
-    f.SetText("txtvolappa", FormattaNumero(volApparente * 1000));
-    if (seguito == Seguito::Niente)
+    s.VolApparenteReflex = p.volApparente;
+    f.SetText("txtvolappa", FormattaNumero(p.volApparente * 1000));
+    if (p.seguito == Seguito::Niente)
         return true;
 
-    if (rettangolare)
-        s.SezioneCondotto = sezione;
-    if (seguito == Seguito::Ridimensiona)
-        interno::ApplicaCondotto(m, condotto);
-    s.Fb = Fb;
-    s.F3Reflex = TaglioReflex(Fs, Fb, s.Qts, s.QL, VasT / s.VbReflex);
-    interno::ApplicaRisposta(s, s, std::move(risposta));
+    if (p.rettangolare)
+        s.SezioneCondotto = p.sezione;
+    if (p.seguito == Seguito::Ridimensiona)
+        interno::ApplicaCondotto(m, p.condotto);
+    s.Fb = p.Fb;
+    s.F3Reflex = TaglioReflex(p.Fs, p.Fb, s.Qts, s.QL, p.VasT / s.VbReflex);
+    interno::ApplicaRisposta(s, s, std::move(p.risposta));
     m.finestre.RidisegnaGraficoCassa();
     interno::MostraTaglio(m, s.F3Reflex);
-    f.SetText("txtfb", FormattaNumero(Fb));
-    f.SetText("txtfreriso", FormattaNumero(std::sqrt(Fb * Fs)));
+    f.SetText("txtfb", FormattaNumero(p.Fb));
+    f.SetText("txtfreriso", FormattaNumero(std::sqrt(p.Fb * p.Fs)));
     return true;
 }
 

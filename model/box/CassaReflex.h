@@ -6,6 +6,10 @@
 // The procedures return false when they could not compute (a message was
 // then shown and nothing changed) and true otherwise.
 
+#include <optional>
+
+#include "model/state/Messaggi.h"
+
 namespace bw {
 
 struct Modello;
@@ -33,6 +37,10 @@ bool FbDaVolumeNetto(Modello& m);
 // built set a new tuning, with an option change the response is redrawn,
 // each with its -3 dB frequency. Leaves both flags to the caller.
 bool AggiornaCassaReflex(Modello& m);
+// The refusal AggiornaCassaReflex would show in the design and on the sheet
+// as they stand, worked out without writing or showing anything; none when
+// it would design the box.
+std::optional<Avviso> RifiutoAggiornaCassaReflex(Modello& m);
 
 // An opened vented project: the display of the port shape shown (Open shows
 // the shape the file saved), the transducer Fs, then the tuning from the

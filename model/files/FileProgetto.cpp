@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/box/Aria.h"
 #include "model/box/CassaChiusa.h"
 #include "model/fields/CampiFoglio.h"
 #include "model/files/FileTesto.h"
@@ -21,6 +22,8 @@ using namespace righe_progetto;
 constexpr int RigaFs = 18;
 constexpr int RigaQts = 31;
 constexpr int RigaVas = 38;
+constexpr int RigaTemperatura = 47;
+constexpr int RigaPressione = 48;
 
 // The filling factors of the sheet's list, from an empty box to a full one.
 constexpr double FattoriK[] = {1.400823478, 1.27272727, 1.166666666, 1.120658782, 1.050617609};
@@ -385,6 +388,20 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
     return true;
 }
 
+// The air the sheet would work out from the two texts, once each is one its
+// field takes: an air without a density or speed of sound is refused on the
+// Settings page, and would reopen showing an air the design does not use.
+bool ControllaAria(const D& d, ErroreFile& errore)
+{
+    const double t = Val(d.txttemperatura), P0 = Val(d.txtpressione);
+    if (SenzaValore(d.txttemperatura) || P0 == 0 || AriaAmmessa(t, P0))
+        return true;
+    errore = {AriaAmmessa(TemperaturaStandard, P0) ? RigaTemperatura : RigaPressione,
+              "the temperature " + Citato(d.txttemperatura) + " and the pressure " + Citato(d.txtpressione) +
+                  " give an air without a density or speed of sound"};
+    return false;
+}
+
 }  // namespace
 
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& risultato,
@@ -424,7 +441,8 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     Posizioni p;
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
         return false;
-    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore))
+    if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore) ||
+        !ControllaAria(d, errore))
         return false;
     // The shape in the language of the sheet that will show it.
     if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())

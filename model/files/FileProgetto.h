@@ -11,7 +11,9 @@
 //
 // Field texts go in as the sheet shows them (a few have a default for an
 // empty field, "8" for the nominal impedance for example); design-state
-// numbers are written in full by NumeroInTesto. Line breaks inside a value
+// numbers are written in the digits that read back to the very same double
+// (NumeroEsatto), the shown displaced volume to 15 digits (NumeroInTesto).
+// Line breaks inside a value
 // (the comment's) become blanks, so that no value can break the lines.
 // The bytes are Windows-1252 when every character fits, otherwise UTF-8;
 // a file of either encoding is read, its lines measured in its own bytes
@@ -55,7 +57,8 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str);
 // Qts not above 0, a filling factor not in the list, a wall thickness not
 // above 0, an unknown wiring, a negative size, a closed box's net volume at
 // or above the largest its drivers and filling allow, VolumeChiusaMassimo
-// of model/box/CassaChiusa), or a value its field would
+// of model/box/CassaChiusa, a temperature and pressure whose air has no
+// density or speed of sound, AriaAmmessa of model/box/Aria), or a value its field would
 // refuse ("Rvc=" cannot be 0, which its field refuses; the file gives "0").
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& d,
                    ErroreFile& errore);

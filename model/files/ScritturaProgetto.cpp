@@ -16,10 +16,11 @@ namespace {
 
 using namespace righe_progetto;
 
-// A full number of the design state.
+// A full number of the design state, in the digits that read back to the
+// very same double, so that Open gives back the design that was saved.
 std::string Numero(double x)
 {
-    return x == 0 ? std::string("0") : NumeroInTesto(x);
+    return x == 0 ? std::string("0") : NumeroEsatto(x);
 }
 
 // --- Writing ---------------------------------------------------------------
@@ -133,10 +134,13 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
     w.Riga("Kinternal=", Numero(d.CoeffK));
     w.Riga("roo=", Numero(d.DensitaAria));
     w.Riga("EBP=", Numero(d.EBP));
-    // The displaced volume is only shown; one beyond what the file holds
+    // The displaced volume is only shown, and worked out again from the
+    // texts at every save: to 15 digits, as always (0.429, not the product's
+    // 0.42900000000000005); one whose 15 digits would lie beyond the doubles
     // (two huge texts multiplied) is written as none.
     const double Vd = Val(d.txtxmax) * Val(d.txtsd) * d.NumDriver;
-    w.Riga("Vd=", Numero(std::fabs(Vd) <= NumeroPienoMassimo ? Vd : 0));
+    constexpr double VdMassimo = 1.79769313486231e308;  // the largest double to 15 digits, rounded down
+    w.Riga("Vd=", std::fabs(Vd) <= VdMassimo && Vd != 0 ? NumeroInTesto(Vd) : std::string("0"));
     w.Riga("SPLmax=", Numero(d.SplMaxRiferimento));
     w.Riga("USPL=", Numero(d.SplRiferimento));
     if (d.F3Reflex != 0)

@@ -20,7 +20,7 @@ std::string MotivoNumero(const ValoreLetto& v)
     if (!NumeroPieno(v.numero))
         return "is not a number";
     const double x = Val(v.numero);
-    if (!(std::fabs(x) <= NumeroPienoMassimo))
+    if (OltreIlDouble(v.numero) || !(std::fabs(x) <= NumeroPienoMassimo))
         return "is too large";
     if (!v.negativoAmmesso && x < 0)
         return "cannot be negative";

@@ -2,9 +2,10 @@
 // The last check of a project file read whole: every value it gave, held to
 // what it is. A field's text must be what the field would take
 // (model/CampiFoglio), but the text the writer puts for an empty field; a
-// full number of the design state must be a finite number NumeroInTesto
-// writes back as it was, and not negative but where a level may be.
+// full number of the design state must be a finite number, within the
+// doubles, and not negative but where a level may be.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,10 @@
 
 namespace bw {
 
-// The largest full number the file holds: NumeroInTesto writes 15
-// significant digits, and anything larger would be written back as more
-// than a double holds.
-inline constexpr double NumeroPienoMassimo = 1.79769313486231e308;
+// The largest full number the file holds: the largest double, which the
+// writer puts down in the digits that read back to it (NumeroEsatto). A
+// text whose value lies beyond it is refused as too large.
+inline constexpr double NumeroPienoMassimo = std::numeric_limits<double>::max();
 
 // A value as the reader took it from its line.
 struct ValoreLetto {

@@ -12,20 +12,24 @@ namespace bw {
 
 namespace {
 
-// A finite, non-zero magnitude rounded to 15 significant digits:
+// A finite, non-zero magnitude as its significant digits:
 // value = 0.D1D2...Dn * 10^(exponent + 1), i.e. the first digit stands at
 // the place 10^exponent. Trailing zeros are removed from `digits`.
 struct Cifre {
-    std::string digits;  // 1 to 15 digits, the first one not 0
+    std::string digits;  // 1 to 17 digits, the first one not 0
     int exponent = 0;
 };
 
-Cifre Arrotonda15(double magnitude)
+// The digits of `magnitude` rounded to 15 significant digits, or with
+// `esatte` the fewest digits that read back to the same double (at most 17).
+Cifre CifreDi(double magnitude, bool esatte = false)
 {
-    // std::to_chars is locale-independent: "d.dddddddddddddde+XX".
+    // std::to_chars is locale-independent: "d.dddddddddddddde+XX"; without
+    // a precision it gives the shortest text that reads back exactly.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                   std::chars_format::scientific, 14);
+    const auto res = esatte ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
+                            : std::to_chars(buf, buf + sizeof buf, magnitude,
+                                            std::chars_format::scientific, 14);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = text.find('e');
 
@@ -58,15 +62,15 @@ double Limita(double x)
     return x;
 }
 
-// The shared "decimal text" T: 15 significant digits, plain
-// positional notation, no trailing zeros after the point, no zero before a
-// leading point, a leading blank for values >= 0 and "-" for negatives.
-// x must be finite.
-std::string TestoDecimale(double x)
+// The shared "decimal text" T: 15 significant digits (or, `esatte`, the
+// digits that read back exactly), plain positional notation, no trailing
+// zeros after the point, no zero before a leading point, a leading blank
+// for values >= 0 and "-" for negatives. x must be finite.
+std::string TestoDecimale(double x, bool esatte = false)
 {
     if (x == 0)
         return " 0";  // also for -0.0, which is not below 0
-    const Cifre c = Arrotonda15(std::fabs(x));
+    const Cifre c = CifreDi(std::fabs(x), esatte);
     const int n = static_cast<int>(c.digits.size());
 
     std::string t(1, x < 0 ? '-' : ' ');
@@ -119,7 +123,7 @@ std::size_t LunghezzaParteIntera(std::string_view s)
 // without trailing zeros: "1.2345E+07", "-1.234E-06", "1E+08".
 std::string FormaEsponenziale(double x)
 {
-    const Cifre c = Arrotonda15(std::fabs(x));
+    const Cifre c = CifreDi(std::fabs(x));
     const int exp = c.exponent;
 
     std::string tail = "E";
@@ -192,6 +196,13 @@ std::string NumeroInTesto(double x)
     return Modella(TestoDecimale(Limita(x)));
 }
 
+std::string NumeroEsatto(double x)
+{
+    if (std::isnan(x))
+        return "0";
+    return Modella(TestoDecimale(Limita(x), true));
+}
+
 std::string VirgolaPunto(std::string s)
 {
     const std::size_t p = s.find(',');
@@ -214,8 +225,12 @@ bool ContienePunto(std::string_view s)
     return s.find('.') != std::string_view::npos;
 }
 
-double Val(std::string_view text)
+namespace {
+
+// Val, and whether the text's value lies beyond the largest double.
+double Leggi(std::string_view text, bool& oltre)
 {
+    oltre = false;
     // A copy without the skipped characters.
     std::string clean;
     clean.reserve(text.size());
@@ -303,14 +318,31 @@ double Val(std::string_view text)
         // underflow as 0: a text never yields infinity.
         const long long order =
             (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent;
-        if (order > 0)
+        if (order > 0) {
+            oltre = true;
             return negative ? -std::numeric_limits<double>::max()
                             : std::numeric_limits<double>::max();
+        }
         return negative ? -0.0 : 0.0;
     }
     if (res.ec != std::errc())
         return 0.0;
     return value;
+}
+
+}  // namespace
+
+double Val(std::string_view text)
+{
+    bool oltre = false;
+    return Leggi(text, oltre);
+}
+
+bool OltreIlDouble(std::string_view text)
+{
+    bool oltre = false;
+    Leggi(text, oltre);
+    return oltre;
 }
 
 }  // namespace bw

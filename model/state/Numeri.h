@@ -39,6 +39,17 @@ std::string FormattaNumero(double x);
 // treated as +/-the largest finite double.
 std::string NumeroInTesto(double x);
 
+// Full text for project files: the fewest significant digits that Val
+// reads back to the very same double (at most 17), in NumeroInTesto's plain
+// positional form: 0.1 -> "0.1", 1.0/3 -> "0.3333333333333333", the
+// largest double -> "17976931348623157" followed by 292 zeros. A double
+// read from a text of 15 significant digits or fewer gets that text back
+// (two such texts never read as one double, down to about 2.2e-308, below
+// which doubles hold fewer digits), so a file written with NumeroInTesto's
+// 15 digits is written again byte for byte. Non-finite input as
+// NumeroInTesto.
+std::string NumeroEsatto(double x);
+
 // The first "," of s (searched over the whole text) becomes "."; the rest,
 // blanks included, is unchanged.
 std::string VirgolaPunto(std::string s);
@@ -59,5 +70,9 @@ bool ContienePunto(std::string_view s);
 // +/-std::numeric_limits<double>::max() (never infinity), a value too small
 // to be represented reads as 0 (of the text's sign).
 double Val(std::string_view text);
+
+// True when the number a text begins with lies beyond the largest double,
+// so that Val reads it as +/-that largest double without it being that.
+bool OltreIlDouble(std::string_view text);
 
 }  // namespace bw

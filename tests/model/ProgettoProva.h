@@ -129,7 +129,9 @@ inline DatiProgetto ProgettoReflex()
     d.cmbgradi = "10";
     d.CoeffK = 1.27272727;
     d.DensitaAria = 1.18389083932371;
-    d.EBP = 27.5 / 0.41;
+    // 27.5 / 0.41 as an earlier save kept it, to 15 digits: the file is
+    // written again with those very digits.
+    d.EBP = 67.0731707317073;
     d.NumDriver = 2;
     d.NumCondotti = 2;
     d.SplMaxRiferimento = 112.4;

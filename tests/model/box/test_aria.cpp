@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "model/box/Aria.h"
+#include "model/box/CassaChiusa.h"
+#include "model/box/CassaReflex.h"
 #include "model/state/Numeri.h"
 #include "tests/model/BancoCassa.h"
 
@@ -27,6 +29,7 @@ struct Impostazioni : Banco {
         AriaIniziale(s);
     }
     void scrivi(const char* campo, const char* t) { foglio().SetText(campo, t); }
+    AriaDelFoglio prima() { return AriaAttuale(m); }
 };
 
 TEST(Aria, DensityAndSpeedOfSoundMatchHandbookAir)
@@ -130,7 +133,7 @@ TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
     b.scrivi("txtpressione", "90000");
     EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 90000, 1e-12 * b.s.Vas);
     EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
-    AriaPredefinita(b.m, b.rifT, b.rifP);
+    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
     EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 101325, 1e-12 * b.s.Vas);
     EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
 
@@ -140,7 +143,7 @@ TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
     digitato.foglio().c["txtvas"].text = "0.0096";
     digitato.scrivi("txttemperatura", "20");
     digitato.scrivi("txtpressione", "90000");
-    AriaPredefinita(digitato.m, digitato.rifT, digitato.rifP);
+    AriaPredefinita(digitato.m, digitato.rifT, digitato.rifP, CassaDelFoglio::Nessuna);
     EXPECT_EQ(digitato.testo("txtvas"), "0.0096");
     EXPECT_EQ(digitato.s.Vas, 0.0096);
 
@@ -188,8 +191,8 @@ TEST(Aria, LeavingRefusesNoValueAndMarksAChangedAir)
     for (const Caso& c : casi) {
         Impostazioni b;
         b.foglio().c["mnusalvadir"].enabled = false;
-        const bool esce = c.temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT)
-                                        : PressioneLasciata(b.m, c.testo, b.rifP);
+        const bool esce = c.temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, b.prima(), CassaDelFoglio::Nessuna)
+                                        : PressioneLasciata(b.m, c.testo, b.rifP, b.prima(), CassaDelFoglio::Nessuna);
         EXPECT_EQ(esce, !c.rifiutato) << c.testo;
         if (c.rifiutato) {
             ASSERT_EQ(b.msg.mostrati.size(), 1u) << c.testo;
@@ -211,7 +214,7 @@ TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
     b.s.AriaCambiata = true;
     b.foglio().writes.clear();
     const double rho = b.s.DensitaAria, c = b.s.VelSuono;
-    AriaPredefinita(b.m, b.rifT, b.rifP);
+    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
     EXPECT_EQ(b.s.DensitaAria, rho);  // nothing worked out again
     EXPECT_EQ(b.s.VelSuono, c);
     EXPECT_EQ(b.testo("txtvelocita"), "346.253");
@@ -232,7 +235,7 @@ TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
         Impostazioni f;
         f.s.DensitaAria = caso.rho;
         f.s.VelSuono = VelocitaDelSuono(101325, caso.rho);
-        AriaPredefinita(f.m, f.rifT, f.rifP);
+        AriaPredefinita(f.m, f.rifT, f.rifP, CassaDelFoglio::Nessuna);
         EXPECT_EQ(f.s.DensitaAria, caso.cambiata ? DensitaDellAria(25, 101325) : caso.rho) << caso.rho;
         EXPECT_EQ(f.s.AriaCambiata, caso.cambiata) << caso.rho;
     }
@@ -242,7 +245,7 @@ TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
 {
     Impostazioni b;
     b.scrivi("txttemperatura", "30");
-    AriaPredefinita(b.m, b.rifT, b.rifP);
+    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
     EXPECT_EQ(b.testo("txttemperatura"), "25");
     EXPECT_EQ(b.s.TempAria, 25);
     // Back in the standard air, by the fields' formula.
@@ -254,7 +257,163 @@ TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
     // The reference now holds 30: leaving the field with 30 again is no change.
     b.s.AriaCambiata = b.s.Modificato = false;
     b.scrivi("txttemperatura", "30");
-    EXPECT_TRUE(TemperaturaLasciata(b.m, "30", b.rifT));
+    EXPECT_TRUE(TemperaturaLasciata(b.m, "30", b.rifT, b.prima(), CassaDelFoglio::Nessuna));
+    EXPECT_FALSE(b.s.AriaCambiata);
+    EXPECT_FALSE(b.s.Modificato);
+}
+
+// A closed box designed at 6.6 times the drivers' Vas (Fc just above Fs),
+// the Vas derived from a compliance, the Settings page showing the air.
+struct ChiusaAlLimite : Impostazioni {
+    double Cas = 0;
+    ChiusaAlLimite()
+    {
+        // Vas = Cas rho c^2 = Cas gamma P0: 50 litres in this air.
+        Cas = 0.05 / (s.DensitaAria * s.VelSuono * s.VelSuono);
+        s.CasVasDerivato = Cas;
+        s.CoeffK = CoeffKVuota;
+        EXPECT_TRUE(ProgettaCassaChiusa(m));
+        EXPECT_TRUE(RiprogettaChiusaDaVolume(m, 6.6 * s.Vas));
+        foglio().c["txtvas"].text = "0.05";
+        foglio().c["txtvelocita"].text = "346.031";
+        msg.mostrati.clear();
+    }
+    // The air of t degrees C and P0 Pa by the textbook formulas.
+    static CondizioniAria Aria(double t, double P0)
+    {
+        CondizioniAria a;
+        a.TempAria = t;
+        a.PressioneAtm = P0;
+        a.DensitaAria = P0 * 28.9644 / ((t + 273.15) * 8314.472);
+        a.VelSuono = std::sqrt(1.400823478 * P0 / a.DensitaAria);
+        return a;
+    }
+};
+
+// The plan of a new air: what the box tab would do, worked out from the
+// Vas that follows the air, and nothing written or shown.
+TEST(Aria, ANewAirIsPlannedAgainstTheBoxOnTheSheetWithoutWritingAnything)
+{
+    struct Caso {
+        const char* nome;
+        double t, P0;
+        bool vasDigitato;
+        bool rifiutata;
+    };
+    const Caso casi[] = {
+        // Vas follows P0: 50 l * 90000 / 101325 = 44.41 l, whose closed box
+        // ends at 44.41 / 0.15 = 296.1 l, below the 330 l designed.
+        {"lower pressure, derived Vas", 25, 90000, false, true},
+        {"higher pressure, derived Vas", 25, 110000, false, false},
+        // The speed of sound changes with t, Vas = Cas gamma P0 does not.
+        {"another temperature, derived Vas", 40, 101325, false, false},
+        {"lower pressure, typed Vas", 25, 90000, true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ChiusaAlLimite b;
+        if (c.vasDigitato)
+            b.s.CasVasDerivato = 0;
+        const std::string prima = test::Istantanea(b);
+        const double Vas = b.s.Vas, Vb = b.s.VbChiusa;
+        ASSERT_NEAR(Vb, 0.33, 1e-12);
+        const CondizioniAria aria = ChiusaAlLimite::Aria(c.t, c.P0);
+        const auto rifiuto = PianificaAria(b.m, aria, CassaDelFoglio::Chiusa);
+        ASSERT_EQ(rifiuto.has_value(), c.rifiutata);
+        if (rifiuto) {
+            const double VasNuovo = b.Cas * 1.400823478 * c.P0;
+            EXPECT_NEAR(VasNuovo, 0.05 * 90000 / 101325, 1e-12);
+            // The largest closed box: VasT / Vab = 0.15, Vab = Vb in an empty box.
+            EXPECT_EQ(rifiuto->testo, b.str(292) + FormattaNumero(VasNuovo / 0.15 * 1000));
+            EXPECT_EQ(rifiuto->titolo, "Error");
+            EXPECT_EQ(rifiuto->icona, Icon::Critical);
+        }
+        EXPECT_TRUE(b.msg.mostrati.empty());
+        EXPECT_EQ(test::Istantanea(b), prima);
+        EXPECT_EQ(b.s.Vas, Vas);
+        EXPECT_EQ(b.s.PressioneAtm, 101325);
+        // No box on the sheet: nothing to refuse.
+        EXPECT_FALSE(PianificaAria(b.m, aria, CassaDelFoglio::Nessuna));
+    }
+}
+
+// Leaving a field with an air the box cannot follow, or one without a
+// density or speed of sound: the message, and the air, the Vas and every
+// text as they were on entry; AriaCambiata as it was.
+TEST(Aria, ALeaveTheBoxCannotFollowPutsTheAirBack)
+{
+    struct Caso {
+        const char* campo;
+        std::string testo;
+        bool conCassa;
+        int messaggio;
+    };
+    const std::string enorme = "1" + std::string(308, '0');  // 1e308 Pa
+    const Caso casi[] = {
+        {"txtpressione", "90000", true, 292},
+        {"txtpressione", enorme, false, 620},
+        // 1e308 degrees C leaves no density: rho = P0 M / (R T) = 0 in a double.
+        {"txttemperatura", enorme, false, 620},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.testo.substr(0, 12));
+        ChiusaAlLimite b;
+        b.s.AriaCambiata = false;
+        b.s.Modificato = false;
+        const AriaDelFoglio prima = b.prima();
+        const double Vas = b.s.Vas, rho = b.s.DensitaAria, vel = b.s.VelSuono;
+        b.scrivi(c.campo, c.testo.c_str());
+        const bool temperatura = std::string(c.campo) == "txttemperatura";
+        const CassaDelFoglio cassa = c.conCassa ? CassaDelFoglio::Chiusa : CassaDelFoglio::Nessuna;
+        const bool esce = temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, prima, cassa)
+                                      : PressioneLasciata(b.m, c.testo, b.rifP, prima, cassa);
+        EXPECT_FALSE(esce);
+        ASSERT_EQ(b.msg.mostrati.size(), 1u);
+        EXPECT_EQ(b.msg.mostrati[0].testo.substr(0, b.str(c.messaggio).size()), b.str(c.messaggio));
+        EXPECT_EQ(b.msg.mostrati[0].titolo, "Error");
+        EXPECT_EQ(b.testo("txttemperatura"), "25");
+        EXPECT_EQ(b.testo("txtpressione"), "101325");
+        EXPECT_EQ(b.testo("txtvelocita"), "346.031");
+        EXPECT_EQ(b.testo("txtvas"), "0.05");
+        EXPECT_EQ(b.s.TempAria, 25);
+        EXPECT_EQ(b.s.PressioneAtm, 101325);
+        EXPECT_EQ(b.s.DensitaAria, rho);
+        EXPECT_EQ(b.s.VelSuono, vel);
+        EXPECT_EQ(b.s.Vas, Vas);
+        EXPECT_FALSE(b.s.AriaCambiata);
+        EXPECT_FALSE(b.s.Modificato);
+    }
+    // A pressure the box can follow is taken as before.
+    ChiusaAlLimite b;
+    const AriaDelFoglio prima = b.prima();
+    b.scrivi("txtpressione", "110000");
+    EXPECT_TRUE(PressioneLasciata(b.m, "110000", b.rifP, prima, CassaDelFoglio::Chiusa));
+    EXPECT_TRUE(b.msg.mostrati.empty());
+    EXPECT_TRUE(b.s.AriaCambiata);
+    EXPECT_NEAR(b.s.Vas, b.Cas * 1.400823478 * 110000, 1e-15);
+}
+
+// Default over an air the box was designed in, when the box could not
+// follow the standard air: its message, and nothing changes.
+TEST(Aria, DefaultTheBoxCannotFollowChangesNothing)
+{
+    ChiusaAlLimite b;
+    // The box designed in 110000 Pa at 6.6 times the Vas of that air.
+    b.scrivi("txtpressione", "110000");
+    ASSERT_TRUE(RiprogettaChiusaDaVolume(b.m, 6.6 * b.s.Vas));
+    b.rifP = "110000";
+    b.s.AriaCambiata = false;
+    b.s.Modificato = false;
+    b.msg.mostrati.clear();
+    const std::string prima = test::Istantanea(b);
+    const double Vas = b.s.Vas;
+    EXPECT_FALSE(AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Chiusa));
+    ASSERT_EQ(b.msg.mostrati.size(), 1u);
+    EXPECT_EQ(b.msg.mostrati[0].testo.substr(0, b.str(292).size()), b.str(292));
+    EXPECT_EQ(test::Istantanea(b), prima);
+    EXPECT_EQ(b.s.Vas, Vas);
+    EXPECT_EQ(b.s.PressioneAtm, 110000);
+    EXPECT_EQ(b.rifP, "110000");
     EXPECT_FALSE(b.s.AriaCambiata);
     EXPECT_FALSE(b.s.Modificato);
 }

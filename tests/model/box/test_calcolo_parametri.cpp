@@ -250,6 +250,10 @@ TEST(CalcoloParametri, RefusalsNameTheValueAndPlanNothing)
         {false, {{"txtvas", "0"}}, "Vas must be greater than zero."},
         {false, {{"txtfs", "1e300"}}, "Cms cannot be computed from these values: check the values it comes from."},
         {false, {}, "Vas cannot be computed from these values: check the values it comes from.", 0},
+        // Lces = Bl^2 / (w^2 Mms) = 1.87e305 H is a double, its 1.87e308 mH
+        // shown is none; Cmes = Mms / Bl^2 = 1e303 F likewise in uF.
+        {false, {{"txtbl", "1.34e154"}}, "Lces cannot be computed from these values: check the values it comes from."},
+        {false, {{"txtbl", "5.57e-153"}}, "Cmes cannot be computed from these values: check the values it comes from."},
         {true, {{"txtzmax", "5.6"}}, "Zmax must be greater than Re."},
         {true, {{"txtzmax", "4"}}, "Zmax must be greater than Re."},
         {true, {{"txtzmax", "0"}}, "Zmax must be greater than zero."},

@@ -7,10 +7,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "model/fields/CampiFoglio.h"
 #include "model/fields/OpzioniCassa.h"
 #include "model/files/FileProgetto.h"
+#include "model/state/Numeri.h"
 #include "tests/model/ProgettoProva.h"
 
 namespace bw {
@@ -117,6 +120,14 @@ std::string ValoreMassimo(const CampoFoglio& c)
         return "6";
     if (nome == "cmbnumdriver")
         return "4";
+    // The air must keep a density and a speed of sound, the other field at
+    // its standard value: rho = P0 28.9644 / ((t + 273.15) 8314.472) is
+    // finite up to a pressure of about 6.2e306 Pa and above 0 up to a
+    // temperature of about 2.1e304 C (the product in its divisor finite).
+    if (nome == "txtpressione")
+        return "6" + std::string(306, '0');
+    if (nome == "txttemperatura")
+        return "2" + std::string(304, '0');
     switch (c.contenuto) {
     case Contenuto::Numero:
     case Contenuto::Calcolato:
@@ -156,6 +167,11 @@ TEST(ProgettoLimiti, EveryFieldAtItsLargestAcceptedValueIsSavedAndOpensAgain)
         ASSERT_TRUE(CampoNelFile(d, c));
         d.*c.testo = ValoreMassimo(*campo);
         EXPECT_EQ(GiudicaValore(*campo, d.*c.testo), EsitoValore::Ammesso);
+        if (c.controllo == std::string("txtpressione") || c.controllo == std::string("txttemperatura")) {
+            const double t = Val(d.txttemperatura), P0 = Val(d.txtpressione);
+            const double rho = P0 * 28.9644 / ((t + 273.15) * 8314.472);
+            EXPECT_TRUE(std::isfinite(rho) && rho > 0 && std::isfinite(std::sqrt(1.400823478 * P0 / rho)));
+        }
         EsitoValore esito;
         EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
         DatiProgetto letto;
@@ -227,6 +243,102 @@ TEST(ProgettoLimiti, TheSaveNamesTheFirstFieldThatWouldNotOpenAgain)
     ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
     EXPECT_EQ(letto.txtpotenza, "0");
     EXPECT_EQ(CampoRifiutato(letto, esito), nullptr);
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The design's own numbers at the edges of a double: each is written in the
+// digits that give it back, read back as the very same double, and the file
+// read is saved again to the same bytes. The largest double and one just
+// below it (an Rs typed at the largest the field takes; the EBP of Fs
+// 17.976931348623153 over Qes 1e-307) used to be written to 15 digits,
+// rounded up past the largest double, and Open refused them.
+TEST(ProgettoLimiti, TheDesignsNumbersAtTheEdgesOfADoubleOpenAsTheyWereSaved)
+{
+    struct Caso {
+        const char* chiave;
+        double DatiProgetto::*valore;
+        double x;
+    };
+    const double sotto = std::nextafter(DBL_MAX, 0.0);
+    const Caso casi[] = {
+        {"RsAmplifier=", &DatiProgetto::Rs, sotto},
+        {"RsAmplifier=", &DatiProgetto::Rs, DBL_MAX},
+        {"RsAmplifier=", &DatiProgetto::Rs, 0.1 + 0.2},  // 0.30000000000000004
+        {"RsAmplifier=", &DatiProgetto::Rs, DBL_TRUE_MIN},
+        {"EBP=", &DatiProgetto::EBP, 17.976931348623153 / 1e-307},
+        {"roo=", &DatiProgetto::DensitaAria, 1.1838908393237058},
+        {"SPLmax=", &DatiProgetto::SplMaxRiferimento, -sotto},
+        {"WidthPrism=", &DatiProgetto::LarghezzaCassa, 27.679612345678912},
+        {"Fb-3dB=", &DatiProgetto::F3Reflex, 1.0 / 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.chiave) + " " + std::to_string(c.x));
+        DatiProgetto d = test::ProgettoReflex();
+        d.*c.valore = c.x;
+        const std::string byte = TestoProgetto(d, Inglese());
+        // The line holds plain digits, as every number of the file.
+        const std::string riga = RigaDelFile(byte, c.chiave);
+        EXPECT_EQ(riga.find_first_of("eE", std::string(c.chiave).size()), std::string::npos) << riga;
+        char atteso[400];
+        std::snprintf(atteso, sizeof atteso, "%.17g", c.x);
+        EXPECT_EQ(std::strtod(riga.c_str() + std::string(c.chiave).size(), nullptr), std::strtod(atteso, nullptr));
+        DatiProgetto letto;
+        ErroreFile e;
+        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo();
+        EXPECT_EQ(letto.*c.valore, c.x);
+        EXPECT_EQ(TestoProgetto(letto, Inglese()), byte);
+    }
+    // Past the largest double the reader still says so.
+    DatiProgetto d;
+    ErroreFile e;
+    const std::string byte = TestoProgetto(test::ProgettoReflex(), Inglese());
+    const std::string riga = RigaDelFile(byte, "RsAmplifier=");
+    std::string oltre = byte;
+    oltre.replace(oltre.find(riga), riga.size(), "RsAmplifier=17976931348623159" + std::string(292, '0'));
+    EXPECT_FALSE(LeggiProgetto(oltre, Inglese(), d, e));
+    EXPECT_NE(e.motivo.find("\"RsAmplifier=\" is too large"), std::string::npos) << e.Testo();
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// A temperature or a pressure each its field takes, that together give an
+// air without a density or speed of sound, is refused at the line of the
+// value that takes them away; the largest pressure that keeps them opens.
+TEST(ProgettoLimiti, AnAirWithoutDensityOrSpeedOfSoundIsRefusedAtItsLine)
+{
+    struct Caso {
+        std::string temperatura, pressione;
+        int riga;  // 0: opens
+    };
+    const Caso casi[] = {
+        {"22", "1" + std::string(308, '0'), 48},  // P0 28.9644 overflows
+        {"1" + std::string(308, '0'), "100800", 47},  // (t + 273.15) 8314.472 overflows: rho is 0
+        {"22", "6" + std::string(306, '0'), 0},
+        {"2" + std::string(304, '0'), "100800", 0},
+    };
+    for (const Caso& c : casi) {
+        DatiProgetto d = test::ProgettoReflex();
+        d.txttemperatura = c.temperatura;
+        d.txtpressione = c.pressione;
+        DatiProgetto letto;
+        ErroreFile e;
+        const bool aperto = LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e);
+        EXPECT_EQ(aperto, c.riga == 0) << e.Testo();
+        if (!aperto) {
+            EXPECT_EQ(e.riga, c.riga);
+            EXPECT_NE(e.motivo.find("give an air without a density or speed of sound"), std::string::npos)
+                << e.Testo();
+        }
+    }
 }
 
 }  // namespace

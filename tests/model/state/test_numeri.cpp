@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace {
 using bw::ContienePunto;
 using bw::FormattaNumero;
 using bw::Log10;
+using bw::NumeroEsatto;
 using bw::NumeroInTesto;
+using bw::OltreIlDouble;
 using bw::TogliACapo;
 using bw::Val;
 using bw::VirgolaPunto;
@@ -263,6 +266,31 @@ TEST(Val, OutOfRange)
     EXPECT_EQ(Val("4.9406564584124654e-324"), std::numeric_limits<double>::denorm_min());
 }
 
+TEST(Val, TellsAValueBeyondTheLargestDoubleFromTheLargestItself)
+{
+    struct Caso {
+        const char* testo;
+        bool oltre;
+    };
+    const std::string massimo = "17976931348623157" + std::string(292, '0');
+    const std::string quindici = "179769313486232" + std::string(294, '0');
+    const Caso casi[] = {
+        {"1.7976931348623157e308", false},
+        {"1.7976931348623158e308", false},  // rounds to the largest double
+        {"1.7976931348623159e308", true},   // rounds past it
+        {massimo.c_str(), false},
+        {quindici.c_str(), true},           // the largest double to 15 digits
+        {"-1e400", true},
+        {"1e-400", false},                  // too small: 0, not beyond
+        {"0", false},
+        {"", false},
+        {"abc", false},
+        {"12", false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(OltreIlDouble(c.testo), c.oltre) << c.testo;
+}
+
 TEST(Log10, Values)
 {
     ASSERT_TRUE(Log10(100).has_value());
@@ -360,3 +388,105 @@ TEST(FormattaNumero, ValReadsBackWithinTheTruncation)
 }
 
 }  // namespace
+
+namespace {
+
+// The fewest significant digits that read back to x, found with the C
+// library alone: the first precision of printf's %e that strtod gives back
+// exactly.
+int CifreMinime(double x)
+{
+    for (int n = 1; n <= 17; ++n) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", n - 1, x);
+        if (std::strtod(buf, nullptr) == x)
+            return n;
+    }
+    return 17;
+}
+
+int CifreSignificative(const std::string& testo)
+{
+    std::string cifre;
+    for (char ch : testo)
+        if (ch >= '0' && ch <= '9')
+            cifre += ch;
+    const auto primo = cifre.find_first_not_of('0');
+    if (primo == std::string::npos)
+        return 0;
+    cifre = cifre.substr(primo);
+    const auto ultimo = cifre.find_last_not_of('0');
+    return static_cast<int>(ultimo + 1);
+}
+
+}  // namespace
+
+TEST(NumeroEsatto, Table)
+{
+    const double dmax = std::numeric_limits<double>::max();
+    const std::vector<CasoNumero> cases = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.5, "0.5"},
+        {-0.5, "-0.5"},
+        {0.1, "0.1"},
+        {0.1 + 0.2 - 0.2, "0.10000000000000003"},  // the noise is the value
+        {1.0 / 3, "0.3333333333333333"},
+        {2.0 / 3, "0.6666666666666666"},
+        {1e20, "100000000000000000000"},
+        {123456789012345678.0, "123456789012345680"},
+        {0.0000001, "0.0000001"},
+        {-2.705, "-2.705"},
+        {1.18389083932371, "1.18389083932371"},
+        {1.1838908393237058, "1.1838908393237058"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumeroEsatto(c.input), c.expected) << "input " << c.input;
+
+    const std::string maxText = NumeroEsatto(dmax);
+    EXPECT_EQ(maxText, "17976931348623157" + std::string(292, '0'));
+    EXPECT_EQ(Val(maxText), dmax);
+    EXPECT_FALSE(OltreIlDouble(maxText));
+    EXPECT_EQ(NumeroEsatto(std::numeric_limits<double>::infinity()), maxText);
+    EXPECT_EQ(NumeroEsatto(-dmax), "-" + maxText);
+    EXPECT_EQ(NumeroEsatto(std::numeric_limits<double>::quiet_NaN()), "0");
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(NumeroEsatto(tiny), "0." + std::string(323, '0') + "5");
+    EXPECT_EQ(Val(NumeroEsatto(tiny)), tiny);
+}
+
+// Every double comes back from its text, the text holds no more digits
+// than the C library needs for it, and a text of up to 15 digits (as the
+// files of earlier saves hold) is written again as itself.
+TEST(NumeroEsatto, ReadsBackToTheSameDoubleInTheFewestDigits)
+{
+    std::vector<double> valori = Spread();
+    std::srand(20240611);
+    for (int i = 0; i < 3000; ++i) {
+        // Random bits of every magnitude, normal and subnormal alike.
+        unsigned long long bit = 0;
+        for (int k = 0; k < 4; ++k)
+            bit = (bit << 16) ^ static_cast<unsigned long long>(std::rand() & 0xFFFF);
+        double x;
+        std::memcpy(&x, &bit, sizeof x);
+        if (std::isfinite(x))
+            valori.push_back(x);
+    }
+    for (double x : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                     std::numeric_limits<double>::denorm_min(), 1.7976931348623153e308, 1e-307})
+        valori.push_back(x);
+    for (double x : valori) {
+        const std::string testo = NumeroEsatto(x);
+        ASSERT_EQ(Val(testo), x) << testo;
+        EXPECT_EQ(testo.find_first_of("eE "), std::string::npos) << testo;
+        if (x != 0) {
+            EXPECT_EQ(CifreSignificative(testo), CifreMinime(x)) << testo;
+        }
+    }
+    for (double x : Spread()) {
+        if (std::fabs(x) < 2.3e-308)
+            continue;
+        const std::string quindici = NumeroInTesto(x);
+        EXPECT_EQ(NumeroEsatto(Val(quindici)), quindici) << x;
+    }
+}
