@@ -271,10 +271,13 @@ TEST_F(Importa_, UndoEmptiesTheImportedBoxesAndDropsTheBox)
 TEST_F(Importa_, UndoRemovesTheBoxTab)
 {
     foglio().AggiungiSchedaCassa("chi");
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Chiusa);
     foglio().AggiungiSchedaCassa("ref");  // replaces the closed box's tab
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Reflex);
     ASSERT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "ref", "imp"}));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Nessuno);  // the design's box dropped with it
     foglio().TabStrip1->Select(std::string("imp"));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
