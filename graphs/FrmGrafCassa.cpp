@@ -24,24 +24,22 @@ QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
     return nominato(new QLabel(testo, parent), nome);
 }
 
-// The key of the design sheet's selected tab, read from its tab strip; no
-// key while the sheet is not loaded.
-std::string ChiaveSchedaSelezionata(Program& p)
-{
-    if (!p.finestre.Caricata(NomeFinestra::frmthsm))
-        return {};
-    return p.finestre.Finestra(NomeFinestra::frmthsm).Text("TabStrip1");
-}
-
 }  // namespace
 
-std::string TestoF3dB(const ValoriCassa& s, const std::string& chiaveScheda)
+std::string TestoF3dB(const ValoriCassa& s)
 {
-    if (chiaveScheda == "ref" && s.F3Reflex != 0)
-        return FormattaNumero(s.F3Reflex);
-    if (chiaveScheda == "chi" && s.F3Chiusa != 0)
-        return FormattaNumero(s.F3Chiusa);
-    return "****";
+    double F3 = 0;
+    switch (s.CassaProgettata) {
+    case TipoBlocco::Nessuno:
+        break;
+    case TipoBlocco::Chiusa:
+        F3 = s.F3Chiusa;
+        break;
+    case TipoBlocco::Reflex:
+        F3 = s.F3Reflex;
+        break;
+    }
+    return F3 != 0 ? FormattaNumero(F3) : "****";
 }
 
 FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
@@ -190,7 +188,7 @@ void FrmGrafCassa::Form_Look()
 
 void FrmGrafCassa::Form_Activate()
 {
-    SetText("txtF3dB", TestoF3dB(p_.stato, ChiaveSchedaSelezionata(p_)));
+    SetText("txtF3dB", TestoF3dB(p_.stato));
 }
 
 void FrmGrafCassa::mnugrafstampa_Click()

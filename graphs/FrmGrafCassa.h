@@ -32,7 +32,7 @@ public:
 
     void Form_Load() override;
     void Form_Look() override;
-    // Shows the -3 dB frequency of the box type on the sheet's selected tab.
+    // Shows the -3 dB frequency of the design's box.
     void Form_Activate() override;
     // Closes the filter tool with the graph it draws on; the measured
     // response and the sums on view go with the window.
@@ -84,9 +84,9 @@ private:
     CommandButton* cmdcalibra_ = nullptr;
 };
 
-// The -3 dB text for the box type of the sheet's selected tab: the vented
-// box's when the tab is "ref", the closed box's when it is "chi", "****"
-// when that box has none or another tab is selected.
-std::string TestoF3dB(const ValoriCassa& s, const std::string& chiaveScheda);
+// The -3 dB text of the design's box, whichever page of the sheet is shown:
+// the vented box's or the closed box's, "****" when that box has none or
+// there is no box.
+std::string TestoF3dB(const ValoriCassa& s);
 
 }  // namespace bw

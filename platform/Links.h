@@ -31,9 +31,12 @@ private:
 };
 
 struct Links {
-    // The design sheet: the vented box re-designed from the volume, Fb and
-    // -3 dB frequency the alignment chart has just written on the sheet
-    // (touching the sheet loads it).
+    // The design sheet, for the alignment chart: its box page in view (the
+    // box tab selected when another page is shown), before the chart writes
+    // its row; then the vented box re-designed from the volume, Fb and -3 dB
+    // frequency the chart has just written on the sheet (touching the sheet
+    // loads it).
+    Azione MostraCassa{"the design sheet's box page for the alignment chart"};
     Azione CalcFbVbAlfa{"the design sheet's re-design after the alignment chart"};
 
     // The printouts: the project sheet (the sheet's File > Print Project),

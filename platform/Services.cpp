@@ -124,18 +124,31 @@ std::string DocumentsFolder()
 
 std::string StartFolder(const std::string& programFolder, const std::string& documents, const std::string& tail)
 {
-    const std::string accanto = PercorsoNelProgramma(programFolder, tail);
     bool senzaCoda = true;
     for (const char c : tail)
         senzaCoda = senzaCoda && (c == '\\' || c == '/');
-    if (senzaCoda || documents.empty() || QFileInfo(QString::fromStdString(accanto)).isDir())
-        return accanto;
-    const std::string nostra = PercorsoNelProgramma(documents, tail);
-    if (QDir().mkpath(QString::fromStdString(nostra)))
-        return nostra;
-    if (QFileInfo(QString::fromStdString(documents)).isDir())
-        return documents;
-    return programFolder;
+    // A folder of that name shipped beside the program.
+    if (!senzaCoda) {
+        const std::string accanto = PercorsoNelProgramma(programFolder, tail);
+        if (QFileInfo(QString::fromStdString(accanto)).isDir())
+            return accanto;
+    }
+    // The program's folder in the documents folder, made the first time.
+    if (!documents.empty()) {
+        const std::string nostra = senzaCoda ? documents : PercorsoNelProgramma(documents, tail);
+        if (QDir().mkpath(QString::fromStdString(nostra)))
+            return nostra;
+    }
+    // A home the user may not write: the nearest of the documents folders
+    // that stands, else the home folder; never the program's folder.
+    if (!documents.empty()) {
+        const QFileInfo nostra(QString::fromStdString(documents));
+        if (nostra.isDir())
+            return documents;
+        if (nostra.dir().exists())
+            return nostra.dir().absolutePath().toStdString();
+    }
+    return QDir::homePath().toStdString();
 }
 
 namespace {

@@ -177,8 +177,10 @@ std::string DocumentsFolder();
 // installation that ships it), else the folder of that name in `documents`,
 // created there when first needed (the program's folder itself is a build
 // tree, which a clean rebuild deletes, or an installation nobody may write
-// into). No tail is the program's folder. When the documents folder cannot
-// be made, `documents` itself if it stands, else the program's folder.
+// into). No tail is `documents` itself, made the same way. When it cannot
+// be made (a home the user may not write): `documents` if it stands, else
+// the desktop's documents folder that holds it, else the home folder;
+// never the program's folder.
 std::string StartFolder(const std::string& programFolder, const std::string& documents, const std::string& tail);
 
 // The desktop's Open and Save As dialogs. A dialog with no file to start

@@ -230,8 +230,9 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
     const StringTable& str = p.str;
     const DesignState& s = p.stato;
     Controlli& foglio = p.finestre.Finestra(NomeFinestra::frmthsm);
-    // Vented exactly when the box type reads as the vented box's caption.
-    const bool reflex = s.TipoCassa == str(211);
+    // The design's box decides what is printed; the title names it as the
+    // sheet does.
+    const bool reflex = s.CassaProgettata == TipoBlocco::Reflex;
 
     // Header and title.
     pg.Testo(3400, 350,

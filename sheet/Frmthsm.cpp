@@ -175,7 +175,8 @@ void PreparaFoglio(Program& p)
 void RegistraFoglio(Program& p)
 {
     p.finestre.registra(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });
-    // The alignment chart's OK asks for the re-design.
+    // The alignment chart's OK asks for the box page, then the re-design.
+    p.collegamenti.MostraCassa.fornisci([&p] { Foglio(p).MostraSchedaCassa(); });
     p.collegamenti.CalcFbVbAlfa.fornisci([&p] { Foglio(p).CalcFbVbAlfa(); });
 }
 

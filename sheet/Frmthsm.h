@@ -40,6 +40,7 @@
 
 #include "model/box/Aria.h"
 #include "model/box/Condotto.h"
+#include "model/state/ValoriProgetto.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -92,20 +93,27 @@ public:
     // The box tab: inserted at index 4 (before Settings) with the key "chi"
     // (closed box, caption 210) or "ref" (vented box, caption 211) and
     // selected, in place of a box tab already there; removed again when the
-    // design is dropped.
+    // design is dropped. The design's box type goes with it: that of the
+    // tab put in, none once it is removed.
     void AggiungiSchedaCassa(const std::string& chiave);
     void RimuoviSchedaCassa();
+    // The box page in view for a re-design asked for from elsewhere (the
+    // alignment chart, the wiring dialog, the Project Options): the box
+    // tab selected when another page is shown, which brings the box up as
+    // it stands, as any selection of its tab does. False, with nothing
+    // done, when the design has no box.
+    bool MostraSchedaCassa();
 
     // --- Compute (FrmthsmCalcola.cpp) ---------------------------------------
     // Derives the parameters, recommends a box by EBP and designs it on Yes
     // (or hands the choice to the box-type dialog on No); then locks the
     // transducer and marks the project modified.
     void cmdcalcola_Click();
-    // The first design of a box, "chi" closed or "ref" vented: the box
-    // designed from the state and the sheet, then its tab put in and
-    // selected. False, with no tab, when the design refused (its message
-    // was shown).
-    bool ProgettaPrimaCassa(const std::string& chiave);
+    // The first design of a box, closed or vented: the box designed from
+    // the state and the sheet, then its tab put in and selected. False,
+    // with the design as it was, when the design refused (its message was
+    // shown).
+    bool ProgettaPrimaCassa(TipoBlocco cassa);
     // The amplifier's output resistance changed to `Rs` (the Project
     // Options' OK, before it writes the options): the driver Compute derived
     // has its Qts derived again with it, as Compute derives it, and the box
@@ -449,12 +457,14 @@ private:
     void PassiChiusura();
 
     // --- Pages --------------------------------------------------------------
-    // The box tab's branch of the tab strip: the page, the re-design of a
-    // box whose air or options changed (with its notice), the recomputation
-    // of an opened project, the graph windows, the box type.
-    void SchedaCassa_Click(const std::string& chiave);
-    // The box tab's page display: frames, box shape and port shape by key.
-    void MostraPaginaCassa(const std::string& chiave);
+    // The box tab's branch of the tab strip, for the design's box: the
+    // page, the re-design of a box whose air or options changed (with its
+    // notice), the recomputation of an opened project, the graph windows,
+    // the box's name.
+    void SchedaCassa_Click();
+    // The box tab's page display: frames, box shape and, for a vented box,
+    // port shape.
+    void MostraPaginaCassa(bool chiusa);
     // Shows one page frame (visible and enabled), then hides the others.
     void MostraPagina(const char* frame);
     // Hides every page frame (invisible and disabled) but `tranne`.

@@ -75,7 +75,7 @@ void Frmthsm::cmdcalcola_Click()
         if (p_.msg.show(domanda.testo, domanda.titolo, domanda.icona, Buttons::YesNo) == Answer::Yes) {
             // A refused design keeps Compute and the transducer as they
             // are, for the builder to correct a value or choose again.
-            if (!ProgettaPrimaCassa(r == Raccomandazione::Chiusa ? "chi" : "ref"))
+            if (!ProgettaPrimaCassa(r == Raccomandazione::Chiusa ? TipoBlocco::Chiusa : TipoBlocco::Reflex))
                 return;
             progettata = true;
         } else {
@@ -98,10 +98,19 @@ void Frmthsm::cmdcalcola_Click()
         s.GraficoCassaAperto = true;
 }
 
-bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
+bool Frmthsm::ProgettaPrimaCassa(TipoBlocco cassa)
 {
     Modello m = p_.modello();
-    const bool chiusa = chiave == "chi";
+    bool chiusa = false;
+    switch (cassa) {
+    case TipoBlocco::Nessuno:
+        return false;
+    case TipoBlocco::Chiusa:
+        chiusa = true;
+        break;
+    case TipoBlocco::Reflex:
+        break;
+    }
     // A driver whose Qts is at or above the alignment shown gets the first
     // alignment of the list it can reach, shown in the combo.
     const std::string allineamento = Text("cmballi");
@@ -117,7 +126,7 @@ bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
     // again) show a design that is gone: they close, as after every
     // re-design, before the box tab shows the ones still open.
     FineRiprogetto();
-    AggiungiSchedaCassa(chiave);
+    AggiungiSchedaCassa(ChiaveDelBlocco(cassa));
     return true;
 }
 
@@ -126,12 +135,8 @@ bool Frmthsm::ProgettaPrimaCassa(const std::string& chiave)
 bool Frmthsm::RsCambiata(double Rs)
 {
     DesignState& s = p_.stato;
-    // The box on the sheet, if there is one: its tab's key.
-    std::string chiave;
-    for (const char* k : {"chi", "ref"})
-        if (TabStrip1->IndexOf(k) != 0)
-            chiave = k;
-    const TipoBlocco blocco = BloccoDellaChiave(chiave);
+    // The box of the design, if there is one.
+    const TipoBlocco blocco = s.CassaProgettata;
     // A driver derived for a box: one on the sheet, or one Compute derived
     // for the box-type dialog's choice. Otherwise Compute, still to come,
     // takes the new Rs.
@@ -158,8 +163,7 @@ bool Frmthsm::RsCambiata(double Rs)
 
     // The box page on view (its tab brings up the box as it stands), as
     // for the re-designs made there; then the same box with the new driver.
-    if (blocco != TipoBlocco::Nessuno && TabStrip1->SelectedKey() != chiave)
-        TabStrip1->Select(chiave);
+    MostraSchedaCassa();
     const double RsPrima = s.Rs, QtsPrima = s.Qts;
     s.Rs = Rs;
     s.Qts = driver.Qts;

@@ -242,7 +242,7 @@ void Frmthsm::txtvolnetto_MouseDown(int Button, int, double, double)
 {
     if (Button != MouseRight)
         return;
-    if (p_.stato.TipoCassa == p_.str(211))
+    if (p_.stato.CassaProgettata == TipoBlocco::Reflex)
         MostraCartaAllineamenti();
     else
         p_.msg.show(p_.str(187), p_.str(188), Icon::Information, Buttons::OK);

@@ -19,8 +19,10 @@ void Frmthsm::ChiediTipoCassa()
 void Frmthsm::TipoCassaScelto(const std::string& tipo)
 {
     attendeTipoCassa_ = false;
-    const char* chiave = tipo == "Closed" ? "chi" : tipo == "Reflex" ? "ref" : nullptr;
-    if (chiave && ProgettaPrimaCassa(chiave))
+    const TipoBlocco cassa = tipo == "Closed"   ? TipoBlocco::Chiusa
+                             : tipo == "Reflex" ? TipoBlocco::Reflex
+                                                : TipoBlocco::Nessuno;
+    if (cassa != TipoBlocco::Nessuno && ProgettaPrimaCassa(cassa))
         return;
     // No box: Compute comes back, and the transducer it would be computed
     // from may be corrected.

@@ -110,6 +110,9 @@ void Frmthsm::mnuimporta_Click()
     dialogo.filtro = str(470) + " (*.ovl)|*.ovl|File di testo (*.txt)|*.txt";
     dialogo.indiceFiltro = 1;
     dialogo.estensione = ".ovl";
+    // At the last file chosen in any file dialog; before any, in the
+    // program's folder of impedance curves.
+    dialogo.cartella = str(471);
     dialogo.inizio = s.PercorsoUltimoFile;
     // The measurement must be of the driver whose data were imported.
     if (s.DatiImportati)

@@ -22,7 +22,7 @@ DialogoFile Frmthsm::DialogoDatiTrasduttore() const
     d.filtro = p_.str(474) + " (*.wdr)|*.wdr|";
     d.indiceFiltro = 1;
     d.estensione = ".wdr";
-    d.cartella.clear();  // the program's folder
+    d.cartella.clear();  // the program's documents folder itself
     return d;
 }
 

@@ -134,9 +134,14 @@ void Frmthsm::cmbk_Click()
     s.CoeffK = *k;
     const double volApparente = VolumeApparenteReflex(s, s, Val(Text("txtvolnetto")) / 1000);
     bool fatto = false;
-    if (TabStrip1->SelectedKey() == "chi") {
+    switch (s.CassaProgettata) {
+    case TipoBlocco::Nessuno:
+        // No box to fill: the combo shows the filling the design has.
+        break;
+    case TipoBlocco::Chiusa:
         fatto = CambiaKCassaChiusa(m, s.VbChiusa);
-    } else {
+        break;
+    case TipoBlocco::Reflex: {
         // The response and the tuning stay; the ports are sized again for
         // the new apparent volume, a rectangular one made square.
         const double prima = s.VolApparenteReflex;
@@ -148,6 +153,8 @@ void Frmthsm::cmbk_Click()
             SetText("txtvolappa", FormattaNumero(volApparente * 1000));
         else
             s.VolApparenteReflex = prima;
+        break;
+    }
     }
     if (!fatto) {
         s.CoeffK = kPrima;
@@ -237,11 +244,10 @@ void Frmthsm::SelNumDriver()
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
     const int n = NumeroDaTesto(Text("cmbnumdriver"));
-    const std::string chiave = TabStrip1->SelectedKey();
-    const bool chiusa = chiave == "chi";
-    // Nothing to apply (the same number, or no box on view): the combo
+    const bool chiusa = s.CassaProgettata == TipoBlocco::Chiusa;
+    // Nothing to apply (the same number, or no box designed): the combo
     // shows the number the design uses.
-    if (n == s.NumDriver || n < 1 || (!chiusa && chiave != "ref")) {
+    if (n == s.NumDriver || n < 1 || s.CassaProgettata == TipoBlocco::Nessuno) {
         RipristinaNumDriver();
         return;
     }
@@ -252,6 +258,9 @@ void Frmthsm::SelNumDriver()
         RipristinaNumDriver();
         return;
     }
+    // The wiring dialog's answer may come while another page is shown: the
+    // box page comes into view before the question about it.
+    MostraSchedaCassa();
     Modello m = p_.modello();
 
     const bool volume = p_.msg.show(str(167) + "\n\n" + str(chiusa ? 168 : 170), str(169),
@@ -336,22 +345,28 @@ void Frmthsm::VolnettoLostfocus()
     }
     if (T == s.TestoPrecedente)
         return;
-    const std::string chiave = TabStrip1->SelectedKey();
     const double Vb = Val(T) / 1000;
     Modello m = p_.modello();
     bool fatto = false;
-    if (chiave == "chi") {
+    // The design's box, whichever page the focus left the field for.
+    switch (s.CassaProgettata) {
+    case TipoBlocco::Nessuno:
+        break;
+    case TipoBlocco::Chiusa:
         // The volume stays as typed; Qtc, Fc and -3 dB follow.
         fatto = RiprogettaChiusaDaVolume(m, Vb);
-    } else if (chiave == "ref") {
+        break;
+    case TipoBlocco::Reflex: {
         // The ports stay as built and set the tuning.
         double Fb = 0;
         fatto = AccordoDaVolumeNetto(m, Vb, Fb) &&
                 RiprogettaCassaReflex(m, Vb, VolumeApparenteReflex(s, s, Vb), Fb, true);
+        break;
+    }
     }
     if (!fatto) {
-        // Refused (its message said why) or no box on view: the field shows
-        // the volume the design uses.
+        // Refused (its message said why) or no box designed: the field
+        // shows the volume the design uses.
         SetText("txtvolnetto", s.TestoPrecedente);
         return;
     }
@@ -369,7 +384,7 @@ void Frmthsm::CalcFbVbAlfa()
     // of the box drawn, not the alignment's, which a driver of another Qts
     // does not reach.
     const std::string T = Text("txtvolnetto");
-    if (TabStrip1->SelectedKey() != "ref" || Val(T) == 0)
+    if (s.CassaProgettata != TipoBlocco::Reflex || Val(T) == 0)
         return;
     const double Vb = Val(T) / 1000;
     Modello m = p_.modello();

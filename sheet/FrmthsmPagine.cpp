@@ -8,6 +8,7 @@
 #include "model/box/Condotto.h"
 #include "model/curves/GraficoCassa.h"
 #include "model/curves/InsiemeGrafici.h"
+#include "model/files/DatiProgetto.h"
 #include "model/state/NomiFinestre.h"
 #include "model/state/Numeri.h"
 #include "platform/Program.h"
@@ -87,20 +88,40 @@ void Frmthsm::TabStrip1_Click()
         TemperaturaPrecedente = Text("txttemperatura");
         PressionePrecedente = Text("txtpressione");
         NascondiGrafici(m);
-    } else if (chiave == "chi" || chiave == "ref") {
-        SchedaCassa_Click(chiave);
+    } else if (BloccoDellaChiave(chiave) != TipoBlocco::Nessuno) {
+        SchedaCassa_Click();
     }
 }
 
-void Frmthsm::SchedaCassa_Click(const std::string& chiave)
+bool Frmthsm::MostraSchedaCassa()
+{
+    const char* chiave = ChiaveDelBlocco(p_.stato.CassaProgettata);
+    if (*chiave == '\0')
+        return false;
+    if (TabStrip1->SelectedKey() != chiave)
+        TabStrip1->Select(std::string(chiave));
+    return true;
+}
+
+void Frmthsm::SchedaCassa_Click()
 {
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
     Modello m = p_.modello();
-    const bool chiusa = chiave == "chi";
+    // The box of the design, which its tab stands for.
+    bool chiusa = false;
+    switch (s.CassaProgettata) {
+    case TipoBlocco::Nessuno:
+        return;
+    case TipoBlocco::Chiusa:
+        chiusa = true;
+        break;
+    case TipoBlocco::Reflex:
+        break;
+    }
 
     // The page for the box type, its shape and its port.
-    MostraPaginaCassa(chiave);
+    MostraPaginaCassa(chiusa);
 
     if (s.AriaCambiata || s.Cambiato) {
         // The air or an option changed since the box was designed.
@@ -146,10 +167,10 @@ void Frmthsm::SchedaCassa_Click(const std::string& chiave)
     EventoGraficoCassa(m, EventoCassa::Riprogetto);
 }
 
-void Frmthsm::MostraPaginaCassa(const std::string& chiave)
+void Frmthsm::MostraPaginaCassa(bool chiusa)
 {
     const StringTable& str = p_.str;
-    const bool reflex = chiave == "ref";
+    const bool reflex = !chiusa;
     MostraPagina("frabox");
     SetVisible("fravented", reflex);
     SetEnabled("fravented", reflex);
@@ -174,15 +195,21 @@ void Frmthsm::AggiungiSchedaCassa(const std::string& chiave)
 {
     // One box tab at a time: a new design replaces the tab of the last one.
     RimuoviSchedaCassa();
-    TabStrip1->Add(4, chiave, p_.str(chiave == "chi" ? 210 : 211));
+    const TipoBlocco cassa = BloccoDellaChiave(chiave);
+    if (cassa == TipoBlocco::Nessuno)
+        return;
+    // The design's box from here on, before its tab's selection shows it.
+    p_.stato.CassaProgettata = cassa;
+    TabStrip1->Add(4, chiave, p_.str(cassa == TipoBlocco::Chiusa ? 210 : 211));
     TabStrip1->Select(chiave);
 }
 
 void Frmthsm::RimuoviSchedaCassa()
 {
-    for (const char* chiave : {"chi", "ref"})
-        while (TabStrip1->IndexOf(chiave) != 0)
-            TabStrip1->Remove(chiave);
+    for (const TipoBlocco cassa : {TipoBlocco::Chiusa, TipoBlocco::Reflex})
+        while (TabStrip1->IndexOf(ChiaveDelBlocco(cassa)) != 0)
+            TabStrip1->Remove(ChiaveDelBlocco(cassa));
+    p_.stato.CassaProgettata = TipoBlocco::Nessuno;
 }
 
 }  // namespace bw

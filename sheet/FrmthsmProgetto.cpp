@@ -51,10 +51,8 @@ DatiProgetto Frmthsm::DatiDelFoglio()
 {
     const DesignState& s = p_.stato;
     DatiProgetto d;
-    std::vector<std::string> chiavi;
-    for (int i = 1; i <= TabStrip1->Count(); ++i)
-        chiavi.push_back(TabStrip1->Key(i));
-    d.blocco = BloccoDaSalvare(chiavi, TabStrip1->SelectedIndex() - 1);
+    // The box of the design, whichever page is shown.
+    d.blocco = s.CassaProgettata;
     d.LatoB = BloccoReflex(d.blocco) && LatoBDaSalvare(FormaCondottoMostrata(*this));
     for (const CampoProgetto& c : CampiDelFoglio())
         d.*c.testo = Text(c.controllo);
@@ -146,7 +144,7 @@ void Frmthsm::SegnaImportazione()
 {
     // A designed box, or a project on disk, no longer matches what the
     // import changed; a fresh sheet's data are in the file they came from.
-    if (TabStrip1->Count() > 4 || p_.stato.ProgettoSuFile) {
+    if (p_.stato.CassaProgettata != TipoBlocco::Nessuno || p_.stato.ProgettoSuFile) {
         Modello m = p_.modello();
         SegnaModificato(m);
     }
@@ -206,16 +204,8 @@ void Frmthsm::CaricaProgetto(const DatiProgetto& d)
     s.ProgettoSuFile = true;
 
     // The box tab: its selection re-designs the box from the values read.
-    switch (d.blocco) {
-    case TipoBlocco::Nessuno:
-        break;
-    case TipoBlocco::Chiusa:
-        AggiungiSchedaCassa("chi");
-        break;
-    case TipoBlocco::Reflex:
-        AggiungiSchedaCassa("ref");
-        break;
-    }
+    if (d.blocco != TipoBlocco::Nessuno)
+        AggiungiSchedaCassa(ChiaveDelBlocco(d.blocco));
 
     SetEnabled("mnuimporta", false);
     SetEnabled("mnuimportadati", false);

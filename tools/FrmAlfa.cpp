@@ -51,11 +51,18 @@ int FrmAlfa::RigaSpuntata() const
 void FrmAlfa::cmdok_Click()
 {
     Controlli& foglio = p_.finestre.Finestra(NomeFinestra::frmthsm);
-    const PianoAllineamento piano = PianificaAllineamento(
-        p_.stato, RigaSpuntata(), foglio.Text("TabStrip1"), foglio.Text("txtvas"), foglio.Text("txtfs"));
-    // No row ticked, or one that cannot apply (the sheet no longer shows the
-    // vented box, or there is no Vas or Fs): the design stays as it is.
+    // The design's box, whichever page of the sheet is shown now.
+    const PianoAllineamento piano = PianificaAllineamento(p_.stato, RigaSpuntata(), p_.stato.CassaProgettata,
+                                                          foglio.Text("txtvas"), foglio.Text("txtfs"));
+    // A row that cannot apply (the design's box is no longer vented, or
+    // there is no Vas or Fs) is said why; no row ticked only closes. The
+    // design stays as it is.
+    if (const auto avviso = AvvisoAllineamento(piano.rifiuto, p_.str))
+        p_.msg.show(avviso->testo, avviso->titolo, avviso->icona, Buttons::OK);
     if (piano.applica) {
+        // The box page in view first (the builder may have turned the sheet
+        // to another page meanwhile), then the row on the sheet.
+        p_.collegamenti.MostraCassa();
         ApplicaAllineamento(p_.stato, piano);
         foglio.SetText("txtfb", piano.txtfb);
         p_.finestre.Finestra(NomeFinestra::frmgrafcassa).SetText("txtF3dB", piano.txtF3dB);

@@ -4,7 +4,9 @@
 // Fb/Fs, and ticks the row the design lies on; OK applies the ticked row:
 // the net volume, tuning and -3 dB frequency of the row go into the design
 // and into the sheet's and the box graph's fields, and the sheet re-designs
-// the box from them (`Program::collegamenti.CalcFbVbAlfa`).
+// the box from them (`Program::collegamenti.CalcFbVbAlfa`), its box page
+// brought into view first. The box is the design's vented box, whichever
+// page the sheet shows when OK comes; a row that cannot apply is said why.
 //
 // A separate window, one at a time, closed (and forgotten) by OK or Close;
 // the sheet shows it by name ("frmalfa") on the right button of its net
@@ -29,8 +31,8 @@ public:
     // Placed on the frame, captioned, the current ratios shown and the
     // matching row ticked.
     void Form_Load() override;
-    // Applies the ticked row and has the sheet re-design the box; with no
-    // row ticked, or a row that cannot apply, it only closes.
+    // Applies the ticked row and has the sheet re-design the box; a row
+    // that cannot apply is said why, and with no row ticked it only closes.
     void cmdok_Click();
     void mnuchiudi_Click();
 

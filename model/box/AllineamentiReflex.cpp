@@ -83,27 +83,52 @@ void ApplicaApertura(StatoStrumenti& s, const AperturaAllineamenti& a)
     s.RapportoFbFs = a.RapportoFbFs;
 }
 
-PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, std::string_view chiaveScheda,
+PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, TipoBlocco cassa,
                                         std::string_view txtvas, std::string_view txtfs)
 {
     PianoAllineamento p;
-    if (riga < 0 || riga >= RigheAllineamento || chiaveScheda != "ref" || txtvas.empty())
+    if (riga < 0 || riga >= RigheAllineamento)
         return p;
+    PianoAllineamento rifiutato;
+    switch (cassa) {
+    case TipoBlocco::Nessuno:
+    case TipoBlocco::Chiusa:
+        rifiutato.rifiuto = RifiutoAllineamento::NonReflex;
+        return rifiutato;
+    case TipoBlocco::Reflex:
+        break;
+    }
+    rifiutato.rifiuto = RifiutoAllineamento::SenzaDriver;
+    if (txtvas.empty())
+        return rifiutato;
     const double Fs = FsAllineamenti(s, txtfs);
     const double Vas = Val(txtvas);
     if (!Positivo(Fs) || !Positivo(Vas * s.NumDriver))
-        return p;
+        return rifiutato;
     const RigaAllineamento& r = TabellaAllineamenti[static_cast<std::size_t>(riga)];
     p.VbReflex = Vas * s.NumDriver * r.a;
     p.Fb = Fs * r.h;
     p.F3Reflex = Fs * r.k;
     if (!std::isfinite(p.VbReflex * 1000) || !std::isfinite(p.Fb) || !std::isfinite(p.F3Reflex))
-        return PianoAllineamento{};
+        return rifiutato;
     p.applica = true;
     p.txtfb = FormattaNumero(p.Fb);
     p.txtF3dB = FormattaNumero(p.F3Reflex);
     p.txtvolnetto = FormattaNumero(p.VbReflex * 1000);
     return p;
+}
+
+std::optional<Avviso> AvvisoAllineamento(RifiutoAllineamento r, const StringTable& str)
+{
+    switch (r) {
+    case RifiutoAllineamento::Nessuno:
+        return std::nullopt;
+    case RifiutoAllineamento::NonReflex:
+        return Avviso{str(187), str(188), Icon::Information};
+    case RifiutoAllineamento::SenzaDriver:
+        return Avviso{str(284), str(108), Icon::Critical};
+    }
+    return std::nullopt;
 }
 
 void ApplicaAllineamento(ValoriCassa& s, const PianoAllineamento& p)

@@ -7,17 +7,21 @@
 // At opening the chart shows where the current vented design stands and
 // ticks the row it matches on ratios rounded to 4 decimals; its OK sets the
 // net volume, tuning and -3 dB frequency of the ticked row before the sheet
-// re-designs the box from them (CalcFbVbAlfa).
+// re-designs the box from them (CalcFbVbAlfa). The chart is a window of its
+// own: the box it applies to is the design's vented box, whichever page the
+// sheet shows when OK comes, and a row that cannot apply is said why.
 //
 // Fs is the one of an imported impedance (FsImpedenza) when there is one,
 // else the sheet's `txtfs`; Vas is the sheet's `txtvas` (one driver, m3),
 // both read with Val. The program-wide Vas is not used.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/state/DesignState.h"
+#include "model/state/Messaggi.h"
 
 namespace bw {
 
@@ -60,12 +64,19 @@ AperturaAllineamenti ApriAllineamenti(const Trasduttore& driver, const ValoriCas
 // RapportoFbFs); an undefined one leaves them as they were.
 void ApplicaApertura(StatoStrumenti& s, const AperturaAllineamenti& a);
 
+// Why a ticked row does not apply.
+enum class RifiutoAllineamento {
+    Nessuno,      // it applies, or no row is ticked (OK only closes)
+    NonReflex,    // the design's box is no longer a vented box (or none)
+    SenzaDriver,  // `txtvas` is empty, or N Vas or Fs is not a positive number
+};
+
 // What OK does with the ticked row (-1: none).
 struct PianoAllineamento {
-    // False: the chart only closes (no row ticked, the sheet's box is no longer
-    // the vented one "ref", `txtvas` is empty, or N Vas or Fs is not a
-    // positive number): nothing is written and the sheet re-designs nothing.
+    // False: nothing is written and the sheet re-designs nothing; the chart
+    // says why (`rifiuto`) and closes, or only closes with no row ticked.
     bool applica = false;
+    RifiutoAllineamento rifiuto = RifiutoAllineamento::Nessuno;
     double VbReflex = 0;  // Vas * NumDriver * a (m3)
     double Fb = 0;        // Fs * h
     double F3Reflex = 0;  // Fs * k
@@ -73,8 +84,13 @@ struct PianoAllineamento {
     // tuning, the box graph's -3 dB frequency, the sheet's net volume (litres).
     std::string txtfb, txtF3dB, txtvolnetto;
 };
-PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, std::string_view chiaveScheda,
+// `cassa` is the design's box.
+PianoAllineamento PianificaAllineamento(const Trasduttore& s, int riga, TipoBlocco cassa,
                                         std::string_view txtvas, std::string_view txtfs);
+// The message of a refused row: a box that is not vented, message 187
+// (information, title 188) as its right button says it; no Vas or Fs,
+// message 284 (critical, title 108). Nothing for a row that applies.
+std::optional<Avviso> AvvisoAllineamento(RifiutoAllineamento r, const StringTable& str);
 // Sets VbReflex, Fb and F3Reflex of an applicable plan.
 void ApplicaAllineamento(ValoriCassa& s, const PianoAllineamento& p);
 

@@ -58,7 +58,7 @@ Curva FaseConFiltro(const Curva& FiltroFase, const Curva& FaseY)
 IngressiGrafici LeggiIngressiGrafici(Modello& m)
 {
     IngressiGrafici in;
-    in.reflex = m.sheet().Text("TabStrip1") == "ref";
+    in.reflex = m.s.CassaProgettata == TipoBlocco::Reflex;
     in.P = Campo(m, "txtpotenza");
     in.Fs = interno::FsInUso(m);
     in.Fb = Campo(m, "txtfb");
@@ -90,7 +90,7 @@ double PotenzaIniziale(GraficoPotenza g, double P, int NumDriver, const std::str
 
 bool GraficoPossibile(Modello& m, GraficoPotenza g)
 {
-    if (g == GraficoPotenza::Velocita && m.sheet().Text("TabStrip1") != "ref") {
+    if (g == GraficoPotenza::Velocita && m.s.CassaProgettata != TipoBlocco::Reflex) {
         SoloReflex(m);
         return false;
     }

@@ -2,11 +2,11 @@
 // The openers of the predicted graphs beyond the box response: cone
 // excursion, port air velocity, phase, SPL at 1 W / 1 m and maximum SPL.
 // Each reads the design sheet and the design state, picks the vented
-// formulas when the sheet's selected tab is the vented box ("ref") and the
-// closed ones otherwise, shows its graph window and has the curve procedure
-// of CurveCassa compute the curve and draw it there. The graph windows'
-// Show menus call them; the power windows' Redraw draws the same curves at
-// another amplifier power through CurvaAPotenza.
+// formulas when the design's box is vented and the closed ones otherwise
+// (whichever page of the sheet is shown), shows its graph window and has
+// the curve procedure of CurveCassa compute the curve and draw it there.
+// The graph windows' Show menus call them; the power windows' Redraw draws
+// the same curves at another amplifier power through CurvaAPotenza.
 //
 // Power, one rule for both box types and for the openers and Redraw alike:
 // the sheet's power P is the rating of one driver; the amplifier delivers
@@ -35,7 +35,7 @@ Curva FaseConFiltro(const Curva& FiltroFase, const Curva& FaseY);
 // What the openers read of the sheet and of the state. Empty or
 // non-numeric texts read 0.
 struct IngressiGrafici {
-    bool reflex = false;  // the sheet's selected tab is the vented box
+    bool reflex = false;  // the design's box is vented
     double P = 0;         // txtpotenza: one driver's power, W rms
     double Fs = 0;        // FsImpedenza when not 0, else txtfs
     double Fb = 0;        // txtfb
@@ -62,9 +62,8 @@ const char* NomeFinestraPotenza(GraficoPotenza g);
 // as the openers read them. True when drawn; the air velocity of a closed
 // box shows message 132 and draws nothing.
 bool CurvaAPotenza(Modello& m, GraficoPotenza g, double Pamp);
-// Whether the graph can be drawn for the box type of the sheet's selected
-// tab: not the air velocity of a closed box, which shows message 132 (title
-// 133) instead.
+// Whether the graph can be drawn for the design's box: not the air velocity
+// of a box that is not vented, which shows message 132 (title 133) instead.
 bool GraficoPossibile(Modello& m, GraficoPotenza g);
 // The graph's title for the power text `potenza`: as the window's Load sets
 // it (`caricamento`) or as Redraw does (the maximum SPL's without " @ ").

@@ -156,22 +156,17 @@ TipoBlocco BloccoDellaChiave(std::string_view chiave)
     return TipoBlocco::Nessuno;
 }
 
-TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int selezionata)
+const char* ChiaveDelBlocco(TipoBlocco b)
 {
-    if (chiavi.size() == 5)
-        return BloccoDellaChiave(chiavi[3]);
-    if (chiavi.size() != 6)
-        return TipoBlocco::Nessuno;
-    if (selezionata >= 0 && static_cast<std::size_t>(selezionata) < chiavi.size()) {
-        const TipoBlocco b = BloccoDellaChiave(chiavi[static_cast<std::size_t>(selezionata)]);
-        if (b != TipoBlocco::Nessuno)
-            return b;
+    switch (b) {
+    case TipoBlocco::Nessuno:
+        return "";
+    case TipoBlocco::Chiusa:
+        return "chi";
+    case TipoBlocco::Reflex:
+        return "ref";
     }
-    // A box tab is inserted at the 4th place, in front of an older one.
-    for (const std::string& k : chiavi)
-        if (const TipoBlocco b = BloccoDellaChiave(k); b != TipoBlocco::Nessuno)
-            return b;
-    return TipoBlocco::Nessuno;
+    return "";
 }
 
 bool LatoBDaSalvare(FormaCondotto forma)
@@ -287,6 +282,7 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         s.Qts = Val(d.txtqts);
         s.Vas = Val(d.txtvas);
     }
+    s.CassaProgettata = d.blocco;
     switch (d.blocco) {
     case TipoBlocco::Chiusa:
         s.TipoCassa = "ClosedBox";

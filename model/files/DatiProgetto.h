@@ -15,15 +15,16 @@
 #include <vector>
 
 #include "model/box/Condotto.h"
+#include "model/state/ValoriProgetto.h"
 
 namespace bw {
 
 struct CondizioniAria;
 struct DesignState;
 
-// The box block of the file: none (a project saved before any design), a
-// closed box or a vented box.
-enum class TipoBlocco { Nessuno, Chiusa, Reflex };
+// The box block of the file is the design's box type (TipoBlocco,
+// model/state/ValoriProgetto.h): none (a project saved before any design),
+// a closed box or a vented box.
 
 // Whether the block is a vented box's, whose lines are its losses, its
 // ports and side b (a closed box's: its alignment). A switch over every
@@ -32,8 +33,10 @@ enum class TipoBlocco { Nessuno, Chiusa, Reflex };
 bool BloccoReflex(TipoBlocco b);
 
 // The box type of a box tab's key: "chi" a closed box, "ref" a vented box,
-// any other key none. The one place a tab key becomes a box type.
+// any other key none; and the key of a box type's tab ("" for none). The
+// one place where a tab key and a box type meet.
 TipoBlocco BloccoDellaChiave(std::string_view chiave);
+const char* ChiaveDelBlocco(TipoBlocco b);
 
 struct DatiProgetto {
     // --- General page ------------------------------------------------------
@@ -132,13 +135,6 @@ bool FormaPrismatica(std::string_view cmbforma);
 // The side-b key of a vented block, in either language ("Side b", "Lato b").
 bool ChiaveLatoB(std::string_view chiave);
 
-// What Save writes as the box block, from the sheet's tab strip: the tab
-// keys in order ("gen", "par", "dim", "chi"/"ref", ...) and the selected
-// tab's index (from 0). Five tabs: the 4th tab decides. Six (a second box
-// tab in front of the first): the selected tab when it is a box tab,
-// otherwise the newest box tab. Any other count: no block.
-TipoBlocco BloccoDaSalvare(const std::vector<std::string>& chiavi, int selezionata);
-
 // Whether Save writes the side-b line of a vented block: for the port shape
 // the sheet shows (FormaCondottoMostrata), whatever side b holds or whether
 // it is visible. Open shows the rectangle exactly when the line is there.
@@ -174,10 +170,11 @@ bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, dou
 // design was made with (the speed of sound following it at the pressure in
 // the state); the parsed Bw; Qts and Vas as Compute derives them
 // (ParametriDelProgetto, in that air; the parsed Qts and Vas texts when it
-// cannot); with a box block the box type ("ClosedBox"/"VentedBox"), the
-// number of drivers, the net and apparent volume in m3 and, for a vented
-// box, the number and section of the ports, the tuning of the Fb text and
-// the box losses of the losses combo; the filling factor, EBP, the -3 dB
+// cannot); the design's box type, the block's (none without one); with a
+// box block its name ("ClosedBox"/"VentedBox"), the number of drivers, the
+// net and apparent volume in m3 and, for a vented box, the number and
+// section of the ports, the tuning of the Fb text and the box losses of the
+// losses combo; the filling factor, EBP, the -3 dB
 // frequency, the inner dimensions, the trapezoid's when the file has them,
 // and the project options. FsImpedenza and ZmaxImpedenza become 0: the
 // file's Fs and Zmax are the sheet's texts from now on. Flags and paths are

@@ -86,9 +86,10 @@ public:
 // "|"), the type chosen first (1 = the first), the extension added to a name
 // typed without one (empty: none), the name proposed, whether a Save asks
 // before replacing an existing file, and where the dialog starts: `cartella`,
-// a tail of the program's folder written with "\" separators ("\Response";
-// empty: the program's folder itself), unless `inizio` names a full path (a
-// folder, or a file whose folder it opens at).
+// a folder of the program's own, named by its tail written with "\"
+// separators ("\Response"; empty: the program's documents folder itself),
+// unless `inizio` names a full path (a folder, or a file whose folder it
+// opens at). Where those folders lie is the desktop layer's (StartFolder).
 struct DialogoFile {
     std::string filtro;
     int indiceFiltro = 1;

@@ -33,6 +33,7 @@ void StatoFoglioCaricato(DesignState& s)
 {
     AriaIniziale(s);
     s.CoeffK = CoeffKVuota;
+    s.CassaProgettata = TipoBlocco::Nessuno;
     s.DimensioniCambiate = false;
     s.DatiImportati = false;
     s.NumDriver = DriverIniziali;
@@ -70,6 +71,7 @@ void StatoAzzerato(DesignState& s)
     s.AriaCambiata = false;
     s.FiltroAttivo = false;
     s.VbReflex = s.VbChiusa = s.VolApparenteChiusa = s.VolApparenteReflex = s.VolApparente = 0;
+    s.CassaProgettata = TipoBlocco::Nessuno;
     OpzioniProgettoIniziali(s);
     s.Cambiato = false;
     s.EsitoSalvataggio = 0;

@@ -14,13 +14,14 @@ void OpzioniProgettoIniziali(ImpostazioniProgetto& s);
 
 // What a freshly loaded sheet starts from: air at 25 degrees C and
 // 101325 Pa (AriaIniziale), the filling factor of an empty box, one driver,
-// one round port of 67 mm, losses QL 7, no box or SPL overlay (the box
-// overlays cut to one element), nothing imported, nothing changed.
+// one round port of 67 mm, losses QL 7, no box designed, no box or SPL
+// overlay (the box overlays cut to one element), nothing imported, nothing
+// changed.
 // The sheet's Load: the combos it reads these from show "1", "1" and "7".
 void StatoFoglioCaricato(DesignState& s);
 
 // The design values Reset returns to: no impedance curve, no box designed
-// (volumes, tunings, EBP, curves and overlays cleared), one driver, one
+// (its type none; volumes, tunings, EBP, curves and overlays cleared), one driver, one
 // port of 67 mm, QL 7, an empty box's k, the project options of a new
 // project, nothing changed or opened. Reset leaves the air, Vas, Qts, the
 // inner dimensions and the paths as they are, and so does this.

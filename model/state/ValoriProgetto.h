@@ -16,6 +16,14 @@ inline constexpr double SezioneCondottoIniziale = 0.003525652;
 // Filling factor of an empty box (the adiabatic ratio of air).
 inline constexpr double CoeffKVuota = 1.400823478;
 
+// The type of the box designed: none (no box yet, or its design dropped),
+// a closed box or a vented box. The design holds it (`CassaProgettata`) and
+// every choice between the two boxes reads it there, whichever page of the
+// sheet is shown; a project file's box block is of the same type. Every
+// choice over it is a switch without `default`: a new type stops the build
+// until it says what it does.
+enum class TipoBlocco { Nessuno, Chiusa, Reflex };
+
 // The air the box works in.
 struct CondizioniAria {
     double TempAria = 0;       // degrees C
@@ -46,7 +54,13 @@ struct Trasduttore {
 struct ValoriCassa {
     // --- Box, both types -------------------------------------------------
     double CoeffK = 0;         // filling factor k
-    std::string TipoCassa;     // "ClosedBox"/"VentedBox" from a file, then the box tab's caption
+    // The box designed: set with its box tab (a first design, Open), none
+    // again when the design is dropped (Reset, Undo Importing Data, the
+    // sheet's closing).
+    TipoBlocco CassaProgettata = TipoBlocco::Nessuno;
+    // What the sheet names the box for the project sheet: "ClosedBox" or
+    // "VentedBox" from a file, then the box tab's caption.
+    std::string TipoCassa;
 
     // --- Closed box ------------------------------------------------------
     double Qtc = 0;

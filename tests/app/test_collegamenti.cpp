@@ -34,6 +34,7 @@ TEST_F(Avviato, EverythingOneWindowAsksOfAnotherIsProvided)
         Azione Links::*azione;
         const char* nome;
     } tutte[] = {
+        {&Links::MostraCassa, "MostraCassa"},
         {&Links::CalcFbVbAlfa, "CalcFbVbAlfa"},
         {&Links::StampaProgetto, "StampaProgetto"},
         {&Links::StampaGraficoCassa, "StampaGraficoCassa"},

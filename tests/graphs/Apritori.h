@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the graph openers and of the windows they open share: a
 // woofer and its two boxes written into the design sheet's fields and the
-// design state as a finished design leaves them, the box type chosen by the
-// sheet's tab, and the lumped circuit of the same woofer and box
+// design state as a finished design leaves them, the box type the design's
+// (the stand-in sheet's tab strip shows no box tab, as when the builder has
+// turned to another page: the graphs go by the design), and the lumped circuit of the same woofer and box
 // (tests/model/CircuitoCassa.h) for an independent value at a frequency.
 
 #include <cmath>
@@ -117,8 +118,8 @@ struct Progetto : Grafici {
         Chiusa();
     }
     Form& foglio() { return tocca("frmthsm"); }
-    void Chiusa() { foglio().SetText("TabStrip1", "chi"); }
-    void Reflex() { foglio().SetText("TabStrip1", "ref"); }
+    void Chiusa() { s.CassaProgettata = TipoBlocco::Chiusa; }
+    void Reflex() { s.CassaProgettata = TipoBlocco::Reflex; }
     // The closed box as a circuit, every driver at Eg volts.
     Circuito CircuitoChiuso(double Eg) const
     {

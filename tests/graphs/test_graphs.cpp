@@ -89,37 +89,39 @@ TEST_F(Grafici, TheBoxWindowLoadsFromTheStateAndDrawsTheResponse)
     EXPECT_EQ(w.container()->pos(), QPoint(Twips(5000), Twips(2900)));
 }
 
-TEST_F(Grafici, ActivateShowsTheMinus3dBOfTheSelectedBoxType)
+TEST_F(Grafici, ActivateShowsTheMinus3dBOfTheDesignsBox)
 {
     struct Caso {
-        const char* tab;
+        TipoBlocco cassa;
         double f3Reflex, f3Chiusa;
         const char* testo;
     };
     const Caso casi[] = {
-        {"ref", 28.4567, 0, "28.4567"},
-        {"ref", 0, 31.2, "****"},  // vented tab, no vented -3 dB
-        {"chi", 28.4, 31.25, "31.25"},
-        {"chi", 28.4, 0, "****"},
-        {"gen", 28.4, 31.2, "****"},
+        {TipoBlocco::Reflex, 28.4567, 0, "28.4567"},
+        {TipoBlocco::Reflex, 0, 31.2, "****"},  // a vented box, no vented -3 dB
+        {TipoBlocco::Chiusa, 28.4, 31.25, "31.25"},
+        {TipoBlocco::Chiusa, 28.4, 0, "****"},
+        {TipoBlocco::Nessuno, 28.4, 31.2, "****"},
     };
     for (const Caso& c : casi) {
+        s.CassaProgettata = c.cassa;
         s.F3Reflex = c.f3Reflex;
         s.F3Chiusa = c.f3Chiusa;
-        EXPECT_EQ(TestoF3dB(s, c.tab), c.testo) << c.tab;
+        EXPECT_EQ(TestoF3dB(s), c.testo) << c.f3Reflex << " " << c.f3Chiusa;
     }
 
-    // Through the window: the sheet's tab is read when the window becomes
-    // the active child.
+    // Through the window, when it becomes the active child: the design's
+    // box, whatever page the sheet shows (here none of the box's).
     s.F3Reflex = 0;
     s.F3Chiusa = 41.0;
-    tocca("frmthsm").SetText("TabStrip1", "chi");
+    s.CassaProgettata = TipoBlocco::Chiusa;
+    tocca("frmthsm").SetText("TabStrip1", "gen");
     p.finestre.RidisegnaGraficoCassa();
     auto& w = finestra<FrmGrafCassa>("frmgrafcassa");
     frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tocca("frmthsm").container()));
     frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.container()));
     EXPECT_EQ(w.Text("txtF3dB"), "41");
-    tocca("frmthsm").SetText("TabStrip1", "ref");
+    s.CassaProgettata = TipoBlocco::Reflex;
     w.Form_Activate();
     EXPECT_EQ(w.Text("txtF3dB"), "****");
 }

@@ -116,7 +116,7 @@ TEST_F(Potenza, RedrawWithThePowerTheLoadShowedDrawsTheOpenersCurve)
     // Every wiring and box type: the opener's curve and Redraw's at the
     // power in the box are the same segments.
     for (const char* tipo : {"chi", "ref"}) {
-        foglio().SetText("TabStrip1", tipo);
+        s.CassaProgettata = std::string(tipo) == "chi" ? TipoBlocco::Chiusa : TipoBlocco::Reflex;
         for (const char* collegamento : {"biamp", "series", "parallel"}) {
             s.Collegamento = collegamento;
             s.NumDriver = 2;

@@ -21,48 +21,108 @@ namespace {
 
 bool Cartella(const QString& percorso) { return QFileInfo(percorso).isDir(); }
 
+// HOME and the desktop's configuration in a folder of the test for as long
+// as it lives.
+struct CasaFinta {
+    QTemporaryDir dir;
+    QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    bool c = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    CasaFinta()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~CasaFinta()
+    {
+        qputenv("HOME", home);
+        if (c)
+            qputenv("XDG_CONFIG_HOME", config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+// How the documents folder stands.
+enum class Documenti {
+    Liberi,          // ~/Documents/Basswright may be made
+    CasaBloccata,    // a file stands where ~/Documents goes: nothing can be made in the home
+    NomeBloccato,    // ~/Documents stands, a file where its Basswright goes
+    Nessuno,         // the desktop names no documents folder
+};
+
 struct CasoCartella {
     const char* cosa;
     const char* coda;         // the string table's folder tail
     const char* accanto;      // a folder beside the program, or nullptr
-    bool documentiBloccati;   // a file stands where the documents folder goes
-    const char* attesa;       // "prog/..." or "doc/..." (the documents folder of the program)
+    Documenti documenti;
+    // "prog/...", "doc/..." (the program's documents folder), "desktop"
+    // (the desktop's documents folder that holds it) or "home".
+    const char* attesa;
 };
 
 TEST(StartFolder, TheProgramsFoldersLiveInTheDocumentsFolderUnlessTheProgramShipsThem)
 {
     const CasoCartella casi[] = {
-        {"projects, no folder beside the program", "\\Project", nullptr, false, "doc/Project"},
-        {"the Italian name", "\\Progetti", nullptr, false, "doc/Progetti"},
-        {"traces", "\\Response", nullptr, false, "doc/Response"},
-        {"measured responses", "\\Overlay", nullptr, false, "doc/Overlay"},
-        {"impedance curves", "\\Impedances", nullptr, false, "doc/Impedances"},
-        {"a folder of that name beside the program", "\\Project", "Project", false, "prog/Project"},
-        {"a folder of another name beside it", "\\Project", "Progetti", false, "doc/Project"},
-        {"no folder named: the program's folder", "", nullptr, false, "prog"},
-        {"a documents folder that cannot be made", "\\Project", nullptr, true, "prog"},
+        {"projects, no folder beside the program", "\\Project", nullptr, Documenti::Liberi, "doc/Project"},
+        {"the Italian name", "\\Progetti", nullptr, Documenti::Liberi, "doc/Progetti"},
+        {"traces", "\\Response", nullptr, Documenti::Liberi, "doc/Response"},
+        {"measured responses", "\\Overlay", nullptr, Documenti::Liberi, "doc/Overlay"},
+        {"impedance curves", "\\Impedances", nullptr, Documenti::Liberi, "doc/Impedances"},
+        {"impedance curves, in Italian", "\\Impedenze", nullptr, Documenti::Liberi, "doc/Impedenze"},
+        {"a folder of that name beside the program", "\\Project", "Project", Documenti::Liberi, "prog/Project"},
+        {"a folder of another name beside it", "\\Project", "Progetti", Documenti::Liberi, "doc/Project"},
+        {"no folder named: the documents folder itself", "", nullptr, Documenti::Liberi, "doc"},
+        {"no folder named, the program ships folders", "", "Project", Documenti::Liberi, "doc"},
+        // A home the user may not write: never the program's folder.
+        {"a home where nothing can be made", "\\Project", nullptr, Documenti::CasaBloccata, "home"},
+        {"no folder named, nothing can be made", "", nullptr, Documenti::CasaBloccata, "home"},
+        {"the desktop's documents folder stands, ours cannot be made", "\\Impedances", nullptr,
+         Documenti::NomeBloccato, "desktop"},
+        {"the same, no folder named", "", nullptr, Documenti::NomeBloccato, "desktop"},
+        {"no documents folder named by the desktop", "\\Project", nullptr, Documenti::Nessuno, "home"},
+        {"no documents folder, one shipped beside the program", "\\Project", "Project", Documenti::Nessuno,
+         "prog/Project"},
     };
     for (const CasoCartella& c : casi) {
         SCOPED_TRACE(c.cosa);
+        CasaFinta casa;
         QTemporaryDir tmp;
-        ASSERT_TRUE(tmp.isValid());
+        ASSERT_TRUE(tmp.isValid() && casa.dir.isValid());
+        const QString home = casa.dir.path();
         const QString programma = tmp.filePath(QStringLiteral("build"));
         ASSERT_TRUE(QDir().mkpath(programma));
         if (c.accanto) {
             ASSERT_TRUE(QDir(programma).mkdir(QString::fromLatin1(c.accanto)));
         }
-        QString documenti = tmp.filePath(QStringLiteral("home/Documents/Basswright"));
-        if (c.documentiBloccati) {
-            QFile f(tmp.filePath(QStringLiteral("file")));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            documenti = tmp.filePath(QStringLiteral("file/Basswright"));
+        const QString desktop = home + QStringLiteral("/Documents");
+        QString documenti = desktop + QStringLiteral("/Basswright");
+        auto fileAl = [](const QString& percorso) {
+            QFile f(percorso);
+            return f.open(QIODevice::WriteOnly);
+        };
+        switch (c.documenti) {
+        case Documenti::Liberi:
+            break;
+        case Documenti::CasaBloccata:
+            ASSERT_TRUE(fileAl(desktop));
+            break;
+        case Documenti::NomeBloccato:
+            ASSERT_TRUE(QDir().mkpath(desktop));
+            ASSERT_TRUE(fileAl(documenti));
+            break;
+        case Documenti::Nessuno:
+            documenti.clear();
+            break;
         }
-        const std::string inizio =
-            StartFolder(programma.toStdString(), documenti.toStdString(), c.coda);
+        const std::string inizio = StartFolder(programma.toStdString(), documenti.toStdString(), c.coda);
         const std::string attesa = c.attesa;
-        const QString atteso = attesa.rfind("doc", 0) == 0
-                                   ? documenti + QString::fromStdString(attesa.substr(3))
-                                   : programma + QString::fromStdString(attesa.substr(4));
+        QString atteso;
+        if (attesa.rfind("doc", 0) == 0)
+            atteso = documenti + QString::fromStdString(attesa.substr(3));
+        else if (attesa.rfind("prog", 0) == 0)
+            atteso = programma + QString::fromStdString(attesa.substr(4));
+        else
+            atteso = attesa == "desktop" ? desktop : home;
         EXPECT_EQ(QString::fromStdString(inizio), atteso);
         EXPECT_TRUE(Cartella(atteso));
         // Nothing is made beside the program, and the documents folder only
@@ -93,27 +153,6 @@ std::optional<QString> CartellaDelDialogo(QtFileDialogs& dialoghi, const Dialogo
     return vista;
 }
 
-// HOME and the desktop's configuration in a folder of the test for as long
-// as it lives.
-struct CasaFinta {
-    QTemporaryDir dir;
-    QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-    bool c = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    CasaFinta()
-    {
-        qputenv("HOME", dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toUtf8());
-    }
-    ~CasaFinta()
-    {
-        qputenv("HOME", home);
-        if (c)
-            qputenv("XDG_CONFIG_HOME", config);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-};
-
 TEST(QtFileDialogs, AProjectDialogStartsInTheBuildersDocumentsFolder)
 {
     CasaFinta casa;
@@ -139,6 +178,25 @@ TEST(QtFileDialogs, AProjectDialogStartsInTheBuildersDocumentsFolder)
     d.inizio = casa.dir.filePath(QStringLiteral("altrove/woofer.pro")).toStdString();
     ASSERT_TRUE(QDir().mkpath(casa.dir.filePath(QStringLiteral("altrove"))));
     EXPECT_EQ(CartellaDelDialogo(dialoghi, d, false), casa.dir.filePath(QStringLiteral("altrove")));
+}
+
+// The transducer-data dialog names no folder: the desktop's dialog opens
+// it in the program's documents folder, made there, never in the program's
+// folder (for a build from source, the build tree).
+TEST(QtFileDialogs, ADialogNamingNoFolderStartsInTheProgramsDocumentsFolder)
+{
+    CasaFinta casa;
+    ASSERT_TRUE(casa.dir.isValid());
+    const QString documenti = casa.dir.filePath(QStringLiteral("Documents/Basswright"));
+    QTemporaryDir programma;
+    ASSERT_TRUE(programma.isValid());
+    QtFileDialogs dialoghi(programma.path().toStdString());
+    DialogoFile d;
+    d.filtro = "Data File (*.wdr)|*.wdr|";
+    d.estensione = ".wdr";
+    EXPECT_EQ(CartellaDelDialogo(dialoghi, d, false), documenti);
+    EXPECT_TRUE(Cartella(documenti));
+    EXPECT_TRUE(QDir(programma.path()).isEmpty());
 }
 
 }  // namespace

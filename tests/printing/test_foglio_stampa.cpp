@@ -421,7 +421,7 @@ TEST_F(Foglio, NothingIsWrittenBack)
     EXPECT_EQ(b.s.TipoCassa, tipo);
 }
 
-TEST(FoglioItaliano, ItalianLabelsLiteralsUnchangedVentedByItsItalianCaption)
+TEST(FoglioItaliano, ItalianLabelsAndLiteralsThePortsByTheDesignsBox)
 {
     test::Banco b(Lingua::Italiano);
     b.Progetta("ref");
@@ -443,8 +443,9 @@ TEST(FoglioItaliano, ItalianLabelsLiteralsUnchangedVentedByItsItalianCaption)
     ASSERT_FALSE(figure.empty());
     EXPECT_EQ(figure[0].testo, ":/pictures/trasduttore_it.svg");
 
-    // With the Italian table the English caption is no vented box.
-    b.s.TipoCassa = "Vented Box";
+    // What is printed goes by the design's box, not by the name in the
+    // title: a closed design under a vented box's name prints no ports.
+    b.s.CassaProgettata = TipoBlocco::Chiusa;
     b.fx.stampa.documenti.clear();
     b.fx.msg.expectInput("Inserire se si desidera, il nome del nuovo progetto", "Nome Progetto", std::string("x"));
     b.fx.stampa.expectDialog(1);

@@ -399,7 +399,7 @@ TEST_F(Campi_, TheNetVolumeField)
     EXPECT_EQ(s.TestoPrecedente, "40");
     EXPECT_EQ(a.selezione("txtvolnetto"), std::make_pair(0, 2));
 
-    s.TipoCassa = p.str(210);
+    // The right button goes by the design's box: closed here.
     QWidget* campo = a.tastiera("txtvolnetto");
     QTest::mouseClick(campo, Qt::LeftButton);
     a.fx.msg.expect("Feature available only for Vented Box", "Information", Icon::Information);
@@ -407,7 +407,7 @@ TEST_F(Campi_, TheNetVolumeField)
     a.fx.msg.verify();
     EXPECT_FALSE(p.windows.isLoaded("frmalfa"));
 
-    s.TipoCassa = p.str(211);
+    s.CassaProgettata = TipoBlocco::Reflex;
     QTest::mouseClick(campo, Qt::RightButton);
     ASSERT_TRUE(p.windows.isLoaded("frmalfa"));
     EXPECT_TRUE(p.windows.findByName("frmalfa")->isVisible());

@@ -175,7 +175,8 @@ TEST(Reset, AVentedDesignGoesBackToAFreshSetOfParameters)
     flush();
     a.consegna();
 
-    // The box is gone; the Parameters page shows.
+    // The box is gone, from the design too; the Parameters page shows.
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Nessuno);
     EXPECT_EQ(f.TabStrip1->Count(), 4);
     EXPECT_EQ(f.TabStrip1->SelectedKey(), "par");
     EXPECT_EQ(a.pagineVisibili(), std::vector<std::string>{"frathsm"});

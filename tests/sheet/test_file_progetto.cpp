@@ -464,6 +464,36 @@ TEST_F(FileProgetto_, OpeningOverAModifiedProjectAsksFirst)
     EXPECT_FALSE(s.Modificato);
 }
 
+// The box block goes by the design's box, whichever page the sheet shows
+// when Save comes, and the file opens on that box again.
+TEST_F(FileProgetto_, ABoxSavedFromAnyPageKeepsItsBlockAndOpensAsIt)
+{
+    for (const char* chiave : {"chi", "ref"}) {
+        for (const char* pagina : {"gen", "par", "dim", "imp"}) {
+            SCOPED_TRACE(std::string(chiave) + " saved from " + pagina);
+            AmbienteCassa b;
+            ProgettaConCalcola(b, std::string(chiave) == "chi" ? WooferChiuso() : WooferReflex(), chiave);
+            const std::string netto = b.foglio().Text("txtvolnetto");
+            b.foglio().TabStrip1->Select(std::string(pagina));
+            const std::string file = percorso(pagina) + chiave + ".pro";
+            b.fx.dialoghi.expectSave(file);
+            ASSERT_EQ(b.foglio().mnusalva_Click(), EsitoSalva::Riuscito);
+            const std::string byte = Leggi(file);
+            const std::string marcatore = std::string(chiave) == "chi" ? "\r\nClosedBox\r\n" : "\r\nVentedBox\r\n";
+            EXPECT_NE(byte.find(marcatore), std::string::npos);
+            b.foglio().findChild<QAction*>("mnuesci")->trigger();
+            flush();
+            b.fx.dialoghi.expectOpen(file);
+            b.frame.mnuapriprogetto->trigger();
+            flush();
+            b.fx.msg.verify();
+            EXPECT_EQ(b.foglio().TabStrip1->SelectedKey(), chiave);
+            EXPECT_EQ(b.s.CassaProgettata, std::string(chiave) == "chi" ? TipoBlocco::Chiusa : TipoBlocco::Reflex);
+            EXPECT_EQ(b.foglio().Text("txtvolnetto"), netto);
+        }
+    }
+}
+
 TEST_F(FileProgetto_, AProjectSavedBeforeAnyDesignOpensWithoutABoxTab)
 {
     a.frame.mnuinsmanuale->trigger();

@@ -183,7 +183,8 @@ TEST_F(Impedenza_, AWoofersMeasurementGivesItsParametersOnTheParametersPage)
     EXPECT_EQ(d.indiceFiltro, 1);
     EXPECT_EQ(d.estensione, ".ovl");
     EXPECT_EQ(d.nomeFile, "");
-    EXPECT_EQ(d.inizio, "");  // nothing chosen yet: the program's folder
+    EXPECT_EQ(d.inizio, "");  // nothing chosen yet: the program's folder of impedance curves
+    EXPECT_EQ(d.cartella, "\\Impedances");
 
     // Every number against the hand formulas, as the boxes show it.
     const Attesi x = AttesiWoofer();

@@ -3,11 +3,13 @@
 // refusal of a short or damaged file that changes nothing, the reminder of
 // an impedance already imported, and taking the data back.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
+#include "platform/Services.h"
 #include "tests/sheet/Ambiente.h"
 
 namespace bw::test {
@@ -74,7 +76,8 @@ TEST_F(Importa_, ASoundFileFillsEveryBoxInTheSheetsUnits)
 
     EXPECT_EQ(caselle(), W300);
     EXPECT_EQ(foglio().Text("txtdatacreaz"), data);  // the file has no date for it
-    // The dialog: data files, ".wdr" added to a bare name, from the program's folder.
+    // The dialog: data files, ".wdr" added to a bare name, from the program's
+    // documents folder (it names no folder of its own).
     ASSERT_EQ(a.fx.dialoghi.asked.size(), 1u);
     const DialogoFile& d = a.fx.dialoghi.asked[0].d;
     EXPECT_FALSE(a.fx.dialoghi.asked[0].save);
@@ -271,10 +274,13 @@ TEST_F(Importa_, UndoEmptiesTheImportedBoxesAndDropsTheBox)
 TEST_F(Importa_, UndoRemovesTheBoxTab)
 {
     foglio().AggiungiSchedaCassa("chi");
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Chiusa);
     foglio().AggiungiSchedaCassa("ref");  // replaces the closed box's tab
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Reflex);
     ASSERT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "ref", "imp"}));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Nessuno);  // the design's box dropped with it
     foglio().TabStrip1->Select(std::string("imp"));
     foglio().mnuannulla_Click();
     EXPECT_EQ(schede(), (std::vector<std::string>{"gen", "par", "dim", "imp"}));
@@ -303,6 +309,63 @@ TEST(ImportaItaliano, TheDialogAndTheFramesSpeakItalian)
     a.fx.dialoghi.expectOpen(FileDiProva("righe_54.wdr"));
     a.foglio().mnuimportadati_Click();
     a.fx.msg.verify();
+}
+
+// Where the two imports' dialogs start, as the desktop's dialog places them
+// (StartFolder) for a program built from source, which ships no folder of
+// its own: Import Data Transducer in the program's documents folder, every
+// time; Import Impedance Transducer in its folder of impedance curves, named
+// in the language of the tables, until a file was chosen in any dialog, and
+// at that file afterwards. Never in the program's folder, the build tree.
+TEST(ImportaCartelle, BothImportsStartInTheProgramsFoldersInTheDocumentsFolder)
+{
+    struct Caso {
+        Lingua lingua;
+        const char* impedenze;
+    };
+    for (const Caso& c : {Caso{Lingua::Inglese, "/Impedances"}, Caso{Lingua::Italiano, "/Impedenze"}}) {
+        SCOPED_TRACE(c.impedenze);
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const std::string programma = tmp.filePath(QStringLiteral("build")).toStdString();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(programma)));
+        const std::string documenti = tmp.filePath(QStringLiteral("home/Documents/Basswright")).toStdString();
+        Ambiente a(c.lingua);
+        auto inizio = [&] {
+            const DialogoFile& d = a.fx.dialoghi.asked.back().d;
+            return d.inizio.empty() ? StartFolder(programma, documenti, d.cartella) : d.inizio;
+        };
+        auto comando = [&](const char* nome) { a.foglio().findChild<QAction*>(QString::fromLatin1(nome))->trigger(); };
+        // A project from an impedance: both imports are offered once Re is there.
+        a.frame.mnuthisma_Click();
+        a.foglio().SetText("txtrvc", "6.2");
+        ASSERT_TRUE(a.foglio().Enabled("mnuimporta"));
+
+        a.fx.dialoghi.expectOpen(std::nullopt);
+        comando("mnuimporta");
+        EXPECT_EQ(inizio(), documenti + c.impedenze);
+
+        const std::string dati = FileDiProva("completo.wdr");
+        a.fx.dialoghi.expectOpen(dati);
+        comando("mnuimportadati");
+        EXPECT_EQ(inizio(), documenti);
+
+        // A file chosen: the impedance import starts there from now on (with
+        // its reminder that the data were imported); the data import does
+        // not.
+        a.fx.msg.expect(a.p.str(184), a.p.str(186), Icon::Exclamation);
+        a.fx.dialoghi.expectOpen(std::nullopt);
+        comando("mnuimporta");
+        a.fx.msg.verify();
+        EXPECT_EQ(inizio(), dati);
+        comando("mnuannulla");
+        a.fx.dialoghi.expectOpen(std::nullopt);
+        comando("mnuimportadati");
+        EXPECT_EQ(inizio(), documenti);
+
+        a.fx.dialoghi.verify();
+        EXPECT_TRUE(QDir(QString::fromStdString(programma)).isEmpty());
+    }
 }
 
 }  // namespace

@@ -408,22 +408,56 @@ TEST(OpzioniCasi, TwoDriversInAVentedBox)
 
 // A number of drivers that is not applied leaves the combo showing the
 // number the design uses.
+// The wiring dialog is a window of its own: its OK may come after the
+// builder turned the sheet to another page. The number applies to the
+// design's box all the same, its page brought back before the question.
+TEST(OpzioniCasi, TheWiringsOkAfterAnotherPageAppliesToTheDesignsBox)
+{
+    struct Caso {
+        const char* chiave;
+        const char* pagina;
+        Answer risposta;
+    };
+    for (const Caso& c : {Caso{"chi", "par", Answer::Yes}, Caso{"ref", "gen", Answer::No}}) {
+        SCOPED_TRACE(c.chiave);
+        Banco t;
+        const bool chiusa = std::string(c.chiave) == "chi";
+        if (chiusa)
+            t.progetta(c.chiave);
+        else
+            t.progetta(c.chiave, WooferReflex());
+        const DesignState& s = t.s;
+        const double Fb = s.Fb;
+        const std::string netto = t.f().Text("txtvolnetto");
+        t.scegli("cmbnumdriver", "2");
+        t.f().TabStrip1->Select(std::string(c.pagina));
+        auto* d = dynamic_cast<Frmwooferconn*>(t.a.p.windows.findByName("frmwooferconn"));
+        ASSERT_NE(d, nullptr);
+        t.a.fx.msg.expect(std::string("To change the volume click on 'Yes' \n\n") +
+                              (chiusa ? "o change the Qtc click 'No' " : "To change the Frequency Response click 'No' "),
+                          "What would you change?", Icon::Question, Buttons::YesNo, c.risposta);
+        d->findChild<QPushButton*>("Command1")->click();
+        flush();
+        t.a.fx.msg.verify();
+        EXPECT_EQ(t.f().TabStrip1->SelectedKey(), c.chiave);
+        EXPECT_EQ(s.NumDriver, 2);
+        EXPECT_EQ(t.f().Text("cmbnumdriver"), "2");
+        if (chiusa) {
+            // Yes: the alignment stays, the volume follows twice the Vas.
+            EXPECT_EQ(t.f().Text("txtvolnetto"), FormattaNumero(VolumeDaQtc(s, 2 * s.Vas, 0.707) * 1000));
+        } else {
+            // No: the same volume, the tuning up by 2^0.31.
+            EXPECT_EQ(t.f().Text("txtvolnetto"), netto);
+            EXPECT_NEAR(s.Fb, Fb * std::pow(2.0, 0.31), 1e-4 * Fb);
+        }
+        EXPECT_TRUE(s.Cambiato);
+        t.chiusiEModificato();
+    }
+}
+
 TEST_F(Opzioni, ANumberOfDriversNotAppliedIsPutBack)
 {
     progetta("chi");
-    const std::string prima = progetto();
-    // The wiring's OK after the builder moved to another page.
-    scegli("cmbnumdriver", "3");
-    f().TabStrip1->Select(std::string("par"));
-    auto* d = dynamic_cast<Frmwooferconn*>(a.p.windows.findByName("frmwooferconn"));
-    ASSERT_NE(d, nullptr);
-    d->findChild<QPushButton*>("Command1")->click();
-    flush();
-    EXPECT_EQ(f().Text("cmbnumdriver"), "1");
-    EXPECT_EQ(s.NumDriver, 1);
-    EXPECT_FALSE(s.Cambiato);
-    f().TabStrip1->Select(std::string("chi"));
-    EXPECT_EQ(progetto(), prima);
 
     // Yes with an alignment this driver cannot reach: refused.
     s.Qts = 0.8;
@@ -502,6 +536,39 @@ TEST_F(Opzioni, ANetVolumeTypedForAVentedBoxRetunesItsPorts)
     EXPECT_NEAR(Val(grafico("txtF3dB")), F3, 1e-4);
     EXPECT_TRUE(s.Cambiato);
     chiusiEModificato();
+}
+
+// Leaving the net volume goes by the design's box, not by the page the
+// sheet shows when the leave comes (the procedure is public and runs on
+// whatever page is selected): the closed box takes its alignment from the
+// volume, the vented one its tuning from the ports as built.
+TEST(OpzioniCasi, ANetVolumeLeftWhileAnotherPageIsShownReDesignsTheDesignsBox)
+{
+    for (const char* chiave : {"chi", "ref"}) {
+        SCOPED_TRACE(chiave);
+        Banco t;
+        const bool chiusa = std::string(chiave) == "chi";
+        t.progetta(chiave, WooferReflex());
+        const DesignState& s = t.s;
+        const double Fb = s.Fb, Vb = s.VbReflex;
+        const double nuovo = chiusa ? 80 : std::floor(Vb * 1000 * 1.5) + 0.5;
+        t.s.TestoPrecedente = t.f().Text("txtvolnetto");
+        t.f().SetText("txtvolnetto", FormattaNumero(nuovo));
+        t.f().TabStrip1->Select(std::string("gen"));
+        t.f().VolnettoLostfocus();
+        if (chiusa) {
+            const double Qtc = QtcDaVolume(s, s.Vas, nuovo / 1000);
+            EXPECT_NEAR(s.Qtc, Qtc, 1e-12);
+            EXPECT_EQ(t.f().Text("cmballi"), FormattaNumero(Qtc));
+        } else {
+            // The same ports on a larger air spring: Fb goes as 1 / sqrt(V).
+            EXPECT_NEAR(s.Fb, Fb * std::sqrt(Vb * 1000 / nuovo), 2e-4 * Fb);
+            EXPECT_NEAR(s.VbReflex, nuovo / 1000, 1e-12);
+        }
+        EXPECT_EQ(t.f().Text("txtvolnetto"), FormattaNumero(nuovo));
+        EXPECT_TRUE(s.Cambiato);
+        t.chiusiEModificato();
+    }
 }
 
 // No volume or the same text: the entry text back, nothing else.

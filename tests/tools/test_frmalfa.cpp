@@ -18,10 +18,12 @@ namespace {
 using test::BancoStrumenti;
 using test::flush;
 
-// What the sheet's re-design finds when the chart calls it.
+// What the sheet's re-design finds when the chart calls it, and the page
+// the sheet shows then.
 struct Chiamata {
     std::string txtfb, txtvolnetto, txtF3dB;
     double Fb, VbReflex, F3Reflex;
+    std::string scheda;
 };
 
 struct Carta : ::testing::Test {
@@ -36,7 +38,7 @@ struct Carta : ::testing::Test {
         b.progettaReflex();
         p.collegamenti.CalcFbVbAlfa.fornisci([this] {
             chiamate.push_back({b.testo("txtfb"), b.testo("txtvolnetto"), grafico("txtF3dB"), s.Fb, s.VbReflex,
-                                s.F3Reflex});
+                                s.F3Reflex, b.foglio().TabStrip1->SelectedKey()});
         });
     }
 
@@ -241,8 +243,9 @@ TEST_F(Carta, OkAppliesTheTickedRowThenTheSheetRedesigns)
 }
 
 // Without Vas or Fs there is no ratio: both fields show "****" and nothing
-// is ticked; OK then only closes, a row ticked by hand included.
-TEST_F(Carta, WithoutVasOrFsTheChartShowsStarsAndOkOnlyCloses)
+// is ticked; OK then only closes, and a row ticked by hand is refused with
+// its reason, nothing written.
+TEST_F(Carta, WithoutVasOrFsTheChartShowsStarsAndARowTickedIsRefused)
 {
     struct Caso {
         const char *campo, *testo;
@@ -264,7 +267,9 @@ TEST_F(Carta, WithoutVasOrFsTheChartShowsStarsAndOkOnlyCloses)
         flush();
         FrmAlfa& ancora = apri();
         spunta(ancora, 0);
+        b.fx.msg.expect(p.str(284), "Error", Icon::Critical);
         ok(ancora);
+        b.fx.msg.verify();
         EXPECT_EQ(aperta(), nullptr);
         flush();
         EXPECT_EQ(stato(), prima);
@@ -274,21 +279,26 @@ TEST_F(Carta, WithoutVasOrFsTheChartShowsStarsAndOkOnlyCloses)
     }
 }
 
-// The chart is modeless: when OK comes the sheet may no longer show the
-// vented box, or its Vas may have been emptied. The row cannot apply then:
-// nothing is written and the sheet re-designs nothing. With no row ticked
-// OK only closes.
-TEST_F(Carta, OkWritesNothingWhenTheRowCannotApply)
+// The chart is a window of its own: when OK comes, the design may no
+// longer have a vented box (a closed one designed since, or the box dropped
+// by Undo Importing Data), or its Vas may have been emptied. The row cannot
+// apply then: its reason is shown, nothing is written and the sheet
+// re-designs nothing. With no row ticked OK only closes.
+TEST_F(Carta, OkSaysWhyWhenTheRowCannotApplyAndWritesNothing)
 {
     struct Caso {
         const char* nome;
         std::function<void()> dopoApertura;
         bool spunta;
+        const char* messaggio;  // nullptr: none
     };
+    const std::string soloReflex = "Feature available only for Vented Box";
+    const std::string senzaDriver = p.str(284);
     const Caso casi[] = {
-        {"the sheet turned to its parameters", [this] { b.foglio().TabStrip1->Select(std::string("par")); }, true},
-        {"Vas emptied", [this] { b.foglio().SetText("txtvas", ""); }, true},
-        {"no row ticked", [] {}, false},
+        {"a closed box designed since", [this] { b.foglio().AggiungiSchedaCassa("chi"); }, true, soloReflex.c_str()},
+        {"Vas emptied", [this] { b.foglio().SetText("txtvas", ""); }, true, senzaDriver.c_str()},
+        {"no row ticked", [] {}, false, nullptr},
+        {"the box dropped", [this] { b.foglio().mnuannulla_Click(); }, true, soloReflex.c_str()},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -298,13 +308,47 @@ TEST_F(Carta, OkWritesNothingWhenTheRowCannotApply)
             spunta(c, 4);
         caso.dopoApertura();
         const std::string prima = stato();
+        const std::string pagina = b.foglio().TabStrip1->SelectedKey();
+        if (caso.messaggio)
+            b.fx.msg.expect(caso.messaggio, caso.messaggio == soloReflex ? "Information" : "Error",
+                            caso.messaggio == soloReflex ? Icon::Information : Icon::Critical);
         ok(c);
+        b.fx.msg.verify();
         EXPECT_EQ(aperta(), nullptr);
         flush();
         EXPECT_EQ(stato(), prima);
+        EXPECT_EQ(b.foglio().TabStrip1->SelectedKey(), pagina);  // no page brought up
         EXPECT_TRUE(chiamate.empty());
         b.foglio().SetText("txtvas", "0.05");
-        b.foglio().TabStrip1->Select(std::string("ref"));
+        b.foglio().AggiungiSchedaCassa("ref");
+    }
+}
+
+// The builder turned the sheet to another page while the chart was open:
+// OK applies the row to the design's vented box all the same, the box page
+// brought back into view before the chart writes it, then the re-design.
+TEST_F(Carta, OkFromAnotherPageAppliesTheRowToTheDesignsVentedBox)
+{
+    for (const char* pagina : {"gen", "par", "dim", "imp"}) {
+        SCOPED_TRACE(pagina);
+        chiamate.clear();
+        progetto(0.5, 1.1);
+        FrmAlfa& c = apri();
+        spunta(c, 4);
+        b.foglio().TabStrip1->Select(std::string(pagina));
+        ok(c);
+        EXPECT_EQ(aperta(), nullptr);
+        flush();
+        // Row 5: Vb = 0.7071 Vas, Fb = F3 = Fs.
+        EXPECT_NEAR(s.VbReflex, 0.7071 * 0.05, 1e-15);
+        EXPECT_EQ(s.Fb, 30);
+        EXPECT_EQ(s.F3Reflex, 30);
+        EXPECT_EQ(b.testo("txtvolnetto"), "35.355");
+        ASSERT_EQ(chiamate.size(), 1u);
+        EXPECT_EQ(chiamate.front().scheda, "ref");
+        EXPECT_EQ(chiamate.front().txtvolnetto, "35.355");
+        EXPECT_EQ(b.foglio().TabStrip1->SelectedKey(), "ref");
+        EXPECT_TRUE(b.foglio().Visible("frabox"));
     }
 }
 
@@ -342,6 +386,43 @@ TEST(CartaSulFoglio, OkHasTheSheetDesignTheBoxOfTheRow)
     EXPECT_FALSE(b.p.windows.isLoaded("frmspl"));
     EXPECT_TRUE(s.Modificato);
     EXPECT_TRUE(s.Cambiato);
+}
+
+// The same on the real sheet, the General tab clicked while the chart was
+// open: OK brings the box page back and the sheet designs the vented box of
+// the row, as from the box page; nothing is asked or refused.
+TEST(CartaSulFoglio, OkAfterTheGeneralTabWasClickedDesignsTheBoxOfTheRow)
+{
+    BancoStrumenti b;
+    DesignState& s = b.s;
+    b.progettaReflex();
+    b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+    auto* c = dynamic_cast<FrmAlfa*>(b.p.windows.findByName("frmalfa"));
+    ASSERT_NE(c, nullptr);
+    b.foglio().TabStrip1->Select(std::string("gen"));
+    ASSERT_FALSE(b.foglio().Visible("frabox"));
+    b.clicca(*c->opzioni[4]);
+    b.clicca(*c->cmdok);
+    flush();
+    EXPECT_EQ(b.p.windows.findByName("frmalfa"), nullptr);
+    EXPECT_EQ(b.foglio().TabStrip1->SelectedKey(), "ref");
+    EXPECT_TRUE(b.foglio().Visible("frabox"));
+    EXPECT_EQ(b.testo("txtvolnetto"), "35.355");
+    EXPECT_EQ(b.testo("txtfb"), "30");
+    EXPECT_EQ(s.Fb, 30);
+    EXPECT_NEAR(s.VbReflex, 0.035355, 1e-15);
+    // Row 5 on this driver: Small's fourth-order response of the box drawn.
+    const double F3 = test::MenoTre(
+        [&](double f) { return test::LivelloReflex(f, 30, 30, s.Qts, s.QL, 1 / 0.7071); }, 1, 500);
+    EXPECT_NEAR(s.F3Reflex, F3, 1e-6);
+    EXPECT_EQ(b.p.finestre.Finestra("frmgrafcassa").Text("txtF3dB"), FormattaNumero(s.F3Reflex));
+    // The ports tuned to 30 Hz on the new air spring, as in the test above.
+    const double Vab = 0.035355 * 1.400823478 / s.CoeffK;
+    const double w = 2 * 3.14159265358979 * 30;
+    const double La = s.SezioneCondotto * s.NumCondotti / (s.DensitaAria * w * w * Vab / (s.PressioneAtm * 1.400823478));
+    EXPECT_NEAR(Val(b.testo("txtlungappa")), La * 100, 1e-4 * La * 100);
+    EXPECT_TRUE(s.Modificato);
+    EXPECT_EQ(b.fx.msg.shown(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/box/AllineamentiReflex.h"
+#include "tests/model/BancoCassa.h"
 
 namespace bw {
 namespace {
@@ -70,8 +71,10 @@ TEST(AllineamentiReflex, OkSetsTheRowsVolumeTuningAndMinus3dBPoint)
         SCOPED_TRACE("row " + std::to_string(c.riga + 1) + ", " + std::to_string(c.driver) + " drivers");
         DesignState s = Progetto(c.driver);
         s.FsImpedenza = c.FsImpedenza;
-        const PianoAllineamento p = PianificaAllineamento(s, c.riga, "ref", c.txtvas, c.txtfs);
+        const PianoAllineamento p = PianificaAllineamento(s, c.riga, TipoBlocco::Reflex, c.txtvas, c.txtfs);
         ASSERT_TRUE(p.applica);
+        EXPECT_EQ(p.rifiuto, RifiutoAllineamento::Nessuno);
+        EXPECT_FALSE(AvvisoAllineamento(p.rifiuto, test::TabellaInglese()));
         EXPECT_NEAR(p.VbReflex, c.Vb, 1e-15);
         EXPECT_NEAR(p.Fb, c.Fb, 1e-12);
         EXPECT_NEAR(p.F3Reflex, c.F3, 1e-12);
@@ -85,28 +88,51 @@ TEST(AllineamentiReflex, OkSetsTheRowsVolumeTuningAndMinus3dBPoint)
     }
 }
 
-TEST(AllineamentiReflex, OkOnlyClosesWhenTheRowCannotApply)
+// A row that cannot apply writes nothing and says why: the design's box is
+// no longer vented (the chart is a window of its own, the sheet may have
+// dropped the box or designed a closed one), or there is no Vas or Fs. No
+// row ticked says nothing.
+TEST(AllineamentiReflex, ARowThatCannotApplyWritesNothingAndSaysWhy)
 {
     struct Caso {
         const char* perche;
         int riga;
-        const char *chiave, *txtvas, *txtfs;
+        TipoBlocco cassa;
+        const char *txtvas, *txtfs;
         int driver;
+        const char* messaggio;  // nullptr: none
     };
+    const char* const nonReflex = "Feature available only for Vented Box";
+    const char* const senzaDriver = "The box cannot be computed from these values. Check the transducer "
+                                    "parameters, the volumes and the air conditions.";
     const Caso casi[] = {
-        {"no row ticked", -1, "ref", "0.05", "30", 1},
-        {"no such row", 12, "ref", "0.05", "30", 1},
-        {"the sheet shows a closed box", 0, "chi", "0.05", "30", 1},
-        {"Vas emptied", 0, "ref", "", "30", 1},
-        {"Vas 0", 0, "ref", "0", "30", 1},
-        {"no Fs", 0, "ref", "0.05", "", 1},
-        {"no drivers", 0, "ref", "0.05", "30", 0},
+        {"no row ticked", -1, TipoBlocco::Reflex, "0.05", "30", 1, nullptr},
+        {"no such row", 12, TipoBlocco::Reflex, "0.05", "30", 1, nullptr},
+        {"no row ticked, no vented box", -1, TipoBlocco::Chiusa, "0.05", "30", 1, nullptr},
+        {"the design's box is closed", 0, TipoBlocco::Chiusa, "0.05", "30", 1, nonReflex},
+        {"no box designed", 0, TipoBlocco::Nessuno, "0.05", "30", 1, nonReflex},
+        {"Vas emptied", 0, TipoBlocco::Reflex, "", "30", 1, senzaDriver},
+        {"Vas 0", 0, TipoBlocco::Reflex, "0", "30", 1, senzaDriver},
+        {"no Fs", 0, TipoBlocco::Reflex, "0.05", "", 1, senzaDriver},
+        {"no drivers", 0, TipoBlocco::Reflex, "0.05", "30", 0, senzaDriver},
+        {"a volume beyond any number", 0, TipoBlocco::Reflex, "1e308", "30", 4, senzaDriver},
     };
+    const StringTable str = test::TabellaInglese();
     for (const Caso& c : casi) {
         DesignState s = Progetto(c.driver);
         s.F3Reflex = 36;
-        const PianoAllineamento p = PianificaAllineamento(s, c.riga, c.chiave, c.txtvas, c.txtfs);
+        const PianoAllineamento p = PianificaAllineamento(s, c.riga, c.cassa, c.txtvas, c.txtfs);
         EXPECT_FALSE(p.applica) << c.perche;
+        const std::optional<Avviso> a = AvvisoAllineamento(p.rifiuto, str);
+        if (c.messaggio) {
+            ASSERT_TRUE(a) << c.perche;
+            EXPECT_EQ(a->testo, c.messaggio) << c.perche;
+            const bool reflex = c.messaggio == nonReflex;
+            EXPECT_EQ(a->titolo, reflex ? "Information" : "Error") << c.perche;
+            EXPECT_EQ(a->icona, reflex ? Icon::Information : Icon::Critical) << c.perche;
+        } else {
+            EXPECT_FALSE(a) << c.perche;
+        }
         EXPECT_TRUE(p.txtfb.empty() && p.txtF3dB.empty() && p.txtvolnetto.empty()) << c.perche;
         ApplicaAllineamento(s, p);
         EXPECT_EQ(s.VbReflex, 0.04) << c.perche;
@@ -192,7 +218,7 @@ TEST(AllineamentiReflex, WithoutVasOrFsTheChartShowsStarsAndTicksNothing)
         EXPECT_EQ(s.RapportoVbVas, 0.5);
         EXPECT_EQ(s.RapportoFbFs, 0.75);
         // Its OK then only closes.
-        EXPECT_FALSE(PianificaAllineamento(s, 4, "ref", c.txtvas, c.txtfs).applica);
+        EXPECT_FALSE(PianificaAllineamento(s, 4, TipoBlocco::Reflex, c.txtvas, c.txtfs).applica);
     }
 }
 

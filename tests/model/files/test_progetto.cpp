@@ -285,6 +285,11 @@ TEST(Progetto, AProjectSavedBeforeAnyDesignHasNoBoxBlockAndOpens)
 {
     const D d = Leggi(Fixture("progetto", "senza_cassa.pro"));
     EXPECT_EQ(d.blocco, TipoBlocco::Nessuno);
+    // Opened, the design has no box, whatever it had before.
+    DesignState s;
+    s.CassaProgettata = TipoBlocco::Reflex;
+    ApplicaStatoProgetto(d, s);
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Nessuno);
     EXPECT_EQ(d.NumDriver, 1);
     EXPECT_EQ(d.txtvas, "");
     EXPECT_EQ(d.txtbl, "10.2");
@@ -383,27 +388,17 @@ TEST(Progetto, DatesKeepTheCreationDayAndCarryTheSaveDay)
     }
 }
 
-TEST(Progetto, TheBoxBlockFollowsTheTabStripAndSideBThePortShapeShown)
+TEST(Progetto, ABoxTabsKeyIsItsBoxTypeAndSideBFollowsThePortShapeShown)
 {
-    using V = std::vector<std::string>;
-    struct Caso {
-        V chiavi;
-        int selezionata;
-        TipoBlocco blocco;
-    };
-    const Caso casi[] = {
-        {{"gen", "par", "dim", "imp"}, 0, TipoBlocco::Nessuno},
-        {{"gen", "par", "dim", "chi", "imp"}, 0, TipoBlocco::Chiusa},  // saved from the General page
-        {{"gen", "par", "dim", "ref", "imp"}, 3, TipoBlocco::Reflex},
-        {{"gen", "par", "dim", "ref", "chi", "imp"}, 4, TipoBlocco::Chiusa},  // the selected box tab
-        {{"gen", "par", "dim", "ref", "chi", "imp"}, 3, TipoBlocco::Reflex},
-        {{"gen", "par", "dim", "ref", "chi", "imp"}, 0, TipoBlocco::Reflex},  // else the newest box tab
-        {{"gen", "par", "dim", "chi", "ref", "imp"}, 5, TipoBlocco::Chiusa},
-        {{"gen", "par", "dim", "ref", "chi", "imp"}, 9, TipoBlocco::Reflex},
-    };
-    for (const Caso& c : casi)
-        EXPECT_EQ(BloccoDaSalvare(c.chiavi, c.selezionata), c.blocco)
-            << c.chiavi.size() << " tabs, selected " << c.selezionata;
+    // The box tab's key and the design's box type, both ways; the other
+    // pages' keys are no box.
+    for (const auto& [chiave, cassa] : {std::pair{"chi", TipoBlocco::Chiusa}, std::pair{"ref", TipoBlocco::Reflex}}) {
+        EXPECT_EQ(BloccoDellaChiave(chiave), cassa) << chiave;
+        EXPECT_STREQ(ChiaveDelBlocco(cassa), chiave);
+    }
+    for (const char* pagina : {"gen", "par", "dim", "imp", ""})
+        EXPECT_EQ(BloccoDellaChiave(pagina), TipoBlocco::Nessuno) << pagina;
+    EXPECT_STREQ(ChiaveDelBlocco(TipoBlocco::Nessuno), "");
     // Side b goes with the shape shown alone, whatever the field holds.
     EXPECT_TRUE(LatoBDaSalvare(FormaCondotto::Rettangolare));
     EXPECT_FALSE(LatoBDaSalvare(FormaCondotto::Tondo));
@@ -416,6 +411,7 @@ TEST(Progetto, OpenPutsTheFilesDesignValuesIntoTheState)
     s.ZmaxImpedenza = 40;
     s.NumCondotti = 5;
     ApplicaStatoProgetto(Leggi(Fixture("progetto", "reflex_trapezio.pro")), s);
+    EXPECT_EQ(s.CassaProgettata, TipoBlocco::Reflex);
     EXPECT_EQ(s.TipoCassa, "VentedBox");
     EXPECT_DOUBLE_EQ(s.BandaImpedenza, 12.1);
     // A state without air: Compute could not derive the driver (its
@@ -443,6 +439,7 @@ TEST(Progetto, OpenPutsTheFilesDesignValuesIntoTheState)
     DesignState c;
     c.VbReflex = 0.5;
     ApplicaStatoProgetto(Leggi(Fixture("progetto", "chiusa_italiano.pro"), Italiano()), c);
+    EXPECT_EQ(c.CassaProgettata, TipoBlocco::Chiusa);
     EXPECT_EQ(c.TipoCassa, "ClosedBox");
     EXPECT_EQ(c.NumDriver, 1);
     EXPECT_DOUBLE_EQ(c.VbChiusa, 46.1 / 1000);
