@@ -86,7 +86,8 @@ bool ProgettoDellEtichetta(std::string_view byte, std::string& progetto)
     if (byte.size() > DimensioneMassimaEtichetta || !FiniscePer(byte, "\n"))
         return false;
     const std::string_view percorso = byte.substr(0, byte.size() - 1);
-    if (percorso.empty() || percorso[0] != '/' || percorso.find('\0') != std::string_view::npos)
+    if (percorso.empty() || percorso[0] != '/' || percorso.find_first_of(std::string_view("\0\n\r", 3)) !=
+                                                         std::string_view::npos)
         return false;
     progetto.assign(percorso);
     return true;

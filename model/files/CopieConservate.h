@@ -34,9 +34,10 @@ struct CopiaConservata {
 // The largest label read: a path of the system's longest and its line end.
 inline constexpr std::size_t DimensioneMassimaEtichetta = 8192;
 
-// The project a label's bytes name: one absolute path (no NUL byte) and a
-// line end ("\n"), at most DimensioneMassimaEtichetta bytes in all. False
-// for anything else.
+// The project a label's bytes name: one line holding an absolute path (no
+// NUL byte, no line break: a project whose path holds one is never named),
+// ended by "\n", at most DimensioneMassimaEtichetta bytes in all. False for
+// anything else.
 bool ProgettoDellEtichetta(std::string_view byte, std::string& progetto);
 
 // The kept copies among the names of one folder's listing (in any order):

@@ -57,31 +57,33 @@ std::vector<std::string> Contenuto(const fs::path& cartella)
 
 TEST(CopieConservate, ALabelNamesOneAbsolutePathAndNothingElse)
 {
+    // The fixtures, and the label's longest length and one byte beyond.
     struct Caso {
-        const char* nome;
+        std::string nome;
         std::string byte;
-        bool letta;
-        std::string progetto;
+        std::string progetto;  // empty: refused
     };
-    const std::string lungo = "/" + std::string(DimensioneMassimaEtichetta - 2, 'p') + "\n";
-    const Caso casi[] = {
-        {"a path and its line end", "/home/b/w300.pro\n", true, "/home/b/w300.pro"},
-        {"a path with blanks and a line break in a name", "/home/b/my box\nv2.pro\n", true,
-         "/home/b/my box\nv2.pro"},
-        {"the longest label", lungo, true, lungo.substr(0, lungo.size() - 1)},
-        {"one byte longer", "/" + lungo, false, ""},
-        {"empty", "", false, ""},
-        {"a line end alone", "\n", false, ""},
-        {"no line end (written halfway)", "/home/b/w300.pro", false, ""},
-        {"a relative path", "w300.pro\n", false, ""},
-        {"a NUL byte", std::string("/home/b/w\0.pro\n", 15), false, ""},
-        {"a foreign file", "[Desktop Entry]\nName=x\n", false, ""},
+    std::vector<Caso> casi = {
+        {"buona.path", "", "/home/builder/Documents/Basswright/Project/w300.pro"},
+        {"spazi_accenti.path", "", "/home/builder/Progetti/cassa pi\xC3\xB9 grande (v2).pro"},
+        {"senza_fine_riga.path", "", ""},  // written halfway
+        {"relativa.path", "", ""},
+        {"vuota.path", "", ""},
+        {"nul.path", "", ""},
+        {"estranea.path", "", ""},
+        {"due_righe.path", "", ""},
     };
+    for (Caso& k : casi)
+        k.byte = Leggi(fs::path(BW_SOURCE_DIR) / "tests/fixtures/etichetta" / k.nome);
+    const std::string lungo = "/" + std::string(DimensioneMassimaEtichetta - 2, 'p');
+    casi.push_back({"the longest label", lungo + "\n", lungo});
+    casi.push_back({"one byte beyond", "/" + lungo + "\n", ""});
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
+        ASSERT_FALSE(k.byte.empty() && k.nome != "vuota.path") << "fixture missing";
         std::string progetto = "untouched";
-        EXPECT_EQ(ProgettoDellEtichetta(k.byte, progetto), k.letta);
-        EXPECT_EQ(progetto, k.letta ? k.progetto : "untouched");
+        EXPECT_EQ(ProgettoDellEtichetta(k.byte, progetto), !k.progetto.empty());
+        EXPECT_EQ(progetto, k.progetto.empty() ? "untouched" : k.progetto);
     }
 }
 
