@@ -146,13 +146,14 @@ std::string PercorsoCompleto(const std::string& file)
 namespace {
 
 // Puts a folder's entries on the disk. A file system that has nothing to
-// flush for a folder says so (EINVAL): that is no failure.
+// flush for a folder says so (EINVAL), and a folder the user may write but
+// not read cannot be opened to be flushed: neither is a failure.
 bool FolderSulDisco(const std::string& cartella)
 {
     Descrittore d;
     d.fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d.fd < 0)
-        return false;
+        return errno == EACCES;
     return ::fsync(d.fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
