@@ -287,6 +287,7 @@ TEST(CopieConservate, ASaveStoppedByTheFileSizeLimitLeavesItsCopyNamedAndKept)
     ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << ComeFinito(stato) << "\n" << detto;
     EXPECT_EQ(Leggi(c.file), nuovo.substr(0, 32768));
     const fs::path copia = c.CopiaUnica();
+    EXPECT_EQ(c.Trovate(), copia.string() + "|" + c.Reale());
     EXPECT_EQ(c.Trovate(c.file.string()), copia.string() + "|" + c.Reale());
     c.CopiaUnica();
 }
