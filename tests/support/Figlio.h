@@ -1,5 +1,5 @@
 #pragma once
-// A piece of a test run in a process of its own (fork), for what only a
+// Test work run in a process of its own (fork), for what only a
 // process shows: a save stopped in the middle by a kill or by the file-size
 // limit, two programs saving one file at once. The child may drop to an
 // ordinary user (nobody, when the test runs as root, where the system lets
