@@ -16,6 +16,7 @@
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
+#include "model/files/CopieConservate.h"
 #include "platform/BackgroundWork.h"
 #include "platform/WorkingMemory.h"
 #include "platform/Program.h"
@@ -151,6 +152,13 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
         return 0;
     const QScreen* schermo = QGuiApplication::primaryScreen();
     frame.MostraNellaArea(schermo ? schermo->availableGeometry() : QRect(0, 0, 1200, 800));
+    // Copies kept by saves cut short in an earlier run, named once the frame
+    // stands; those of a project opened from the command line its Open named.
+    std::vector<CopiaConservata> copie = CopieConservate();
+    if (!program.commandLine.empty())
+        for (const CopiaConservata& c : CopieConservate(program.commandLine))
+            std::erase(copie, c);
+    frame.NominaCopieConservate(copie);
     // Once the frame's first paint is done: on the desktop that paint waits
     // for the window system to uncover the frame, which may come after
     // timers already due, and the builder would wait for what is made ready.

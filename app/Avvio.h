@@ -28,7 +28,9 @@ struct SostitutiAvvio {
 };
 
 // Runs the program in the application object the caller made with the
-// command line, and answers its exit code. `avviato` runs once the frame stands on the screen,
+// command line, and answers its exit code. Once the frame stands on the
+// screen, the copies of projects kept by saves cut short are named
+// (Mdithsm::NominaCopieConservate). `avviato` runs once the frame stands on the screen,
 // before the first event (a test scripts a builder's path there); the
 // program itself passes none.
 // Call first thing in main, before the application object: the memory

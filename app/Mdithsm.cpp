@@ -17,6 +17,7 @@
 #include "app/FrmOpzioni.h"
 #include "app/SfondoCornice.h"
 #include "model/state/DesignState.h"
+#include "model/files/CopieConservate.h"
 #include "model/files/FileProgetto.h"
 #include "model/state/NomiFinestre.h"
 #include "model/state/NuovoProgetto.h"
@@ -243,10 +244,28 @@ void Mdithsm::mnuapriprogetto_Click()
     ApriProgetto(*scelto);
 }
 
+void Mdithsm::NominaCopieConservate(const std::vector<CopiaConservata>& copie)
+{
+    if (copie.empty())
+        return;
+    const StringTable& str = p_.str;
+    // A few in full; a cache folder that holds many is not listed whole.
+    constexpr std::size_t Elencate = 8;
+    std::string testo;
+    for (std::size_t i = 0; i < copie.size() && i < Elencate; ++i)
+        testo += str(651) + "\n" + copie[i].progetto + "\n" + str(652) + "\n" + copie[i].copia + "\n\n";
+    if (copie.size() > Elencate)
+        testo += str(654) + std::to_string(copie.size() - Elencate) + "\n\n";
+    p_.msg.show(testo + str(653), str(650), Icon::Exclamation, Buttons::OK);
+}
+
 void Mdithsm::ApriProgetto(const std::string& percorso)
 {
     DesignState& s = p_.stato;
     const StringTable& str = p_.str;
+    // A save of this file that was cut short: its old bytes are named
+    // first, whatever the file now holds.
+    NominaCopieConservate(CopieConservate(percorso));
     // The whole file first: a damaged or foreign one leaves everything as it was.
     DatiProgetto dati;
     std::string motivo;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -17,6 +18,7 @@ class QMenu;
 namespace bw {
 
 struct Program;
+struct CopiaConservata;
 
 // The frame's place and size on a screen: as near `voluta` (the client
 // area) as the work area allows, its border (`cornice`, the window manager's
@@ -68,6 +70,13 @@ public:
     // save it when it was modified) and opens on a fresh sheet.
     void mnuapriprogetto_Click();
     void ApriProgetto(const std::string& percorso);
+
+    // Names the copies of projects that saves cut short have kept
+    // (model/files/CopieConservate.h): each project and where its old bytes
+    // are, in one message with the exclamation icon (strings 650 to 654).
+    // Nothing when there are none. Open names those of its file before it
+    // reads it; the start names every other one.
+    void NominaCopieConservate(const std::vector<CopiaConservata>& copie);
 
     // Opens the project named on the command line without a dialog
     // (ApriProgetto unless a test puts something else here).

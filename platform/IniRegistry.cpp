@@ -1,9 +1,10 @@
 // The registry stand-in's file: read as every file is read, parsed and
 // changed by Qt's INI format in a private copy, written back through the
-// safe write.
+// safe write, each change under a lock shared by every copy of the program.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,6 +33,45 @@ std::string NomeLocale(const QString& percorso)
     return QFile::encodeName(percorso).toStdString();
 }
 
+// The file a save of `percorso` writes: the path itself, or the file its
+// links lead to (which need not exist yet).
+QString FileScritto(const QString& percorso)
+{
+    QString file = percorso;
+    for (int salti = 0; salti < 40; ++salti) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            break;
+        file = info.symLinkTarget();
+    }
+    return file;
+}
+
+// The lock around one read-change-write of the settings file: a lock file
+// beside the file the settings are written to, "<name>.lock", the one Qt's
+// own settings writer takes for that file (the settings file itself cannot
+// carry a lock: each change replaces it by a rename). It holds the process
+// that took it and goes when the change is done; one left by a program that
+// ended without removing it is taken over. A lock another program still
+// holds after AttesaMassimaMs is said in the log and the change goes on
+// without it; a lock file that cannot be made (a folder the user may not
+// write) lets the change go on without one.
+class BloccoRegistro {
+public:
+    explicit BloccoRegistro(const QString& percorso) : lucchetto_(FileScritto(percorso) + QStringLiteral(".lock"))
+    {
+        if (!lucchetto_.tryLock(AttesaMassimaMs) && lucchetto_.error() == QLockFile::LockFailedError)
+            qWarning("The settings file %s is changed without its lock: %s was still held by another "
+                     "program after %d seconds",
+                     NomeLocale(percorso).c_str(), NomeLocale(FileScritto(percorso) + QStringLiteral(".lock")).c_str(),
+                     AttesaMassimaMs / 1000);
+    }
+
+private:
+    static constexpr int AttesaMassimaMs = 5000;
+    QLockFile lucchetto_;
+};
+
 }  // namespace
 
 // The file's bytes in a private folder, where Qt's INI reader and writer
@@ -41,15 +81,21 @@ class IniRegistry::CopiaDiLavoro {
 public:
     explicit CopiaDiLavoro(const std::string& byte)
     {
-        if (!cartella_.isValid())
+        if (!cartella_.isValid()) {
+            motivo_ = cartella_.errorString();
             return;
+        }
         file_ = cartella_.filePath(QStringLiteral("registry.ini"));
         QFile f(file_);
         if (!f.open(QIODevice::WriteOnly) ||
-            f.write(byte.data(), qint64(byte.size())) != qint64(byte.size()) || !f.flush())
+            f.write(byte.data(), qint64(byte.size())) != qint64(byte.size()) || !f.flush()) {
+            motivo_ = f.errorString();
             file_.clear();
+        }
     }
     bool valida() const { return !file_.isEmpty(); }
+    // Why there is none, when there is none.
+    const QString& motivo() const { return motivo_; }
     const QString& file() const { return file_; }
     std::optional<std::string> byte() const
     {
@@ -62,6 +108,7 @@ public:
 private:
     QTemporaryDir cartella_;
     QString file_;
+    QString motivo_;
 };
 
 QString IniRegistry::defaultPath()
@@ -93,6 +140,17 @@ bool IniRegistry::scarta(const std::string& motivo, bool nelContenuto)
              "defaults are used",
              file.c_str(), motivo.c_str());
     rinunciato_ = true;
+    return false;
+}
+
+bool IniRegistry::senzaCopia(const CopiaDiLavoro& copia)
+{
+    if (!senzaCopiaDetto_)
+        qWarning("The settings file %s cannot be used: no working copy of it could be made in the temporary "
+                 "folder %s (%s); the defaults are used",
+                 NomeLocale(path_).c_str(), NomeLocale(QDir::tempPath()).c_str(),
+                 copia.motivo().toLocal8Bit().constData());
+    senzaCopiaDetto_ = true;
     return false;
 }
 
@@ -138,8 +196,16 @@ bool IniRegistry::leggi(std::unique_ptr<CopiaDiLavoro>& copia)
 
 void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
 {
+    if (rinunciato_)
+        return;
+    // The folder first: the lock file goes there.
+    const QFileInfo info(path_);
+    if (!info.isSymLink())
+        QDir().mkpath(info.absolutePath());
+    // Read, changed and written while no other copy of the program changes it.
+    const BloccoRegistro blocco(path_);
     std::unique_ptr<CopiaDiLavoro> copia;
-    if (!leggi(copia) || !copia->valida())
+    if (!leggi(copia) || (!copia->valida() && senzaCopia(*copia)))
         return;
     {
         QSettings ini(copia->file(), QSettings::IniFormat);
@@ -157,9 +223,6 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
     const std::optional<std::string> nuovo = copia->byte();
     if (!nuovo)
         return;
-    const QFileInfo info(path_);
-    if (!info.isSymLink())
-        QDir().mkpath(info.absolutePath());
     std::string errore;
     if (!ScriviFileSicuro(NomeLocale(path_), *nuovo, errore))
         qWarning("The settings file %s could not be written: %s", NomeLocale(path_).c_str(), errore.c_str());
@@ -168,7 +231,7 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
 std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
 {
     std::unique_ptr<CopiaDiLavoro> copia;
-    if (!leggi(copia) || !copia->valida())
+    if (!leggi(copia) || (!copia->valida() && senzaCopia(*copia)))
         return std::nullopt;
     const QSettings ini(copia->file(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)

@@ -58,7 +58,12 @@ public:
 // used; anything else that cannot be read (a named pipe, a device, a folder,
 // a file the user may not read, a link to any of these) is left where it
 // is, neither read nor written again by this registry. Either is said in
-// the log (a Qt warning naming the file and the reason).
+// the log (a Qt warning naming the file and the reason), and so is a
+// temporary folder where no working copy of the file can be made (once).
+// Each change is read, made and written under a lock that other copies of
+// the program wait for (a lock file "<name>.lock" beside the file, as Qt's
+// own settings writer takes), so that two programs changing it at once keep
+// both changes.
 class IniRegistry : public RegistryService {
 public:
     explicit IniRegistry(QString path) : path_(std::move(path)) {}
@@ -82,9 +87,12 @@ private:
     // file (true); otherwise leaves it and gives it up for this registry's
     // life (false). Logged either way.
     bool scarta(const std::string& motivo, bool nelContenuto);
+    // Says in the log, once, that no working copy could be made; false.
+    bool senzaCopia(const CopiaDiLavoro& copia);
 
     QString path_;
     bool rinunciato_ = false;
+    bool senzaCopiaDetto_ = false;
 };
 
 // Shows the help file the program names ("guida.hlp" in its folder).

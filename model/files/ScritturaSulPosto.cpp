@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,20 +31,6 @@ std::string Variabile(const char* nome)
 {
     const char* v = std::getenv(nome);
     return v && v[0] == '/' ? std::string(v) : std::string();
-}
-
-// The folders a copy may go to, in the order they are tried.
-std::vector<std::string> CartelleCandidate()
-{
-    std::vector<std::string> c;
-    if (std::string x = Variabile("XDG_CACHE_HOME"); !x.empty())
-        c.push_back(x);
-    if (std::string h = Variabile("HOME"); !h.empty())
-        c.push_back(h + "/.cache");
-    if (std::string t = Variabile("TMPDIR"); !t.empty())
-        c.push_back(t);
-    c.push_back("/tmp");
-    return c;
 }
 
 std::string NomeDelFile(const std::string& percorso)
@@ -96,24 +86,36 @@ bool Copia(int da, int a, off_t n)
     return ::ftruncate(a, n) == 0 && ::fsync(a) == 0;
 }
 
-// A new copy file in one of the candidate folders: its descriptor, or -1
-// with errno set by the last folder tried.
-int NuovaCopia(const std::string& nome, std::string& percorso)
+// A new copy file and its label, empty, in one of the candidate folders:
+// the copy's descriptor (its label's in `etichetta`), or -1 with errno set
+// by the last folder tried.
+int NuovaCopia(const std::string& nome, std::string& percorso, int& etichetta)
 {
     int ultimo = EACCES;
-    for (const std::string& cartella : CartelleCandidate()) {
+    for (const std::string& cartella : CartelleCopieDiRiserva()) {
         if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST) {
             ultimo = errno;
             continue;
         }
         // The file's own name first, so that a copy left behind is found;
-        // a name too long for that gets a short one.
-        for (const std::string& schema : {cartella + "/" + nome + ".~XXXXXX.bak", cartella + "/.~XXXXXX.bak"}) {
+        // a name too long for that (with its label's end) gets a short one.
+        for (const std::string& schema :
+             {cartella + "/" + nome + std::string(ModelloCopia), cartella + "/" + std::string(ModelloCopia)}) {
             percorso = schema;
             const int fd = ::mkostemps(percorso.data(), 4, O_CLOEXEC);
-            if (fd >= 0)
+            if (fd < 0) {
+                ultimo = errno;
+                if (ultimo != ENAMETOOLONG)
+                    break;
+                continue;
+            }
+            etichetta = ::open((percorso + std::string(SuffissoEtichetta)).c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (etichetta >= 0)
                 return fd;
             ultimo = errno;
+            ::close(fd);
+            ::unlink(percorso.c_str());
             if (ultimo != ENAMETOOLONG)
                 break;
         }
@@ -125,22 +127,93 @@ int NuovaCopia(const std::string& nome, std::string& percorso)
 
 }  // namespace
 
-std::string CartellaCopieDiRiserva()
+std::string PercorsoCompleto(const std::string& file)
 {
-    return CartelleCandidate().front();
+    if (char* reale = ::realpath(file.c_str(), nullptr)) {
+        std::string p(reale);
+        std::free(reale);
+        return p;
+    }
+    if (!file.empty() && file[0] == '/')
+        return file;
+    std::string qui(PATH_MAX, '\0');
+    if (!::getcwd(qui.data(), qui.size()))
+        return file;
+    qui.resize(qui.find('\0'));
+    return qui + "/" + file;
+}
+
+namespace {
+
+// Puts a folder's entries on the disk. A file system that has nothing to
+// flush for a folder says so (EINVAL), and a folder the user may write but
+// not read cannot be opened to be flushed: neither is a failure.
+bool FolderSulDisco(const std::string& cartella)
+{
+    Descrittore d;
+    d.fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd < 0)
+        return errno == EACCES;
+    return ::fsync(d.fd) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+// Takes the file's lock, waiting for another program's in-place save to end
+// (AttesaBloccoSulPostoMs at most). A file system without such locks lets
+// the save go on without one. False with errno EWOULDBLOCK when the wait
+// was in vain.
+bool BloccaFile(int fd)
+{
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + milliseconds(AttesaBloccoSulPostoMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        if (steady_clock::now() >= limite) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CartelleCopieDiRiserva()
+{
+    std::vector<std::string> c;
+    const auto aggiungi = [&c](std::string cartella) {
+        if (!cartella.empty() && std::find(c.begin(), c.end(), cartella) == c.end())
+            c.push_back(std::move(cartella));
+    };
+    aggiungi(Variabile("XDG_CACHE_HOME"));
+    if (std::string h = Variabile("HOME"); !h.empty())
+        aggiungi(h + "/.cache");
+    aggiungi(Variabile("TMPDIR"));
+    aggiungi("/tmp");
+    return c;
 }
 
 bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const std::string& contenuto,
-                    std::string& errore)
+                    std::string& errore, const std::function<void(PassoSulPosto)>& passo)
 {
     const std::size_t k = file.find_last_of('/');
     const std::string cartella = k == std::string::npos ? "." : file.substr(0, k == 0 ? 1 : k);
 
-    // The file itself, opened as it was looked at: the same regular file.
+    // The file itself, opened as it was looked at: the same regular file,
+    // once no other program is saving it in place.
     Descrittore f;
     f.fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (f.fd < 0) {
         errore = MotivoDiSistema(errno ? errno : EIO);
+        return false;
+    }
+    if (!BloccaFile(f.fd)) {
+        errore = "Another program is saving this file and had not ended after " +
+                 std::to_string(AttesaBloccoSulPostoMs / 1000) + " seconds; the file is left as it is";
         return false;
     }
     struct stat st {};
@@ -153,26 +226,42 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
         return false;
     }
 
-    // The copy of the old bytes, on the disk before the file is touched.
+    // The copy of the old bytes, then its label naming the file, each on the
+    // disk, and their folder's entries too, before the file is touched.
     std::string copia;
-    Descrittore c;
-    c.fd = NuovaCopia(NomeDelFile(file), copia);
-    if (c.fd < 0 || !Copia(f.fd, c.fd, st.st_size)) {
+    Descrittore c, e;
+    c.fd = NuovaCopia(NomeDelFile(file), copia, e.fd);
+    const std::string etichetta = copia + std::string(SuffissoEtichetta);
+    const std::string testoEtichetta = PercorsoCompleto(file) + "\n";
+    if (c.fd < 0 || !Copia(f.fd, c.fd, st.st_size) ||
+        !ScriviTuttoA(e.fd, testoEtichetta.data(), testoEtichetta.size(), 0) || ::fsync(e.fd) != 0 ||
+        !FolderSulDisco(copia.substr(0, copia.find_last_of('/')))) {
         const int codice = errno ? errno : EIO;
-        if (!copia.empty())
+        if (!copia.empty()) {
+            ::unlink(etichetta.c_str());
             ::unlink(copia.c_str());
+        }
         errore = "The folder " + cartella +
                  " may not be written, and no copy of the old file could be kept to write it in place (" +
                  MotivoDiSistema(codice) + ")";
         return false;
     }
+    if (passo)
+        passo(PassoSulPosto::CopiaConservata);
 
     // The new bytes over the old, the file cut to them, and on the disk.
-    if (ScriviTuttoA(f.fd, contenuto.data(), contenuto.size(), 0) &&
-        ::ftruncate(f.fd, static_cast<off_t>(contenuto.size())) == 0 && ::fsync(f.fd) == 0) {
+    const auto scritti = [&] {
+        const bool ok = ScriviTuttoA(f.fd, contenuto.data(), contenuto.size(), 0);
+        if (ok && passo)
+            passo(PassoSulPosto::NuoviByteScritti);
+        return ok;
+    };
+    if (scritti() && ::ftruncate(f.fd, static_cast<off_t>(contenuto.size())) == 0 && ::fsync(f.fd) == 0) {
         const int fd = f.fd;
         f.fd = -1;
         if (::close(fd) == 0) {
+            // The label first: a copy without it is never named.
+            ::unlink(etichetta.c_str());
             ::unlink(copia.c_str());
             return true;
         }
@@ -182,6 +271,7 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
     errore = MotivoDiSistema(codice);
     // The old bytes put back.
     if (f.fd >= 0 && Copia(c.fd, f.fd, st.st_size)) {
+        ::unlink(etichetta.c_str());
         ::unlink(copia.c_str());
         return false;
     }

@@ -4,7 +4,9 @@
 // box. The test that starts it (test_vita_finestre.cpp) waits for it to
 // end. argv[1] names the path; the program is started with no command line.
 // On stdout it says "still running" when the frame has gone and the window
-// left open still stands.
+// left open still stands. The path "copie" only closes the frame; its
+// message boxes are written on stdout ("box: <title>", then the text) and
+// answered OK, for the test of what the start names.
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,21 @@ void RispondiOk()
             RispondiOk();
     });
 }
+
+// The boxes of the path "copie": written on stdout, answered OK.
+class BoxSuStdout : public bw::MessageService {
+public:
+    bw::Answer show(const std::string& text, const std::string& title, bw::Icon, bw::Buttons) override
+    {
+        std::printf("box: %s\n%s\n", title.c_str(), text.c_str());
+        std::fflush(stdout);
+        return bw::Answer::OK;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+};
 
 // Says so when the frame has gone and `finestra` still stands.
 void DiceSeResta(Program& p, Mdithsm& frame, const char* finestra)
@@ -105,7 +123,7 @@ void Percorso(const std::string& nome, Program& p, Mdithsm& frame)
             RispondiOk();  // the inductance found
             valf().cmdavanti_Click();
         });
-    else if (nome == "frame")
+    else if (nome == "frame" || nome == "copie")
         Passi({[&frame] { frame.close(); }});
     else
         Passi({[&nome] {
@@ -122,5 +140,9 @@ int main(int argc, char* argv[])
     int solo = 1;  // the program's own command line stays empty
     bw::KeepWorkingMemory();
     QApplication app(solo, argv);
-    return bw::Esegui([&percorso](Program& p, Mdithsm& frame) { Percorso(percorso, p, frame); });
+    BoxSuStdout boxes;
+    bw::SostitutiAvvio sostituti;
+    if (percorso == "copie")
+        sostituti.messaggi = &boxes;
+    return bw::Esegui([&percorso](Program& p, Mdithsm& frame) { Percorso(percorso, p, frame); }, sostituti);
 }

@@ -50,6 +50,8 @@ TEST_P(ProgrammaFinisce, WhenItsLastWindowHasGone)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schermo);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path());
+    // Its cache folder too: copies a save kept elsewhere are not this test's.
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), casa.filePath(QStringLiteral("cache")));
     QProcess programma;
     programma.setProcessEnvironment(env);
     programma.start(QStringLiteral(BW_COPIONE_VITA), {QString::fromLatin1(percorso.nome)});

@@ -1,8 +1,9 @@
 // The registry stand-in's file as a hostile world leaves it: a named pipe, a
-// file of megabytes of junk, a link to a device or to the real file. It is
-// read as every file is (never waited on, never read past its limit), a bad
-// file is set aside with a word in the log, and nothing but a regular file
-// is ever replaced.
+// file of megabytes of junk, a link to a device or to the real file, another
+// copy of the program changing it at the same time, a temporary folder that
+// cannot be used. It is read as every file is (never waited on, never read
+// past its limit), a bad file is set aside with a word in the log, nothing
+// but a regular file is ever replaced, and no change is lost.
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,10 +11,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <QLockFile>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
+
+#include "model/files/FileTesto.h"
 
 #include "platform/Services.h"
 #include "tests/support/Guardia.h"
@@ -200,6 +207,89 @@ TEST(IniRegistry, ALinkWritesItsTargetAndALinkToADeviceIsLeftAlone)
     EXPECT_TRUE(fs::is_character_file(zero));
     ASSERT_EQ(log.avvisi().size(), 1) << log.avvisi().join('\n').toStdString();
     EXPECT_TRUE(log.avvisi()[0].contains("character device")) << log.avvisi()[0].toStdString();
+}
+
+// Another copy of the program changes the file while this one changes it
+// too: each read-change-write waits for the other's (the lock file beside
+// the file), so both changes are kept. The other copy is played by the
+// test: it takes the lock, reads the file, and writes it back with its own
+// value added while this registry waits; then the lock file is gone.
+TEST(IniRegistry, TwoProgramsChangingTheFileKeepBothChanges)
+{
+    Configurazione c;
+    {
+        std::ofstream(c.file) << "[HKEY_CLASSES_ROOT]\nBasswrightTrial\\Default=BasswrightTrial\n";
+    }
+    auto altro = std::make_unique<QLockFile>(c.percorso() + ".lock");
+    ASSERT_TRUE(altro->tryLock(0));
+    const std::string letto = Leggi(c.file);
+
+    IniRegistry reg(c.percorso());
+    std::future<void> questo = std::async(std::launch::async, [&] { reg.setDefaultValue(Chiave, "BasswrightTrial"); });
+    // While the other program holds the lock, this one has not written.
+    EXPECT_EQ(questo.wait_for(std::chrono::milliseconds(700)), std::future_status::timeout)
+        << "the change did not wait for the other program's";
+    std::string errore;
+    ASSERT_TRUE(ScriviFileSicuro(c.file.string(), letto + "Altro\\Default=another program\n", errore)) << errore;
+    altro.reset();
+    questo.get();
+
+    const QSettings ini(c.percorso(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("HKEY_CLASSES_ROOT/BasswrightTrial/Default"), "BasswrightTrial");
+    EXPECT_EQ(ini.value("HKEY_CLASSES_ROOT/Altro/Default"), "another program");
+    EXPECT_EQ(ini.value("HKEY_CLASSES_ROOT/.pro/Default"), "BasswrightTrial");
+    EXPECT_FALSE(fs::exists(c.file.string() + ".lock"));
+}
+
+// Environment variables set for one test, and put back after it.
+class Variabile {
+public:
+    Variabile(const char* nome, const std::string& valore) : nome_(nome)
+    {
+        if (const char* v = std::getenv(nome))
+            prima_ = v;
+        ::setenv(nome, valore.c_str(), 1);
+    }
+    ~Variabile()
+    {
+        if (prima_)
+            ::setenv(nome_, prima_->c_str(), 1);
+        else
+            ::unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> prima_;
+};
+
+// A temporary folder where no working copy can be made: said once in the
+// log, and the program goes on with the defaults (the file left alone).
+TEST(IniRegistry, ATemporaryFolderThatCannotBeUsedIsSaidInTheLog)
+{
+    Configurazione c;
+    {
+        std::ofstream(c.file) << "[HKEY_CLASSES_ROOT]\n.pro\\Default=Other\n";
+    }
+    const fs::path nonCartella = c.cartella.parent_path() / "not-a-folder";
+    {
+        std::ofstream(nonCartella) << "a file where the temporary folder should be";
+    }
+    const std::string prima = Leggi(c.file);
+    LogRaccolto log;
+    {
+        const Variabile tmp("TMPDIR", nonCartella.string());
+        IniRegistry reg(c.percorso());
+        EXPECT_EQ(reg.queryValue(Chiave, ""), std::nullopt);
+        reg.setDefaultValue(Chiave, "BasswrightTrial");
+        reg.setDefaultValue("HKEY_CLASSES_ROOT\\BasswrightTrial", "BasswrightTrial");
+        EXPECT_EQ(reg.queryValue(Chiave, ""), std::nullopt);
+    }
+    EXPECT_EQ(Leggi(c.file), prima);
+    ASSERT_EQ(log.avvisi().size(), 1) << log.avvisi().join('\n').toStdString();
+    EXPECT_TRUE(log.avvisi()[0].contains(c.percorso())) << log.avvisi()[0].toStdString();
+    EXPECT_TRUE(log.avvisi()[0].contains("temporary folder " + QString::fromStdString(nonCartella.string())))
+        << log.avvisi()[0].toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// The start of the program after a save written in place was killed in the
+// middle: the program as main() runs it (tests/app/copione_vita.cpp) names
+// the project and where its old bytes are kept, once its frame stands, and
+// passes over what only looks like a kept copy (a label that is a named
+// pipe, or megabytes of junk) without waiting or a word.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "model/files/FileTesto.h"
+#include "model/files/ScritturaSulPosto.h"
+#include "platform/StringTables.h"
+#include "tests/support/Figlio.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leggi(const std::string& percorso)
+{
+    std::string byte, errore;
+    EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
+    return byte;
+}
+
+TEST(CopieAllAvvio, TheStartNamesACopyKeptByASaveThatWasKilled)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const fs::path radice = casa.path().toStdString();
+    const fs::path cache = radice / "cache";
+    fs::create_directories(radice / "progetti");
+    const std::string file = (radice / "progetti" / "w300.pro").string();
+    const std::string vecchio = Leggi(std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro");
+    {
+        std::ofstream(file, std::ios::binary) << vecchio;
+    }
+
+    // A save of another text killed once its bytes are over the old ones,
+    // before the file is cut to them.
+    test::Figlio salva(
+        [&](const test::Canale&) {
+            ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+            struct stat st {};
+            ::stat(file.c_str(), &st);
+            std::string errore;
+            ScriviSulPosto(file, st, "Manufacturer=the new design\r\n", errore, [](PassoSulPosto passo) {
+                if (passo == PassoSulPosto::NuoviByteScritti)
+                    ::raise(SIGKILL);
+            });
+        },
+        false);
+    ASSERT_TRUE(salva.Avviato());
+    const int stato = salva.Fine();
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << test::ComeFinito(stato);
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(cache))
+        nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    ASSERT_EQ(nomi.size(), 2u);
+    const std::string copia = (cache / nomi[0]).string();
+    ASSERT_EQ(Leggi(copia), vecchio);
+
+    // Beside it, what only looks like kept copies: a label that is a named
+    // pipe, and one of junk beyond any path's length.
+    {
+        std::ofstream(cache / "tubo.pro.~Tt1Tt1.bak") << "x";
+        std::ofstream(cache / "grande.pro.~Gg2Gg2.bak") << "x";
+        std::ofstream(cache / "grande.pro.~Gg2Gg2.bak.path") << "/" << std::string(3 << 20, 'j') << "\n";
+    }
+    ASSERT_EQ(::mkfifo((cache / "tubo.pro.~Tt1Tt1.bak.path").c_str(), 0600), 0);
+
+    const QString schermo = casa.filePath(QStringLiteral("schermo.json"));
+    QFile json(schermo);
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"screens": [{"width": 1280, "height": 1024}]})");
+    json.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schermo);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(cache.string()));
+    QProcess programma;
+    programma.setProcessEnvironment(env);
+    programma.start(QStringLiteral(BW_COPIONE_VITA), {QStringLiteral("copie")});
+    ASSERT_TRUE(programma.waitForStarted());
+    const bool finito = programma.waitForFinished(30000);
+    if (!finito) {
+        programma.kill();
+        programma.waitForFinished();
+    }
+    const std::string detto = programma.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(finito) << "still running after 30 s\n" << detto;
+    EXPECT_EQ(programma.exitCode(), 0) << detto;
+
+    const StringTable str = CaricaTabella(LinguaDiSistema());
+    const std::string reale = fs::canonical(file).string();
+    EXPECT_EQ(detto, "box: " + str(650) + "\n" + str(651) + "\n" + reale + "\n" + str(652) + "\n" + copia +
+                         "\n\n" + str(653) + "\n");
+    // Named, not deleted; the look-alikes left as they were.
+    EXPECT_EQ(Leggi(copia), vecchio);
+    EXPECT_TRUE(fs::is_fifo(cache / "tubo.pro.~Tt1Tt1.bak.path"));
+    EXPECT_EQ(fs::file_size(cache / "grande.pro.~Gg2Gg2.bak.path"), (3u << 20) + 2);
+}
+
+}  // namespace
+}  // namespace bw
