@@ -47,6 +47,7 @@ inline std::vector<std::string_view> Righe(std::string_view testo)
 struct RigaDati {
     int riga = 0;        // from 1
     bool buona = false;  // two numbers read
+    bool sola = false;   // two numbers and nothing after them but blanks, ";" and ","
     double numero[2] = {0, 0};
 };
 
@@ -106,6 +107,13 @@ inline std::span<const RigaDati> RigheDati(std::string_view byte, int primaRiga)
             r.buona = tipo == bw::TipoRiga::Dati && n.quanti == 2;
             r.numero[0] = n.numero[0];
             r.numero[1] = n.numero[1];
+            if (r.buona) {
+                const std::string_view riga = righe[k];
+                std::size_t i = static_cast<std::size_t>(n.secondo.data() - riga.data()) + n.secondo.size();
+                while (i < riga.size() && std::string_view(" \t\r\v\f;,").find(riga[i]) != std::string_view::npos)
+                    ++i;
+                r.sola = i == riga.size();
+            }
             u.dati.push_back(r);
         }
     }
@@ -171,13 +179,14 @@ inline void VerificaPuntiRisposta(const Curva& X, const Curva& Y, std::string_vi
 }
 
 // A trace's points are its data lines after the colour line, each the
-// line's two numbers.
+// line's two numbers and nothing after them: a trace one point a line.
 inline void VerificaPuntiTracciato(const Curva& X, const Curva& Y, std::string_view byte)
 {
     const std::span<const RigaDati> dati = RigheDati(byte, 1);
     Verifica(!dati.empty() && X.size() == dati.size() && Y.size() == dati.size());
     for (std::size_t i = 0; i + 1 < dati.size(); ++i)
-        Verifica(dati[i + 1].buona && X[i] == dati[i + 1].numero[0] && Y[i] == dati[i + 1].numero[1]);
+        Verifica(dati[i + 1].buona && dati[i + 1].sola && X[i] == dati[i + 1].numero[0] &&
+                 Y[i] == dati[i + 1].numero[1]);
 }
 
 }  // namespace fuzz

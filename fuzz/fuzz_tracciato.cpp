@@ -2,7 +2,8 @@
 // The trace reader: any bytes give a colour and points a graph can draw, or
 // a reason with its line. An accepted trace holds one point for every data
 // line after its colour line (counted here from the bytes, whatever their
-// line ends), each the line's two numbers.
+// line ends), each the line's two numbers with nothing after them: a trace
+// one point a line.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

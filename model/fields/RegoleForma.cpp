@@ -104,9 +104,18 @@ PianoLarghezzaPosteriore TrapezioDaLarghezzaPosteriore(double area, double largh
         p.caso = Caso::AngoloNormale;
         return p;
     }
+    const double P = 2 * area / (larghezza + posteriore);
+    const double gradi = std::atan(((larghezza - posteriore) / 2) / P) * 180 / PiGreco;
+    // A rear width a hair narrower than the front (the width shown cut to
+    // 0.1 cm, typed back) leans the walls by less than the tilt field
+    // shows: a tilt shown as 0 is no tilt, the box as wide at the rear.
+    if (!(ArrotondaDueDecimali(gradi) > 0)) {
+        p.caso = Caso::AngoloNormale;
+        return p;
+    }
     p.caso = Caso::DallaLarghezza;
-    p.P = 2 * area / (larghezza + posteriore);
-    p.gradi = std::atan(((larghezza - posteriore) / 2) / p.P) * 180 / PiGreco;
+    p.P = P;
+    p.gradi = gradi;
     p.testoP = FormattaNumero(ArrotondaUnDecimale(p.P));
     p.testoGradi = FormattaNumero(ArrotondaDueDecimali(p.gradi));
     return p;

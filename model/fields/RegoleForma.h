@@ -64,7 +64,9 @@ PianoTrapezio TrapezioDaAngolo(double area, double larghezza, double gradi);
 // The rear width typed for a trapezoidal box of section A and front width L:
 //   LD < L: the depth P = 2 A / (L + LD) and the tilt that follows,
 //           atan(((L - LD) / 2) / P) in degrees, shown with two decimals;
-//   LD >= L: no tilt follows; the box is built at 15 degrees instead;
+//   LD >= L, or a tilt that two decimals show as 0 (LD a hair below L):
+//           no tilt follows; the box is built at 15 degrees instead, so
+//           that the tilt field never shows a 0 it would refuse;
 //   LD 0 or less (nothing a box can have at the rear): refused, 196.
 struct PianoLarghezzaPosteriore {
     enum class Caso { DallaLarghezza, AngoloNormale, Rifiuto } caso = Caso::Rifiuto;

@@ -1,10 +1,12 @@
 #include "model/files/DatiProgetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "model/box/Aria.h"
 #include "model/box/CalcoloParametri.h"
+#include "model/fields/RegoleForma.h"
 #include "model/state/DesignState.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
@@ -290,11 +292,22 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         s.VbChiusa = Val(d.txtvolnetto) / 1000;
         s.VolApparenteChiusa = Val(d.txtvolappa) / 1000;
         break;
-    case TipoBlocco::Reflex:
+    case TipoBlocco::Reflex: {
         s.TipoCassa = "VentedBox";
         s.NumDriver = d.NumDriver;
         s.NumCondotti = d.NumCondotti;
-        s.SezioneCondotto = Val(d.txtareasez) / 10000;
+        // The section of one port: the file holds it twice, as its own
+        // text and as the diameter (or side a and side b) it gives, each
+        // cut to seven characters, so the section saved lies at or above
+        // each value read and within the digits of both. The larger of the
+        // two reads back as both texts: a port sized again on Open (too
+        // short for its walls, so tuned by no length) shows the diameter
+        // typed, never 4.99999 for 5, and the section's text is the saved one.
+        const double sezioneTesto = Val(d.txtareasez) / 10000;
+        s.SezioneCondotto = std::max(sezioneTesto, SezioneDaiCampi(d.LatoB ? FormaCondotto::Rettangolare
+                                                                           : FormaCondotto::Tondo,
+                                                                  d.cmbDoa, d.txtb)
+                                                       .value_or(sezioneTesto));
         s.VbReflex = Val(d.txtvolnetto) / 1000;
         s.VolApparenteReflex = Val(d.txtvolappa) / 1000;
         // The tuning and the losses the box was designed with (a save
@@ -305,6 +318,7 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         if (const double QL = Val(d.cmbql); QL > 0)
             s.QL = QL;
         break;
+    }
     case TipoBlocco::Nessuno:
         break;
     }

@@ -172,8 +172,11 @@ bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, dou
 // (ParametriDelProgetto, in that air; the parsed Qts and Vas texts when it
 // cannot); the design's box type, the block's (none without one); with a
 // box block its name ("ClosedBox"/"VentedBox"), the number of drivers, the
-// net and apparent volume in m3 and, for a vented box, the number and
-// section of the ports, the tuning of the Fb text and the box losses of the
+// net and apparent volume in m3 and, for a vented box, the number of ports
+// and their section (the larger of the section's text and the section the
+// diameter, or side a and side b, gives: the one that reads back as both,
+// so that a port sized again on Open shows the diameter typed), the tuning
+// of the Fb text and the box losses of the
 // losses combo; the filling factor, EBP, the -3 dB
 // frequency, the inner dimensions, the trapezoid's when the file has them,
 // and the project options. FsImpedenza and ZmaxImpedenza become 0: the

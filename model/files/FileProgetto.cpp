@@ -11,6 +11,7 @@
 #include "model/files/RigheProgetto.h"
 #include "model/state/Messaggi.h"
 #include "model/state/Numeri.h"
+#include "model/state/ValoriProgetto.h"
 #include "model/files/ValoriProgetto.h"
 
 namespace bw {
@@ -152,7 +153,7 @@ private:
 
 // Where each value that is checked after the parse came from.
 struct Posizioni {
-    int W = 0, H = 0, D = 0, Ld = 0, BoxVolume = 0, VentNum = 0, MeasuredVent = 0,
+    int Alignment = 0, W = 0, H = 0, D = 0, Ld = 0, BoxVolume = 0, VentNum = 0, MeasuredVent = 0,
         ApparentVent = 0, DiamOSideA = 0, SectArea1Vent = 0, SectAreaTot = 0, MinAreaSect = 0,
         LatoB = 0, DriversNum = 0, NetVolume = 0, OccupiedVol = 0, DriverVol = 0, ApparentVol = 0,
         Kinternal = 0, WidthPrism = 0, HeightPrism = 0, DepthPrism = 0, DepthPrismTrapez = 0,
@@ -170,6 +171,7 @@ bool LeggiBlocco(Lettore& l, D& d, Posizioni& p)
     case TipoBlocco::Chiusa:
         if (!l.Valore("Alignment=", d.cmballi))
             return false;
+        p.Alignment = l.Numero();
         break;
     case TipoBlocco::Reflex:
         if (!l.Valore("Ql=", d.cmbql))
@@ -402,6 +404,36 @@ bool ControllaAria(const D& d, ErroreFile& errore)
     return false;
 }
 
+// A closed box always resonates above its drivers: its alignment lies above
+// the Qts the opened box is designed with (the driver's, with the
+// amplifier's resistance in series, as Open derives it; the Qts text when
+// it cannot be derived). The box keeps its net volume on Open, so the
+// filling sets no higher limit: a filled box designed from its volume may
+// have any alignment above Qts. The combo shows, and Save writes, an
+// alignment cut to seven characters: one just above Qts may read as Qts
+// cut alike, which is still a box this driver has; below that, no box.
+// Looked at once every field holds what its field would take, so that a
+// text that is no number is named as such.
+bool ControllaAllineamento(Lettore& l, const D& d, const Posizioni& p)
+{
+    if (d.blocco != TipoBlocco::Chiusa)
+        return true;
+    // The air makes no difference to Qts; the file's Vas is typed, never
+    // derived from the air.
+    CondizioniAria aria;
+    AriaStandard(aria);
+    double Qts = 0, Vas = 0;
+    if (!ParametriDelProgetto(d, aria, Qts, Vas))
+        Qts = Val(d.txtqts);
+    const double Qtc = Val(d.cmballi);
+    const std::string minimo = FormattaNumero(QtcMinimo(Qts));
+    if (QtcAmmesso(Qtc, Qts) || (std::isfinite(Qtc) && Qtc > 0 && Qtc >= Val(minimo)))
+        return true;
+    return l.Errore(p.Alignment, "the alignment Qtc of a closed box on these drivers must be above " + minimo +
+                                     ", their Qts with the amplifier's resistance (a lower one brings Fc to or "
+                                     "below Fs); the file gives " + Citato(d.cmballi));
+}
+
 }  // namespace
 
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& risultato,
@@ -442,7 +474,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
         return false;
     if (!LeggiCoda(l, d, p) || !Controlla(l, d, p) || !ControllaValoriProgetto(d, l.Letti(), errore) ||
-        !ControllaAria(d, errore))
+        !ControllaAria(d, errore) || !ControllaAllineamento(l, d, p))
         return false;
     // The shape in the language of the sheet that will show it.
     if (FormaTrapezoidale(d.cmbforma) && !str(503).empty())

@@ -57,8 +57,10 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str);
 // Qts not above 0, a filling factor not in the list, a wall thickness not
 // above 0, an unknown wiring, a negative size, a closed box's net volume at
 // or above the largest its drivers and filling allow, VolumeChiusaMassimo
-// of model/box/CassaChiusa, a temperature and pressure whose air has no
-// density or speed of sound, AriaAmmessa of model/box/Aria), or a value its field would
+// of model/box/CassaChiusa, a closed box's alignment at or below the Qts
+// the box is designed with, ParametriDelProgetto, a temperature and
+// pressure whose air has no density or speed of sound, AriaAmmessa of
+// model/box/Aria), or a value its field would
 // refuse ("Rvc=" cannot be 0, which its field refuses; the file gives "0").
 bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& d,
                    ErroreFile& errore);

@@ -1,6 +1,8 @@
 #include "model/files/LetturaTracciato.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace bw {
@@ -22,6 +24,38 @@ bool LeggiColore(std::string_view t, std::uint32_t& colore)
         return false;
     colore = v;
     return true;
+}
+
+// Whether a data line holds one point and nothing after it: past the
+// second number only blanks and separators (";", ",") may stand. A third
+// number, a second point ("30 2 40 3") or a word would be dropped unseen.
+bool UnPunto(std::string_view riga, const NumeriRiga& n)
+{
+    const std::size_t fine = static_cast<std::size_t>(n.secondo.data() - riga.data()) + n.secondo.size();
+    for (std::size_t i = fine; i < riga.size(); ++i) {
+        const char c = riga[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f' && c != ';' && c != ',')
+            return false;
+    }
+    return true;
+}
+
+// A line as a reason quotes it: its start, cut when long.
+std::string RigaCitata(std::string_view riga)
+{
+    constexpr std::size_t massimo = 40;
+    std::size_t i = 0;
+    while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t'))
+        ++i;
+    riga.remove_prefix(i);
+    std::size_t taglio = std::min(riga.size(), massimo);
+    // Never within a character of several bytes.
+    while (taglio < riga.size() && taglio > 0 && (static_cast<unsigned char>(riga[taglio]) & 0xC0) == 0x80)
+        --taglio;
+    std::string s = "\"" + std::string(riga.substr(0, taglio));
+    if (taglio < riga.size())
+        s += "...";
+    return s + "\"";
 }
 
 }  // namespace
@@ -46,16 +80,28 @@ bool LeggiTracciato(std::string_view byte, TracciatoLetto& t, ErroreFile& e)
     }
     nuovo.X.reserve(l.Righe());
     nuovo.Y.reserve(l.Righe());
-    RecordMisura r;
-    while (l.Prossimo(r)) {
-        if (!(std::fabs(r.f) <= ValoreMassimoTracciato && std::fabs(r.valore) <= ValoreMassimoTracciato)) {
-            l.Rifiuta(r.riga, "the point (" + NumeroNelMotivo(r.f) + ", " + NumeroNelMotivo(r.valore) +
-                                  ") lies beyond " + NumeroNelMotivo(ValoreMassimoTracciato) +
-                                  ", outside every graph.");
+    while (l.ProssimaRigaDati(testo, riga)) {
+        if (LeggiRiga(testo, n, motivo) != TipoRiga::Dati) {
+            l.Rifiuta(riga, std::move(motivo));
             break;
         }
-        nuovo.X.push_back(r.f);
-        nuovo.Y.push_back(r.valore);
+        if (n.quanti < 2) {
+            l.Rifiuta(riga, "only one number (" + std::string(n.primo.substr(0, 24)) +
+                                "): a data line needs a frequency and its value.");
+            break;
+        }
+        if (!UnPunto(testo, n)) {
+            l.Rifiuta(riga, RigaCitata(testo) + " is not one point: a trace holds one point a line, x then y.");
+            break;
+        }
+        const double x = n.numero[0], y = n.numero[1];
+        if (!(std::fabs(x) <= ValoreMassimoTracciato && std::fabs(y) <= ValoreMassimoTracciato)) {
+            l.Rifiuta(riga, "the point (" + NumeroNelMotivo(x) + ", " + NumeroNelMotivo(y) + ") lies beyond " +
+                                NumeroNelMotivo(ValoreMassimoTracciato) + ", outside every graph.");
+            break;
+        }
+        nuovo.X.push_back(x);
+        nuovo.Y.push_back(y);
     }
     if (l.Fallito()) {
         e = l.Errore();

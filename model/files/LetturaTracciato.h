@@ -2,9 +2,12 @@
 // Reading a trace file back (the format is in Tracciato.h): the box-response,
 // SPL and phase graphs draw it once in its stored colour. The first line that
 // is not a comment or blank holds the colour alone, a whole number from 0 to
-// 0xFFFFFF (0x00BBGGRR); every data line after it is a point, x then y, read
-// by the line reader of FileMisura.h (blanks, tabs, ";" or "," between the
-// two, a decimal comma understood, further numbers ignored).
+// 0xFFFFFF (0x00BBGGRR); every data line after it is one point, x then y,
+// read by the line reader of FileMisura.h (blanks, tabs, ";" or "," between
+// the two, a decimal comma understood). A trace holds one point a line: a
+// line with anything after its y (a third number, a second point "30 2 40
+// 3") is refused at that line, as the phase-offset tool refuses it, never
+// read as its first point with the rest dropped.
 //
 // The points come back as the graph draws them: the n points, then one spare
 // element 0, so that drawing (which stops two elements before the end) shows
@@ -13,8 +16,9 @@
 //
 // Refused, with the line and the reason: no colour line, a colour line that
 // holds anything but the colour, a colour out of range, a point line with one
-// number, a value beyond +/-1e6 (no graph's units reach it), a file with the
-// colour and no point; and what the line reader refuses.
+// number or with more than one point, a value beyond +/-1e6 (no graph's units
+// reach it), a file with the colour and no point; and what the line reader
+// refuses.
 
 #include <cstdint>
 #include <string_view>

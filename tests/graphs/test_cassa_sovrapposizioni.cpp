@@ -141,6 +141,30 @@ TEST_F(Cassa, AnOverlaySavedAndReadBackShowsOnePointFewer)
     EXPECT_EQ(Leggi(altro), testo);
 }
 
+TEST_F(Cassa, ATraceLineOfTwoPointsIsRefusedAtItsLineAndNothingIsDrawn)
+{
+    // Written by hand or by another tool: the third line holds two points.
+    const std::string percorso = Scrivi("due.trc", " 255 \r\n20    1\r\n30 2 40 3\r\n50    4\r\n");
+    const std::size_t segmenti = pic().segmenti().size();
+    const int pulizie = pic().cancellazioni();
+    fx.dialoghi.expectOpen(percorso);
+    fx.msg.expect("The file could not be opened. Line 3: \"30 2 40 3\" is not one point: a trace holds one point "
+                  "a line, x then y.",
+                  "Error", Icon::Critical);
+    menu("mnuimportatracciato");
+    fx.dialoghi.verify();
+    fx.msg.verify();
+    EXPECT_EQ(pic().segmenti().size(), segmenti);
+    EXPECT_EQ(pic().cancellazioni(), pulizie);
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 0u);
+
+    // The same points one a line draw as the trace they are.
+    fx.dialoghi.expectOpen(Scrivi("uno.trc", " 255 \r\n20    1\r\n30    2\r\n40    3\r\n50    4\r\n"));
+    menu("mnuimportatracciato");
+    fx.dialoghi.verify();
+    EXPECT_EQ(Conta(pic(), ColoreRosso), 2u);  // four points, the last not drawn
+}
+
 // A measured export some 85 dB up, calibrated down onto the box graph, with
 // two earlier designs kept in red and blue and the sum of the response and
 // the box: on the window's picture and on the picture painted with its

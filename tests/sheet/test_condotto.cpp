@@ -424,5 +424,73 @@ TEST_F(PorteSuFile, AReopenedSquareTurnedRoundStaysRoundOnEveryVisit)
     EXPECT_EQ(leggi(percorso("tondo.pro")).find("Side b="), std::string::npos);
 }
 
+// A port typed on the box page reopens as typed, whatever its state: a
+// round port of 5 cm or a slot of 7.3 x 2.9 cm, on walls so thick that
+// the port is too short to fit ("Troppo corto": the saved tuning kept, the
+// port sized for it again on Open) or on the usual walls (the tuning
+// worked out again from the length shown). The section is the one the
+// typed sides give, by hand, and a tuning from a length is the textbook
+// one of that section.
+TEST_F(PorteSuFile, ATypedPortReopensAsTyped)
+{
+    struct Caso {
+        const char* nome;
+        bool rettangolo;
+        const char* a;
+        const char* b;
+        int pareti;  // mm
+        bool corto;
+    };
+    const Caso casi[] = {
+        {"round, too short", false, "5", nullptr, 300, true},
+        {"round", false, "5", nullptr, 18, false},
+        {"round, 7 digits", false, "4.12345", nullptr, 300, true},
+        {"slot, too short", true, "7.3", "2.9", 300, true},
+        {"slot", true, "7.3", "2.9", 18, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        s.SpessoreLegno = c.pareti;  // as Project Options sets it
+        if (c.rettangolo != (f().Visible("imgforma(1)")))
+            clicca(c.rettangolo ? "imgforma(0)" : "imgforma(1)");
+        scrivi("cmbDoa", "9");  // another port first: the one typed is a change
+        scrivi("cmbDoa", c.a);
+        if (c.b)
+            scrivi("txtb", c.b);
+        const double S = c.rettangolo ? Val(c.a) * Val(c.b) / 10000 : Pi * std::pow(Val(c.a) / 200, 2);
+        ASSERT_NEAR(s.SezioneCondotto, S, 1e-12 * S);
+        ASSERT_EQ(f().Text("txtlungmis") == "Troppo corto", c.corto);
+        const std::string lunghezza = f().Text("txtlungmis"), fb = f().Text("txtfb");
+        const std::string file = percorso("porta.pro");
+        salva(file);
+        riapri(file);
+        mostra(c.rettangolo);
+        EXPECT_EQ(f().Text("cmbDoa"), c.a);
+        if (c.b) {
+            EXPECT_EQ(f().Text("txtb"), c.b);
+        }
+        EXPECT_EQ(f().Text("txtlungmis"), lunghezza);
+        EXPECT_NEAR(s.SezioneCondotto, S, 1e-12 * S);
+        if (c.corto) {
+            EXPECT_EQ(f().Text("txtfb"), fb);
+        } else {
+            const double correzione = Correzione(!c.rettangolo, Val(c.a), c.b ? Val(c.b) : 0);
+            const double Fb = AccordoDaLunghezza(s, S, Val(lunghezza), correzione);
+            EXPECT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+        }
+        // Saved again at once, the port's lines are the ones first saved.
+        const std::string prima = leggi(file);
+        salva(percorso("ancora.pro"));
+        const std::string dopo = leggi(percorso("ancora.pro"));
+        for (const char* chiave : {"DiamOSideA=", "Side b=", "MeasuredVent=", "SectArea1Vent=", "Fb="}) {
+            const auto riga = [&](const std::string& t) {
+                const std::size_t i = t.find("\r\n" + std::string(chiave));
+                return i == std::string::npos ? std::string() : t.substr(i, t.find("\r\n", i + 2) - i);
+            };
+            EXPECT_EQ(riga(dopo), riga(prima)) << chiave;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw::test

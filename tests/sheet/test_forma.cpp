@@ -2,11 +2,13 @@
 // trapezoidal, the side ratio, the tilt and the rear width of a trapezoid,
 // the occupied volume, and the inner-dimension editor on a double click.
 // The dimensions are checked against the box worked out by hand.
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "model/box/DimensioniCassa.h"
+#include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
 
@@ -273,6 +275,72 @@ TEST_F(Forma, ADoubleClickOnADimensionOpensTheEditor)
         e->Unload();
         flush();
     }
+}
+
+// A 10-inch woofer for a vented box: Fs 30 Hz, Qms 4, Qes 0.35, so Qts =
+// 4 * 0.35 / 4.35 = 0.3218 and EBP = 30 / 0.35 = 85.71 (a vented box is
+// recommended); Bl^2 = 2 pi Fs Mms Re / Qes.
+Woofer WooferDieci()
+{
+    Woofer w{"10-inch vented", false, {{"txtfs", "30"}, {"txtrvc", "6"}, {"txtqmesin", "4"},
+                                        {"txtbl", "10.63"}, {"txtd", "210"}, {"txtqes", "0.35"},
+                                        {"txtqts", "0.3218"}, {"txtmms", "0.035"}},
+             "ref", "For this transducer is recommended a Vented Box\nDo you want to create a Vented Box?",
+             "EBP= 85.7142"};
+    AggiungiComuni(w.campi, "1.6");
+    return w;
+}
+
+// The width field shows the box's width cut to 0.1 cm; typed back a hair
+// narrower as the rear width, it would lean the walls by less than the
+// tilt field shows (0.00... degrees, shown "0"). That is the box as wide
+// at the rear: the usual 15 degrees and its depth and rear width, and the
+// project saves without a word and keeps that tilt.
+TEST(FormaVentilata, ARearWidthAHairNarrowerThanTheFrontIsTheUsualTilt)
+{
+    AmbienteCassa a;
+    QTemporaryDir dir;
+    ProgettaConCalcola(a, WooferDieci(), "ref");
+    Frmthsm& f = a.foglio();
+    auto& forma = dynamic_cast<Combo&>(a.c("cmbforma"));
+    a.vai("ref", "cmbforma");
+    forma.SetListIndex(forma.findText(QStringLiteral("Trapezoidal")));
+    a.consegna();
+    ASSERT_EQ(f.Text("cmbgradi"), "15");
+    DesignState& s = a.s;
+    const double L = s.LarghezzaCassa;
+    const double A = 1000 * Val(f.Text("txtboxvolume")) / s.AltezzaCassa;
+
+    // 0.001 cm narrower, typed.
+    const std::string posteriore = FormattaNumero(L - 0.001);
+    const double LD = Val(posteriore);
+    ASSERT_LT(LD, L);
+    ASSERT_GT(LD, L - 0.002);
+    // By hand: P = 2 A / (L + LD), the walls leaning atan(((L - LD) / 2) / P),
+    // below the 0.005 degrees two decimals show.
+    const double gradi = std::atan((L - LD) / 2 / (2 * A / (L + LD))) * 180 / Pi;
+    ASSERT_LT(gradi, 0.005);
+    a.vai("ref", "txtld");
+    f.SetText("txtld", "");
+    a.digita("txtld", posteriore.c_str());
+    a.premi("txtld", Qt::Key_Tab);
+    EXPECT_EQ(f.Text("cmbgradi"), "15");
+    const Trapezio t = DaAngolo(A, L, 15);
+    EXPECT_EQ(f.Text("txtp"), Cm(t.P));
+    EXPECT_EQ(f.Text("txtld"), Cm(t.LD));
+    EXPECT_NEAR(s.ProfonditaTrapezio, t.P, 1e-9);
+    EXPECT_NEAR(s.LarghezzaPosteriore, t.LD, 1e-9);
+    EXPECT_EQ(f.AngoloPrecedente, 15);
+
+    // Saved (any box fails the test) and carried in the file.
+    const std::string file = dir.filePath(QStringLiteral("trapezio.pro")).toStdString();
+    a.fx.dialoghi.expectSave(file);
+    EXPECT_EQ(f.mnusalva_Click(), EsitoSalva::Riuscito);
+    a.fx.dialoghi.verify();
+    std::string byte, errore;
+    ASSERT_TRUE(LeggiFileIntero(file, 1u << 20, byte, errore)) << errore;
+    EXPECT_NE(byte.find("\r\nTiltDegrees=15\r\n"), std::string::npos);
+    EXPECT_NE(byte.find("\r\nLd=" + Cm(t.LD) + "\r\n"), std::string::npos);
 }
 
 // For eyes: a vented box with a rectangular slot port in a trapezoidal

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/FrmOpzioni.h"
 #include "app/Frmwooferconn.h"
+#include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "platform/Colours.h"
 #include "tests/sheet/Progetta.h"
@@ -78,6 +80,16 @@ struct Riaperto {
             EXPECT_FALSE(a.p.windows.isLoaded("frmthsm"));
         }
         return file;
+    }
+    std::string leggi(const std::string& file)
+    {
+        std::string byte, errore;
+        EXPECT_TRUE(LeggiFileIntero(file, 1u << 24, byte, errore)) << file << ": " << errore;
+        return byte;
+    }
+    void scrivi(const std::string& file, const std::string& byte)
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << byte;
     }
     // The frame's Open, the dialog answered with `file`.
     void apri(const std::string& file)
@@ -267,6 +279,93 @@ TEST(ProgettoRiaperto, AnotherAmplifierResistanceReachesTheBoxAndTheSavedFileReo
         EXPECT_NEAR(r.s.Qts, r.Qts(), 1e-12);
         EXPECT_NEAR(r.s.Qts, QtsSalvato, 1e-4 * QtsSalvato);
         EXPECT_NEAR(chiusa ? r.s.F3Chiusa : r.s.F3Reflex, F3, 1e-4 * F3);
+    }
+}
+
+// A 6.5-inch woofer whose Vas Compute derives (left empty): Fs 45.6 Hz,
+// Qms 3.6, Qes 0.706, so Qts = 3.6 * 0.706 / 4.306 = 0.59 and EBP = 45.6 /
+// 0.706 = 64.59 (a vented box is recommended); Mms 13 g on a 130 mm cone
+// gives Vas = rho c^2 Sd^2 / ((2 pi Fs)^2 Mms), about 23.4 litres.
+Woofer WooferSeiEMezzo()
+{
+    Woofer w{"6.5-inch, Vas derived", false, {{"txtfs", "45.6"}, {"txtrvc", "5.8"}, {"txtqmesin", "3.6"},
+                                              {"txtbl", "5.53"}, {"txtd", "130"}, {"txtqes", "0.706"},
+                                              {"txtqts", "0.59"}, {"txtmms", "0.013"}},
+             "ref", "For this transducer is recommended a Vented Box\nDo you want to create a Vented Box?",
+             "EBP= 64.5892"};
+    AggiungiComuni(w.campi, "0.4");
+    return w;
+}
+
+// A closed-box file whose alignment was edited to a Qtc its driver cannot
+// have (at or below Qts with the amplifier's resistance, the Qts the opened
+// box is designed with) is refused at its line, naming the lowest Qtc, and
+// the sheet keeps the project it showed. An alignment the combo could show
+// for a box just above Qts (Qts cut to seven characters) still opens.
+TEST(ProgettoRiaperto, AClosedBoxFileAlignedAtOrBelowItsDriversQtsIsRefusedAtThatLine)
+{
+    Riaperto r;
+    r.a.frame.mnuopzioni->trigger();
+    auto* opzioni = r.a.p.windows.find<FrmOpzioni>();
+    ASSERT_NE(opzioni, nullptr);
+    ProgettaConCalcola(r.a, WooferSeiEMezzo(), "chi");
+    opzioni->txtrs->SetText("1");
+    opzioni->cmdok->click();
+    flush();
+    r.a.fx.msg.verify();
+    ASSERT_EQ(r.s.Rs, 1);
+    // The driver in the box, by the textbook: Qes' = 0.706 * 6.8 / 5.8.
+    const double Qts = QtsConRs(3.6, 0.706, 5.8, 1);
+    ASSERT_NEAR(r.s.Qts, Qts, 1e-12);
+    const std::string file = r.salva("chiusa.pro", false);
+    const std::string salvato = r.leggi(file);
+    // The box kept its volume; its alignment followed the new Qts.
+    const std::string allineamento = r.f().Text("cmballi");
+    const std::string riga = "\r\nAlignment=" + allineamento + "\r\n";
+    ASSERT_NE(salvato.find(riga), std::string::npos);
+    const std::string netto = r.f().Text("txtvolnetto");
+    const std::string percorso = r.s.PercorsoProgetto, ultimo = r.s.PercorsoUltimoFile;
+
+    struct Caso {
+        std::string allineamento;
+        bool apre;
+    };
+    const Caso casi[] = {
+        {"0.55", false},
+        {"0.59", false},                          // the driver's own Qts, without Rs
+        {FormattaNumero(Qts - 1e-4), false},
+        {"", false},                              // no alignment: no box
+        {FormattaNumero(Qts), true},              // a box just above Qts, as the combo shows it
+        {"0.7", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("Alignment=" + c.allineamento);
+        std::string byte = salvato;
+        byte.replace(byte.find(riga), riga.size(), "\r\nAlignment=" + c.allineamento + "\r\n");
+        const std::string modificato = r.dir.filePath("modificato.pro").toStdString();
+        r.scrivi(modificato, byte);
+        if (!c.apre) {
+            std::string testo;
+            r.a.fx.msg.capture(&testo, "Error", Icon::Critical);
+            r.apri(modificato);
+            EXPECT_EQ(testo, "The file could not be opened. Line 51: the alignment Qtc of a closed box on these "
+                             "drivers must be above " + FormattaNumero(Qts) +
+                                 ", their Qts with the amplifier's resistance (a lower one brings Fc to or below "
+                                 "Fs); the file gives \"" + c.allineamento + "\"");
+            // The sheet still shows the saved project.
+            EXPECT_EQ(r.s.PercorsoProgetto, percorso);
+            EXPECT_EQ(r.s.PercorsoUltimoFile, ultimo);
+            EXPECT_EQ(r.f().Text("cmballi"), allineamento);
+            EXPECT_NEAR(r.s.Qtc, Val(allineamento), 1e-5);
+            continue;
+        }
+        r.apri(modificato);
+        EXPECT_TRUE(r.s.ProgettoSuFile);
+        EXPECT_EQ(r.f().Text("cmballi"), c.allineamento);
+        EXPECT_EQ(r.f().Text("txtvolnetto"), netto);
+        // Back to the saved project for the next case.
+        r.apri(file);
+        EXPECT_EQ(r.f().Text("cmballi"), allineamento);
     }
 }
 

@@ -160,6 +160,29 @@ TEST(FormaCassa, TrapezoidFromARearWidth)
     // As wide at the rear as at the front, or wider: no tilt follows.
     for (double ld : {c.L, c.L + 0.1, 80.0})
         EXPECT_EQ(TrapezioDaLarghezzaPosteriore(A, c.L, ld).caso, Caso::AngoloNormale) << ld;
+    // A hair narrower: a tilt below 0.005 degrees, which the tilt field
+    // would show as "0", is no tilt either. From the textbook: the walls
+    // lean atan(((L - LD) / 2) / P) with P = 2 A / (L + LD).
+    struct Stretta {
+        double meno;  // cm less than the front width
+        bool inclinata;
+    };
+    for (const Stretta& k : {Stretta{1e-12, false}, Stretta{0.001, false}, Stretta{0.003, false},
+                             Stretta{0.01, true}, Stretta{0.5, true}}) {
+        const double ld = c.L - k.meno;
+        const double P = 2 * A / (c.L + ld);
+        const double gradi = std::atan((k.meno / 2) / P) * 180 / Pi;
+        ASSERT_EQ(std::nearbyint(gradi * 100) > 0, k.inclinata) << k.meno << " cm: " << gradi;
+        const PianoLarghezzaPosteriore r = TrapezioDaLarghezzaPosteriore(A, c.L, ld);
+        if (!k.inclinata) {
+            EXPECT_EQ(r.caso, Caso::AngoloNormale) << k.meno;
+            continue;
+        }
+        ASSERT_EQ(r.caso, Caso::DallaLarghezza) << k.meno;
+        EXPECT_NEAR(r.gradi, gradi, 1e-12);
+        EXPECT_NE(r.testoGradi, "0");
+        EXPECT_GT(Val(r.testoGradi), 0);
+    }
     // Nothing at the rear, or less: refused as a tilt that cannot be built.
     for (double ld : {0.0, -20.0}) {
         const PianoLarghezzaPosteriore r = TrapezioDaLarghezzaPosteriore(A, c.L, ld);

@@ -10,6 +10,7 @@
 #include "model/files/FileTesto.h"
 #include "model/curves/Immagine.h"
 #include "model/files/LetturaTracciato.h"
+#include "model/files/SequenzeFase.h"
 #include "model/files/Tracciato.h"
 #include "tests/model/Mutazioni.h"
 
@@ -44,6 +45,12 @@ TEST(LeggiTracciato, FixtureTable)
         {"punto_singolo.trc", 0, {}, {},
          "Line 3: only one number (30): a data line needs a frequency and its value."},
         {"valore_enorme.trc", 0, {}, {}, "Line 2: the point (20, 1E+300) lies beyond 1000000, outside every graph."},
+        // A line of two points, and one with a third column: never read as
+        // their first point with the rest dropped.
+        {"due_punti.trc", 0, {}, {},
+         "Line 3: \"30 2 40 3\" is not one point: a trace holds one point a line, x then y."},
+        {"tre_numeri.trc", 0, {}, {},
+         "Line 3: \"30    -95    180\" is not one point: a trace holds one point a line, x then y."},
         {"binario.bin", 0, {}, {}, "Line 3: the file holds binary data: it is not a text file of numbers."},
         {"riga_enorme.trc", 0, {}, {}, "Line 2: the line is longer than 4096 characters."},
     };
@@ -94,12 +101,57 @@ TEST(LeggiTracciato, TheColourLineHoldsTheColourAlone)
             EXPECT_EQ(t.colore, c.colore);
         }
     }
-    // Points in other shapes: tabs, commas, decimal commas, a third number.
+    // Points in other shapes: tabs, commas, decimal commas, separators
+    // after the point.
     TracciatoLetto t;
     ErroreFile e;
-    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8 9\n", t, e)) << e.Testo();
-    EXPECT_EQ(t.X, (Curva{1, 3, 5.5, 7, 0}));
-    EXPECT_EQ(t.Y, (Curva{2, 4, 6.5, 8, 0}));
+    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8;\n9;10 , \n", t, e)) << e.Testo();
+    EXPECT_EQ(t.X, (Curva{1, 3, 5.5, 7, 9, 0}));
+    EXPECT_EQ(t.Y, (Curva{2, 4, 6.5, 8, 10, 0}));
+}
+
+TEST(LeggiTracciato, ALineIsOnePointOrTheTraceIsRefusedAtIt)
+{
+    // Whatever stands after the point, in any of the shapes a point is
+    // written in, refuses the trace at that line: the graph would draw the
+    // first point and lose the rest without a word.
+    struct Caso {
+        const char* riga;
+        const char* citata;
+    };
+    const Caso casi[] = {
+        {"30 2 40 3", "30 2 40 3"},
+        {"30    2    -170", "30    2    -170"},
+        {"30,2,40", "30,2,40"},
+        {"30,5 2,5 40,5", "30,5 2,5 40,5"},
+        {"30;2;40;3", "30;2;40;3"},
+        {"\t30\t2\t3", "30\t2\t3"},
+        {"30 2 dB", "30 2 dB"},
+        {"30 2 x", "30 2 x"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 1..."},
+    };
+    for (const Caso& c : casi) {
+        const std::string testo = std::string(" 255 \r\n20    1\r\n") + c.riga + "\r\n50    4\r\n";
+        TracciatoLetto t;
+        ErroreFile e;
+        EXPECT_FALSE(LeggiTracciato(testo, t, e)) << c.riga;
+        EXPECT_EQ(e.riga, 3) << c.riga;
+        EXPECT_EQ(e.Testo(), std::string("Line 3: \"") + c.citata +
+                                 "\" is not one point: a trace holds one point a line, x then y.")
+            << c.riga;
+        EXPECT_TRUE(t.X.empty());
+    }
+
+    // The phase-offset tool refuses the same file at the same line: every
+    // reader of a trace holds one point a line.
+    const std::string due = Fixture("due_punti.trc");
+    TracciatoLetto t;
+    ErroreFile e;
+    EXPECT_FALSE(LeggiTracciato(due, t, e));
+    const LetturaSequenza fase = LeggiTracciatoFase(due);
+    ASSERT_FALSE(fase.ok());
+    EXPECT_EQ(fase.errore.motivo, MotivoSequenza::PuntoNonValido);
+    EXPECT_EQ(fase.errore.riga, e.riga);
 }
 
 // The segments a graph draws for a curve.

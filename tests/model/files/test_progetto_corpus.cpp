@@ -56,6 +56,9 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
         {"chiusa_troppo_grande.pro",
          "Line 59: the net volume of a closed box on these drivers must be smaller than 635.333 litres (a "
          "larger one brings Qtc below Qts and Fc below Fs); the file gives \"640\""},
+        {"chiusa_sotto_qts.pro",
+         "Line 51: the alignment Qtc of a closed box on these drivers must be above 0.67298, their Qts with the "
+         "amplifier's resistance (a lower one brings Fc to or below Fs); the file gives \"0.55\""},
         {"spessore_zero.pro", "Line 90: the wall thickness must be 1 to 32767 mm; the file gives \"0\""},
         {"collegamento_sconosciuto.pro",
          "Line 88: the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the file "
@@ -116,6 +119,67 @@ std::string RigaSostituita(std::string byte, int numero, const std::string& nuov
 std::string ConRiga(int numero, const std::string& nuova)
 {
     return RigaSostituita(Fixture("progetto", "reflex_trapezio.pro"), numero, nuova);
+}
+
+// The driver's total Q in the box: Qes with the amplifier's output
+// resistance Rs in series with the voice coil, Qes' = Qes (Re + Rs) / Re,
+// then Qts = Qms Qes' / (Qms + Qes').
+double QtsConRs(double Qms, double Qes, double Re, double Rs)
+{
+    const double QesRs = Qes * (Re + Rs) / Re;
+    return Qms * QesRs / (Qms + QesRs);
+}
+
+// A closed box resonates above its drivers, Qtc above their Qts as the box
+// is designed with it (Rs in series): chiusa_sotto_qts.pro, a 6.5-inch
+// woofer (Fs 45.6, Re 5.8, Qms 3.6, Qes 0.706, Vas derived) saved with Rs
+// 1 and its alignment edited to 0.55, is refused at that line with the
+// lowest Qtc there is. The limit follows the file's Rs; a filled box keeps
+// its volume on Open, so its filling raises no limit; an alignment the
+// combo shows for a box just above Qts (Qts cut to seven characters) opens.
+TEST(ProgettoCorpus, AClosedBoxAlignedAtOrBelowItsDriversQtsIsRefusedAtThatLine)
+{
+    const std::string byte = Fixture("progetto", "chiusa_sotto_qts.pro");
+    auto motivo = [](double Qts, const std::string& testo) {
+        return "Line 51: the alignment Qtc of a closed box on these drivers must be above " + FormattaNumero(Qts) +
+               ", their Qts with the amplifier's resistance (a lower one brings Fc to or below Fs); the file "
+               "gives \"" + testo + "\"";
+    };
+    const double Qts1 = QtsConRs(3.6, 0.706, 5.8, 1), Qts0 = QtsConRs(3.6, 0.706, 5.8, 0);
+    EXPECT_EQ(Rifiuto(byte, "as edited").Testo(), motivo(Qts1, "0.55"));
+
+    struct Caso {
+        const char* nome;
+        std::string allineamento, rs, kint, kinternal;
+        const char* motivo;  // null: the file opens
+        double Qts;
+    };
+    const Caso casi[] = {
+        {"the driver's own Qts", "0.59", "1", "1.40", "1.400823478", "x", Qts1},
+        {"Qts with Rs, cut", FormattaNumero(Qts1), "1", "1.40", "1.400823478", nullptr, 0},
+        {"a hair under it", FormattaNumero(Qts1 * (1 - 1e-4)), "1", "1.40", "1.400823478", "x", Qts1},
+        {"above it", "0.7", "1", "1.40", "1.400823478", nullptr, 0},
+        {"above Qts without Rs", "0.6", "0", "1.40", "1.400823478", nullptr, 0},
+        {"the same with Rs 1", "0.6", "1", "1.40", "1.400823478", "x", Qts1},
+        {"below Qts without Rs", "0.59", "0", "1.40", "1.400823478", "x", Qts0},
+        {"filled, just above Qts", FormattaNumero(Qts1 * 1.01), "1", "1.05(33%)", "1.050617609", nullptr, 0},
+        {"filled, below Qts", "0.55", "1", "1.05(33%)", "1.050617609", "x", Qts1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string testo = RigaSostituita(byte, 51, "Alignment=" + c.allineamento);
+        testo = RigaSostituita(testo, 65, "Kint=" + c.kint);
+        testo = RigaSostituita(testo, 66, "Kinternal=" + c.kinternal);
+        testo = RigaSostituita(testo, 76, "RsAmplifier=" + c.rs);
+        if (c.motivo) {
+            EXPECT_EQ(Rifiuto(testo, c.nome).Testo(), motivo(c.Qts, c.allineamento));
+            continue;
+        }
+        DatiProgetto d;
+        ErroreFile e;
+        ASSERT_TRUE(LeggiProgetto(testo, Inglese(), d, e)) << e.Testo();
+        EXPECT_EQ(d.cmballi, c.allineamento);
+    }
 }
 
 TEST(ProgettoCorpus, CountsThicknessSizesAndFillingAreCheckedAfterRounding)
@@ -246,14 +310,16 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
     EXPECT_GT(rifiutati, 600);
 
     // The closed block's alignment, and a shape that is no trapezoid: a
-    // text, as the box page's combo holds it.
+    // text, as the box page's combo holds it. No variant is an alignment
+    // above the driver's Qts, the empty one included: a closed box without
+    // one cannot be designed.
     const std::string chiusa = Fixture("progetto", "chiusa_italiano.pro");
     auto conRiga = [&](int numero, const std::string& nuova) { return RigaSostituita(chiusa, numero, nuova); };
     for (const Variante& v : Varianti()) {
         DatiProgetto d;
         ErroreFile e;
-        EXPECT_EQ(LeggiProgetto(conRiga(51, "Alignment=" + v.testo), Inglese(), d, e), v.lettera == 'V')
-            << v.testo.substr(0, 20) << ": " << e.Testo();
+        EXPECT_FALSE(LeggiProgetto(conRiga(51, "Alignment=" + v.testo), Inglese(), d, e)) << v.testo.substr(0, 20);
+        EXPECT_EQ(e.riga, 51) << v.testo.substr(0, 20) << ": " << e.Testo();
         EXPECT_TRUE(LeggiProgetto(conRiga(52, "BoxShape=" + v.testo), Inglese(), d, e)) << e.Testo();
     }
 
