@@ -296,8 +296,6 @@ public:
     void txttemperatura_LostFocus();
     void txtpressione_LostFocus();
     void cmddefault_Click();
-    // The box designed on the sheet, whose re-design a new air must allow.
-    CassaDelFoglio CassaProgettata() const;
 
     // The temperature and pressure texts against which leaving those fields
     // decides whether the air changed: the texts shown when the Settings

@@ -19,15 +19,6 @@ void Frmthsm::CollegaAria()
         b->Click = [this] { cmddefault_Click(); };
 }
 
-CassaDelFoglio Frmthsm::CassaProgettata() const
-{
-    if (TabStrip1->IndexOf("chi") != 0)
-        return CassaDelFoglio::Chiusa;
-    if (TabStrip1->IndexOf("ref") != 0)
-        return CassaDelFoglio::Reflex;
-    return CassaDelFoglio::Nessuna;
-}
-
 void Frmthsm::txttemperatura_Change()
 {
     Modello m = p_.modello();
@@ -63,7 +54,7 @@ void Frmthsm::txttemperatura_LostFocus()
 {
     Modello m = p_.modello();
     const AriaDelFoglio prima = AriaAllIngresso.value_or(AriaAttuale(m));
-    if (!TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente, prima, CassaProgettata()))
+    if (!TemperaturaLasciata(m, Text("txttemperatura"), TemperaturaPrecedente, prima))
         txttemperatura->SetFocus();
 }
 
@@ -71,14 +62,14 @@ void Frmthsm::txtpressione_LostFocus()
 {
     Modello m = p_.modello();
     const AriaDelFoglio prima = AriaAllIngresso.value_or(AriaAttuale(m));
-    if (!PressioneLasciata(m, Text("txtpressione"), PressionePrecedente, prima, CassaProgettata()))
+    if (!PressioneLasciata(m, Text("txtpressione"), PressionePrecedente, prima))
         txtpressione->SetFocus();
 }
 
 void Frmthsm::cmddefault_Click()
 {
     Modello m = p_.modello();
-    AriaPredefinita(m, TemperaturaPrecedente, PressionePrecedente, CassaProgettata());
+    AriaPredefinita(m, TemperaturaPrecedente, PressionePrecedente);
 }
 
 }  // namespace bw

@@ -29,8 +29,9 @@ void RicalcolaAria(Modello& m)
     Controlli& f = m.sheet();
     f.SetText("txtvelocita", FormattaNumero(s.VelSuono));
     if (s.CasVasDerivato > 0) {
-        s.Vas = s.CasVasDerivato * s.DensitaAria * s.VelSuono * s.VelSuono;
-        f.SetText("txtvas", FormattaNumero(s.Vas));
+        const double Vas = s.CasVasDerivato * s.DensitaAria * s.VelSuono * s.VelSuono;
+        s.Vas = VasDerivato(s.CasVasDerivato, s.DensitaAria, s.VelSuono);
+        f.SetText("txtvas", FormattaNumero(Vas));
     }
 }
 
@@ -50,7 +51,7 @@ bool StessaAria(const CondizioniAria& a, const CondizioniAria& b)
 // put back as it was when the field was entered; otherwise a text other
 // than the reference is a change of the project.
 bool AriaLasciata(Modello& m, double t, double P0, std::string_view testo, std::string_view riferimento,
-                  const AriaDelFoglio& prima, CassaDelFoglio cassa)
+                  const AriaDelFoglio& prima)
 {
     if (!AriaAmmessa(t, P0)) {
         m.msg.show(m.str(620), m.str(108), Icon::Critical, Buttons::OK);
@@ -59,7 +60,7 @@ bool AriaLasciata(Modello& m, double t, double P0, std::string_view testo, std::
     }
     const CondizioniAria& ora = m.s;
     if (!StessaAria(ora, prima.aria))
-        if (const auto rifiuto = PianificaAria(m, ora, cassa)) {
+        if (const auto rifiuto = PianificaAria(m, ora)) {
             m.msg.show(rifiuto->testo, rifiuto->titolo, rifiuto->icona, Buttons::OK);
             RimettiAria(m, prima);
             return false;
@@ -120,18 +121,25 @@ void RimettiAria(Modello& m, const AriaDelFoglio& prima)
     m.s.Vas = prima.Vas;
 }
 
-std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria, CassaDelFoglio cassa)
+std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria)
 {
-    if (cassa == CassaDelFoglio::Nessuna)
+    const TipoBlocco cassa = m.s.CassaProgettata;
+    if (cassa == TipoBlocco::Nessuno)
         return std::nullopt;
     // The design as the box tab would find it, the sheet as it stands.
     DesignState s = m.s;
     static_cast<CondizioniAria&>(s) = aria;
     if (s.CasVasDerivato > 0)
-        s.Vas = s.CasVasDerivato * aria.DensitaAria * aria.VelSuono * aria.VelSuono;
+        s.Vas = VasDerivato(s.CasVasDerivato, aria.DensitaAria, aria.VelSuono);
     s.AriaCambiata = true;
     Modello prova{s, m.msg, m.str, m.finestre};
-    return cassa == CassaDelFoglio::Chiusa ? RifiutoAggiornaCassaChiusa(prova) : RifiutoAggiornaCassaReflex(prova);
+    return cassa == TipoBlocco::Chiusa ? RifiutoAggiornaCassaChiusa(prova) : RifiutoAggiornaCassaReflex(prova);
+}
+
+double VasDerivato(double Cas, double rho, double c)
+{
+    const double Vas = Cas * rho * c * c;
+    return std::isfinite(Vas) ? Val(FormattaNumero(Vas)) : Vas;
 }
 
 double DensitaDellAria(double t, double P0)
@@ -186,27 +194,27 @@ void PressioneCambiata(Modello& m, std::string_view testo)
 }
 
 bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
-                         const AriaDelFoglio& prima, CassaDelFoglio cassa)
+                         const AriaDelFoglio& prima)
 {
     if (testo == "0" || SenzaValore(testo)) {
         Rifiuta(m);
         return false;
     }
-    return AriaLasciata(m, Val(testo), m.s.PressioneAtm, testo, riferimento, prima, cassa);
+    return AriaLasciata(m, Val(testo), m.s.PressioneAtm, testo, riferimento, prima);
 }
 
 bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
-                       const AriaDelFoglio& prima, CassaDelFoglio cassa)
+                       const AriaDelFoglio& prima)
 {
     if (Val(testo) == 0) {
         Rifiuta(m);
         return false;
     }
-    return AriaLasciata(m, m.s.TempAria, Val(testo), testo, riferimento, prima, cassa);
+    return AriaLasciata(m, m.s.TempAria, Val(testo), testo, riferimento, prima);
 }
 
 bool AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
-                     std::string& pressionePrecedente, CassaDelFoglio cassa)
+                     std::string& pressionePrecedente)
 {
     Controlli& f = m.sheet();
     // The standard air already set stays exactly as it is; another air
@@ -215,7 +223,7 @@ bool AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
     if (ariaNuova) {
         CondizioniAria standard;
         AriaStandard(standard);
-        if (const auto rifiuto = PianificaAria(m, standard, cassa)) {
+        if (const auto rifiuto = PianificaAria(m, standard)) {
             m.msg.show(rifiuto->testo, rifiuto->titolo, rifiuto->icona, Buttons::OK);
             return false;
         }

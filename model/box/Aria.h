@@ -38,6 +38,14 @@ double VelocitaDelSuono(double P0, double rho);
 // overflows them, a huge temperature leaves no density).
 bool AriaAmmessa(double t, double P0);
 
+// The Vas of one driver whose acoustic compliance Cas (m^5/N) Compute
+// derived, in air of density rho and speed of sound c: Cas rho c^2, as the
+// Parameters page shows it (FormattaNumero's digits). The design works with
+// the Vas its field shows, so that the project file, which carries that
+// text, opens as the same driver: a closed box just inside the largest its
+// drivers allow is still inside it when opened again.
+double VasDerivato(double Cas, double rho, double c);
+
 // The standard air: 25 degrees C, 101325 Pa, and the density and speed of
 // sound of the formulas above (1.1838908393237058 kg/m3, 346.2535080618973
 // m/s). A freshly loaded sheet starts from it (AriaIniziale), Default
@@ -74,16 +82,14 @@ AriaDelFoglio AriaAttuale(Modello& m);
 // and Parameters pages; no Change rule works anything out again.
 void RimettiAria(Modello& m, const AriaDelFoglio& prima);
 
-// The box on the sheet, whose re-design a change of the air must allow.
-enum class CassaDelFoglio { Nessuna, Chiusa, Reflex };
-
-// A change of the air to `aria` planned against the box on the sheet: the
+// A change of the air to `aria` planned against the box the design holds
+// (CassaProgettata, none: nothing to refuse): the
 // design as it would stand (the new air, and a Vas that Compute derived
 // following it), and in it the re-design the box tab would make when next
 // selected, worked out without writing or showing anything. That
 // re-design's refusal (message 292 for a closed box that the new Vas makes
 // too large, for instance), or none when the box can follow the air.
-std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria, CassaDelFoglio cassa);
+std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria);
 
 // The leave rules. A refused text shows its message and answers false: the
 // caller puts the focus back into the field. The temperature refuses the
@@ -100,9 +106,9 @@ std::optional<Avviso> PianificaAria(Modello& m, const CondizioniAria& aria, Cass
 // page was selected or before the last Default) sets AriaCambiata and
 // marks the project modified.
 bool TemperaturaLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
-                         const AriaDelFoglio& prima, CassaDelFoglio cassa);
+                         const AriaDelFoglio& prima);
 bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view riferimento,
-                       const AriaDelFoglio& prima, CassaDelFoglio cassa);
+                       const AriaDelFoglio& prima);
 
 // The Default button: the references take the texts shown now, the state
 // the standard air (the standard air already set stays exactly as it is),
@@ -113,6 +119,6 @@ bool PressioneLasciata(Modello& m, std::string_view testo, std::string_view rife
 // the standard air (PianificaAria) refuses it: its message, and nothing
 // changes (the references neither); the answer is then false.
 bool AriaPredefinita(Modello& m, std::string& temperaturaPrecedente,
-                     std::string& pressionePrecedente, CassaDelFoglio cassa);
+                     std::string& pressionePrecedente);
 
 }  // namespace bw

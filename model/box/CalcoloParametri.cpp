@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/box/Aria.h"
 #include "model/box/CalcoliCassa.h"
 #include "model/state/Numeri.h"
 #include "model/fields/RegoleCampi.h"
@@ -144,14 +145,18 @@ bool Derivazione::Inserimento()
     const double Cas = Sd2 * Cms, Mas = Mms / Sd2, Ras = Rms / Sd2;
     if (!risultato("Cas", Cas) || !risultato("Mas", Mas) || !risultato("Ras", Ras))
         return false;
+    // A derived Vas: the design takes it as its field shows it, the
+    // efficiency from it in full.
+    double Vas = valore("txtvas");
     if (vasDigitato) {
-        p_.Vas = valore("txtvas");
+        p_.Vas = Vas;
     } else {
-        p_.Vas = in_.DensitaAria * Cas * in_.VelSuono * in_.VelSuono;
-        if (!risultato("Vas", p_.Vas))
+        Vas = in_.DensitaAria * Cas * in_.VelSuono * in_.VelSuono;
+        if (!risultato("Vas", Vas))
             return false;
+        p_.Vas = VasDerivato(Cas, in_.DensitaAria, in_.VelSuono);
         p_.CasVasDerivato = Cas;
-        scrivi("txtvas", p_.Vas);
+        scrivi("txtvas", Vas);
     }
     scrivi("txtqmes", testo("txtqmesin"));
     scrivi("txtcms", Cms);
@@ -162,7 +167,7 @@ bool Derivazione::Inserimento()
     scrivi("txtcas", Cas);
     scrivi("txtmas", Mas);
     scrivi("txtras", Ras);
-    if (!Rendimento(Fs, p_.Vas, Qes))
+    if (!Rendimento(Fs, Vas, Qes))
         return false;
     p_.EBP = Fs / Qes;
     return risultato("EBP", p_.EBP);
@@ -239,16 +244,17 @@ bool Derivazione::Impedenza()
 
     const double Sd2 = Sd * Sd;
     const double Cas = Sd2 * Cms, Mas = Mms / Sd2, Ras = Rms / Sd2;
-    p_.Vas = in_.DensitaAria * Cas * in_.VelSuono * in_.VelSuono;
+    const double Vas = in_.DensitaAria * Cas * in_.VelSuono * in_.VelSuono;
     if (!risultato("Cas", Cas) || !risultato("Mas", Mas) || !risultato("Ras", Ras) ||
-        !risultato("Vas", p_.Vas))
+        !risultato("Vas", Vas))
         return false;
+    p_.Vas = VasDerivato(Cas, in_.DensitaAria, in_.VelSuono);
     scrivi("txtcas", Cas);
     scrivi("txtmas", Mas);
     scrivi("txtras", Ras);
-    scrivi("txtvas", p_.Vas);
+    scrivi("txtvas", Vas);
     p_.CasVasDerivato = Cas;
-    return Rendimento(Fs, p_.Vas, Qes);
+    return Rendimento(Fs, Vas, Qes);
 }
 
 }  // namespace

@@ -191,9 +191,10 @@ TEST(AriaProgetto, ADerivedVasFollowsARealChangeOfTheAir)
         SCOPED_TRACE(c.w.nome);
         Banco b;
         ProgettaConCalcola(b.a, c.w, c.chiave);
+        // The design's Vas as its field shows it.
         const double Vas0 = c.Cas * Rho(25, 101325) * C(25, 101325) * C(25, 101325);
-        EXPECT_NEAR(b.s.Vas, Vas0, 1e-9 * Vas0);
-        EXPECT_EQ(b.t("txtvas"), FormattaNumero(b.s.Vas));
+        EXPECT_EQ(b.t("txtvas"), FormattaNumero(Vas0));
+        EXPECT_EQ(b.s.Vas, Val(b.t("txtvas")));
         const double Vas = b.s.Vas;
         b.guardaImpostazioni();
         EXPECT_EQ(b.s.Vas, Vas);
@@ -204,9 +205,9 @@ TEST(AriaProgetto, ADerivedVasFollowsARealChangeOfTheAir)
         b.f().SetFocus("txttemperatura");
         ASSERT_TRUE(b.s.AriaCambiata);
         const double Vas1 = c.Cas * Rho(25, 90000) * C(25, 90000) * C(25, 90000);
-        EXPECT_NEAR(b.s.Vas, Vas1, 1e-9 * Vas1);
-        EXPECT_NEAR(b.s.Vas, Vas * 90000 / 101325, 1e-12 * Vas);
-        EXPECT_EQ(b.t("txtvas"), FormattaNumero(b.s.Vas));
+        EXPECT_NEAR(Vas1, c.Cas * 1.400823478 * 90000, 1e-12 * Vas1);
+        EXPECT_EQ(b.t("txtvas"), FormattaNumero(Vas1));
+        EXPECT_EQ(b.s.Vas, Val(b.t("txtvas")));
 
         const bool chiusa = std::string(c.chiave) == "chi";
         b.a.fx.msg.expect(std::string("Warning!\n") +
@@ -218,7 +219,7 @@ TEST(AriaProgetto, ADerivedVasFollowsARealChangeOfTheAir)
         if (chiusa) {
             // The box keeps its net volume; its resonance is the new Vas's:
             // Fc = Fs sqrt((Vas / Vb + 1) / 1.15) in an empty box.
-            const double Fc = 22 * std::sqrt((Vas1 / b.s.VbChiusa + 1) / 1.15);
+            const double Fc = 22 * std::sqrt((Val(FormattaNumero(Vas1)) / b.s.VbChiusa + 1) / 1.15);
             EXPECT_NEAR(b.s.Fc, Fc, 1e-4 * Fc);
             EXPECT_EQ(b.t("txtfb"), FormattaNumero(b.s.Fc));
         }

@@ -26,11 +26,12 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Gamma = 1.400823478;  // adiabatic exponent of air
 
 // Vas of a driver from its cone and moving mass, in air of pressure P0:
-// Vas = rho c^2 Cas with rho c^2 = gamma P0 and Cas = Sd^2 / ((2 pi Fs)^2 Mms).
+// Vas = rho c^2 Cas with rho c^2 = gamma P0 and Cas = Sd^2 / ((2 pi Fs)^2 Mms),
+// as the Parameters page shows it, the Vas the design works with.
 double VasDaCompliance(double Fs, double Mms, double Dmm, double P0)
 {
     const double Sd = Pi * (Dmm / 2000) * (Dmm / 2000), w = 2 * Pi * Fs;
-    return Gamma * P0 * Sd * Sd / (w * w * Mms);
+    return Val(FormattaNumero(Gamma * P0 * Sd * Sd / (w * w * Mms)));
 }
 
 // A 6.5" woofer with Vas left empty for Compute to derive: Fs 45.6 Hz,
@@ -152,6 +153,35 @@ TEST(LimitiProgetto, AnAirTheClosedBoxCannotFollowIsRefusedAndTheProjectOpensAga
     ASSERT_EQ(b.f().TabStrip1->SelectedKey(), "chi");
     EXPECT_EQ(b.s.VbChiusa, Vb);
     EXPECT_NEAR(b.s.Fc, 45.6 * std::sqrt((Val(b.t("txtvas")) / Vb + 1) / 1.15), 1e-9 * Fc);
+}
+
+// The largest closed box the sheet names for a driver whose Vas Compute
+// derived is the largest the project opens with: the design works with the
+// Vas the Parameters page shows, which the file carries. A net volume typed
+// a hair below it is saved and opens again as it was.
+TEST(LimitiProgetto, AClosedBoxJustInsideItsLargestVolumeOpensAgain)
+{
+    Banco b;
+    ProgettaConCalcola(b.a, Woofer65(), "chi");
+    const double Vas = VasDaCompliance(45.6, 0.013, 130, 101325);
+    ASSERT_EQ(b.t("txtvas"), FormattaNumero(Vas));
+    const double massimo = Vas / 0.15 * 1000;  // litres, empty box: Vas / Vb = 0.15
+    b.a.fx.msg.expect(b.a.p.str(292) + FormattaNumero(massimo), "Error", Icon::Critical);
+    b.digitaEsci("chi", "txtvolnetto", FormattaNumero(massimo * 1.01));
+    b.a.fx.msg.verify();
+    const std::string netto = FormattaNumero(massimo - 0.005);
+    b.digitaEsci("chi", "txtvolnetto", netto);
+    ASSERT_EQ(b.s.VbChiusa, Val(netto) / 1000);
+    EXPECT_GT(b.s.Fc, 45.6);
+    const double Fc = b.s.Fc;
+    const std::string file = b.salva("al_limite.pro");
+    EXPECT_EQ(Banco::Riga(file, "NetVolume="), "NetVolume=" + netto);
+    b.apri(file);
+    ASSERT_EQ(b.f().TabStrip1->SelectedKey(), "chi");
+    EXPECT_EQ(b.t("txtvolnetto"), netto);
+    EXPECT_EQ(b.s.Vas, Vas);
+    EXPECT_NEAR(b.s.Fc, Fc, 1e-6 * Fc);
+    EXPECT_NEAR(b.s.Fc, 45.6 * std::sqrt((Vas * 1000 / Val(netto) + 1) / 1.15), 1e-6 * Fc);
 }
 
 // A closed box designed at 6.6 times the Vas of 110000 Pa; Default would

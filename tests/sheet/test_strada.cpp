@@ -217,9 +217,11 @@ TEST(Strada, EnteredParametersToAClosedBox)
     // The closed box of Qtc 0.707: the box's air spring in series with the
     // suspension gives Qtc / Qts = Fc / Fs = sqrt(1 + Vas / Vb), with the
     // program's 1.15 for the losses of a filled box.
+    // The box is designed for the Vas the page shows.
+    const double VasB = Val(f.Text("txtvas"));
     const double Qtc = 0.707;
-    const double Vb = Vas / (1.15 * (Qtc / Qts) * (Qtc / Qts) - 1);
-    const double Fc = Fs * std::sqrt((Vas / Vb + 1) / 1.15);
+    const double Vb = VasB / (1.15 * (Qtc / Qts) * (Qtc / Qts) - 1);
+    const double Fc = Fs * std::sqrt((VasB / Vb + 1) / 1.15);
     EXPECT_EQ(f.TabStrip1->SelectedKey(), "chi");
     EXPECT_EQ(f.Text("cmballi"), "0.707");
     EXPECT_EQ(f.Text("txtvolnetto"), FormattaNumero(Vb * 1000));
@@ -285,9 +287,11 @@ TEST(Strada, ImpedanceWithTypedResonanceToAVentedBox)
     const double QesRs = Qes * (Re + 0.1) / Re;
     const double Qts = Qms * QesRs / (Qms + QesRs);
 
-    // The vented box: Vb = 20 Vas Qts^3.3, Fb = Fs (Vas / Vb)^0.31.
-    const double Vb = 20 * Vas * std::pow(Qts, 3.3);
-    const double Fb = Fs * std::pow(Vas / Vb, 0.31);
+    // The vented box, for the Vas the page shows: Vb = 20 Vas Qts^3.3,
+    // Fb = Fs (Vas / Vb)^0.31.
+    const double VasB = Val(f.Text("txtvas"));
+    const double Vb = 20 * VasB * std::pow(Qts, 3.3);
+    const double Fb = Fs * std::pow(VasB / Vb, 0.31);
     EXPECT_EQ(f.TabStrip1->SelectedKey(), "ref");
     EXPECT_EQ(f.Text("txtvolnetto"), FormattaNumero(Vb * 1000));
     EXPECT_EQ(f.Text("txtvolappa"), FormattaNumero(Vb * 1000));
@@ -309,7 +313,7 @@ TEST(Strada, ImpedanceWithTypedResonanceToAVentedBox)
 
     // The response: the fourth-order high-pass of a vented box with leakage
     // QL 7, h = Fb / Fs, alpha = Vas / Vb, on T0 = 1 / sqrt(ws wb).
-    const double h = Fb / Fs, al = Vas / Vb, QL = 7;
+    const double h = Fb / Fs, al = VasB / Vb, QL = 7;
     const double a1 = (QL + h * Qts) / (std::sqrt(h) * QL * Qts);
     const double a2 = (h + (al + 1 + h * h) * Qts * QL) / (h * QL * Qts);
     const double a3 = (h * QL + Qts) / (std::sqrt(h) * QL * Qts);

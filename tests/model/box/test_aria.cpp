@@ -118,7 +118,7 @@ TEST(Aria, ChangeRulesFollowEachKeystrokeAndIgnoreWhatIsNoAir)
 
 // A Vas Compute derived from the compliance follows the air, in the design
 // and in its field together: Vas = Cas rho c^2 = Cas gamma P0 (in an ideal
-// gas the temperature cancels out). A Vas the builder typed is the driver's:
+// gas the temperature cancels out), the design's as the field shows it. A Vas the builder typed is the driver's:
 // no air touches it, whatever compliance the page shows.
 TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
 {
@@ -128,14 +128,16 @@ TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
     b.s.Vas = Cas * b.s.DensitaAria * b.s.VelSuono * b.s.VelSuono;
     b.foglio().c["txtcas"].text = "0.05E-06";
     b.foglio().c["txtvas"].text = FormattaNumero(b.s.Vas);
+    const auto mostrato = [](double Vas) { return Val(FormattaNumero(Vas)); };
     b.scrivi("txttemperatura", "20");
-    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 101325, 1e-12 * b.s.Vas);
+    EXPECT_EQ(b.s.Vas, mostrato(Cas * 1.400823478 * 101325));
     b.scrivi("txtpressione", "90000");
-    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 90000, 1e-12 * b.s.Vas);
-    EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
-    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
-    EXPECT_NEAR(b.s.Vas, Cas * 1.400823478 * 101325, 1e-12 * b.s.Vas);
-    EXPECT_EQ(b.testo("txtvas"), FormattaNumero(b.s.Vas));
+    EXPECT_EQ(b.s.Vas, mostrato(Cas * 1.400823478 * 90000));
+    EXPECT_EQ(b.testo("txtvas"), FormattaNumero(Cas * 1.400823478 * 90000));
+    EXPECT_EQ(Val(b.testo("txtvas")), b.s.Vas);
+    AriaPredefinita(b.m, b.rifT, b.rifP);
+    EXPECT_EQ(b.s.Vas, mostrato(Cas * 1.400823478 * 101325));
+    EXPECT_EQ(Val(b.testo("txtvas")), b.s.Vas);
 
     Impostazioni digitato;
     digitato.s.Vas = 0.0096;
@@ -143,7 +145,7 @@ TEST(Aria, ANewAirMovesADerivedVasInDesignAndFieldAndNeverATypedOne)
     digitato.foglio().c["txtvas"].text = "0.0096";
     digitato.scrivi("txttemperatura", "20");
     digitato.scrivi("txtpressione", "90000");
-    AriaPredefinita(digitato.m, digitato.rifT, digitato.rifP, CassaDelFoglio::Nessuna);
+    AriaPredefinita(digitato.m, digitato.rifT, digitato.rifP);
     EXPECT_EQ(digitato.testo("txtvas"), "0.0096");
     EXPECT_EQ(digitato.s.Vas, 0.0096);
 
@@ -191,8 +193,8 @@ TEST(Aria, LeavingRefusesNoValueAndMarksAChangedAir)
     for (const Caso& c : casi) {
         Impostazioni b;
         b.foglio().c["mnusalvadir"].enabled = false;
-        const bool esce = c.temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, b.prima(), CassaDelFoglio::Nessuna)
-                                        : PressioneLasciata(b.m, c.testo, b.rifP, b.prima(), CassaDelFoglio::Nessuna);
+        const bool esce = c.temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, b.prima())
+                                        : PressioneLasciata(b.m, c.testo, b.rifP, b.prima());
         EXPECT_EQ(esce, !c.rifiutato) << c.testo;
         if (c.rifiutato) {
             ASSERT_EQ(b.msg.mostrati.size(), 1u) << c.testo;
@@ -214,7 +216,7 @@ TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
     b.s.AriaCambiata = true;
     b.foglio().writes.clear();
     const double rho = b.s.DensitaAria, c = b.s.VelSuono;
-    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
+    AriaPredefinita(b.m, b.rifT, b.rifP);
     EXPECT_EQ(b.s.DensitaAria, rho);  // nothing worked out again
     EXPECT_EQ(b.s.VelSuono, c);
     EXPECT_EQ(b.testo("txtvelocita"), "346.253");
@@ -235,7 +237,7 @@ TEST(Aria, DefaultOverStandardFieldsRunsNoChangeRuleAndClearsTheChange)
         Impostazioni f;
         f.s.DensitaAria = caso.rho;
         f.s.VelSuono = VelocitaDelSuono(101325, caso.rho);
-        AriaPredefinita(f.m, f.rifT, f.rifP, CassaDelFoglio::Nessuna);
+        AriaPredefinita(f.m, f.rifT, f.rifP);
         EXPECT_EQ(f.s.DensitaAria, caso.cambiata ? DensitaDellAria(25, 101325) : caso.rho) << caso.rho;
         EXPECT_EQ(f.s.AriaCambiata, caso.cambiata) << caso.rho;
     }
@@ -245,7 +247,7 @@ TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
 {
     Impostazioni b;
     b.scrivi("txttemperatura", "30");
-    AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Nessuna);
+    AriaPredefinita(b.m, b.rifT, b.rifP);
     EXPECT_EQ(b.testo("txttemperatura"), "25");
     EXPECT_EQ(b.s.TempAria, 25);
     // Back in the standard air, by the fields' formula.
@@ -257,7 +259,7 @@ TEST(Aria, DefaultAfterAChangedTemperatureKeepsTheChangeAndMarksTheProject)
     // The reference now holds 30: leaving the field with 30 again is no change.
     b.s.AriaCambiata = b.s.Modificato = false;
     b.scrivi("txttemperatura", "30");
-    EXPECT_TRUE(TemperaturaLasciata(b.m, "30", b.rifT, b.prima(), CassaDelFoglio::Nessuna));
+    EXPECT_TRUE(TemperaturaLasciata(b.m, "30", b.rifT, b.prima()));
     EXPECT_FALSE(b.s.AriaCambiata);
     EXPECT_FALSE(b.s.Modificato);
 }
@@ -273,6 +275,7 @@ struct ChiusaAlLimite : Impostazioni {
         s.CasVasDerivato = Cas;
         s.CoeffK = CoeffKVuota;
         EXPECT_TRUE(ProgettaCassaChiusa(m));
+        s.CassaProgettata = TipoBlocco::Chiusa;
         EXPECT_TRUE(RiprogettaChiusaDaVolume(m, 6.6 * s.Vas));
         foglio().c["txtvas"].text = "0.05";
         foglio().c["txtvelocita"].text = "346.031";
@@ -318,11 +321,12 @@ TEST(Aria, ANewAirIsPlannedAgainstTheBoxOnTheSheetWithoutWritingAnything)
         const double Vas = b.s.Vas, Vb = b.s.VbChiusa;
         ASSERT_NEAR(Vb, 0.33, 1e-12);
         const CondizioniAria aria = ChiusaAlLimite::Aria(c.t, c.P0);
-        const auto rifiuto = PianificaAria(b.m, aria, CassaDelFoglio::Chiusa);
+        const auto rifiuto = PianificaAria(b.m, aria);
         ASSERT_EQ(rifiuto.has_value(), c.rifiutata);
         if (rifiuto) {
-            const double VasNuovo = b.Cas * 1.400823478 * c.P0;
-            EXPECT_NEAR(VasNuovo, 0.05 * 90000 / 101325, 1e-12);
+            // The new Vas as its field would show it.
+            const double VasNuovo = Val(FormattaNumero(b.Cas * 1.400823478 * c.P0));
+            EXPECT_EQ(FormattaNumero(VasNuovo), FormattaNumero(0.05 * 90000 / 101325));
             // The largest closed box: VasT / Vab = 0.15, Vab = Vb in an empty box.
             EXPECT_EQ(rifiuto->testo, b.str(292) + FormattaNumero(VasNuovo / 0.15 * 1000));
             EXPECT_EQ(rifiuto->titolo, "Error");
@@ -333,7 +337,8 @@ TEST(Aria, ANewAirIsPlannedAgainstTheBoxOnTheSheetWithoutWritingAnything)
         EXPECT_EQ(b.s.Vas, Vas);
         EXPECT_EQ(b.s.PressioneAtm, 101325);
         // No box on the sheet: nothing to refuse.
-        EXPECT_FALSE(PianificaAria(b.m, aria, CassaDelFoglio::Nessuna));
+        b.s.CassaProgettata = TipoBlocco::Nessuno;
+        EXPECT_FALSE(PianificaAria(b.m, aria));
     }
 }
 
@@ -364,9 +369,10 @@ TEST(Aria, ALeaveTheBoxCannotFollowPutsTheAirBack)
         const double Vas = b.s.Vas, rho = b.s.DensitaAria, vel = b.s.VelSuono;
         b.scrivi(c.campo, c.testo.c_str());
         const bool temperatura = std::string(c.campo) == "txttemperatura";
-        const CassaDelFoglio cassa = c.conCassa ? CassaDelFoglio::Chiusa : CassaDelFoglio::Nessuna;
-        const bool esce = temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, prima, cassa)
-                                      : PressioneLasciata(b.m, c.testo, b.rifP, prima, cassa);
+        if (!c.conCassa)
+            b.s.CassaProgettata = TipoBlocco::Nessuno;
+        const bool esce = temperatura ? TemperaturaLasciata(b.m, c.testo, b.rifT, prima)
+                                      : PressioneLasciata(b.m, c.testo, b.rifP, prima);
         EXPECT_FALSE(esce);
         ASSERT_EQ(b.msg.mostrati.size(), 1u);
         EXPECT_EQ(b.msg.mostrati[0].testo.substr(0, b.str(c.messaggio).size()), b.str(c.messaggio));
@@ -387,10 +393,10 @@ TEST(Aria, ALeaveTheBoxCannotFollowPutsTheAirBack)
     ChiusaAlLimite b;
     const AriaDelFoglio prima = b.prima();
     b.scrivi("txtpressione", "110000");
-    EXPECT_TRUE(PressioneLasciata(b.m, "110000", b.rifP, prima, CassaDelFoglio::Chiusa));
+    EXPECT_TRUE(PressioneLasciata(b.m, "110000", b.rifP, prima));
     EXPECT_TRUE(b.msg.mostrati.empty());
     EXPECT_TRUE(b.s.AriaCambiata);
-    EXPECT_NEAR(b.s.Vas, b.Cas * 1.400823478 * 110000, 1e-15);
+    EXPECT_EQ(b.s.Vas, Val(FormattaNumero(b.Cas * 1.400823478 * 110000)));
 }
 
 // Default over an air the box was designed in, when the box could not
@@ -407,7 +413,7 @@ TEST(Aria, DefaultTheBoxCannotFollowChangesNothing)
     b.msg.mostrati.clear();
     const std::string prima = test::Istantanea(b);
     const double Vas = b.s.Vas;
-    EXPECT_FALSE(AriaPredefinita(b.m, b.rifT, b.rifP, CassaDelFoglio::Chiusa));
+    EXPECT_FALSE(AriaPredefinita(b.m, b.rifT, b.rifP));
     ASSERT_EQ(b.msg.mostrati.size(), 1u);
     EXPECT_EQ(b.msg.mostrati[0].testo.substr(0, b.str(292).size()), b.str(292));
     EXPECT_EQ(test::Istantanea(b), prima);

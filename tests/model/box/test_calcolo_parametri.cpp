@@ -98,9 +98,10 @@ TEST(CalcoloParametri, EnteredParametersAgainstTheTextbookRelations)
     // Vas of an 8" woofer of 28 Hz: about 76 litres.
     EXPECT_NEAR(p.Vas, 0.0762, 0.0005);
 
-    // The design: Vas of one driver, Qts with the amplifier's 0.1 ohm in
-    // series with the coil, EBP without it.
-    EXPECT_NEAR(p.Vas, Vas, 1e-12 * Vas);
+    // The design: Vas of one driver as its field shows it, Qts with the
+    // amplifier's 0.1 ohm in series with the coil, EBP without it.
+    EXPECT_EQ(p.Vas, Val(FormattaNumero(Vas)));
+    EXPECT_NEAR(p.Vas, Vas, 1e-4 * Vas);
     // A derived Vas follows the air: the compliance it came from, unrounded.
     EXPECT_NEAR(p.CasVasDerivato, Sd * Sd * Cms, 1e-12 * Sd * Sd * Cms);
     const double QesRs = Qes * 5.7 / 5.6;
@@ -182,7 +183,7 @@ TEST(CalcoloParametri, ImpedanceRoadWithTypedResonance)
     const double Sd = Pi * 0.085 * 0.085;
     const double Vas = Rho25 * C25 * C25 * Sd * Sd * Cms;
     EXPECT_MOSTRA(s, "txtvas", Vas);
-    EXPECT_NEAR(p.Vas, Vas, 1e-12 * Vas);
+    EXPECT_EQ(p.Vas, Val(FormattaNumero(Vas)));
     EXPECT_NEAR(p.CasVasDerivato, Sd * Sd * Cms, 1e-12 * Sd * Sd * Cms);
     EXPECT_MOSTRA(s, "txtrendimento", 4 * Pi * Pi * std::pow(Fs, 3) * Vas / (std::pow(C25, 3) * Qes) * 100);
     EXPECT_NEAR(p.EBP, Fs / Qes, 1e-12);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/box/Aria.h"
+#include "model/state/Numeri.h"
 #include "model/state/DesignState.h"
 #include "tests/model/ProgettoProva.h"
 
@@ -70,7 +71,8 @@ TEST(ProgettoStato, AnOpenedProjectDesignsWithTheDriverComputeDerives)
         DesignState s = StatoConAria();
         ApplicaStatoProgetto(d, s);
         EXPECT_NEAR(s.Qts, k.Qts, 1e-12);
-        EXPECT_NEAR(s.Vas, k.Vas, 1e-12 * k.Vas);
+        // A Vas derived as its field would show it.
+        EXPECT_NEAR(s.Vas, Val(FormattaNumero(k.Vas)), 1e-12 * k.Vas);
         // EBP as the file carries it, Compute's Fs / Qes in full.
         EXPECT_EQ(s.EBP, d.EBP);
     }
