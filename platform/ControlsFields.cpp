@@ -60,7 +60,14 @@ bool PasteGuard::eventFilter(QObject* watched, QEvent* ev)
         break;
     default: return false;
     }
-    if (watched != &e_ || !c_.Paste || forwarding_)
+    if (watched != &e_ || forwarding_)
+        return false;
+    // A field whose mouse buttons do something of their own (the net
+    // volume's right button opens the alignment chart) shows no menu of the
+    // line's on top of what its button opened.
+    if (ev->type() == QEvent::ContextMenu && c_.MouseDown)
+        return true;
+    if (!c_.Paste)
         return false;
     switch (ev->type()) {
     case QEvent::ContextMenu: {

@@ -373,6 +373,20 @@ TEST_F(Controls, MouseHandlersAndKeysOnButtonsAndFields)
     QTest::keyClick(f.cmdcalcola, Qt::Key_Space);
     EXPECT_EQ(log, (Log{"validate txtrvc", "lost txtrvc", "got cmdcalcola", "click cmdcalcola",
                         "click cmdcalcola"}));
+
+    // A field whose buttons do something of their own shows no menu of the
+    // line's over what its button opened; another field shows its menu.
+    const auto menu = [](QLineEdit* line) {
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(line, &ev);
+        QWidget* aperto = QApplication::activePopupWidget();
+        if (aperto)
+            aperto->close();
+        return aperto != nullptr;
+    };
+    f.txtrvc->setContextMenuPolicy(Qt::DefaultContextMenu);
+    EXPECT_FALSE(menu(f.txtrvc));
+    EXPECT_TRUE(menu(f.txtfs));
 }
 
 TEST_F(Controls, CheckAndOptionButtonsClickWhenTheirValueChanges)
