@@ -22,10 +22,10 @@ Motivo MotivoDiSistema(int codice)
         int codice;
         int testo;
     } Noti[] = {
-        {EACCES, 778}, {EPERM, 779},   {ENOENT, 780},       {ENOSPC, 781}, {EROFS, 782},
-        {EISDIR, 783}, {ENOTDIR, 784}, {EEXIST, 785},       {EFBIG, 786},  {EDQUOT, 787},
-        {ENAMETOOLONG, 788}, {ELOOP, 789}, {EBUSY, 790},    {ETXTBSY, 791}, {EIO, 792},
-        {EMFILE, 793}, {ENFILE, 794},  {ENOMEM, 795},
+        {EACCES, 778},  {EPERM, 779},        {ENOENT, 780}, {ENOSPC, 781},  {EROFS, 782},
+        {EISDIR, 783},  {ENOTDIR, 784},      {EEXIST, 785}, {EFBIG, 786},   {EDQUOT, 787},
+        {ENAMETOOLONG, 788}, {ELOOP, 789},   {EBUSY, 790},  {ETXTBSY, 791}, {EIO, 792},
+        {EMFILE, 793},  {ENFILE, 794},       {ENOMEM, 795},
     };
     for (const auto& n : Noti)
         if (n.codice == codice)
