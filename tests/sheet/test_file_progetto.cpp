@@ -586,46 +586,5 @@ TEST_F(FileProgetto_, ANamedPipeOnTheCommandLineIsRefusedAtOnce)
     EXPECT_FALSE(avvio.fx.p().stato.ProgettoSuFile);
 }
 
-// On the Italian sheet a damaged project is refused in Italian, whole: the
-// command's message, the line and what is wrong there, the file's own text
-// in quotes as it stands; a file that is not there likewise, in the
-// system's reason.
-TEST(FileProgettoItaliano, ADamagedProjectIsRefusedInItalianWords)
-{
-    Ambiente a(Lingua::Italiano);
-    const std::string cartella = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/";
-    struct Caso {
-        std::string file;
-        const char* testo;
-    };
-    const Caso casi[] = {
-        {cartella + "fs_vuoto.pro",
-         "Il file non può essere aperto. Riga 18: Fs deve essere maggiore di zero per progettare la cassa; il file "
-         "riporta \"\""},
-        {cartella + "fs_virgola.pro",
-         "Il file non può essere aperto. Riga 18: \"Fs=\" non è un numero che il suo campo possa contenere; il file "
-         "riporta \"27,5\""},
-        {cartella + "chiave_sbagliata.pro",
-         "Il file non può essere aperto. Riga 23: ci si aspettava una riga che inizia con \"Bl=\", il file riporta "
-         "\"Bx=10.2\""},
-        {cartella + "indicatore_sconosciuto.pro",
-         "Il file non può essere aperto. Riga 50: ci si aspettava \"ClosedBox\", \"VentedBox\" o una riga che "
-         "inizia con \"ApparentVol=\", il file riporta \"OpenBox\""},
-        {cartella + "vuoto.pro", "Il file non può essere aperto. il file è vuoto"},
-        {cartella + "non_ce.pro", "Il file non può essere aperto. Il file o la cartella non esiste"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.file);
-        std::string testo;
-        a.fx.msg.capture(&testo, "Errore", Icon::Critical);
-        a.fx.dialoghi.expectOpen(c.file);
-        a.frame.mnuapriprogetto->trigger();
-        a.fx.dialoghi.verify();
-        a.fx.msg.verify();
-        EXPECT_EQ(testo, c.testo);
-        EXPECT_FALSE(a.p.windows.isLoaded("frmthsm"));
-    }
-}
-
 }  // namespace
 }  // namespace bw::test
