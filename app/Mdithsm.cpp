@@ -268,9 +268,9 @@ void Mdithsm::ApriProgetto(const std::string& percorso)
     NominaCopieConservate(CopieConservate(percorso));
     // The whole file first: a damaged or foreign one leaves everything as it was.
     DatiProgetto dati;
-    std::string motivo;
-    if (!ApriFileProgetto(percorso, str, dati, motivo)) {
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
+    ErroreFile errore;
+    if (!ApriFileProgetto(percorso, str, dati, errore)) {
+        p_.msg.show(str(135) + errore.Testo(str), str(108), Icon::Critical, Buttons::OK);
         return;
     }
     // The project open so far ends as every closing of the sheet ends; the

@@ -60,9 +60,9 @@ void Mdithsm::ImpedenzaStrumenti(const char* strumento)
     // the tools with the curve they had.
     MisuraImpedenza misura;
     int altezza = 0;
-    std::string motivo;
-    if (!ApriImpedenzaStrumenti(*percorso, misura, altezza, motivo)) {
-        p_.msg.show(str(166) + motivo, str(108), Icon::Critical, Buttons::OK);
+    ErroreFile errore;
+    if (!ApriImpedenzaStrumenti(*percorso, misura, altezza, errore)) {
+        p_.msg.show(str(166) + errore.Testo(str), str(108), Icon::Critical, Buttons::OK);
         return;
     }
     s.ImpedenzaStrumentiX = std::move(misura.X);

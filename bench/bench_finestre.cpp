@@ -140,9 +140,9 @@ void BM_LeggiFileProgetto(benchmark::State& state)
     const bw::StringTable str = bw::CaricaTabella(bw::Lingua::Inglese);
     for (auto _ : state) {
         bw::DatiProgetto dati;
-        std::string motivo;
-        if (!bw::ApriFileProgetto(ProgettoCampione, str, dati, motivo)) {
-            state.SkipWithError(motivo.c_str());
+        bw::ErroreFile errore;
+        if (!bw::ApriFileProgetto(ProgettoCampione, str, dati, errore)) {
+            state.SkipWithError(errore.Testo(str).c_str());
             break;
         }
         benchmark::DoNotOptimize(&dati);

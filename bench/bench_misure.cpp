@@ -25,11 +25,19 @@
 #include "model/files/RispostaMisurata.h"
 #include "model/files/SequenzeFase.h"
 #include "platform/Picture.h"
+#include "platform/StringTables.h"
 #include "tests/support/RispostaChiusa.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A refusal's reason in English, for a benchmark that cannot run.
+std::string Parole(const bw::ErroreFile& e)
+{
+    static const bw::StringTable inglese = bw::CaricaTabella(bw::Lingua::Inglese);
+    return e.Testo(inglese);
+}
 
 // The files of this run, each written once into a folder of its own and
 // removed with it when the run ends.
@@ -50,8 +58,11 @@ public:
     {
         const fs::path p = dir_ / nome;
         if (scritti_.count(nome) == 0) {
-            if (!bw::ScriviFileSicuro(p.string(), contenuto(), errore))
+            bw::ErroreFile e;
+            if (!bw::ScriviFileSicuro(p.string(), contenuto(), e.motivo)) {
+                errore = Parole(e);
                 return {};
+            }
             scritti_[nome] = true;
         }
         return p.string();
@@ -72,12 +83,11 @@ CartellaMisure& Cartella()
 bool ImportaImpedenza(const std::string& percorso, bw::AnalisiImpedenza& a, std::string& errore)
 {
     std::string byte;
-    if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, errore))
-        return false;
     bw::MisuraImpedenza m;
     bw::ErroreFile e;
-    if (!bw::LeggiFileImpedenza(byte, m, e) || !bw::AnalizzaImpedenza(m, 6, a, e)) {
-        errore = e.Testo();
+    if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, e.motivo) || !bw::LeggiFileImpedenza(byte, m, e) ||
+        !bw::AnalizzaImpedenza(m, 6, a, e)) {
+        errore = Parole(e);
         return false;
     }
     return true;
@@ -177,7 +187,7 @@ void BM_RispostaMisurataSommaTutto(benchmark::State& state)
         bw::ErroreFile e;
         bw::Curva sx, sy;
         if (!bw::LeggiRispostaCassa(t, r, e)) {
-            state.SkipWithError(e.Testo().c_str());
+            state.SkipWithError(Parole(e).c_str());
             break;
         }
         bw::CalcolaSommaTutto(cassa.x, cassa.y, filtroX, filtroY, r.X, r.Y, sx, sy);
@@ -213,9 +223,9 @@ void BM_ImportaRispostaCassa65536(benchmark::State& state)
         std::string byte;
         bw::RispostaMisurata letta;
         bw::ErroreFile e;
-        if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, errore) ||
+        if (!bw::LeggiFileIntero(percorso, bw::MassimoByteMisura, byte, e.motivo) ||
             !bw::LeggiRispostaCassa(byte, letta, e)) {
-            state.SkipWithError(errore.empty() ? e.Testo().c_str() : errore.c_str());
+            state.SkipWithError(Parole(e).c_str());
             break;
         }
         bw::MisuraCassa misura;

@@ -24,6 +24,11 @@ inline void Verifica(bool condizione)
         std::abort();
 }
 
+// Whether a refusal says the file ended before the line it names: the
+// project's "the file ends before this line; ... was expected" and the
+// transducer data file's "... a transducer data file has 55 lines".
+inline bool FinitoPrimaDellaRiga(const bw::Motivo& motivo) { return motivo.Id() == 758 || motivo.Id() == 770; }
+
 // The lines of a decoded text.
 inline std::vector<std::string_view> Righe(std::string_view testo)
 {
@@ -98,7 +103,7 @@ inline std::span<const RigaDati> RigheDati(std::string_view byte, int primaRiga)
         u.dati.reserve(righe.size());
         for (std::size_t k = 0; k < righe.size(); ++k) {
             bw::NumeriRiga n;
-            std::string motivo;
+            bw::Motivo motivo;
             const bw::TipoRiga tipo = bw::LeggiRiga(righe[k], n, motivo);
             if (tipo == bw::TipoRiga::Commento)
                 continue;

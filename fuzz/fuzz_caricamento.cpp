@@ -60,24 +60,18 @@ using fuzz::Verifica;
 // The file's bytes again, for the counts of what was read from it.
 std::string Contenuto(const std::string& percorso)
 {
-    std::string byte, motivo;
+    std::string byte;
+    Motivo motivo;
     Verifica(LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo));
     return byte;
 }
 
 // A refusal "Line N: the file ends before this line...": N is the line
 // after the file's last.
-void VerificaFineFile(const std::string& percorso, const std::string& motivo)
+void VerificaFineFile(const std::string& percorso, const ErroreFile& e)
 {
-    // "Line ", the number, then the reason itself (the same words may stand
-    // in a quoted line of another reason).
-    std::size_t k = 5;
-    while (k < motivo.size() && motivo[k] >= '0' && motivo[k] <= '9')
-        ++k;
-    if (motivo.rfind("Line ", 0) != 0 || k == 5 || motivo.compare(k, 32, ": the file ends before this line") != 0)
-        return;
-    const std::size_t riga = std::stoul(motivo.substr(5, k - 5));
-    Verifica(riga == fuzz::ContaRighe(Contenuto(percorso)) + 1);
+    if (fuzz::FinitoPrimaDellaRiga(e.motivo))
+        Verifica(static_cast<std::size_t>(e.riga) == fuzz::ContaRighe(Contenuto(percorso)) + 1);
 }
 
 bool Finito(double v) { return std::isfinite(v); }
@@ -165,10 +159,10 @@ void Progetto(const std::string& percorso)
     Banco b;
     DatiProgetto d;
     d.txtmodello = "untouched";
-    std::string motivo;
-    if (!ApriFileProgetto(percorso, Tabella(), d, motivo)) {
-        Verifica(!motivo.empty() && d.txtmodello == "untouched");
-        VerificaFineFile(percorso, motivo);
+    ErroreFile e;
+    if (!ApriFileProgetto(percorso, Tabella(), d, e)) {
+        Verifica(!e.motivo.Vuoto() && d.txtmodello == "untouched");
+        VerificaFineFile(percorso, e);
         return;
     }
     test::ControlliMappa& foglio = b.w["frmthsm"];
@@ -208,10 +202,10 @@ void Progetto(const std::string& percorso)
 void DatiDelTrasduttore(const std::string& percorso)
 {
     DatiTrasduttore d;
-    std::string motivo;
-    if (!ApriFileDatiTrasduttore(percorso, d, motivo)) {
-        Verifica(!motivo.empty() && d.valori.empty());
-        VerificaFineFile(percorso, motivo);
+    ErroreFile e;
+    if (!ApriFileDatiTrasduttore(percorso, d, e)) {
+        Verifica(!e.motivo.Vuoto() && d.valori.empty());
+        VerificaFineFile(percorso, e);
         return;
     }
     Verifica(fuzz::ContaRighe(Contenuto(percorso)) >= static_cast<std::size_t>(RigheDatiTrasduttore));
@@ -226,15 +220,16 @@ void DatiDelTrasduttore(const std::string& percorso)
 void ImpedenzaDelFoglio(const std::string& percorso)
 {
     Banco b;
-    std::string byte, motivo;
+    std::string byte;
+    Motivo motivo;
     if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo)) {
-        Verifica(!motivo.empty());
+        Verifica(!motivo.Vuoto());
         return;
     }
     MisuraImpedenza misura;
     ErroreFile e;
     if (!LeggiFileImpedenza(byte, misura, e)) {
-        Verifica(!e.motivo.empty() && misura.X.empty());
+        Verifica(!e.motivo.Vuoto() && misura.X.empty());
         return;
     }
     fuzz::VerificaRecordImpedenza(misura.X, misura.Y, byte, 2);
@@ -259,9 +254,9 @@ void ImpedenzaStrumenti(const std::string& percorso)
     Banco b;
     MisuraImpedenza misura;
     int altezza = -1;
-    std::string motivo;
-    if (!ApriImpedenzaStrumenti(percorso, misura, altezza, motivo)) {
-        Verifica(!motivo.empty() && misura.X.empty() && altezza == -1);
+    ErroreFile e;
+    if (!ApriImpedenzaStrumenti(percorso, misura, altezza, e)) {
+        Verifica(!e.motivo.Vuoto() && misura.X.empty() && altezza == -1);
         return;
     }
     fuzz::VerificaRecordImpedenza(misura.X, misura.Y, Contenuto(percorso), 1);
@@ -294,9 +289,10 @@ void RispostaMisurataSuiGrafici(const std::string& percorso)
         Griglia(6827, CassaX, CassaY);
         Griglia(2732, SplX, SplY);
     }
-    std::string byte, motivo;
+    std::string byte;
+    Motivo motivo;
     if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo)) {
-        Verifica(!motivo.empty());
+        Verifica(!motivo.Vuoto());
         return;
     }
     RispostaMisurata r;
@@ -315,7 +311,7 @@ void RispostaMisurataSuiGrafici(const std::string& percorso)
         CalcolaSommaRisposta(CassaX, CassaY, m.ImportX, m.ImportY, SX, SY);
         VerificaCurva(SY);
     } else {
-        Verifica(!e.motivo.empty() && r.X.empty());
+        Verifica(!e.motivo.Vuoto() && r.X.empty());
     }
     ImportazioneSpl spl;
     if (ImportaRispostaSpl(byte, SplX, SplY, spl, e)) {
@@ -325,22 +321,23 @@ void RispostaMisurataSuiGrafici(const std::string& percorso)
         DisegnaCurva(spl.SommaX, spl.SommaY, spl.OffsetGraficoSpl, pic, 0xFF00FF);
         VerificaDisegno(pic);
     } else {
-        Verifica(!e.motivo.empty() && spl.ImportSplX.empty());
+        Verifica(!e.motivo.Vuoto() && spl.ImportSplX.empty());
     }
 }
 
 // Import Trace of the box, SPL and phase graphs: drawn once in its colour.
 void TracciatoSuiGrafici(const std::string& percorso)
 {
-    std::string byte, motivo;
+    std::string byte;
+    Motivo motivo;
     if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo)) {
-        Verifica(!motivo.empty());
+        Verifica(!motivo.Vuoto());
         return;
     }
     TracciatoLetto t;
     ErroreFile e;
     if (!LeggiTracciato(byte, t, e)) {
-        Verifica(!e.motivo.empty() && t.X.empty());
+        Verifica(!e.motivo.Vuoto() && t.X.empty());
         return;
     }
     fuzz::VerificaPuntiTracciato(t.X, t.Y, byte);
@@ -392,12 +389,13 @@ void UsaSequenza(LetturaSequenza l)
 // The phase-offset tool's Import Phase Overlay.
 void SequenzaDiFase(const std::string& percorso)
 {
-    std::string byte, motivo;
+    std::string byte;
+    Motivo motivo;
     if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo)) {
-        Verifica(!motivo.empty());
+        Verifica(!motivo.Vuoto());
         return;
     }
-    if (!MotivoTestoNonLetto(byte).empty())
+    if (!MotivoTestoNonLetto(byte).Vuoto())
         return;
     UsaSequenza(LeggiTracciatoFase(byte));
 }

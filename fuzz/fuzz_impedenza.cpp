@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double Re : {0.0, 0.5, 4.0, 6.8, 60.0}) {
             bw::AnalisiImpedenza a;
             if (!bw::AnalizzaImpedenza(m, Re, a, e)) {
-                Verifica(!e.motivo.empty());
+                Verifica(!e.motivo.Vuoto());
                 continue;
             }
             for (double v : {a.Fs, a.Zmax, a.Zmin, a.r0, a.Zx, a.fA, a.fBest, a.fB, a.Banda, a.Qms})
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Verifica(a.OffsetGraficoImpedenza >= 10 && a.OffsetGraficoImpedenza <= bw::AltezzaMassimaGrafico);
         }
     } else {
-        Verifica(!e.motivo.empty() && m.X.empty());
+        Verifica(!e.motivo.Vuoto() && m.X.empty());
     }
     // In 2 to 8 parts, as many as the input's first byte says.
     {

@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bw::ErroreFile e;
     if (!bw::LeggiProgetto(byte, Tabella(), d, e)) {
         Verifica(d.txtmodello == "untouched");
-        Verifica(!e.motivo.empty());
+        Verifica(!e.motivo.Vuoto());
         const int righe = static_cast<int>(fuzz::ContaRighe(byte));
         Verifica(e.riga >= 0 && e.riga <= righe + 1);
-        if (e.motivo.rfind("the file ends before this line", 0) == 0)
+        if (fuzz::FinitoPrimaDellaRiga(e.motivo))
             Verifica(e.riga == righe + 1);
         return 0;
     }

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double y : m.ImportY)
             Verifica(std::isfinite(y));
     } else {
-        Verifica(!e.motivo.empty() && r.X.empty());
+        Verifica(!e.motivo.Vuoto() && r.X.empty());
     }
     bw::ImportazioneSpl spl;
     if (bw::ImportaRispostaSpl(byte, SplX, SplY, spl, e)) {

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bw::TracciatoLetto t;
     bw::ErroreFile e;
     if (!bw::LeggiTracciato(byte, t, e)) {
-        if (e.motivo.empty() || !t.X.empty())
+        if (e.motivo.Vuoto() || !t.X.empty())
             std::abort();
         return 0;
     }

@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bw::ErroreFile e;
     if (!bw::LeggiDatiTrasduttore(byte, d, e)) {
         Verifica(d.valori.empty());
-        Verifica(!e.motivo.empty() && e.riga >= 0);
+        Verifica(!e.motivo.Vuoto() && e.riga >= 0);
         Verifica(static_cast<std::size_t>(e.riga) <= righe.size() + 1);
         // A file that ends too soon ends where the lines counted here do.
-        if (e.motivo.rfind("the file ends before this line", 0) == 0)
+        if (fuzz::FinitoPrimaDellaRiga(e.motivo))
             Verifica(static_cast<std::size_t>(e.riga) == righe.size() + 1 &&
                      righe.size() < static_cast<std::size_t>(bw::RigheDatiTrasduttore));
         return 0;

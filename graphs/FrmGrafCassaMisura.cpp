@@ -35,15 +35,11 @@ void FrmGrafCassa::mnuimportaOverlay_Click()
         return;
     // The whole file is read before anything changes: a file refused leaves
     // the response held before, the graph and the controls as they were.
-    std::string byte, motivo;
+    std::string byte;
     RispostaMisurata letta;
     ErroreFile e;
-    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical);
-        return;
-    }
-    if (!LeggiRispostaCassa(byte, letta, e)) {
-        p_.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
+    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, e.motivo) || !LeggiRispostaCassa(byte, letta, e)) {
+        p_.msg.show(str(135) + e.Testo(str), str(108), Icon::Critical);
         return;
     }
     // A sum with the response held before is not worked out again with

@@ -85,15 +85,12 @@ void FrmSpl::mnuimportaOverlay_Click()
     // The whole file is read and summed before anything changes: a file
     // refused (one with no record below 2000 Hz among them) leaves the
     // graph, the height and the controls as they were.
-    std::string byte, motivo;
+    std::string byte;
     ImportazioneSpl letta;
     ErroreFile e;
-    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical);
-        return;
-    }
-    if (!ImportaRispostaSpl(byte, s.SplX, s.SplY, letta, e)) {
-        p_.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
+    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, e.motivo) ||
+        !ImportaRispostaSpl(byte, s.SplX, s.SplY, letta, e)) {
+        p_.msg.show(str(135) + e.Testo(str), str(108), Icon::Critical);
         return;
     }
     importazione_ = std::move(letta);

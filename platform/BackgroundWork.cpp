@@ -164,7 +164,7 @@ void PrepareBusyPointer()
     w.setCursor(Qt::BusyCursor);
 }
 
-std::string ReasonOf(const std::exception_ptr& errore)
+Motivo ReasonOf(const std::exception_ptr& errore)
 {
     if (!errore)
         return {};
@@ -173,13 +173,15 @@ std::string ReasonOf(const std::exception_ptr& errore)
     } catch (const std::bad_alloc&) {
         return MotivoDiSistema(ENOMEM);
     } catch (const std::system_error& e) {
+        if (e.code().category() == std::generic_category() || e.code().category() == std::system_category())
+            return MotivoDiSistema(e.code().value());
         return e.code().message();
     } catch (const std::exception& e) {
         if (*e.what())
-            return e.what();
+            return std::string(e.what());
     } catch (...) {
     }
-    return "the work stopped on an error it did not name";
+    return Motivo(777);  // the work stopped on an error it did not name
 }
 
 }  // namespace bw

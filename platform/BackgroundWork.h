@@ -30,6 +30,8 @@
 #include <string>
 #include <thread>
 
+#include "model/files/Motivo.h"
+
 namespace bw {
 
 class BackgroundWork : public QObject {
@@ -90,9 +92,9 @@ private:
 // once the windows stand.
 void PrepareBusyPointer();
 
-// Why a work ended by `errore` did not finish, in words for a refusal: memory
+// Why a work ended by `errore` did not finish, as a refusal's reason: memory
 // short is the system's "Cannot allocate memory", a system error its
 // system's reason, any other exception what it says of itself.
-std::string ReasonOf(const std::exception_ptr& errore);
+Motivo ReasonOf(const std::exception_ptr& errore);
 
 }  // namespace bw

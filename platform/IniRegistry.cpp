@@ -14,6 +14,7 @@
 #include "model/files/ControlloFile.h"
 #include "model/files/FileTesto.h"
 #include "platform/Services.h"
+#include "platform/StringTables.h"
 
 namespace bw {
 
@@ -31,6 +32,13 @@ QString ChiaveIni(const std::string& key, const std::string& name)
 std::string NomeLocale(const QString& percorso)
 {
     return QFile::encodeName(percorso).toStdString();
+}
+
+// The reasons as the log says them: in English, whatever the program speaks.
+const StringTable& TabellaDelLog()
+{
+    static const StringTable inglese = CaricaTabella(Lingua::Inglese);
+    return inglese;
 }
 
 // The file a save of `percorso` writes: the path itself, or the file its
@@ -171,19 +179,20 @@ bool IniRegistry::leggi(std::unique_ptr<CopiaDiLavoro>& copia)
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            return scartato(MotivoDiSistema(errno), false);
+            return scartato(MotivoDiSistema(errno).Testo(TabellaDelLog()), false);
         // No file yet (or a link to none): the defaults.
     } else {
-        std::string motivo;
+        Motivo motivo;
         if (!LeggiFileIntero(file, DimensioneMassimaRegistro, byte, motivo))
             // Only a file whose bytes are at fault is set aside.
-            return scartato(motivo, S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
+            return scartato(motivo.Testo(TabellaDelLog()),
+                            S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
         // The rules of every text file of the program (no binary bytes, no
         // endless line), then the INI format's own.
         std::string testo;
         ErroreFile errore;
         if (!TestoDelFile(byte, testo, errore))
-            return scartato(errore.Testo(), true);
+            return scartato(errore.Testo(TabellaDelLog()), true);
         byte = std::move(testo);
     }
     copia = std::make_unique<CopiaDiLavoro>(byte);
@@ -223,9 +232,10 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
     const std::optional<std::string> nuovo = copia->byte();
     if (!nuovo)
         return;
-    std::string errore;
+    Motivo errore;
     if (!ScriviFileSicuro(NomeLocale(path_), *nuovo, errore))
-        qWarning("The settings file %s could not be written: %s", NomeLocale(path_).c_str(), errore.c_str());
+        qWarning("The settings file %s could not be written: %s", NomeLocale(path_).c_str(),
+                 errore.Testo(TabellaDelLog()).c_str());
 }
 
 std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)

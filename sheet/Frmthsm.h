@@ -55,6 +55,7 @@ struct DatiProgetto;
 struct IngressiCalcolo;
 class StringTable;
 class FileAperto;
+struct ErroreFile;
 struct MisuraImpedenza;
 class AvanzamentoImpedenza;
 class BackgroundWork;
@@ -417,7 +418,7 @@ private:
     BackgroundWork* lavoroImpedenza_ = nullptr;
     // The import's one way out on failure: the bar hidden, message 135 with
     // the reason.
-    void ImportazioneFallita(const std::string& motivo);
+    void ImportazioneFallita(const ErroreFile& errore);
     // What Undo Importing Impedance clears of the import: the values it
     // wrote, the curve, the impedance window's menu.
     void AzzeraImpedenzaImportata();

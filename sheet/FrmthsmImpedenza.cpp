@@ -74,10 +74,10 @@ void Frmthsm::MostraAvanzamento(int valore)
         barra->setValue(valore);
 }
 
-void Frmthsm::ImportazioneFallita(const std::string& motivo)
+void Frmthsm::ImportazioneFallita(const ErroreFile& errore)
 {
     SetVisible("prgbar", false);
-    p_.msg.show(p_.str(135) + motivo, p_.str(108), Icon::Critical, Buttons::OK);
+    p_.msg.show(p_.str(135) + errore.Testo(p_.str), p_.str(108), Icon::Critical, Buttons::OK);
 }
 
 bool Frmthsm::ImportazioneInCorso() const
@@ -128,20 +128,19 @@ void Frmthsm::mnuimporta_Click()
     // until the whole file has been read and analysed. A file that cannot
     // be opened, is not a file or is too large is refused at once, unread.
     FileAperto file;
-    std::string errore;
-    if (!ApriFileIntero(*scelto, MassimoByteMisura, file, errore))
-        return ImportazioneFallita(errore);
+    ErroreFile e;
+    if (!ApriFileIntero(*scelto, MassimoByteMisura, file, e.motivo))
+        return ImportazioneFallita(e);
     if (file.Dimensione() > ByteImportazioneInSfondo)
         return ImportaInSfondo(std::move(file), *scelto);
     std::string byte;
-    if (!LeggiFileAperto(file, MassimoByteMisura, byte, errore))
-        return ImportazioneFallita(errore);
+    if (!LeggiFileAperto(file, MassimoByteMisura, byte, e.motivo))
+        return ImportazioneFallita(e);
     AvanzamentoImpedenza avanzamento(byte.size());
     AvviaAvanzamento();
     MisuraImpedenza misura;
-    ErroreFile e;
     if (!LeggiFileImpedenza(byte, misura, e))
-        return ImportazioneFallita(e.Testo());
+        return ImportazioneFallita(e);
     avanzamento.Passi(static_cast<long long>(misura.Punti()));
     MostraAvanzamento(avanzamento.Valore());
     ConcludiImportazione(std::move(misura), avanzamento, *scelto);
@@ -164,11 +163,11 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
             // or its records, or any other fault) is a refusal like any
             // other, not the program's end: its half-read result is dropped.
             if (errore)
-                return ImportazioneFallita(ReasonOf(errore));
+                return ImportazioneFallita({0, ReasonOf(errore)});
             if (!lettura->letto)
-                return ImportazioneFallita(lettura->errore);
+                return ImportazioneFallita({0, lettura->errore});
             if (!lettura->valida)
-                return ImportazioneFallita(lettura->e.Testo());
+                return ImportazioneFallita(lettura->e);
             // The steps a short sweep's reading leaves. The bar is not
             // painted for them alone: the analysis paints its own well
             // inside a frame later, and the bar has moved as the records
@@ -188,7 +187,7 @@ void Frmthsm::ConcludiImportazione(MisuraImpedenza misura, AvanzamentoImpedenza&
     AnalisiImpedenza a;
     ErroreFile e;
     if (!AnalizzaImpedenza(misura, Val(Text("txtrvc")), a, e))
-        return ImportazioneFallita(e.Testo());
+        return ImportazioneFallita(e);
     avanzamento.Passi(PassiAnalisiImpedenza(misura, a));
     MostraAvanzamento(avanzamento.Valore());
 

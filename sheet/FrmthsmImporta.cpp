@@ -40,11 +40,11 @@ void Frmthsm::mnuimportadati_Click()
     s.PercorsoUltimoFile = *percorso;
 
     DatiTrasduttore dati;
-    std::string motivo;
-    if (!ApriFileDatiTrasduttore(*percorso, dati, motivo)) {
+    ErroreFile errore;
+    if (!ApriFileDatiTrasduttore(*percorso, dati, errore)) {
         // Short, damaged or unreadable: said with its line, nothing changed.
         SetVisible("prgbar", false);
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
+        p_.msg.show(str(135) + errore.Testo(str), str(108), Icon::Critical, Buttons::OK);
         return;
     }
     // The boxes in the order of the file's lines; the page frames carry the

@@ -83,11 +83,11 @@ bool Frmthsm::ScriviProgetto(const std::string& percorso)
             SetFocus(c->controllo);
         return false;
     }
-    std::string errore;
+    Motivo errore;
     if (SalvaFileProgetto(percorso, d, p_.str, errore))
         return true;
     // The file on disk is as it was; the project stays modified.
-    p_.msg.show(p_.str(183) + errore, p_.str(108), Icon::Critical, Buttons::OK);
+    p_.msg.show(p_.str(183) + errore.Testo(p_.str), p_.str(108), Icon::Critical, Buttons::OK);
     return false;
 }
 

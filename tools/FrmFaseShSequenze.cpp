@@ -52,14 +52,12 @@ void FrmFaseSh::mnuimportafase_Click()
         p_.finestre.MostraApri(NomeFinestra::frmFaseSh, "CommonDialog1", DialogoTracciato(str, 0));
     if (!percorso)
         return;
-    std::string byte, motivo;
-    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
-        return;
-    }
-    // UTF-16 text said as such.
-    if (motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
-        p_.msg.show(str(135) + motivo, str(108), Icon::Critical, Buttons::OK);
+    std::string byte;
+    Motivo motivo;
+    if (LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo))
+        motivo = MotivoTestoNonLetto(byte);  // UTF-16 text said as such
+    if (!motivo.Vuoto()) {
+        p_.msg.show(str(135) + motivo.Testo(str), str(108), Icon::Critical, Buttons::OK);
         return;
     }
     LetturaSequenza l = LeggiTracciatoFase(byte);

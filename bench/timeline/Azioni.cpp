@@ -22,6 +22,7 @@
 #include "model/files/FileTesto.h"
 #include "platform/Controls.h"
 #include "platform/Focus.h"
+#include "platform/StringTables.h"
 #include "sheet/Frmthsm.h"
 
 namespace bw::timeline {
@@ -229,7 +230,11 @@ bool FileDellaTimeline(const std::string& cartella, const std::string& progetto,
 {
     const fs::path dir(cartella);
     const auto scriviFile = [&errore](const fs::path& p, const std::string& testo) {
-        return ScriviFileSicuro(p.string(), testo, errore);
+        Motivo motivo;
+        if (ScriviFileSicuro(p.string(), testo, motivo))
+            return true;
+        errore = motivo.Testo(CaricaTabella(Lingua::Inglese));
+        return false;
     };
     f.impedenza100k = (dir / "impedenza-100000.txt").string();
     f.impedenza1M = (dir / "impedenza-1000000.txt").string();

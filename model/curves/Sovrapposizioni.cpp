@@ -157,15 +157,11 @@ void ImportaTracciato(Modello& m, const FamigliaSovrapposizioni& f)
     const auto percorso = m.finestre.MostraApri(f.finestra, "CommonDialog1", DialogoTracciato(str, f.tipoTracciato));
     if (!percorso)
         return;
-    std::string byte, motivo;
+    std::string byte;
     TracciatoLetto t;
     ErroreFile e;
-    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, motivo)) {
-        m.msg.show(str(135) + motivo, str(108), Icon::Critical);
-        return;
-    }
-    if (!LeggiTracciato(byte, t, e)) {
-        m.msg.show(str(135) + e.Testo(), str(108), Icon::Critical);
+    if (!LeggiFileIntero(*percorso, MassimoByteMisura, byte, e.motivo) || !LeggiTracciato(byte, t, e)) {
+        m.msg.show(str(135) + e.Testo(str), str(108), Icon::Critical);
         return;
     }
     Immagine& pic = m.finestre.Picture(f.finestra, f.picture);

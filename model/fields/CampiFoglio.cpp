@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "model/box/CalcoliCassa.h"
 #include "model/state/Numeri.h"
@@ -281,31 +282,32 @@ int MessaggioAllUscita(const CampoFoglio& c, std::string_view testo, bool blocca
     return esito == EsitoValore::Zero ? 0 : MessaggioValore(esito);
 }
 
-std::string MotivoValore(EsitoValore esito, const CampoFoglio& c)
+Motivo MotivoValore(EsitoValore esito, const CampoFoglio& c)
 {
     switch (esito) {
     case EsitoValore::Ammesso:
         return {};
     case EsitoValore::NonNumero:
-        return "is not a number its field can hold";
+        return Motivo(744);  // is not a number its field can hold
     case EsitoValore::Negativo:
-        return "cannot be negative";
+        return Motivo(745);  // cannot be negative
     case EsitoValore::Zero:
-        return "cannot be 0, which its field refuses";
+        return Motivo(746);  // cannot be 0, which its field refuses
     case EsitoValore::TroppoGrande:
-        return "is too large";
+        return Motivo(747);  // is too large
     case EsitoValore::TroppoLungo:
+        // is longer than the N bytes the comment holds / the N characters its field holds
         if (c.contenuto == Contenuto::Commento)
-            return "is longer than the " + std::to_string(CommentoMassimo) + " bytes the comment holds";
-        return "is longer than the " + std::to_string(LunghezzaMassimaCampo) + " characters its field holds";
+            return Motivo(748, {std::to_string(CommentoMassimo)});
+        return Motivo(749, {std::to_string(LunghezzaMassimaCampo)});
     case EsitoValore::FuoriLista: {
         if (c.opzione == ComboOpzione::Riempimento)
-            return "is not a filling of the list (1.40, 1.27, 1.17, 1.12 or 1.05 and its percentage)";
-        std::string lista;
-        const auto voci = VociOpzione(c.opzione);
-        for (std::size_t i = 0; i < voci.size(); ++i)
-            lista += std::string(i == 0 ? "" : i + 1 == voci.size() ? " or " : ", ") + "\"" + voci[i] + "\"";
-        return "must be " + lista;
+            return Motivo(750);  // is not a filling of the list (1.40, ...)
+        // must be "1" or "2"
+        std::vector<Motivo> voci;
+        for (const auto& v : VociOpzione(c.opzione))
+            voci.emplace_back("\"" + std::string(v) + "\"");
+        return Motivo(751, {ElencoAlternative(std::move(voci))});
     }
     }
     return {};

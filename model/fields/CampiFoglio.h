@@ -163,8 +163,9 @@ int MessaggioValore(EsitoValore esito);
 // never keep such a text.
 int MessaggioAllUscita(const CampoFoglio& campo, std::string_view testo, bool bloccato);
 
-// The reason of an outcome other than Ammesso, in words a builder reads
-// after what the value is: "is not a number", "cannot be negative", ...
-std::string MotivoValore(EsitoValore esito, const CampoFoglio& campo);
+// The reason of an outcome other than Ammesso, for words a builder reads
+// after what the value is: "is not a number its field can hold", "cannot
+// be negative", ...
+Motivo MotivoValore(EsitoValore esito, const CampoFoglio& campo);
 
 }  // namespace bw

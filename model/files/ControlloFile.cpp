@@ -4,21 +4,18 @@
 
 namespace bw {
 
-std::string ErroreFile::Testo() const
+std::string ErroreFile::Testo(const StringTable& str) const
 {
-    if (riga <= 0)
-        return motivo;
-    return "Line " + std::to_string(riga) + ": " + motivo;
+    return TestoConRiga(riga, motivo.Testo(str), str);
 }
 
 bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore, std::size_t rigaMassima)
 {
     if (byte.size() > DimensioneMassimaFile) {
-        errore = {0, "the file is larger than " + std::to_string(DimensioneMassimaFile / (1024 * 1024)) +
-                         " MB: it is not a file of this kind"};
+        errore = {0, Motivo(700, {std::to_string(DimensioneMassimaFile / (1024 * 1024))})};
         return false;
     }
-    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+    if (Motivo motivo = MotivoTestoNonLetto(byte); !motivo.Vuoto()) {
         errore = {0, std::move(motivo)};
         return false;
     }
@@ -33,12 +30,11 @@ bool TestoDelFile(std::string_view byte, std::string& testo, ErroreFile& errore,
         // Whichever of the two comes first on the line is said.
         const std::size_t nul = r.find('\0');
         if (nul != std::string_view::npos && nul <= rigaMassima) {
-            errore = {riga, "the line holds a NUL byte: this is a binary file, not a text file"};
+            errore = {riga, Motivo(701)};
             return false;
         }
         if (r.size() > rigaMassima) {
-            errore = {riga, "the line is longer than " + std::to_string(rigaMassima) +
-                                " bytes: this is not a file of this kind"};
+            errore = {riga, Motivo(702, {std::to_string(rigaMassima)})};
             return false;
         }
     }

@@ -1,26 +1,31 @@
 #pragma once
 // What every reader of the program's own text files shares: the precise
-// error it answers (the line and what was wrong, in words a builder reads
-// after "The file could not be opened. "), and the first look at the bytes
-// that tells a damaged or foreign file from a text file before any line is
-// taken apart.
+// error it answers (the line and what was wrong, put into a builder's words
+// by the window, after "The file could not be opened. "), and the first
+// look at the bytes that tells a damaged or foreign file from a text file
+// before any line is taken apart.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "model/files/Motivo.h"
+
 namespace bw {
+
+class StringTable;
 
 // Why a file was refused. `riga` counts lines from 1; 0 means the file as a
 // whole (empty, too large). `motivo` says what was expected or what is
-// wrong, in plain words.
+// wrong (model/files/Motivo.h).
 struct ErroreFile {
     int riga = 0;
-    std::string motivo;
+    Motivo motivo;
 
-    // "Line 23: <motivo>", or the reason alone for the file as a whole: what
-    // follows the command's message ("The file could not be opened. ").
-    std::string Testo() const;
+    // "Line 23: <motivo>", or the reason alone for the file as a whole, in
+    // the words of `str`: what follows the command's message ("The file
+    // could not be opened. ").
+    std::string Testo(const StringTable& str) const;
 };
 
 // The largest text file the readers take, and the longest line in the

@@ -125,7 +125,8 @@ std::vector<CopiaConservata> CopieConservate(const std::string& progetto)
             struct stat st {};
             if (!FileProprio(percorso, st) || std::size_t(st.st_size) > DimensioneMassimaEtichetta)
                 return std::nullopt;
-            std::string byte, errore;
+            std::string byte;
+            Motivo errore;
             if (!LeggiFileIntero(percorso, DimensioneMassimaEtichetta, byte, errore))
                 return std::nullopt;
             return byte;

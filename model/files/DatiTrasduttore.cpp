@@ -13,30 +13,30 @@ const std::vector<RigaTrasduttore>& TabellaDatiTrasduttore()
 {
     using C = Conversione;
     static const std::vector<RigaTrasduttore> tabella = {
-        {2, 7, "txtmarca", C::Testo, 1, false, "the brand"},
-        {3, 7, "txtmodello", C::Testo, 1, false, "the model"},
-        {4, 14, "txtproduttore", C::Testo, 1, false, "the manufacturer"},
-        {5, 12, "txtdatifor", C::Testo, 1, false, "who provided the data"},
-        {6, 9, "txtcommento", C::Testo, 1, false, "the comment"},
-        {10, 6, "txtimpedenza", C::Punto, 1, true, "the nominal impedance (ohm)"},
-        {12, 4, "txtpotenza", C::Punto, 1, true, "the power handling (W)"},
-        {13, 5, "txtsensibilita", C::Punto, 1, true, "the sensitivity (dB 1 W / 1 m)"},
-        {14, 4, "txtrvc", C::Punto, 1, true, "the voice-coil resistance Re (ohm)"},
-        {15, 4, "txtle", C::Scala, 1000, true, "the voice-coil inductance Le (H)"},
-        {18, 4, "txtbl", C::Punto, 1, true, "the force factor Bl (T m)"},
-        {19, 6, "txtxmax", C::Scala, 1000, true, "the maximum excursion Xmax (m)"},
-        {29, 4, "txtrendimento", C::Scala, 100, true, "the efficiency (a fraction)"},
-        {30, 4, "txtd", C::Scala, 1000, true, "the cone diameter D (m)"},
-        {32, 7, "cmbnumvc", C::Testo, 1, true, "the number of voice coils"},
-        {34, 4, "txthg", C::Scala, 1000, true, "the magnetic gap depth (m)"},
-        {48, 7, "txtspesbordo", C::Scala, 1000, true, "the rim thickness (m)"},
-        {49, 7, "txtprof", C::Scala, 1000, true, "the transducer depth (m)"},
-        {50, 10, "txtprofmag", C::Scala, 1000, true, "the magnet depth (m)"},
-        {51, 8, "txtlagmagne", C::Scala, 1000, true, "the magnet diameter (m)"},
-        {52, 8, "txtforo", C::Scala, 1000, true, "the baffle cut-out diameter (m)"},
-        {53, 7, "txtesterno", C::Scala, 1000, true, "the overall diameter (m)"},
-        {54, 5, "txtdiambob", C::Scala, 1000, true, "the voice-coil diameter (m)"},
-        {55, 6, "txtvolume", C::Scala, 1000, true, "the transducer volume (m3)"},
+        {2, 7, "txtmarca", C::Testo, 1, false, 0},  // the brand
+        {3, 7, "txtmodello", C::Testo, 1, false, 1},  // the model
+        {4, 14, "txtproduttore", C::Testo, 1, false, 2},  // the manufacturer
+        {5, 12, "txtdatifor", C::Testo, 1, false, 3},  // who provided the data
+        {6, 9, "txtcommento", C::Testo, 1, false, 4},  // the comment
+        {10, 6, "txtimpedenza", C::Punto, 1, true, 5},  // the nominal impedance (ohm)
+        {12, 4, "txtpotenza", C::Punto, 1, true, 6},  // the power handling (W)
+        {13, 5, "txtsensibilita", C::Punto, 1, true, 7},  // the sensitivity (dB 1 W / 1 m)
+        {14, 4, "txtrvc", C::Punto, 1, true, 8},  // the voice-coil resistance Re (ohm)
+        {15, 4, "txtle", C::Scala, 1000, true, 9},  // the voice-coil inductance Le (H)
+        {18, 4, "txtbl", C::Punto, 1, true, 10},  // the force factor Bl (T m)
+        {19, 6, "txtxmax", C::Scala, 1000, true, 11},  // the maximum excursion Xmax (m)
+        {29, 4, "txtrendimento", C::Scala, 100, true, 12},  // the efficiency (a fraction)
+        {30, 4, "txtd", C::Scala, 1000, true, 13},  // the cone diameter D (m)
+        {32, 7, "cmbnumvc", C::Testo, 1, true, 14},  // the number of voice coils
+        {34, 4, "txthg", C::Scala, 1000, true, 15},  // the magnetic gap depth (m)
+        {48, 7, "txtspesbordo", C::Scala, 1000, true, 16},  // the rim thickness (m)
+        {49, 7, "txtprof", C::Scala, 1000, true, 17},  // the transducer depth (m)
+        {50, 10, "txtprofmag", C::Scala, 1000, true, 18},  // the magnet depth (m)
+        {51, 8, "txtlagmagne", C::Scala, 1000, true, 19},  // the magnet diameter (m)
+        {52, 8, "txtforo", C::Scala, 1000, true, 20},  // the baffle cut-out diameter (m)
+        {53, 7, "txtesterno", C::Scala, 1000, true, 21},  // the overall diameter (m)
+        {54, 5, "txtdiambob", C::Scala, 1000, true, 22},  // the voice-coil diameter (m)
+        {55, 6, "txtvolume", C::Scala, 1000, true, 23},  // the transducer volume (m3)
     };
     return tabella;
 }
@@ -149,13 +149,11 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
         return false;
     const std::vector<std::string_view> righe = RigheDelTesto(testo);
     if (righe.empty()) {
-        errore = {0, "the file is empty"};
+        errore = {0, Motivo(756)};
         return false;
     }
     if (righe.size() < static_cast<std::size_t>(RigheDatiTrasduttore)) {
-        errore = {static_cast<int>(righe.size()) + 1,
-                  "the file ends before this line; a transducer data file has " +
-                      std::to_string(RigheDatiTrasduttore) + " lines"};
+        errore = {static_cast<int>(righe.size()) + 1, Motivo(770, {std::to_string(RigheDatiTrasduttore)})};
         return false;
     }
     DatiTrasduttore d;
@@ -163,13 +161,16 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
         const std::string_view valore = DalCarattere(righe[static_cast<std::size_t>(r.riga - 1)], r.colonna);
         std::string v = r.conversione == Conversione::Testo ? std::string(valore)
                                                              : VirgolaPunto(std::string(valore));
-        auto rifiuto = [&](const std::string& motivo) {
-            errore = {r.riga, std::string(r.grandezza) + " " + motivo + ", the file has \"" + CitaTesto(valore) + "\""};
+        // "the brand is too large, the file has "..."": what the line holds,
+        // from the tables (one a line of string 773, in the rows' order).
+        const Motivo grandezza = Motivo::Voce(773, r.grandezza);
+        const std::string citato = "\"" + CitaTesto(valore) + "\"";
+        auto rifiuto = [&](Motivo motivo) {
+            errore = {r.riga, Motivo(771, {grandezza, std::move(motivo), citato})};
             return false;
         };
         if (r.numerica && !NumeroConUnita(v)) {
-            errore = {r.riga, std::string("a number was expected for ") + r.grandezza + ", the file has \"" +
-                                  CitaTesto(valore) + "\""};
+            errore = {r.riga, Motivo(772, {grandezza, citato})};
             return false;
         }
         // A value with no number at all leaves its box empty, or "0" when
@@ -178,7 +179,7 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
         if (r.conversione == Conversione::Scala) {
             // The product must stay a number: 1e308 m is no length in mm.
             if (!(std::fabs(Val(v) * r.fattore) < std::numeric_limits<double>::max()))
-                return rifiuto("is too large");
+                return rifiuto(Motivo(747));
             v = ValoreInScala(v, r.fattore);
         } else if (r.numerica) {
             // The box takes the number, not the blanks or the unit around it.
@@ -197,17 +198,14 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
     return true;
 }
 
-bool ApriFileDatiTrasduttore(const std::string& percorso, DatiTrasduttore& d, std::string& motivo)
+bool ApriFileDatiTrasduttore(const std::string& percorso, DatiTrasduttore& d, ErroreFile& errore)
 {
     std::string byte;
-    if (!LeggiFileIntero(percorso, DimensioneMassimaFile, byte, motivo))
-        return false;
-    ErroreFile e;
-    if (!LeggiDatiTrasduttore(byte, d, e)) {
-        motivo = e.Testo();
+    if (!LeggiFileIntero(percorso, DimensioneMassimaFile, byte, errore.motivo)) {
+        errore.riga = 0;
         return false;
     }
-    return true;
+    return LeggiDatiTrasduttore(byte, d, errore);
 }
 
 }  // namespace bw

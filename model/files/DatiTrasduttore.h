@@ -40,7 +40,7 @@ struct RigaTrasduttore {
     Conversione conversione;
     double fattore;    // Scala only
     bool numerica;     // the box holds a number: the value must be one
-    const char* grandezza;  // what the value is, for a message
+    int grandezza;     // what the value is, for a reason: its line in string 773
 };
 
 // The 24 lines that fill boxes, in the order of the file. Undo Importing
@@ -77,7 +77,8 @@ std::string ValoreInScala(std::string_view valore, double fattore);
 bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& d, ErroreFile& errore);
 
 // The whole file from disk (at most DimensioneMassimaFile bytes), then
-// LeggiDatiTrasduttore. False with the reason to show after message 135.
-bool ApriFileDatiTrasduttore(const std::string& percorso, DatiTrasduttore& d, std::string& motivo);
+// LeggiDatiTrasduttore. False with the reason to show after message 135
+// (the system's at line 0, or the file's line and what is wrong there).
+bool ApriFileDatiTrasduttore(const std::string& percorso, DatiTrasduttore& d, ErroreFile& errore);
 
 }  // namespace bw

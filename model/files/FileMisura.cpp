@@ -201,7 +201,7 @@ Conversione ConvertiElemento(std::string_view t, bool virgola, double& v)
 
 }  // namespace
 
-TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
+TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, Motivo& motivo)
 {
     n = NumeriRiga{};
     std::size_t inizio = 0;
@@ -250,10 +250,10 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
         case Conversione::Ok:
             break;
         case Conversione::NonNumero:
-            motivo = Citato(e.testo[k]) + " is not a number.";
+            motivo = Motivo(712, {Citato(e.testo[k])});
             return TipoRiga::Errore;
         case Conversione::TroppoGrande:
-            motivo = "the number " + Citato(e.testo[k]) + " is too large.";
+            motivo = Motivo(713, {Citato(e.testo[k])});
             return TipoRiga::Errore;
         }
         n.numero[k] = v;
@@ -267,6 +267,11 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
 std::string NumeroNelMotivo(double x)
 {
     return FormattaNumero(x);
+}
+
+Motivo MotivoUnNumero(const NumeriRiga& n)
+{
+    return Motivo(718, {std::string(n.primo.substr(0, 24))});
 }
 
 namespace {
@@ -321,6 +326,12 @@ EsameByte EsaminaByte(std::string_view byte)
     return e;
 }
 
+// "the line is longer than 4096 characters."
+Motivo RigaTroppoLunga()
+{
+    return Motivo(717, {std::to_string(MassimaRigaMisura)});
+}
+
 // The line of the first control byte no text file holds.
 int RigaBinaria(std::string_view byte)
 {
@@ -340,27 +351,26 @@ int RigaBinaria(std::string_view byte)
 LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
 {
     if (byte.size() > MassimoByteMisura) {
-        Rifiuta(0, "The file is larger than " + std::to_string(MassimoByteMisura) + " bytes.");
+        Rifiuta(0, Motivo(714, {std::to_string(MassimoByteMisura)}));
         return;
     }
-    // UTF-16 text said as such.
-    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
-        motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
-        Rifiuta(0, motivo + ".");
+    // UTF-16 text said as such, as a sentence of its own.
+    if (const Motivo motivo = MotivoTestoNonLetto(byte); !motivo.Vuoto()) {
+        Rifiuta(0, Motivo(711, motivo.Valori()));
         return;
     }
     // A text file never holds these control bytes; a binary file nearly
     // always does within its first lines.
     const EsameByte esame = EsaminaByte(byte);
     if (esame.binario) {
-        Rifiuta(RigaBinaria(byte), "the file holds binary data: it is not a text file of numbers.");
+        Rifiuta(RigaBinaria(byte), Motivo(715));
         return;
     }
     // The lines: each ended by LF, CR LF or a CR alone, and a last one
     // without its end.
     righe_ = esame.fini + (!byte.empty() && byte.back() != '\n' && byte.back() != '\r');
     if (righe_ > MassimoRigheMisura) {
-        Rifiuta(0, "The file has more than " + std::to_string(MassimoRigheMisura) + " lines.");
+        Rifiuta(0, Motivo(716, {std::to_string(MassimoRigheMisura)}));
         return;
     }
     // The text as every file of the program is decoded (DecodificaTesto),
@@ -380,7 +390,7 @@ LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntestazione)
         int numero = 0;
         if (ProssimaRiga(prima, numero)) {
             if (prima.size() > MassimaRigaMisura) {
-                Rifiuta(1, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
+                Rifiuta(1, RigaTroppoLunga());
                 return;
             }
             intestazione_ = true;
@@ -421,7 +431,7 @@ bool LettoreMisura::ProssimaRiga(std::string_view& riga, int& numero)
     return true;
 }
 
-bool LettoreMisura::Rifiuta(int riga, std::string motivo)
+bool LettoreMisura::Rifiuta(int riga, Motivo motivo)
 {
     if (!fallito_) {
         fallito_ = true;
@@ -437,7 +447,7 @@ bool LettoreMisura::ProssimaRigaDati(std::string_view& testo, int& numero)
     int n = 0;
     while (!fallito_ && ProssimaRiga(r, n)) {
         if (r.size() > MassimaRigaMisura)
-            return Rifiuta(n, "the line is longer than " + std::to_string(MassimaRigaMisura) + " characters.");
+            return Rifiuta(n, RigaTroppoLunga());
         std::size_t i = 0;
         while (i < r.size() && Spazio(r[i]))
             ++i;
@@ -457,19 +467,18 @@ bool LettoreMisura::Prossimo(RecordMisura& r)
     if (!ProssimaRigaDati(testo, numero))
         return false;
     NumeriRiga n;
-    std::string motivo;
+    Motivo motivo;
     if (LeggiRiga(testo, n, motivo) != TipoRiga::Dati)
         return Rifiuta(numero, std::move(motivo));
     if (n.quanti < 2)
-        return Rifiuta(numero, "only one number (" + std::string(n.primo.substr(0, 24)) +
-                                   "): a data line needs a frequency and its value.");
+        return Rifiuta(numero, MotivoUnNumero(n));
     r.f = n.numero[0];
     r.valore = n.numero[1];
     r.riga = numero;
     return true;
 }
 
-std::string LettoreMisura::MotivoSenzaDati() const
+Motivo LettoreMisura::MotivoSenzaDati() const
 {
     auto vuota = [](std::string_view r) {
         for (char c : r)
@@ -485,10 +494,10 @@ std::string LettoreMisura::MotivoSenzaDati() const
         if (vuota(riga))
             continue;
         if (k > 0 || !intestazione_)
-            return "The file holds no data: no line starts with a number.";
+            return Motivo(719);
         intestazione = true;
     }
-    return intestazione ? "The file holds only its header line, no data." : "The file is empty.";
+    return Motivo(intestazione ? 720 : 721);
 }
 
 }  // namespace bw

@@ -74,11 +74,15 @@ enum class TipoRiga {
 
 // Splits one line (without its line end) by the rules above. On Errore,
 // `motivo` says why (without the line number).
-TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo);
+TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, Motivo& motivo);
 
 // A number as a reason quotes it: as the program shows numbers on the
 // screen (FormattaNumero: "5.36656", "-12", "1.0000E+20").
 std::string NumeroNelMotivo(double x);
+
+// Why a data line of one number is refused: "only one number (25): a data
+// line needs a frequency and its value."
+Motivo MotivoUnNumero(const NumeriRiga& n);
 
 // Reads a measurement file's bytes data line by data line.
 //
@@ -109,7 +113,7 @@ public:
 
     // Refuses the file at a line, for a rule of the reader built on this one.
     // Always returns false, so that a reader can `return l.Rifiuta(...)`.
-    bool Rifiuta(int riga, std::string motivo);
+    bool Rifiuta(int riga, Motivo motivo);
 
     // The file's lines, data or not (a bound on its records).
     std::size_t Righe() const { return righe_; }
@@ -137,7 +141,7 @@ public:
     // Why a file gave no record although it was read to its end: "The file
     // is empty.", "The file holds only its header line." or "The file holds
     // no data: no line starts with a number."
-    std::string MotivoSenzaDati() const;
+    Motivo MotivoSenzaDati() const;
 
 private:
     // The next line (its end removed) and its number; false at the end.

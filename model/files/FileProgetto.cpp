@@ -83,15 +83,15 @@ public:
     bool Valore(std::string_view chiave, std::string& valore, std::string_view alternativa = {},
                 const char* predefinito = nullptr)
     {
-        std::string attesa = "a line beginning with " + Citato(chiave);
-        if (!alternativa.empty())
-            attesa = "a line beginning with " + Citato(alternativa) + " or " + Citato(chiave);
-        if (Finito())
-            return Errore(static_cast<int>(i_) + 1, "the file ends before this line; " + attesa +
-                                                        " was expected");
-        const std::string_view r = righe_[i_];
-        if (r.substr(0, chiave.size()) != chiave)
-            return Errore(static_cast<int>(i_) + 1, attesa + " was expected, the file has " + Citato(r));
+        const std::string_view r = Finito() ? std::string_view() : righe_[i_];
+        if (Finito() || r.substr(0, chiave.size()) != chiave) {
+            // "a line beginning with "Ld=" or "BoxVolume="" was expected.
+            std::vector<Motivo> chiavi;
+            if (!alternativa.empty())
+                chiavi.emplace_back(Citato(alternativa));
+            chiavi.emplace_back(Citato(chiave));
+            return Atteso(Motivo(757, {ElencoAlternative(std::move(chiavi))}));
+        }
         valore = std::string(r.substr(chiave.size()));
         ++i_;
         ValoreLetto v;
@@ -138,10 +138,21 @@ public:
     // Every value read, for ControllaValoriProgetto.
     const std::vector<ValoreLetto>& Letti() const { return letti_; }
 
-    bool Errore(int riga, std::string motivo)
+    bool Errore(int riga, Motivo motivo)
     {
         e_ = {riga, std::move(motivo)};
         return false;
+    }
+    // The next line is not the one expected (`attesa`), or the file ended
+    // before it.
+    bool Atteso(Motivo attesa)
+    {
+        const int riga = static_cast<int>(i_) + 1;
+        // "the file ends before this line; ... was expected", or "... was
+        // expected, the file has ..."
+        if (Finito())
+            return Errore(riga, Motivo(758, {std::move(attesa)}));
+        return Errore(riga, Motivo(759, {std::move(attesa), Citato(righe_[i_])}));
     }
 
 private:
@@ -311,14 +322,12 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
     auto nonNegativo = [&](int riga, std::string_view chiave, std::string_view testo) {
         if (riga == 0 || !(Val(testo) < 0))
             return true;
-        return l.Errore(riga, Citato(chiave) + " is a size and cannot be negative; the file gives " +
-                                  Citato(testo));
+        return l.Errore(riga, Motivo(760, {Citato(chiave), Citato(testo)}));
     };
     auto sopraZero = [&](int riga, std::string_view nome, std::string_view testo) {
         if (Val(testo) > 0)
             return true;
-        return l.Errore(riga, std::string(nome) + " must be above 0 to design the box; the file gives " +
-                                  Citato(testo));
+        return l.Errore(riga, Motivo(761, {std::string(nome), Citato(testo)}));
     };
     if (d.blocco != TipoBlocco::Nessuno) {
         // The box's tuning and response rest on the driver's resonance.
@@ -331,8 +340,7 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
             return false;
         if (BloccoReflex(d.blocco)) {
             if (!InteroInIntervallo(Val(d.cmbnumcond), 1, 6, d.NumCondotti))
-                return l.Errore(p.VentNum, "the number of ports must be 1 to 6; the file gives " +
-                                               Citato(d.cmbnumcond));
+                return l.Errore(p.VentNum, Motivo(762, {Citato(d.cmbnumcond)}));
             if (!nonNegativo(p.MeasuredVent, "MeasuredVent=", d.txtlungmis) ||
                 !nonNegativo(p.ApparentVent, "ApparentVent=", d.txtlungappa) ||
                 !nonNegativo(p.DiamOSideA, "DiamOSideA=", d.cmbDoa) ||
@@ -343,8 +351,7 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
                 return false;
         }
         if (!InteroInIntervallo(Val(d.cmbnumdriver), 1, 4, d.NumDriver))
-            return l.Errore(p.DriversNum, "the number of drivers must be 1 to 4; the file gives " +
-                                              Citato(d.cmbnumdriver));
+            return l.Errore(p.DriversNum, Motivo(763, {Citato(d.cmbnumdriver)}));
         if (!nonNegativo(p.NetVolume, "NetVolume=", d.txtvolnetto) ||
             !nonNegativo(p.OccupiedVol, "OccupiedVol=", d.txtingombro) ||
             !nonNegativo(p.DriverVol, "DriverVol=", d.txtvoloccu))
@@ -356,20 +363,15 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
     for (double k : FattoriK)
         kNota = kNota || std::fabs(d.CoeffK - k) <= 1e-9 * k;
     if (!kNota)
-        return l.Errore(p.Kinternal,
-                        "the filling factor k must be one of 1.400823478, 1.27272727, 1.166666666, "
-                        "1.120658782 or 1.050617609; the file gives " + Citato(p.kinternal));
+        return l.Errore(p.Kinternal, Motivo(764, {Citato(p.kinternal)}));
     // A closed box larger than its drivers allow would reopen with Qtc below
     // Qts and Fc below Fs: no road of the sheet designs one.
     if (d.blocco == TipoBlocco::Chiusa) {
         const double VasT = d.NumDriver * Val(d.txtvas);
         const double Vb = Val(d.txtvolnetto) / 1000;
         if (Vb > 0 && !VolumeChiusaAmmesso(Vb, VasT, d.CoeffK))
-            return l.Errore(p.NetVolume,
-                            "the net volume of a closed box on these drivers must be smaller than " +
-                                FormattaNumero(VolumeChiusaMassimo(VasT, d.CoeffK) * 1000) +
-                                " litres (a larger one brings Qtc below Qts and Fc below Fs); the file "
-                                "gives " + Citato(d.txtvolnetto));
+            return l.Errore(p.NetVolume, Motivo(765, {FormattaNumero(VolumeChiusaMassimo(VasT, d.CoeffK) * 1000),
+                                                      Citato(d.txtvolnetto)}));
     }
     if (!nonNegativo(p.WidthPrism, "WidthPrism=", p.widthPrism) ||
         !nonNegativo(p.HeightPrism, "HeightPrism=", p.heightPrism) ||
@@ -380,13 +382,14 @@ bool Controlla(Lettore& l, D& d, const Posizioni& p)
     bool collegamentoNoto = false;
     for (const char* c : Collegamenti)
         collegamentoNoto = collegamentoNoto || d.Collegamento == c;
-    if (!collegamentoNoto)
-        return l.Errore(p.WooferWiring,
-                        "the wiring of the drivers must be \"biamp\", \"parallel\" or \"series\"; the "
-                        "file gives " + Citato(d.Collegamento));
+    if (!collegamentoNoto) {
+        std::vector<Motivo> noti;
+        for (const char* c : Collegamenti)
+            noti.emplace_back(Citato(c));
+        return l.Errore(p.WooferWiring, Motivo(766, {ElencoAlternative(std::move(noti)), Citato(d.Collegamento)}));
+    }
     if (!InteroInIntervallo(Val(p.thickness), 1, 32767, d.SpessoreLegno))
-        return l.Errore(p.WoodThickness,
-                        "the wall thickness must be 1 to 32767 mm; the file gives " + Citato(p.thickness));
+        return l.Errore(p.WoodThickness, Motivo(767, {Citato(p.thickness)}));
     return true;
 }
 
@@ -399,8 +402,7 @@ bool ControllaAria(const D& d, ErroreFile& errore)
     if (SenzaValore(d.txttemperatura) || P0 == 0 || AriaAmmessa(t, P0))
         return true;
     errore = {AriaAmmessa(TemperaturaStandard, P0) ? RigaTemperatura : RigaPressione,
-              "the temperature " + Citato(d.txttemperatura) + " and the pressure " + Citato(d.txtpressione) +
-                  " give an air without a density or speed of sound"};
+              Motivo(768, {Citato(d.txttemperatura), Citato(d.txtpressione)})};
     return false;
 }
 
@@ -429,9 +431,7 @@ bool ControllaAllineamento(Lettore& l, const D& d, const Posizioni& p)
     const std::string minimo = FormattaNumero(QtcMinimo(Qts));
     if (QtcAmmesso(Qtc, Qts) || (std::isfinite(Qtc) && Qtc > 0 && Qtc >= Val(minimo)))
         return true;
-    return l.Errore(p.Alignment, "the alignment Qtc of a closed box on these drivers must be above " + minimo +
-                                     ", their Qts with the amplifier's resistance (a lower one brings Fc to or "
-                                     "below Fs); the file gives " + Citato(d.cmballi));
+    return l.Errore(p.Alignment, Motivo(769, {minimo, Citato(d.cmballi)}));
 }
 
 }  // namespace
@@ -444,7 +444,7 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
         return false;
     std::vector<std::string_view> righe = RigheDelTesto(testo);
     if (righe.empty()) {
-        errore = {0, "the file is empty"};
+        errore = {0, Motivo(756)};
         return false;
     }
     Lettore l(std::move(righe), errore);
@@ -462,13 +462,10 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
     if (marcatore == "ClosedBox" || marcatore == "VentedBox") {
         d.blocco = marcatore == "ClosedBox" ? TipoBlocco::Chiusa : TipoBlocco::Reflex;
         l.Prendi();
-    } else if (l.Finito()) {
-        return l.Errore(l.Numero() + 1, "the file ends before this line; \"ClosedBox\", \"VentedBox\" or "
-                                        "a line beginning with \"ApparentVol=\" was expected");
     } else if (!l.ProssimaInizia("ApparentVol=")) {
-        return l.Errore(l.Numero() + 1, "\"ClosedBox\", \"VentedBox\" or a line beginning with "
-                                        "\"ApparentVol=\" was expected, the file has " +
-                                            Citato(marcatore));
+        // "ClosedBox", "VentedBox" or a line beginning with "ApparentVol="
+        return l.Atteso(ElencoAlternative({Citato("ClosedBox"), Citato("VentedBox"),
+                                           Motivo(757, {Citato("ApparentVol=")})}));
     }
     Posizioni p;
     if (d.blocco != TipoBlocco::Nessuno && !LeggiBlocco(l, d, p))
@@ -488,17 +485,14 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
 }
 
 bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiProgetto& d,
-                      std::string& motivo)
+                      ErroreFile& errore)
 {
     std::string byte;
-    if (!LeggiFileIntero(percorso, DimensioneMassimaFile, byte, motivo))
-        return false;
-    ErroreFile e;
-    if (!LeggiProgetto(byte, str, d, e)) {
-        motivo = e.Testo();
+    if (!LeggiFileIntero(percorso, DimensioneMassimaFile, byte, errore.motivo)) {
+        errore.riga = 0;
         return false;
     }
-    return true;
+    return LeggiProgetto(byte, str, d, errore);
 }
 
 std::string TitoloDelPercorso(std::string_view percorso)

@@ -67,16 +67,17 @@ bool LeggiProgetto(std::string_view byte, const StringTable& str, DatiProgetto& 
 
 // Open's reading of a file from disk: the whole file (at most
 // DimensioneMassimaFile bytes), then LeggiProgetto. False with the reason
-// to show after message 135 ("line 52: ...", or the system's reason).
+// to show after message 135 (line 52 and what is wrong there, or the
+// system's reason at line 0).
 bool ApriFileProgetto(const std::string& percorso, const StringTable& str, DatiProgetto& d,
-                      std::string& motivo);
+                      ErroreFile& errore);
 
 // Save's writing: TestoProgetto through ScriviFileSicuro, so a failed save
 // leaves the previous file as it was. False with the system's reason. The
 // sheet asks CampoRifiutato first, so that what it saves
 // opens again.
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
-                       std::string& errore);
+                       Motivo& errore);
 
 // The first field, in the order of the file's lines, whose text the file
 // would carry and the field itself would refuse (GiudicaValore: a number

@@ -14,24 +14,38 @@
 
 namespace bw {
 
-std::string MotivoDiSistema(int codice)
+Motivo MotivoDiSistema(int codice)
 {
+    // The errors a builder meets opening and saving files, in the words of
+    // the tables; the system's own for the rest.
+    static constexpr struct {
+        int codice;
+        int testo;
+    } Noti[] = {
+        {EACCES, 778},  {EPERM, 779},        {ENOENT, 780}, {ENOSPC, 781},  {EROFS, 782},
+        {EISDIR, 783},  {ENOTDIR, 784},      {EEXIST, 785}, {EFBIG, 786},   {EDQUOT, 787},
+        {ENAMETOOLONG, 788}, {ELOOP, 789},   {EBUSY, 790},  {ETXTBSY, 791}, {EIO, 792},
+        {EMFILE, 793},  {ENFILE, 794},       {ENOMEM, 795},
+    };
+    for (const auto& n : Noti)
+        if (n.codice == codice)
+            return Motivo(n.testo);
     return std::error_code(codice, std::generic_category()).message();
 }
 
 namespace {
 
-// Why a path that is not a regular file is not read or replaced.
-std::string MotivoNonRegolare(mode_t m)
+// Why a path that is not a regular file is not read or replaced: "it is
+// not a regular file but a named pipe (FIFO)", a device, ...
+Motivo MotivoNonRegolare(mode_t m)
 {
     if (S_ISDIR(m))
         return MotivoDiSistema(EISDIR);
-    const char* che = S_ISFIFO(m)  ? "a named pipe (FIFO)"
-                      : S_ISCHR(m) ? "a character device"
-                      : S_ISBLK(m) ? "a block device"
-                      : S_ISSOCK(m) ? "a socket"
-                                    : "a special file";
-    return std::string("it is not a regular file but ") + che;
+    return Motivo(S_ISFIFO(m)   ? 704
+                  : S_ISCHR(m)  ? 705
+                  : S_ISBLK(m)  ? 706
+                  : S_ISSOCK(m) ? 707
+                                : 708);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -71,14 +85,14 @@ FileAperto::~FileAperto()
 
 namespace {
 
-std::string TroppoGrande(std::size_t massimo)
+Motivo TroppoGrande(std::size_t massimo)
 {
-    return "the file is larger than " + std::to_string(massimo) + " bytes";
+    return Motivo(703, {std::to_string(massimo)});
 }
 
 // What is asked of a file before its bytes are read: a regular file within
 // the size limit. Asked of the path, then again of the opened descriptor.
-bool FileDaLeggere(const struct stat& st, std::size_t massimo, std::string& errore)
+bool FileDaLeggere(const struct stat& st, std::size_t massimo, Motivo& errore)
 {
     if (!S_ISREG(st.st_mode)) {
         errore = MotivoNonRegolare(st.st_mode);
@@ -93,7 +107,7 @@ bool FileDaLeggere(const struct stat& st, std::size_t massimo, std::string& erro
 
 }  // namespace
 
-bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, std::string& errore)
+bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, Motivo& errore)
 {
     // A path that is not a regular file (a pipe, a device, a folder) is
     // refused before it is opened: opening a pipe would wait for a writer
@@ -127,7 +141,7 @@ bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto
     return true;
 }
 
-bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, std::string& errore)
+bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, Motivo& errore)
 {
     Descrittore f;
     f.fd = file.fd_;
@@ -170,7 +184,7 @@ bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, s
 }
 
 bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
-                     std::string& errore)
+                     Motivo& errore)
 {
     FileAperto file;
     return ApriFileIntero(percorso, massimo, file, errore) && LeggiFileAperto(file, massimo, byte, errore);
@@ -278,7 +292,7 @@ bool ScriviTutto(int fd, const std::string& contenuto)
 }  // namespace
 
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
-                      std::string& errore)
+                      Motivo& errore)
 {
     auto rifiuta = [&](int codice) {
         errore = MotivoDiSistema(codice ? codice : EIO);
@@ -326,8 +340,7 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
             return rifiuta(c);
         if (esiste)
             return ScriviSulPosto(file, vecchio, contenuto, errore);
-        errore = "A new file cannot be made in the folder " + (cartella.empty() ? std::string(".") : cartella) +
-                 " (" + MotivoDiSistema(c) + ")";
+        errore = Motivo(709, {cartella.empty() ? std::string(".") : cartella, MotivoDiSistema(c)});
         return false;
     }
     auto fallisci = [&](int c) {
@@ -503,21 +516,22 @@ std::string CodificaTesto(std::string_view testo)
     return s;
 }
 
-std::string MotivoTestoNonLetto(std::string_view byte)
+Motivo MotivoTestoNonLetto(std::string_view byte)
 {
-    const std::string letti = "the program reads text in UTF-8 or Windows-1252 (ANSI): save the file again "
-                              "in one of these";
+    // "the file is UTF-16 text; the program reads text in UTF-8 or
+    // Windows-1252 (ANSI): save the file again in one of these"
+    const auto letti = [](const char* codifica) { return Motivo(710, {std::string(codifica)}); };
     auto inizia = [&](std::string_view prefisso) { return byte.substr(0, prefisso.size()) == prefisso; };
     using namespace std::string_view_literals;
     if (inizia("\xFF\xFE\0\0"sv) || inizia("\0\0\xFE\xFF"sv))
-        return "the file is UTF-32 text; " + letti;
+        return letti("UTF-32");
     // A file of UTF-16 text holds zero bytes (every character of the Latin
     // alphabet, digits and line ends have one); without any it is taken as
     // the bytes it is.
     const std::size_t esame = std::min<std::size_t>(byte.size(), 4096) & ~std::size_t{1};
     if (byte.substr(0, esame).find('\0') != std::string_view::npos) {
         if (inizia("\xFF\xFE") || inizia("\xFE\xFF"))
-            return "the file is UTF-16 text; " + letti;
+            return letti("UTF-16");
         // No mark: zeros in one place of each pair of bytes, never in the
         // other, in half the pairs at least.
         std::size_t zeriPari = 0, zeriDispari = 0;
@@ -528,7 +542,7 @@ std::string MotivoTestoNonLetto(std::string_view byte)
         const std::size_t coppie = esame / 2;
         if (coppie >= 2 && ((zeriPari == 0 && zeriDispari * 2 >= coppie) ||
                             (zeriDispari == 0 && zeriPari * 2 >= coppie)))
-            return "the file is UTF-16 text; " + letti;
+            return letti("UTF-16");
     }
     return {};
 }

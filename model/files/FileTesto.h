@@ -14,10 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/files/Motivo.h"
+
 namespace bw {
 
-// The system's text for an errno value ("Permission denied").
-std::string MotivoDiSistema(int codice);
+// The system's reason for an errno value ("Permission denied"): a text of
+// the tables for those a builder meets when opening and saving files, the
+// system's own words for the rest.
+Motivo MotivoDiSistema(int codice);
 
 // Reads the whole file into `byte`. False, with the system's reason (or
 // "the file is larger than N bytes") in `errore`, when it cannot be opened
@@ -26,7 +30,7 @@ std::string MotivoDiSistema(int codice);
 // never opened in a way that could wait; the size is checked before any
 // byte is read.
 bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::string& byte,
-                     std::string& errore);
+                     Motivo& errore);
 
 // The same in two halves, for a reading that may go on elsewhere: the file
 // opened, looked at and its size checked (every refusal of LeggiFileIntero
@@ -46,15 +50,15 @@ public:
     std::size_t Dimensione() const { return dimensione_; }
 
 private:
-    friend bool ApriFileIntero(const std::string&, std::size_t, FileAperto&, std::string&);
-    friend bool LeggiFileAperto(FileAperto&, std::size_t, std::string&, std::string&);
+    friend bool ApriFileIntero(const std::string&, std::size_t, FileAperto&, Motivo&);
+    friend bool LeggiFileAperto(FileAperto&, std::size_t, std::string&, Motivo&);
     int fd_ = -1;
     std::size_t dimensione_ = 0;
 };
-bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, std::string& errore);
+bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, Motivo& errore);
 // Reads the file to its end (it may have grown since it was opened) and
 // closes it.
-bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, std::string& errore);
+bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, Motivo& errore);
 
 // Writes `contenuto` to `percorso` without ever destroying what is there:
 // the text goes to a new temporary file of a short unique name beside it,
@@ -70,7 +74,7 @@ bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, s
 // reason that names the folder. On failure the old file is as it was, no
 // temporary file is left, and `errore` holds the system's reason.
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
-                      std::string& errore);
+                      Motivo& errore);
 
 // The text of a file's bytes, as UTF-8 (see the rule above).
 std::string DecodificaTesto(std::string_view byte);
@@ -83,8 +87,8 @@ bool UTF8Valido(std::string_view byte);
 // UTF-16 or UTF-32 text (told by its byte-order mark, or by the zero bytes
 // of every other place that text in those encodings has). Empty when they
 // are not. The reason is a phrase for after "The file could not be opened. ",
-// without a final stop.
-std::string MotivoTestoNonLetto(std::string_view byte);
+// without a final stop; its one value is the encoding ("UTF-16").
+Motivo MotivoTestoNonLetto(std::string_view byte);
 
 // The one line split of every reader. A line ends at CR LF, at a lone LF or
 // at a lone CR (files of old Macintosh programs, and files pieced together

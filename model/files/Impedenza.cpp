@@ -23,17 +23,16 @@ enum class Esito { Preso, Scartato, Rifiutato };
 
 // One record against the rules of a sweep, taken in file order: into
 // `nuova`, dropped (a leading one below 1 Hz), or refused with `motivo`.
-Esito Regola(const RecordMisura& r, MisuraImpedenza& nuova, std::string& motivo)
+Esito Regola(const RecordMisura& r, MisuraImpedenza& nuova, Motivo& motivo)
 {
     if (nuova.X.empty() && r.f >= 0 && r.f < 1)
         return Esito::Scartato;
     if (r.f <= 0)
-        motivo = "the frequency must be above 0 Hz (it reads " + NumeroNelMotivo(r.f) + ").";
+        motivo = Motivo(722, {NumeroNelMotivo(r.f)});
     else if (r.valore <= 0)
-        motivo = "the impedance must be above 0 ohm (it reads " + NumeroNelMotivo(r.valore) + ").";
+        motivo = Motivo(723, {NumeroNelMotivo(r.valore)});
     else if (!nuova.X.empty() && r.f < nuova.X.back())
-        motivo = "the frequency " + NumeroNelMotivo(r.f) + " Hz is lower than the one before (" +
-                 NumeroNelMotivo(nuova.X.back()) + " Hz): the sweep must run in rising frequency.";
+        motivo = Motivo(724, {NumeroNelMotivo(r.f), NumeroNelMotivo(nuova.X.back())});
     else {
         nuova.X.push_back(r.f);
         nuova.Y.push_back(r.valore);
@@ -50,7 +49,7 @@ bool Concludi(LettoreMisura& l, MisuraImpedenza& nuova, int iniziali, MisuraImpe
         return false;
     }
     if (nuova.X.empty()) {
-        e = ErroreFile{0, iniziali > 0 ? "The file holds no record at 1 Hz or above." : l.MotivoSenzaDati()};
+        e = ErroreFile{0, iniziali > 0 ? Motivo(725) : l.MotivoSenzaDati()};
         return false;
     }
     nuova.X.push_back(0);
@@ -189,7 +188,7 @@ bool LeggiImpedenza(std::string_view byte, bool primaRigaIntestazione, std::size
     MisuraImpedenza nuova;
     nuova.X.reserve(l.Righe() + 1);
     nuova.Y.reserve(l.Righe() + 1);
-    std::string motivo;
+    Motivo motivo;
     int iniziali = 0;  // leading records dropped
 
     if (parti <= 1) {
@@ -311,9 +310,7 @@ bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& Off
     // nearbyint sends a half to the even integer.
     const double arrotondato = std::nearbyint(massimo);
     if (arrotondato + 10 > AltezzaMassimaGrafico) {
-        e = ErroreFile{0, "The impedance below 19000 Hz reaches " + NumeroNelMotivo(massimo) +
-                              " ohm: too high for the impedance graph (at most " +
-                              std::to_string(AltezzaMassimaGrafico - 10) + " ohm)."};
+        e = ErroreFile{0, Motivo(726, {NumeroNelMotivo(massimo), std::to_string(AltezzaMassimaGrafico - 10)})};
         return false;
     }
     OffsetGraficoImpedenza = static_cast<int>(arrotondato) + 10;
@@ -322,22 +319,19 @@ bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& Off
 }
 
 bool ApriImpedenzaStrumenti(const std::string& percorso, MisuraImpedenza& m,
-                            int& OffsetGraficoImpedenza, std::string& motivo)
+                            int& OffsetGraficoImpedenza, ErroreFile& errore)
 {
     std::string byte;
-    if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, motivo))
-        return false;
-    ErroreFile e;
-    if (!LeggiImpedenzaStrumenti(byte, m, OffsetGraficoImpedenza, e)) {
-        motivo = e.Testo();
+    if (!LeggiFileIntero(percorso, MassimoByteMisura, byte, errore.motivo)) {
+        errore.riga = 0;
         return false;
     }
-    return true;
+    return LeggiImpedenzaStrumenti(byte, m, OffsetGraficoImpedenza, errore);
 }
 
 bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& risultato, ErroreFile& e)
 {
-    auto rifiuta = [&](std::string motivo) {
+    auto rifiuta = [&](Motivo motivo) {
         e = ErroreFile{0, std::move(motivo)};
         return false;
     };
@@ -345,7 +339,7 @@ bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& ri
     const Curva& f = m.X;
     const Curva& z = m.Y;
     if (!(Re > 0) || !std::isfinite(Re))
-        return rifiuta("Re must be greater than 0: type the voice-coil resistance first.");
+        return rifiuta(Motivo(727));
 
     interno::PulisciRegistriVettoriali();
     AnalisiImpedenza a;
@@ -356,7 +350,7 @@ bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& ri
             a.Fs = f[i];
         }
     if (!(a.Zmax > 0) || !std::isfinite(a.Zmax))
-        return rifiuta("No impedance peak between 10 and 300 Hz.");
+        return rifiuta(Motivo(728));
 
     a.Zmin = ZminIniziale;
     for (std::size_t i = 0; i < n; ++i)
@@ -364,11 +358,9 @@ bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& ri
             a.Zmin = z[i];
 
     if (!(a.Zmax > Re))
-        return rifiuta("Re must be smaller than Zmax (Re " + NumeroNelMotivo(Re) + " ohm, Zmax " +
-                       NumeroNelMotivo(a.Zmax) + " ohm).");
+        return rifiuta(Motivo(729, {NumeroNelMotivo(Re), NumeroNelMotivo(a.Zmax)}));
     if (std::floor(a.Zmax) + 10 > AltezzaMassimaGrafico)
-        return rifiuta("The impedance peak of " + NumeroNelMotivo(a.Zmax) +
-                       " ohm is too high for the impedance graph.");
+        return rifiuta(Motivo(730, {NumeroNelMotivo(a.Zmax)}));
     a.r0 = a.Zmax / Re;
     a.Zx = std::sqrt(a.r0) * Re;
 
@@ -383,8 +375,7 @@ bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& ri
         }
     }
     if (!superiore)
-        return rifiuta("No upper crossing: above Fs the impedance does not fall back to Re*sqrt(Zmax/Re) = " +
-                       NumeroNelMotivo(a.Zx) + " ohm up to 20000 Hz.");
+        return rifiuta(Motivo(731, {NumeroNelMotivo(a.Zx)}));
     a.fBest = a.Fs * a.Fs / a.fA;
 
     // Lower crossing: the impedance rising through Zx below Fs, first within
@@ -414,15 +405,14 @@ bool AnalizzaImpedenza(const MisuraImpedenza& m, double Re, AnalisiImpedenza& ri
         a.fBPiuVicina = inferiore;
     }
     if (!inferiore)
-        return rifiuta("No lower crossing: below Fs the impedance does not rise through Re*sqrt(Zmax/Re) = " +
-                       NumeroNelMotivo(a.Zx) + " ohm.");
+        return rifiuta(Motivo(732, {NumeroNelMotivo(a.Zx)}));
 
     a.Banda = a.fA - a.fB;
     if (!(a.Banda > 0))
-        return rifiuta("The lower and the upper crossing coincide: no bandwidth to compute Qms from.");
+        return rifiuta(Motivo(733));
     a.Qms = std::sqrt(a.r0) * a.Fs / a.Banda;
     if (!std::isfinite(a.Qms) || !std::isfinite(a.fBest))
-        return rifiuta("Qms could not be computed from this curve.");
+        return rifiuta(Motivo(734));
     a.OffsetGraficoImpedenza = static_cast<int>(std::floor(a.Zmax)) + 10;
     risultato = a;
     return true;

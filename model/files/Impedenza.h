@@ -75,10 +75,10 @@ bool LeggiImpedenzaStrumenti(std::string_view byte, MisuraImpedenza& m, int& Off
                              ErroreFile& e);
 
 // The tools' file from disk (at most MassimoByteMisura bytes), then
-// LeggiImpedenzaStrumenti. False with the reason in `motivo` (the system's,
-// or the line and what is wrong) and nothing written.
+// LeggiImpedenzaStrumenti. False with the reason in `errore` (the system's,
+// line 0, or the line and what is wrong) and nothing written.
 bool ApriImpedenzaStrumenti(const std::string& percorso, MisuraImpedenza& m,
-                            int& OffsetGraficoImpedenza, std::string& motivo);
+                            int& OffsetGraficoImpedenza, ErroreFile& errore);
 
 // The peak is sought strictly between these frequencies; Zmin and the upper
 // crossing only up to FrequenzaMassimaAnalisi; the tools' graph height only

@@ -64,7 +64,7 @@ inline constexpr std::size_t ByteImportazioneInSfondo = 1024 * 1024;
 // What the reading of a sweep away from the window hands back to it.
 struct LetturaImpedenza {
     bool letto = false;     // the file was read whole; else `errore` says why
-    std::string errore;
+    Motivo errore;
     bool valida = false;    // the sweep is sound: `misura`; else `e` says why
     ErroreFile e;
     MisuraImpedenza misura;

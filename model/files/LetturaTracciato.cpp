@@ -71,11 +71,10 @@ bool LeggiTracciato(std::string_view byte, TracciatoLetto& t, ErroreFile& e)
         return false;
     }
     NumeriRiga n;
-    std::string motivo;
+    Motivo motivo;
     const TipoRiga tipo = LeggiRiga(testo, n, motivo);
     if (tipo != TipoRiga::Dati || n.quanti != 1 || !LeggiColore(n.primo, nuovo.colore)) {
-        e = ErroreFile{riga, "the first line must hold the trace's colour alone, a whole number from 0 to " +
-                                 std::to_string(ColoreMassimoTracciato) + "."};
+        e = ErroreFile{riga, Motivo(740, {std::to_string(ColoreMassimoTracciato)})};
         return false;
     }
     nuovo.X.reserve(l.Righe());
@@ -86,18 +85,17 @@ bool LeggiTracciato(std::string_view byte, TracciatoLetto& t, ErroreFile& e)
             break;
         }
         if (n.quanti < 2) {
-            l.Rifiuta(riga, "only one number (" + std::string(n.primo.substr(0, 24)) +
-                                "): a data line needs a frequency and its value.");
+            l.Rifiuta(riga, MotivoUnNumero(n));
             break;
         }
         if (!UnPunto(testo, n)) {
-            l.Rifiuta(riga, RigaCitata(testo) + " is not one point: a trace holds one point a line, x then y.");
+            l.Rifiuta(riga, Motivo(741, {RigaCitata(testo)}));
             break;
         }
         const double x = n.numero[0], y = n.numero[1];
         if (!(std::fabs(x) <= ValoreMassimoTracciato && std::fabs(y) <= ValoreMassimoTracciato)) {
-            l.Rifiuta(riga, "the point (" + NumeroNelMotivo(x) + ", " + NumeroNelMotivo(y) + ") lies beyond " +
-                                NumeroNelMotivo(ValoreMassimoTracciato) + ", outside every graph.");
+            l.Rifiuta(riga,
+                      Motivo(742, {NumeroNelMotivo(x), NumeroNelMotivo(y), NumeroNelMotivo(ValoreMassimoTracciato)}));
             break;
         }
         nuovo.X.push_back(x);
@@ -108,7 +106,7 @@ bool LeggiTracciato(std::string_view byte, TracciatoLetto& t, ErroreFile& e)
         return false;
     }
     if (nuovo.X.empty()) {
-        e = ErroreFile{0, "The trace holds its colour but no point."};
+        e = ErroreFile{0, Motivo(743)};
         return false;
     }
     nuovo.X.push_back(0);

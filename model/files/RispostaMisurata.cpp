@@ -21,7 +21,7 @@ bool LeggiRispostaMisurata(std::string_view byte, double fMassima, double sposta
     bool oltre = false;  // reading stopped at the upper frequency
     while (l.Prossimo(rec)) {
         if (rec.f <= 0) {
-            l.Rifiuta(rec.riga, "the frequency must be above 0 Hz (it reads " + NumeroNelMotivo(rec.f) + ").");
+            l.Rifiuta(rec.riga, Motivo(722, {NumeroNelMotivo(rec.f)}));
             break;
         }
         if (rec.f >= fMassima) {
@@ -29,8 +29,7 @@ bool LeggiRispostaMisurata(std::string_view byte, double fMassima, double sposta
             break;
         }
         if (!(std::fabs(rec.valore) <= LivelloMassimoMisura)) {
-            l.Rifiuta(rec.riga, "the level " + NumeroNelMotivo(rec.valore) + " dB is out of range (more than " +
-                                    NumeroNelMotivo(LivelloMassimoMisura) + " dB).");
+            l.Rifiuta(rec.riga, Motivo(735, {NumeroNelMotivo(rec.valore), NumeroNelMotivo(LivelloMassimoMisura)}));
             break;
         }
         // f > 0: the logarithm always exists.
@@ -48,19 +47,15 @@ bool LeggiRispostaMisurata(std::string_view byte, double fMassima, double sposta
         RecordMisura dopo;
         while (l.Prossimo(dopo)) {
             if (dopo.f > 0 && dopo.f < fMassima) {
-                e = ErroreFile{0, "The frequencies must rise from line to line: the first record (line " +
-                                      std::to_string(primo.riga) + ") is at " + NumeroNelMotivo(primo.f) +
-                                      " Hz, at or above " + NumeroNelMotivo(fMassima) +
-                                      " Hz where the graph ends and reading stops, and line " +
-                                      std::to_string(dopo.riga) + " is at " + NumeroNelMotivo(dopo.f) + " Hz."};
+                e = ErroreFile{0, Motivo(736, {std::to_string(primo.riga), NumeroNelMotivo(primo.f),
+                                               NumeroNelMotivo(fMassima), std::to_string(dopo.riga),
+                                               NumeroNelMotivo(dopo.f)})};
                 return false;
             }
         }
     }
     if (nuova.X.empty()) {
-        e = ErroreFile{0, oltre ? "The file holds no record below " + NumeroNelMotivo(fMassima) +
-                                      " Hz, where the graph ends."
-                                : l.MotivoSenzaDati()};
+        e = ErroreFile{0, oltre ? Motivo(737, {NumeroNelMotivo(fMassima)}) : l.MotivoSenzaDati()};
         return false;
     }
     nuova.X.push_back(0);
@@ -94,7 +89,7 @@ bool ImportaRispostaSpl(std::string_view byte, const Curva& SplX, const Curva& S
     CalcolaSommaSpl(SplX, SplY, misura.X, misura.Y, nuova.SommaX, nuova.SommaY);
     const std::size_t punti = nuova.SommaX.size() - 1;
     if (punti == 0) {
-        e = ErroreFile{0, "The measured response lies outside the frequencies of the SPL curve."};
+        e = ErroreFile{0, Motivo(738)};
         return false;
     }
     double massimo = 0;
@@ -104,8 +99,7 @@ bool ImportaRispostaSpl(std::string_view byte, const Curva& SplX, const Curva& S
     // nearbyint sends a half to the even integer.
     const double arrotondato = std::nearbyint(massimo);
     if (!(arrotondato + 10 <= AltezzaMassimaGrafico)) {
-        e = ErroreFile{0, "The measured response and the SPL curve reach " + NumeroNelMotivo(massimo) +
-                              " dB: too high for the SPL graph."};
+        e = ErroreFile{0, Motivo(739, {NumeroNelMotivo(massimo)})};
         return false;
     }
     nuova.OffsetGraficoSpl = static_cast<int>(arrotondato) + 10;

@@ -160,7 +160,7 @@ std::string TestoProgetto(const DatiProgetto& d, const StringTable& str)
 }
 
 bool SalvaFileProgetto(const std::string& percorso, const DatiProgetto& d, const StringTable& str,
-                       std::string& errore)
+                       Motivo& errore)
 {
     return ScriviFileSicuro(percorso, TestoProgetto(d, str), errore);
 }

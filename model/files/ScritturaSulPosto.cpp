@@ -198,7 +198,7 @@ std::vector<std::string> CartelleCopieDiRiserva()
 }
 
 bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const std::string& contenuto,
-                    std::string& errore, const std::function<void(PassoSulPosto)>& passo)
+                    Motivo& errore, const std::function<void(PassoSulPosto)>& passo)
 {
     const std::size_t k = file.find_last_of('/');
     const std::string cartella = k == std::string::npos ? "." : file.substr(0, k == 0 ? 1 : k);
@@ -212,8 +212,7 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
         return false;
     }
     if (!BloccaFile(f.fd)) {
-        errore = "Another program is saving this file and had not ended after " +
-                 std::to_string(AttesaBloccoSulPostoMs / 1000) + " seconds; the file is left as it is";
+        errore = Motivo(774, {std::to_string(AttesaBloccoSulPostoMs / 1000)});
         return false;
     }
     struct stat st {};
@@ -241,9 +240,7 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
             ::unlink(etichetta.c_str());
             ::unlink(copia.c_str());
         }
-        errore = "The folder " + cartella +
-                 " may not be written, and no copy of the old file could be kept to write it in place (" +
-                 MotivoDiSistema(codice) + ")";
+        errore = Motivo(775, {cartella, MotivoDiSistema(codice)});
         return false;
     }
     if (passo)
@@ -268,14 +265,15 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
         f.fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     }
     const int codice = errno ? errno : EIO;
-    errore = MotivoDiSistema(codice);
+    Motivo sistema = MotivoDiSistema(codice);
     // The old bytes put back.
     if (f.fd >= 0 && Copia(c.fd, f.fd, st.st_size)) {
         ::unlink(etichetta.c_str());
         ::unlink(copia.c_str());
+        errore = std::move(sistema);
         return false;
     }
-    errore += "; the old file could not be put back and is kept whole in " + copia;
+    errore = Motivo(776, {std::move(sistema), copia});
     return false;
 }
 

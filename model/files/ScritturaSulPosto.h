@@ -32,6 +32,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "model/files/Motivo.h"
+
 namespace bw {
 
 // The moments of an in-place write, for a test that stops the program there.
@@ -53,7 +55,7 @@ inline constexpr std::string_view SuffissoEtichetta = ".path";
 // the old file is then as it was, or (said in `errore`) kept whole in the
 // copy named there. `passo`, when given, is told each moment of the write.
 bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const std::string& contenuto,
-                    std::string& errore, const std::function<void(PassoSulPosto)>& passo = {});
+                    Motivo& errore, const std::function<void(PassoSulPosto)>& passo = {});
 
 // The folders where ScriviSulPosto may keep its copy, in the order they are
 // tried: $XDG_CACHE_HOME, $HOME/.cache, $TMPDIR, /tmp (those that are set

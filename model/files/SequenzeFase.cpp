@@ -224,9 +224,7 @@ std::string TestoErroreSequenza(const ErroreSequenza& e, const StringTable& str)
     case MotivoSequenza::TestoTroppoGrande: motivo = str(113); break;
     case MotivoSequenza::PuntoNonValido: motivo = "\"" + e.elemento + "\"" + str(611); break;
     }
-    if (e.riga > 0)
-        return str(115) + std::to_string(e.riga) + ": " + motivo;
-    return motivo;
+    return TestoConRiga(e.riga, motivo, str);
 }
 
 Avviso AvvisoSequenzaIncollata(const ErroreSequenza& e, const StringTable& str)

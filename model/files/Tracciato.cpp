@@ -57,12 +57,12 @@ bool SalvaTracciato(Modello& m, const std::string& finestra, std::uint32_t color
     const auto percorso = m.finestre.MostraSalva(finestra, "CommonDialog1", d);
     if (!percorso)
         return false;
-    std::string errore;
+    Motivo errore;
     if (percorso->empty())
         errore = MotivoDiSistema(ENOENT);
     else if (ScriviFileSicuro(*percorso, testo, errore))
         return true;
-    m.msg.show(str(183) + errore, str(108), Icon::Critical);
+    m.msg.show(str(183) + errore.Testo(str), str(108), Icon::Critical);
     return false;
 }
 

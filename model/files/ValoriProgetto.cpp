@@ -15,20 +15,20 @@ std::string Citato(std::string_view s)
 }
 
 // Why a full number does not hold, or nothing.
-std::string MotivoNumero(const ValoreLetto& v)
+Motivo MotivoNumero(const ValoreLetto& v)
 {
     if (!NumeroPieno(v.numero))
-        return "is not a number";
+        return Motivo(754);  // is not a number
     const double x = Val(v.numero);
     if (OltreIlDouble(v.numero) || !(std::fabs(x) <= NumeroPienoMassimo))
-        return "is too large";
+        return Motivo(747);  // is too large
     if (!v.negativoAmmesso && x < 0)
-        return "cannot be negative";
+        return Motivo(745);  // cannot be negative
     return {};
 }
 
 // Why a field's text does not hold, or nothing.
-std::string MotivoCampo(const DatiProgetto& d, const ValoreLetto& v)
+Motivo MotivoCampo(const DatiProgetto& d, const ValoreLetto& v)
 {
     const std::string& testo = *v.campo;
     // The writer's text for an empty field stands for that field.
@@ -41,7 +41,7 @@ std::string MotivoCampo(const DatiProgetto& d, const ValoreLetto& v)
         if (!campo)
             return {};
         const EsitoValore esito = GiudicaValore(*campo, testo);
-        return esito == EsitoValore::Ammesso ? std::string() : MotivoValore(esito, *campo);
+        return esito == EsitoValore::Ammesso ? Motivo() : MotivoValore(esito, *campo);
     }
     return {};  // not a field's text (the wiring, the dates)
 }
@@ -78,10 +78,11 @@ bool NumeroPieno(std::string_view t)
 bool ControllaValoriProgetto(const DatiProgetto& d, const std::vector<ValoreLetto>& letti, ErroreFile& errore)
 {
     for (const ValoreLetto& v : letti) {
-        const std::string motivo = v.campo ? MotivoCampo(d, v) : MotivoNumero(v);
-        if (!motivo.empty()) {
-            errore = {v.riga, Citato(v.chiave) + " " + motivo + "; the file gives " +
-                                  Citato(v.campo ? *v.campo : v.numero)};
+        Motivo motivo = v.campo ? MotivoCampo(d, v) : MotivoNumero(v);
+        if (!motivo.Vuoto()) {
+            // "\"Rvc=\" cannot be 0, which its field refuses; the file gives \"0\""
+            errore = {v.riga,
+                      Motivo(755, {Citato(v.chiave), std::move(motivo), Citato(v.campo ? *v.campo : v.numero)})};
             return false;
         }
     }

@@ -20,6 +20,7 @@
 #include "model/files/ScritturaSulPosto.h"
 #include "platform/StringTables.h"
 #include "tests/support/Figlio.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -28,7 +29,8 @@ namespace fs = std::filesystem;
 
 std::string Leggi(const std::string& percorso)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
     return byte;
 }
@@ -53,7 +55,7 @@ TEST(CopieAllAvvio, TheStartNamesACopyKeptByASaveThatWasKilled)
             ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
             struct stat st {};
             ::stat(file.c_str(), &st);
-            std::string errore;
+            Motivo errore;
             ScriviSulPosto(file, st, "Manufacturer=the new design\r\n", errore, [](PassoSulPosto passo) {
                 if (passo == PassoSulPosto::NuoviByteScritti)
                     ::raise(SIGKILL);

@@ -15,10 +15,10 @@
 
 #include "model/files/FileMisura.h"
 #include "model/files/FileTesto.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::precedente {
 
-using bw::ErroreFile;
 using bw::MassimaRigaMisura;
 using bw::MassimoByteMisura;
 using bw::MassimoRigheMisura;
@@ -26,6 +26,12 @@ using bw::MotivoTestoNonLetto;
 using bw::NumeriRiga;
 using bw::RecordMisura;
 using bw::TipoRiga;
+
+// Its refusals as it gave them: the line and the reason in English words.
+struct ErroreFile {
+    int riga = 0;
+    std::string motivo;
+};
 
 namespace testo {
 
@@ -408,7 +414,7 @@ inline LettoreMisura::LettoreMisura(std::string_view byte, bool primaRigaIntesta
         return;
     }
     // UTF-16 text said as such.
-    if (std::string motivo = MotivoTestoNonLetto(byte); !motivo.empty()) {
+    if (std::string motivo = test::InInglese(MotivoTestoNonLetto(byte)); !motivo.empty()) {
         motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
         Rifiuta(0, motivo + ".");
         return;

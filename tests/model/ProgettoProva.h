@@ -1,6 +1,6 @@
 #pragma once
-// What the project-file tests share: the program's own string tables, the
-// fixture files, and the project that the hand-written fixture
+// What the project-file tests share: the program's own string tables
+// (MotiviProva.h), the fixture files, and the project that the hand-written fixture
 // reflex_trapezio.pro holds.
 
 #include <gtest/gtest.h>
@@ -10,37 +10,17 @@
 #include "model/files/DatiProgetto.h"
 #include "model/files/FileTesto.h"
 #include "model/state/Messaggi.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 
 inline std::string Fixture(const std::string& cartella, const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     const std::string percorso = std::string(BW_SOURCE_DIR) + "/tests/fixtures/" + cartella + "/" + nome;
     EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
     return byte;
-}
-
-inline StringTable Tabella(const char* lingua)
-{
-    std::string byte, errore;
-    const std::string percorso = std::string(BW_SOURCE_DIR) + "/resources/strings/" + lingua + ".txt";
-    EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
-    StringTable t;
-    t.parse(byte);
-    return t;
-}
-
-inline const StringTable& Inglese()
-{
-    static const StringTable t = Tabella("en");
-    return t;
-}
-
-inline const StringTable& Italiano()
-{
-    static const StringTable t = Tabella("it");
-    return t;
 }
 
 // A vented trapezoidal box with two ports of rectangular section, two

@@ -24,6 +24,7 @@
 
 #include "platform/Services.h"
 #include "tests/support/Guardia.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -229,7 +230,7 @@ TEST(IniRegistry, TwoProgramsChangingTheFileKeepBothChanges)
     // While the other program holds the lock, this one has not written.
     EXPECT_EQ(questo.wait_for(std::chrono::milliseconds(700)), std::future_status::timeout)
         << "the change did not wait for the other program's";
-    std::string errore;
+    Motivo errore;
     ASSERT_TRUE(ScriviFileSicuro(c.file.string(), letto + "Altro\\Default=another program\n", errore)) << errore;
     altro.reset();
     questo.get();

@@ -45,9 +45,10 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
     ASSERT_GT(en.all().size(), 300u);
     EXPECT_EQ(ids(en), ids(it));
     // 101 to 510 the program's texts; from 601 those of the desktop layer
-    // it runs on (the help viewer's messages).
+    // it runs on (the help viewer's messages); from 700 the reasons a file,
+    // a value or a save is refused for.
     for (const auto& [id, text] : en.all()) {
-        EXPECT_TRUE((id >= 101 && id <= 510) || (id >= 601 && id <= 699)) << id;
+        EXPECT_TRUE((id >= 101 && id <= 510) || (id >= 601 && id <= 799)) << id;
         EXPECT_FALSE(text.empty()) << id;
     }
     EXPECT_EQ(en(404), "&Exit");
@@ -78,13 +79,14 @@ TEST(StringTable, ItalianTextsOfTheDimensionsPageAndPrintCommand)
     }
 }
 
-// Every text the program looks up (written str(N) in the sources) exists in
-// both tables.
+// Every text the program looks up (written str(N) in the sources, or
+// Motivo(N ...) for a reason) exists in both tables.
 TEST(StringTable, EveryIdTheProgramUsesExists)
 {
     const StringTable en = CaricaTabella(Lingua::Inglese);
     const StringTable it = CaricaTabella(Lingua::Italiano);
-    const QRegularExpression lookup(QStringLiteral("\\bstr\\(\\s*(\\d+)\\s*\\)"));
+    const QRegularExpression lookup(
+        QStringLiteral("\\bstr\\(\\s*(\\d+)\\s*\\)|\\bMotivo(?:::Voce)?\\(\\s*(\\d+)\\b"));
     int found = 0;
     for (const char* folder : {"model", "sheet", "app", "graphs", "tools", "printing", "platform"}) {
         QDirIterator files(QStringLiteral(BW_SOURCE_DIR "/") + QLatin1String(folder),
@@ -95,7 +97,8 @@ TEST(StringTable, EveryIdTheProgramUsesExists)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(f.readAll());
             for (auto m = lookup.globalMatch(text); m.hasNext();) {
-                const int id = m.next().captured(1).toInt();
+                const QRegularExpressionMatch trovato = m.next();
+                const int id = (trovato.hasCaptured(1) ? trovato.captured(1) : trovato.captured(2)).toInt();
                 ++found;
                 EXPECT_TRUE(en.has(id)) << f.fileName().toStdString() << ": English lacks " << id;
                 EXPECT_TRUE(it.has(id)) << f.fileName().toStdString() << ": Italian lacks " << id;

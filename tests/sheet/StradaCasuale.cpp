@@ -575,7 +575,7 @@ void StradaCasuale::SalvaEApri()
     // field comes back as the text the file has for it.
     DatiProgetto d;
     ErroreFile errore;
-    ASSERT_TRUE(LeggiProgetto(byte, a_.p.str, d, errore)) << errore.Testo();
+    ASSERT_TRUE(LeggiProgetto(byte, a_.p.str, d, errore)) << errore.Testo(a_.p.str);
     for (const CampoProgetto& c : CampiDelFoglio()) {
         if (!CampoNelFile(d, c))
             continue;

@@ -10,6 +10,7 @@
 #include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
@@ -333,7 +334,8 @@ struct PorteSuFile : Porte {
     }
     std::string leggi(const std::string& file)
     {
-        std::string byte, errore;
+        std::string byte;
+        Motivo errore;
         EXPECT_TRUE(LeggiFileIntero(file, 1u << 20, byte, errore)) << errore;
         return byte;
     }

@@ -19,6 +19,7 @@
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
 #include "tests/support/Guardia.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
@@ -27,7 +28,8 @@ const char* const Domanda = "The project has been modified\n\nDo you want to sav
 
 std::string Leggi(const std::string& percorso)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
     return byte;
 }

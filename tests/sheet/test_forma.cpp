@@ -11,6 +11,7 @@
 #include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
@@ -337,7 +338,8 @@ TEST(FormaVentilata, ARearWidthAHairNarrowerThanTheFrontIsTheUsualTilt)
     a.fx.dialoghi.expectSave(file);
     EXPECT_EQ(f.mnusalva_Click(), EsitoSalva::Riuscito);
     a.fx.dialoghi.verify();
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     ASSERT_TRUE(LeggiFileIntero(file, 1u << 20, byte, errore)) << errore;
     EXPECT_NE(byte.find("\r\nTiltDegrees=15\r\n"), std::string::npos);
     EXPECT_NE(byte.find("\r\nLd=" + Cm(t.LD) + "\r\n"), std::string::npos);

@@ -303,8 +303,8 @@ TEST(ImportaItaliano, TheDialogAndTheFramesSpeakItalian)
     a.foglio().mnuannulla_Click();
 
     a.s.ZmaxImpedenza = 0;
-    a.fx.msg.expect("Il file non può essere aperto. Line 55: the file ends before this line; a transducer data "
-                    "file has 55 lines",
+    a.fx.msg.expect("Il file non può essere aperto. Riga 55: il file finisce prima di questa riga; un file dati "
+                    "del trasduttore ha 55 righe",
                     "Errore", Icon::Critical);
     a.fx.dialoghi.expectOpen(FileDiProva("righe_54.wdr"));
     a.foglio().mnuimportadati_Click();

@@ -50,9 +50,9 @@ struct LimitiCampi_ : Foglio_ {
     }
     DatiProgetto Riapri(const std::string& file)
     {
-        std::string motivo;
+        ErroreFile errore;
         DatiProgetto d;
-        EXPECT_TRUE(ApriFileProgetto(file, a.p.str, d, motivo)) << motivo.substr(0, 300);
+        EXPECT_TRUE(ApriFileProgetto(file, a.p.str, d, errore)) << errore.Testo(a.p.str).substr(0, 300);
         return d;
     }
 };

@@ -10,13 +10,15 @@
 #include "model/files/FileTesto.h"
 #include "model/state/Numeri.h"
 #include "tests/sheet/Progetta.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
 
 std::string Leggi(const std::string& percorso)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
     return byte;
 }

@@ -20,6 +20,7 @@
 #include "platform/Colours.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
@@ -83,7 +84,8 @@ struct Riaperto {
     }
     std::string leggi(const std::string& file)
     {
-        std::string byte, errore;
+        std::string byte;
+        Motivo errore;
         EXPECT_TRUE(LeggiFileIntero(file, 1u << 24, byte, errore)) << file << ": " << errore;
         return byte;
     }

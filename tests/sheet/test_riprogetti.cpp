@@ -23,6 +23,7 @@
 #include "tests/sheet/Progetta.h"
 #include "tests/support/RisposteCassa.h"
 #include "tools/FrmAlfa.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
@@ -256,7 +257,8 @@ TEST(Riprogetti, CountsTypedButNotAppliedAreNeitherShownNorSaved)
     b.a.fx.dialoghi.expectSave(file);
     ASSERT_EQ(b.f().mnusalva_Click(), EsitoSalva::Riuscito);
     b.a.fx.dialoghi.verify();
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     ASSERT_TRUE(LeggiFileIntero(file, 1u << 20, byte, errore)) << errore;
     for (const char* riga : {"\r\nDriversNum=1\r\n", "\r\nVentNum=1\r\n", "\r\nQl=7\r\n"})
         EXPECT_NE(byte.find(riga), std::string::npos) << riga;

@@ -16,13 +16,15 @@
 #include "model/files/ScritturaSulPosto.h"
 #include "tests/sheet/Progetta.h"
 #include "tests/support/Figlio.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw::test {
 namespace {
 
 std::string Leggi(const std::string& percorso)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(percorso, 1u << 24, byte, errore)) << percorso << ": " << errore;
     return byte;
 }
@@ -85,7 +87,7 @@ TEST(SalvataggioInterrotto, TheNextOpenNamesTheKeptCopyOfTheOldDesign)
             ::getrlimit(RLIMIT_FSIZE, &r);
             r.rlim_cur = limite;
             ::setrlimit(RLIMIT_FSIZE, &r);
-            std::string errore;
+            Motivo errore;
             ScriviSulPosto(file, st, nuovo, errore);
         },
         false);

@@ -22,6 +22,7 @@
 #include "model/files/FileTesto.h"
 #include "model/files/ScritturaSulPosto.h"
 #include "tests/support/Figlio.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -228,7 +229,7 @@ TEST(CopieConservate, ASaveKilledBeforeTheCutLeavesItsCopyNamedAndKept)
         Figlio f(
             [&](const Canale& canale) {
                 const struct stat st = c.Prepara();
-                std::string errore;
+                Motivo errore;
                 ScriviSulPosto(c.file.string(), st, nuovo, errore, [&](PassoSulPosto passo) {
                     if (passo == PassoSulPosto::CopiaConservata) {
                         // On the disk before the project is touched.
@@ -242,7 +243,7 @@ TEST(CopieConservate, ASaveKilledBeforeTheCutLeavesItsCopyNamedAndKept)
                     if (passo == PassoSulPosto::NuoviByteScritti)
                         ::raise(SIGKILL);
                 });
-                canale.Dici("the save ended: " + errore);
+                canale.Dici("the save ended: " + test::InInglese(errore));
             },
             true);
         ASSERT_TRUE(f.Avviato());
@@ -276,9 +277,9 @@ TEST(CopieConservate, ASaveStoppedByTheFileSizeLimitLeavesItsCopyNamedAndKept)
             ::getrlimit(RLIMIT_FSIZE, &limite);
             limite.rlim_cur = 32768;
             ::setrlimit(RLIMIT_FSIZE, &limite);
-            std::string errore;
+            Motivo errore;
             const bool salvato = ScriviFileSicuro(c.file.string(), nuovo, errore);
-            canale.Dici("the save ended: " + std::to_string(salvato) + " " + errore);
+            canale.Dici("the save ended: " + std::to_string(salvato) + " " + test::InInglese(errore));
         },
         true);
     ASSERT_TRUE(f.Avviato());
@@ -303,14 +304,14 @@ TEST(CopieConservate, TwoSavesOfOneFileInPlaceTakeTurns)
     Figlio a(
         [&](const Canale& canale) {
             const struct stat st = c.Prepara();
-            std::string errore;
+            Motivo errore;
             const bool salvato = ScriviSulPosto(c.file.string(), st, primo, errore, [&](PassoSulPosto passo) {
                 if (passo == PassoSulPosto::NuoviByteScritti) {
                     canale.Dici("written");
                     canale.Attendi();
                 }
             });
-            canale.Dici(salvato ? "saved" : "not saved: " + errore);
+            canale.Dici(salvato ? "saved" : "not saved: " + test::InInglese(errore));
         },
         true);
     ASSERT_TRUE(a.Avviato());
@@ -321,9 +322,9 @@ TEST(CopieConservate, TwoSavesOfOneFileInPlaceTakeTurns)
         [&](const Canale& canale) {
             c.Prepara();
             canale.Dici("saving");
-            std::string errore;
+            Motivo errore;
             const bool salvato = ScriviFileSicuro(c.file.string(), secondo, errore);
-            canale.Dici(salvato ? "saved" : "not saved: " + errore);
+            canale.Dici(salvato ? "saved" : "not saved: " + test::InInglese(errore));
         },
         true);
     ASSERT_TRUE(b.Avviato());

@@ -18,7 +18,7 @@ DatiTrasduttore Leggi(const std::string& byte)
 {
     DatiTrasduttore d;
     ErroreFile e;
-    EXPECT_TRUE(LeggiDatiTrasduttore(byte, d, e)) << e.Testo();
+    EXPECT_TRUE(LeggiDatiTrasduttore(byte, d, e)) << e.Testo(test::Inglese());
     return d;
 }
 
@@ -125,7 +125,7 @@ TEST(DatiTrasduttore, EveryLineFillsItsBoxFromItsPositionWithItsConversion)
     DatiTrasduttore d2;
     ErroreFile e;
     EXPECT_FALSE(LeggiDatiTrasduttore(FileNumerato('k', 1), d2, e));
-    EXPECT_EQ(e.Testo(), "Line 10: a number was expected for the nominal impedance (ohm), the file has \"k10,5\"");
+    EXPECT_EQ(e.Testo(test::Inglese()), "Line 10: a number was expected for the nominal impedance (ohm), the file has \"k10,5\"");
 }
 
 TEST(DatiTrasduttore, TheGoodFixturesFillTheSheetsUnits)
@@ -230,7 +230,7 @@ TEST(DatiTrasduttore, BadFilesGiveTheirLineAndReasonAndFillNothing)
         d.valori.push_back({1, "untouched", "x"});
         ErroreFile e;
         EXPECT_FALSE(LeggiDatiTrasduttore(c.byte, d, e)) << c.nome;
-        EXPECT_EQ(e.Testo(), c.errore) << c.nome;
+        EXPECT_EQ(e.Testo(test::Inglese()), c.errore) << c.nome;
         ASSERT_EQ(d.valori.size(), 1u) << c.nome;
         EXPECT_EQ(d.valori[0].casella, "untouched");
     }
@@ -280,10 +280,10 @@ TEST(DatiTrasduttore, EveryBoxGetsOnlyWhatItTakes)
             ErroreFile e;
             const bool letto = LeggiDatiTrasduttore(f, d, e);
             EXPECT_EQ(letto, std::string(prende.at(r.casella)).find(v.lettera) != std::string::npos)
-                << r.casella << " <- " << v.testo.substr(0, 20) << ": " << e.Testo();
+                << r.casella << " <- " << v.testo.substr(0, 20) << ": " << e.Testo(test::Inglese());
             if (!letto) {
                 ++rifiutati;
-                EXPECT_EQ(e.riga, r.riga) << r.casella << ": " << e.Testo();
+                EXPECT_EQ(e.riga, r.riga) << r.casella << ": " << e.Testo(test::Inglese());
             }
         }
     }
@@ -312,7 +312,7 @@ TEST(DatiTrasduttore, EveryBoxGetsOnlyWhatItTakes)
         d.valori.push_back({1, "untouched", "x"});
         ErroreFile e;
         EXPECT_FALSE(LeggiDatiTrasduttore(f, d, e)) << c.a;
-        EXPECT_EQ(e.Testo(), c.errore);
+        EXPECT_EQ(e.Testo(test::Inglese()), c.errore);
         EXPECT_EQ(d.valori.size(), 1u);
     }
     // A value followed by a long stretch of junk after a blank: the box
@@ -328,7 +328,7 @@ TEST(DatiTrasduttore, EveryBoxGetsOnlyWhatItTakes)
     ErroreFile e;
     EXPECT_FALSE(LeggiDatiTrasduttore(f, rifiutato, e));
     EXPECT_EQ(e.riga, 2);
-    EXPECT_EQ(e.motivo.rfind("the brand is longer than the 32767 characters its field holds", 0), 0u) << e.Testo();
+    EXPECT_EQ(test::InInglese(e.motivo).rfind("the brand is longer than the 32767 characters its field holds", 0), 0u) << e.Testo(test::Inglese());
     // Its line is measured in the file's own bytes: 32767 accents of a
     // Windows-1252 file fill the box whole (65534 bytes once in UTF-8).
     f = completo;
@@ -385,7 +385,7 @@ TEST(DatiTrasduttore, ASeededMutationRunCrashesNothingAndFillsOnlyNumbers)
         if (!LeggiDatiTrasduttore(s, d, e)) {
             ++rifiutati;
             ASSERT_TRUE(d.valori.empty());
-            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_FALSE(e.motivo.Vuoto());
             ASSERT_LE(e.riga, static_cast<int>(RigheDelTesto(s).size()) + 1);
             return;
         }

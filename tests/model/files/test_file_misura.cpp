@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/files/FileMisura.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -47,7 +48,7 @@ TEST(LeggiRiga, SplitsALineIntoItsFirstTwoNumbers)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
         NumeriRiga n;
-        std::string motivo;
+        Motivo motivo;
         ASSERT_EQ(LeggiRiga(c.riga, n, motivo), TipoRiga::Dati) << motivo;
         EXPECT_EQ(n.quanti, c.quanti);
         EXPECT_DOUBLE_EQ(n.numero[0], c.a);
@@ -63,7 +64,7 @@ TEST(LeggiRiga, LinesThatDoNotStartWithANumberAreNotData)
                              "\"Freq\",\"Z\"", "'20 8", "Freq(Hz) Z(ohm)", "-x 8", ".x", "+ 20 8",
                              "e5 8", ",20 8", "- 20"}) {
         NumeriRiga n;
-        std::string motivo;
+        Motivo motivo;
         EXPECT_EQ(LeggiRiga(riga, n, motivo), TipoRiga::Commento) << "'" << riga << "'";
     }
 }
@@ -86,13 +87,13 @@ TEST(LeggiRiga, ADataLineWithAnItemThatIsNoUsableNumberIsAnError)
     };
     for (const Caso& c : casi) {
         NumeriRiga n;
-        std::string motivo;
+        Motivo motivo;
         EXPECT_EQ(LeggiRiga(c.riga, n, motivo), TipoRiga::Errore) << c.riga;
-        EXPECT_EQ(motivo, c.motivo) << c.riga;
+        EXPECT_EQ(test::InInglese(motivo), c.motivo) << c.riga;
     }
     // A huge mantissa with a small exponent is an ordinary number.
     NumeriRiga n;
-    std::string motivo;
+    Motivo motivo;
     ASSERT_EQ(LeggiRiga("20 " + std::string(400, '1') + "e-390", n, motivo), TipoRiga::Dati) << motivo;
     EXPECT_NEAR(n.numero[1], 1.111111111111111e9, 1e-5);
 }
@@ -114,7 +115,7 @@ std::string Leggi(const std::string& byte, bool intestazione)
     while (l.Prossimo(r))
         s += std::to_string(r.riga) + ":" + Esatto(r.f) + "/" + Esatto(r.valore) + " ";
     if (l.Fallito())
-        s += "[" + l.Errore().Testo() + "]";
+        s += "[" + l.Errore().Testo(test::Inglese()) + "]";
     return s;
 }
 
@@ -159,7 +160,7 @@ TEST(LettoreMisura, RefusesAFileAboveItsSizeLimitWithoutReadingIt)
     RecordMisura r;
     EXPECT_FALSE(l.Prossimo(r));
     ASSERT_TRUE(l.Fallito());
-    EXPECT_EQ(l.Errore().Testo(), "The file is larger than 16777216 bytes.");
+    EXPECT_EQ(l.Errore().Testo(test::Inglese()), "The file is larger than 16777216 bytes.");
 }
 
 TEST(LettoreMisura, RefusesAFileOfTooManyLinesBeforeSplittingIt)
@@ -180,7 +181,7 @@ TEST(LettoreMisura, RefusesAFileOfTooManyLinesBeforeSplittingIt)
         RecordMisura r;
         EXPECT_FALSE(l.Prossimo(r));
         ASSERT_TRUE(l.Fallito());
-        EXPECT_EQ(l.Errore().Testo(), "The file has more than 1000000 lines.");
+        EXPECT_EQ(l.Errore().Testo(test::Inglese()), "The file has more than 1000000 lines.");
     }
 }
 
@@ -204,7 +205,7 @@ TEST(LettoreMisura, SaysWhyAFileGaveNoData)
         RecordMisura r;
         EXPECT_FALSE(l.Prossimo(r));
         EXPECT_FALSE(l.Fallito());
-        EXPECT_EQ(l.MotivoSenzaDati(), c.motivo);
+        EXPECT_EQ(test::InInglese(l.MotivoSenzaDati()), c.motivo);
     }
 }
 

@@ -18,9 +18,15 @@
 #include "model/files/FileTesto.h"
 #include "tests/model/LettoreMisuraPrecedente.h"
 #include "tests/model/Mutazioni.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
+
+// A reason as both readers say it: the older one in its own English words,
+// the new one's from the English table.
+std::string Parole(const std::string& motivo) { return motivo; }
+std::string Parole(const Motivo& motivo) { return test::InInglese(motivo); }
 
 // Everything a reader tells of a file, read to its end record by record,
 // then (when it gave none) the reason for that.
@@ -37,9 +43,9 @@ std::string Lettura(std::string_view byte, bool intestazione)
         ++record;
     }
     if (l.Fallito())
-        out << "refused at " << l.Errore().riga << ": " << l.Errore().motivo;
+        out << "refused at " << l.Errore().riga << ": " << Parole(l.Errore().motivo);
     else if (record == 0)
-        out << "no data: " << l.MotivoSenzaDati();
+        out << "no data: " << Parole(l.MotivoSenzaDati());
     else
         out << "lines " << l.Righe();
     return out.str();
@@ -56,7 +62,7 @@ std::string RigheDati(std::string_view byte)
     while (l.ProssimaRigaDati(t, n))
         out += std::to_string(n) + ":" + std::string(t) + "|";
     if (l.Fallito())
-        out += "refused at " + std::to_string(l.Errore().riga) + ": " + l.Errore().motivo;
+        out += "refused at " + std::to_string(l.Errore().riga) + ": " + Parole(l.Errore().motivo);
     return out;
 }
 

@@ -25,6 +25,7 @@
 #include "model/files/Impedenza.h"
 #include "model/state/Messaggi.h"
 #include "tests/support/Guardia.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -139,9 +140,9 @@ TEST(FileSuDisco, ASaveRefusesAReadOnlyFileAndKeepsIt)
     const fs::path file = c.p / "w300.pro";
     Scrivi(file, "the builder's file\r\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    std::string errore;
+    Motivo errore;
     EXPECT_FALSE(ScriviFileSicuro(file.string(), "new\r\n", errore));
-    EXPECT_EQ(errore, "Permission denied");
+    EXPECT_EQ(test::InInglese(errore), "Permission denied");
     EXPECT_EQ(Leggi(file), "the builder's file\r\n");
     EXPECT_EQ(Contenuto(c.p), std::vector<std::string>{"w300.pro"});
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
@@ -158,24 +159,25 @@ TEST(FileSuDisco, ASaveRefusesAReadOnlyFileAndKeepsIt)
                                 fs::perms::others_read);
     const bool altroUtente = ::geteuid() == 0;
     const Esito e = ComeUtenteComune([&]() -> std::string {
-        std::string f, errore;
+        std::string f;
+        Motivo errore;
         const fs::path mio = u.p / "mio.pro";
         Scrivi(mio, "mine\r\n");
         ::chmod(mio.c_str(), 0444);
-        if (ScriviFileSicuro(mio.string(), "new\r\n", errore) || errore != "Permission denied")
-            f += "a read-only file of one's own was replaced (" + errore + ")\n";
+        if (ScriviFileSicuro(mio.string(), "new\r\n", errore) || test::InInglese(errore) != "Permission denied")
+            f += "a read-only file of one's own was replaced (" + test::InInglese(errore) + ")\n";
         if (Leggi(mio) != "mine\r\n")
             f += "the read-only file changed\n";
         if (altroUtente) {
-            if (ScriviFileSicuro(altrui.string(), "new\r\n", errore) || errore != "Permission denied")
-                f += "another user's file was replaced (" + errore + ")\n";
+            if (ScriviFileSicuro(altrui.string(), "new\r\n", errore) || test::InInglese(errore) != "Permission denied")
+                f += "another user's file was replaced (" + test::InInglese(errore) + ")\n";
             if (Leggi(altrui) != "root's file\r\n")
                 f += "another user's file changed\n";
         }
         const fs::path scrivibile = u.p / "scrivibile.pro";
         Scrivi(scrivibile, "old\r\n");
         if (!ScriviFileSicuro(scrivibile.string(), "new\r\n", errore) || Leggi(scrivibile) != "new\r\n")
-            f += "a file of one's own was not saved (" + errore + ")\n";
+            f += "a file of one's own was not saved (" + test::InInglese(errore) + ")\n";
         return f;
     });
     if (!e.eseguito)
@@ -212,7 +214,7 @@ TEST(FileSuDisco, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
         SCOPED_TRACE(k.nome);
         fs::create_symlink(k.bersaglio, k.collegamento);
         const std::string testo = "save " + std::to_string(++n) + "\r\n";
-        std::string errore;
+        Motivo errore;
         ASSERT_TRUE(ScriviFileSicuro(k.collegamento.string(), testo, errore)) << errore;
         EXPECT_TRUE(fs::is_symlink(k.collegamento));
         EXPECT_EQ(fs::read_symlink(k.collegamento), k.bersaglio);
@@ -238,9 +240,9 @@ TEST(FileSuDisco, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
     fs::permissions(u.p / "chiusa", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
     const Esito e = ComeUtenteComune([&]() -> std::string {
-        std::string errore;
+        Motivo errore;
         if (!ScriviFileSicuro((u.p / "chiusa" / "p.pro").string(), "new\r\n", errore))
-            return "the save through the link failed: " + errore;
+            return "the save through the link failed: " + test::InInglese(errore);
         return Leggi(u.p / "mia" / "p.pro") == "new\r\n" ? "" : "the real file was not written";
     });
     if (!e.eseguito)
@@ -256,7 +258,7 @@ TEST(FileSuDisco, LongNamesAndStaleTemporariesDoNotStopASave)
     for (std::size_t lunghezza : {250u, 253u, 255u}) {
         const fs::path file = c.p / (std::string(lunghezza - 4, 'w') + ".pro");
         Scrivi(file, "old\r\n");
-        std::string errore;
+        Motivo errore;
         EXPECT_TRUE(ScriviFileSicuro(file.string(), "new\r\n", errore)) << lunghezza << ": " << errore;
         EXPECT_EQ(Leggi(file), "new\r\n") << lunghezza;
     }
@@ -271,7 +273,7 @@ TEST(FileSuDisco, LongNamesAndStaleTemporariesDoNotStopASave)
     }
     const std::vector<std::string> prima = Contenuto(d.p);
     for (int volta = 0; volta < 3; ++volta) {
-        std::string errore;
+        Motivo errore;
         ASSERT_TRUE(ScriviFileSicuro(file.string(), "save " + std::to_string(volta), errore)) << errore;
     }
     EXPECT_EQ(Leggi(file), "save 2");
@@ -283,7 +285,7 @@ TEST(FileSuDisco, ANewFileHasTheUsualPermissionsAReplacedOneKeepsItsOwn)
 {
     Cartella c("permessi");
     const mode_t prima = ::umask(027);
-    std::string errore;
+    Motivo errore;
     ASSERT_TRUE(ScriviFileSicuro((c.p / "nuovo.trc").string(), "x", errore)) << errore;
     ::umask(prima);
     EXPECT_EQ(fs::status(c.p / "nuovo.trc").permissions() & fs::perms::all,
@@ -323,25 +325,30 @@ TEST(FileSuDisco, AFolderTheUserMayNotWriteStillSavesTheFilesInIt)
 
     const Esito e = ComeUtenteComune([&]() -> std::string {
         ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-        std::string f, errore;
+        std::string f;
+        Motivo errore;
         struct Caso {
             const char* nome;
             std::string testo;
         };
         // Longer, shorter and from nothing: each saved whole and nothing more.
         for (const Caso& k : {Caso{"w300.pro", nuovo}, Caso{"corto.pro", "short\r\n"}, Caso{"vuoto.trc", nuovo}}) {
-            errore.clear();
+            errore = {};
             if (!ScriviFileSicuro((chiusa / k.nome).string(), k.testo, errore))
-                f += std::string(k.nome) + " was not saved: " + errore + "\n";
+                f += std::string(k.nome) + " was not saved: " + test::InInglese(errore) + "\n";
             if (Leggi(chiusa / k.nome) != k.testo)
                 f += std::string(k.nome) + " does not hold what was saved\n";
         }
         // A new file: refused, with the folder named.
-        errore.clear();
+        errore = {};
         if (ScriviFileSicuro((chiusa / "nuovo.pro").string(), nuovo, errore))
             f += "a new file was reported saved in the closed folder\n";
-        if (errore != "A new file cannot be made in the folder " + chiusa.string() + " (Permission denied)")
-            f += "the reason for a new file: " + errore + "\n";
+        if (test::InInglese(errore) != "A new file cannot be made in the folder " + chiusa.string() + " (Permission denied)")
+            f += "the reason for a new file: " + test::InInglese(errore) + "\n";
+        // In Italian, the system's reason within it too.
+        if (errore.Testo(test::Italiano()) !=
+            "Impossibile creare un nuovo file nella cartella " + chiusa.string() + " (Permesso negato)")
+            f += "the reason for a new file in Italian: " + errore.Testo(test::Italiano()) + "\n";
         // A write that fails midway: the process may write files of 8 KB
         // at most, so the copy is taken but the new text stops short.
         ::signal(SIGXFSZ, SIG_IGN);
@@ -350,13 +357,13 @@ TEST(FileSuDisco, AFolderTheUserMayNotWriteStillSavesTheFilesInIt)
         rlimit stretto = limite;
         stretto.rlim_cur = 8192;
         ::setrlimit(RLIMIT_FSIZE, &stretto);
-        errore.clear();
+        errore = {};
         const bool salvato = ScriviFileSicuro((chiusa / "pieno.trc").string(), lungo, errore);
         ::setrlimit(RLIMIT_FSIZE, &limite);
         if (salvato)
             f += "a write beyond the file limit was reported saved\n";
-        if (errore != "File too large")
-            f += "the reason for the failed write: " + errore + "\n";
+        if (test::InInglese(errore) != "File too large" || errore.Testo(test::Italiano()) != "Il file è troppo grande")
+            f += "the reason for the failed write: " + test::InInglese(errore) + "\n";
         if (Leggi(chiusa / "pieno.trc") != vecchio)
             f += "the failed write did not put the old file back\n";
         return f;
@@ -394,28 +401,32 @@ TEST(FileSuDisco, OnlyRegularFilesAreReadAndOthersAreRefusedAtOnce)
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         // The file layer and each reader that opens a file by its path.
-        std::string byte = "untouched", motivo;
+        std::string byte = "untouched";
+        Motivo motivo;
         EXPECT_FALSE(test::LiberatoDallaGuardia(fifo.string(), [&] {
             EXPECT_FALSE(LeggiFileIntero(k.percorso.string(), 1000, byte, motivo));
         }));
-        EXPECT_EQ(motivo, k.motivo);
+        EXPECT_EQ(test::InInglese(motivo), k.motivo);
         EXPECT_EQ(byte, "untouched");
+        ErroreFile e;
         DatiProgetto progetto;
         EXPECT_FALSE(test::LiberatoDallaGuardia(fifo.string(), [&] {
-            EXPECT_FALSE(ApriFileProgetto(k.percorso.string(), str, progetto, motivo));
+            EXPECT_FALSE(ApriFileProgetto(k.percorso.string(), str, progetto, e));
         }));
-        EXPECT_EQ(motivo, k.motivo);
+        EXPECT_EQ(test::InInglese(e), k.motivo);
+        e = {7, {}};
         DatiTrasduttore dati;
         EXPECT_FALSE(test::LiberatoDallaGuardia(fifo.string(), [&] {
-            EXPECT_FALSE(ApriFileDatiTrasduttore(k.percorso.string(), dati, motivo));
+            EXPECT_FALSE(ApriFileDatiTrasduttore(k.percorso.string(), dati, e));
         }));
-        EXPECT_EQ(motivo, k.motivo);
+        EXPECT_EQ(test::InInglese(e), k.motivo);
+        e = {7, {}};
         MisuraImpedenza misura;
         int altezza = 0;
         EXPECT_FALSE(test::LiberatoDallaGuardia(fifo.string(), [&] {
-            EXPECT_FALSE(ApriImpedenzaStrumenti(k.percorso.string(), misura, altezza, motivo));
+            EXPECT_FALSE(ApriImpedenzaStrumenti(k.percorso.string(), misura, altezza, e));
         }));
-        EXPECT_EQ(motivo, k.motivo);
+        EXPECT_EQ(test::InInglese(e), k.motivo);
     }
 }
 
@@ -426,11 +437,12 @@ TEST(FileSuDisco, ASizeBeyondTheLimitIsRefusedBeforeReading)
     const fs::path file = c.p / "enorme.ovl";
     Scrivi(file, "");
     fs::resize_file(file, 1ull << 34);
-    std::string byte = "untouched", motivo;
+    std::string byte = "untouched";
+    Motivo motivo;
     const auto inizio = std::chrono::steady_clock::now();
     EXPECT_FALSE(LeggiFileIntero(file.string(), 1000, byte, motivo));
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
-    EXPECT_EQ(motivo, "the file is larger than 1000 bytes");
+    EXPECT_EQ(test::InInglese(motivo), "the file is larger than 1000 bytes");
     EXPECT_EQ(byte, "untouched");
 }
 

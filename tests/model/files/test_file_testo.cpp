@@ -12,6 +12,7 @@
 #include "model/files/RispostaMisurata.h"
 #include "tests/model/BancoCassa.h"
 #include "tests/model/Mutazioni.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -93,17 +94,18 @@ TEST(FileTesto, ReadsAWholeFileWithinItsLimit)
     {
         std::ofstream(percorso, std::ios::binary) << std::string(100, 'x');
     }
-    std::string byte = "old", errore;
+    std::string byte = "old";
+    Motivo errore;
     ASSERT_TRUE(LeggiFileIntero(percorso, 100, byte, errore));
     EXPECT_EQ(byte, std::string(100, 'x'));
 
     byte = "old";
     EXPECT_FALSE(LeggiFileIntero(percorso, 99, byte, errore));
     EXPECT_EQ(byte, "old");
-    EXPECT_NE(errore.find("larger"), std::string::npos);
+    EXPECT_NE(test::InInglese(errore).find("larger"), std::string::npos);
 
     EXPECT_FALSE(LeggiFileIntero((dir / "missing").string(), 100, byte, errore));
-    EXPECT_FALSE(errore.empty());
+    EXPECT_FALSE(errore.Vuoto());
     EXPECT_FALSE(LeggiFileIntero(dir.string(), 100, byte, errore));
     EXPECT_EQ(byte, "old");
     fs::remove_all(dir);
@@ -135,7 +137,8 @@ std::string InUTF(std::string_view byte, int larghezza, bool bigEndian, bool mar
 
 std::string FileDiProva(const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(BW_SOURCE_DIR "/tests/fixtures/" + nome, 1u << 24, byte, errore)) << nome;
     return byte;
 }
@@ -148,7 +151,7 @@ TEST(FileTesto, UTF16TextIsSaidAsSuchByEveryReader)
         const char* file;  // a good file of its kind
         std::function<std::string(const std::string&)> leggi;  // the reason, or "" when read
     };
-    auto testo = [](bool letto, const ErroreFile& e) { return letto ? std::string() : e.Testo(); };
+    auto testo = [](bool letto, const ErroreFile& e) { return letto ? std::string() : e.Testo(test::Inglese()); };
     const Lettore lettori[] = {
         {"project", "progetto/reflex_trapezio.pro",
          [&](const std::string& b) { DatiProgetto d; ErroreFile e; return testo(LeggiProgetto(b, str, d, e), e); }},
@@ -192,12 +195,12 @@ TEST(FileTesto, UTF16TextIsSaidAsSuchByEveryReader)
         }
     }
     // Bytes that only look so: no reason of these.
-    EXPECT_EQ(MotivoTestoNonLetto("\xFF\xFE" "Freq 100\r\n"), "");  // Windows-1252 "ÿþ", no zero byte
+    EXPECT_TRUE(MotivoTestoNonLetto("\xFF\xFE" "Freq 100\r\n").Vuoto());  // Windows-1252 "ÿþ", no zero byte
     static const char png[] = "\x89PNG\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\n";
-    EXPECT_EQ(MotivoTestoNonLetto(std::string(png, sizeof png - 1)), "");
-    EXPECT_EQ(MotivoTestoNonLetto("100 5\r\n200 6"), "");
-    EXPECT_EQ(MotivoTestoNonLetto("100 5\n"), "");
-    EXPECT_EQ(MotivoTestoNonLetto(""), "");
+    EXPECT_TRUE(MotivoTestoNonLetto(std::string(png, sizeof png - 1)).Vuoto());
+    EXPECT_TRUE(MotivoTestoNonLetto("100 5\r\n200 6").Vuoto());
+    EXPECT_TRUE(MotivoTestoNonLetto("100 5\n").Vuoto());
+    EXPECT_TRUE(MotivoTestoNonLetto("").Vuoto());
 }
 
 TEST(FileTesto, AnyBytesDecodeToTextThatEncodesBack)

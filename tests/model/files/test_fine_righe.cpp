@@ -19,6 +19,7 @@
 #include "model/files/RispostaMisurata.h"
 #include "model/files/SequenzeFase.h"
 #include "tests/model/BancoCassa.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -92,7 +93,8 @@ std::string TracciatoFase()
 // A fixture's lines, each ended by LF.
 std::string FixtureLF(const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     EXPECT_TRUE(LeggiFileIntero(BW_SOURCE_DIR "/tests/fixtures/" + nome, 1u << 20, byte, errore)) << nome;
     std::string t;
     for (std::string_view r : RigheDelTesto(byte))
@@ -160,7 +162,7 @@ std::vector<Lettore> Lettori()
 {
     const StringTable str = test::TabellaInglese();
     auto esito = [](bool letto, const ErroreFile& e, const std::string& tutto) {
-        return letto ? tutto : "refused: " + e.Testo();
+        return letto ? tutto : "refused: " + e.Testo(test::Inglese());
     };
     std::size_t sottoCassa = 0;
     for (const Punto& p : Sweep())
@@ -178,7 +180,7 @@ std::vector<Lettore> Lettori()
              const bool analizzata = AnalizzaImpedenza(m, Re, a, e);
              return Curve(m.X, m.Y) +
                     (analizzata ? N(a.Fs) + N(a.Zmax) + N(a.Zmin) + N(a.fA) + N(a.fB) + N(a.Banda) + N(a.Qms)
-                                : "not analysed: " + e.Testo());
+                                : "not analysed: " + e.Testo(test::Inglese()));
          },
          CambiaRiga(FileImpedenza(), 300, guastoSweep), "Line 300: 'x' is not a number."},
         {"impedance, inductance and capacitance tools", FileImpedenza(), PuntiSweep,
@@ -284,7 +286,8 @@ TEST(FineRighe, EveryReaderReadsTheSameDataAlikeWhateverItsLineEnds)
 // sweep computed here gives them.
 TEST(FineRighe, TheMixedLineEndFixtureKeepsEveryRecord)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     ASSERT_TRUE(LeggiFileIntero(BW_SOURCE_DIR "/tests/fixtures/impedenza/fini_riga_miste.txt", 1u << 20, byte,
                                 errore))
         << errore;
@@ -293,7 +296,7 @@ TEST(FineRighe, TheMixedLineEndFixtureKeepsEveryRecord)
     ASSERT_EQ(byte, ConFine(FileImpedenza(), Fine::Mista));
     MisuraImpedenza m;
     ErroreFile e;
-    ASSERT_TRUE(LeggiFileImpedenza(byte, m, e)) << e.Testo();
+    ASSERT_TRUE(LeggiFileImpedenza(byte, m, e)) << e.Testo(test::Inglese());
     const std::vector<Punto> sweep = Sweep();
     ASSERT_EQ(m.Punti(), sweep.size());
     for (std::size_t i = 0; i < sweep.size(); ++i) {
@@ -303,7 +306,7 @@ TEST(FineRighe, TheMixedLineEndFixtureKeepsEveryRecord)
     // The peak: the record nearest 28 Hz (within half a step of the grid),
     // about Re (1 + Qms / Qes).
     AnalisiImpedenza a;
-    ASSERT_TRUE(AnalizzaImpedenza(m, Re, a, e)) << e.Testo();
+    ASSERT_TRUE(AnalizzaImpedenza(m, Re, a, e)) << e.Testo(test::Inglese());
     const double mezzoPasso = std::pow(2.0, 1 / 96.0) - 1;
     EXPECT_NEAR(a.Fs, Fs, Fs * mezzoPasso);
     EXPECT_NEAR(a.Zmax, Re * (1 + Qms / Qes), 0.5);

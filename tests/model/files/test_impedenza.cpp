@@ -13,6 +13,7 @@
 #include "model/files/FileTesto.h"
 #include "model/files/Impedenza.h"
 #include "tests/model/Mutazioni.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
@@ -21,7 +22,8 @@ using Punti = std::vector<std::pair<double, double>>;
 
 std::string Fixture(const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     const std::string percorso = std::string(BW_SOURCE_DIR) + "/tests/fixtures/impedenza/" + nome;
     EXPECT_TRUE(LeggiFileIntero(percorso, MassimoByteMisura, byte, errore)) << percorso << ": " << errore;
     return byte;
@@ -89,11 +91,11 @@ TEST(LeggiFileImpedenza, FixtureTable)
                 parti == 0 ? LeggiFileImpedenza(byte, m, e) : LeggiFileImpedenzaInParti(byte, parti, m, e);
             if (c.errore) {
                 EXPECT_FALSE(letto);
-                EXPECT_EQ(e.Testo(), c.errore);
+                EXPECT_EQ(e.Testo(test::Inglese()), c.errore);
                 EXPECT_EQ(PuntiDi(m), prima);  // nothing changed
                 EXPECT_EQ(m.X.size(), 3u);
             } else {
-                ASSERT_TRUE(letto) << e.Testo();
+                ASSERT_TRUE(letto) << e.Testo(test::Inglese());
                 EXPECT_EQ(PuntiDi(m), c.punti);
                 // One spare element 0 after the records.
                 ASSERT_EQ(m.X.size(), c.punti.size() + 1);
@@ -188,7 +190,7 @@ TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
         MisuraImpedenza attesa;
         ErroreFile eAtteso;
         const bool letta = LeggiFileImpedenzaInParti(c.testo, 1, attesa, eAtteso);
-        ASSERT_EQ(letta, c.riga == 0) << eAtteso.Testo();
+        ASSERT_EQ(letta, c.riga == 0) << eAtteso.Testo(test::Inglese());
         EXPECT_EQ(eAtteso.riga, c.riga);
         if (std::string(c.nome) == "sound") {
             EXPECT_EQ(attesa.Punti(), std::size_t(Dati));
@@ -200,7 +202,7 @@ TEST(LeggiFileImpedenza, InPartsTheSameCurveOrTheSameFirstFault)
             EXPECT_EQ(LeggiFileImpedenzaInParti(c.testo, parti, m, e), letta);
             EXPECT_EQ(m.X, attesa.X);
             EXPECT_EQ(m.Y, attesa.Y);
-            EXPECT_EQ(e.Testo(), eAtteso.Testo());
+            EXPECT_EQ(e.Testo(test::Inglese()), eAtteso.Testo(test::Inglese()));
         }
     }
 }
@@ -246,7 +248,7 @@ TEST(LeggiFileImpedenza, ALongSweepTellsItsProgressAndStopsWhenAsked)
                  "\n";
     MisuraImpedenza attesa;
     ErroreFile e;
-    ASSERT_TRUE(LeggiFileImpedenzaInParti(testo, 1, attesa, e)) << e.Testo();
+    ASSERT_TRUE(LeggiFileImpedenzaInParti(testo, 1, attesa, e)) << e.Testo(test::Inglese());
     ASSERT_EQ(attesa.Punti(), std::size_t(Record));
 
     const std::thread::id chiamante = std::this_thread::get_id();
@@ -272,7 +274,8 @@ TEST(LeggiFileImpedenza, ALongSweepTellsItsProgressAndStopsWhenAsked)
 
         const Punti prima = {{1, 2}};
         MisuraImpedenza fermata = Curva(prima);
-        ErroreFile eFermata{7, "as it was"};
+        const Motivo comEra(std::string("as it was"));
+        ErroreFile eFermata{7, comEra};
         int chiamate = 0;
         EXPECT_FALSE(LeggiFileImpedenzaInParti(testo, parti, fermata, eFermata, [&](std::size_t) {
             ++chiamate;
@@ -281,7 +284,7 @@ TEST(LeggiFileImpedenza, ALongSweepTellsItsProgressAndStopsWhenAsked)
         EXPECT_EQ(chiamate, 1);
         EXPECT_EQ(PuntiDi(fermata), prima);
         EXPECT_EQ(eFermata.riga, 7);
-        EXPECT_EQ(eFermata.motivo, "as it was");
+        EXPECT_EQ(eFermata.motivo, comEra);
     }
     // The import as it runs, the parts chosen by the processors.
     MisuraImpedenza m;
@@ -330,11 +333,11 @@ TEST(LeggiImpedenzaStrumenti, GraphHeightFromTheLargestImpedanceBelow19kHz)
         const bool letto = LeggiImpedenzaStrumenti(c.file, m, H, e);
         if (c.altezza == 0) {
             EXPECT_FALSE(letto);
-            EXPECT_NE(e.motivo.find("too high for the impedance graph"), std::string::npos) << e.motivo;
+            EXPECT_NE(test::InInglese(e.motivo).find("too high for the impedance graph"), std::string::npos) << e.motivo;
             EXPECT_EQ(H, -1);
             EXPECT_EQ(m.Punti(), 1u);
         } else {
-            ASSERT_TRUE(letto) << e.Testo();
+            ASSERT_TRUE(letto) << e.Testo(test::Inglese());
             EXPECT_EQ(H, c.altezza);
         }
     }
@@ -345,7 +348,7 @@ TEST(LeggiImpedenzaStrumenti, GraphHeightFromTheLargestImpedanceBelow19kHz)
     EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("discendente.txt"), m, H, e));
     EXPECT_EQ(e.riga, 4);
     EXPECT_FALSE(LeggiImpedenzaStrumenti(Fixture("solo_intestazione.txt"), m, H, e));
-    EXPECT_EQ(e.Testo(), "The file holds no data: no line starts with a number.");
+    EXPECT_EQ(e.Testo(test::Inglese()), "The file holds no data: no line starts with a number.");
 }
 
 // The textbook electrical impedance of a driver in free air: the voice
@@ -390,7 +393,7 @@ TEST(AnalizzaImpedenza, RecoversFsZmaxAndQmsOfASyntheticDriverWithinTheGrid)
             SCOPED_TRACE(testing::Message() << "Fs " << d.Fs << " Qms " << d.Qms << ", " << perDecade << "/decade");
             AnalisiImpedenza a;
             ErroreFile e;
-            ASSERT_TRUE(AnalizzaImpedenza(Sweep(d, perDecade), d.Re, a, e)) << e.Testo();
+            ASSERT_TRUE(AnalizzaImpedenza(Sweep(d, perDecade), d.Re, a, e)) << e.Testo(test::Inglese());
 
             // Fs: a grid point within half a step of the true resonance.
             EXPECT_LE(std::fabs(std::log(a.Fs / d.Fs)), std::log(q) / 2 + 1e-12);
@@ -440,10 +443,10 @@ TEST(AnalizzaImpedenza, TheWoofersFileDerivesItsParameters)
     // Qes 0.42 and Le 0.6 mH at 48 points per octave.
     MisuraImpedenza m;
     ErroreFile e;
-    ASSERT_TRUE(LeggiFileImpedenza(Fixture("woofer_tre_colonne.txt"), m, e)) << e.Testo();
+    ASSERT_TRUE(LeggiFileImpedenza(Fixture("woofer_tre_colonne.txt"), m, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(m.Punti(), 527u);
     AnalisiImpedenza a;
-    ASSERT_TRUE(AnalizzaImpedenza(m, 5.6, a, e)) << e.Testo();
+    ASSERT_TRUE(AnalizzaImpedenza(m, 5.6, a, e)) << e.Testo(test::Inglese());
     const double q = std::pow(2.0, 1.0 / 48);
     EXPECT_NEAR(a.Fs, 32, 32 * (q - 1));
     EXPECT_NEAR(a.Zmax, 5.6 * (1 + 10), 1.0);
@@ -487,7 +490,7 @@ TEST(AnalizzaImpedenza, EdgeCasesOfThePeakZminAndTheCrossings)
         SCOPED_TRACE(c.nome);
         AnalisiImpedenza a;
         ErroreFile e;
-        ASSERT_TRUE(AnalizzaImpedenza(Curva(c.punti), 4, a, e)) << e.Testo();
+        ASSERT_TRUE(AnalizzaImpedenza(Curva(c.punti), 4, a, e)) << e.Testo(test::Inglese());
         EXPECT_EQ(a.Fs, c.Fs);
         EXPECT_EQ(a.Zmax, c.Zmax);
         EXPECT_EQ(a.Zmin, c.Zmin);
@@ -508,18 +511,18 @@ TEST(AnalizzaImpedenza, ZminAndTheUpperCrossingStopAt20kHz)
     Punti p = {{20, 300}, {30, 460}, {50, 2000}, {1000, 900}, {20000, 600}, {25000, 400}};
     AnalisiImpedenza a;
     ErroreFile e;
-    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo();
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(a.Zmin, 500);
     EXPECT_EQ(a.fA, 22500);
     EXPECT_EQ(a.fB, 25);
     // A record at exactly 20 kHz below 500 ohm is Zmin.
     p[4].second = 450;
-    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo();
+    ASSERT_TRUE(AnalizzaImpedenza(Curva(p), 100, a, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(a.Zmin, 450);
     // A predecessor above 20 kHz gives no upper crossing.
     p = {{20, 300}, {30, 460}, {50, 2000}, {20000.5, 600}, {25000, 400}};
     EXPECT_FALSE(AnalizzaImpedenza(Curva(p), 100, a, e));
-    EXPECT_EQ(e.motivo.rfind("No upper crossing", 0), 0u) << e.motivo;
+    EXPECT_EQ(test::InInglese(e.motivo).rfind("No upper crossing", 0), 0u) << e.motivo;
 }
 
 TEST(AnalizzaImpedenza, RefusesWithAReasonAndWritesNothing)
@@ -556,14 +559,14 @@ TEST(AnalizzaImpedenza, RefusesWithAReasonAndWritesNothing)
         ErroreFile e;
         EXPECT_FALSE(AnalizzaImpedenza(Curva(c.punti), c.Re, a, e));
         EXPECT_EQ(e.riga, 0);
-        EXPECT_EQ(e.motivo.rfind(c.motivo, 0), 0u) << e.motivo;
+        EXPECT_EQ(test::InInglese(e.motivo).rfind(c.motivo, 0), 0u) << e.motivo;
         EXPECT_EQ(a.Fs, 123);  // nothing written
     }
     // The highest peak the graph holds: 32757 + 10.
     AnalisiImpedenza a;
     ErroreFile e;
     ASSERT_TRUE(AnalizzaImpedenza(Curva({{20, 12}, {25, 200}, {50, 32757.9}, {100, 1000}, {150, 8}}), 4, a, e))
-        << e.Testo();
+        << e.Testo(test::Inglese());
     EXPECT_EQ(a.OffsetGraficoImpedenza, 32767);
 }
 
@@ -575,7 +578,7 @@ TEST(AnalizzaImpedenza, TheSpareElementTakesNoPart)
     m.Y.back() = 1000;
     AnalisiImpedenza a;
     ErroreFile e;
-    ASSERT_TRUE(AnalizzaImpedenza(m, 4, a, e)) << e.Testo();
+    ASSERT_TRUE(AnalizzaImpedenza(m, 4, a, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(a.Zmax, 64);
     // Arrays of different lengths: only the records both hold.
     m.Y.resize(3);
@@ -594,7 +597,7 @@ TEST(LeggiFileImpedenza, MutatedFilesNeverCrashAndKeepTheReadersPromises)
         ErroreFile e;
         if (!LeggiFileImpedenza(byte, m, e)) {
             ++rifiutati;
-            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_FALSE(e.motivo.Vuoto());
             ASSERT_EQ(m.X.size(), 0u);
             return;
         }
@@ -613,7 +616,7 @@ TEST(LeggiFileImpedenza, MutatedFilesNeverCrashAndKeepTheReadersPromises)
         for (double Re : {0.5, 5.6, 50.0}) {
             AnalisiImpedenza a;
             if (!AnalizzaImpedenza(m, Re, a, e)) {
-                ASSERT_FALSE(e.motivo.empty());
+                ASSERT_FALSE(e.motivo.Vuoto());
                 continue;
             }
             ++analizzati;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/files/ImportaImpedenza.h"
+#include "tests/model/MotiviProva.h"
 
 #include <unistd.h>
 
@@ -122,7 +123,7 @@ TEST(LeggiImpedenzaConAvanzamento, TellsTheBarAsItGoesAndStopsWhenAsked)
     for (const int fermaDopo : {0, 1, 2}) {  // 0: never stopped
         SCOPED_TRACE(fermaDopo);
         FileAperto file;
-        std::string errore;
+        Motivo errore;
         ASSERT_TRUE(ApriFileIntero(percorso.string(), MassimoByteMisura, file, errore)) << errore;
         EXPECT_EQ(file.Dimensione(), testo.size());
         LetturaImpedenza l;

@@ -13,13 +13,15 @@
 #include "model/files/SequenzeFase.h"
 #include "model/files/Tracciato.h"
 #include "tests/model/Mutazioni.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
 
 std::string Fixture(const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     const std::string percorso = std::string(BW_SOURCE_DIR) + "/tests/fixtures/tracciato/" + nome;
     EXPECT_TRUE(LeggiFileIntero(percorso, MassimoByteMisura, byte, errore)) << percorso << ": " << errore;
     return byte;
@@ -62,11 +64,11 @@ TEST(LeggiTracciato, FixtureTable)
         const bool letto = LeggiTracciato(Fixture(c.file), t, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Testo(), c.errore);
+            EXPECT_EQ(e.Testo(test::Inglese()), c.errore);
             EXPECT_EQ(t.colore, 7u);
             EXPECT_TRUE(t.X.empty());
         } else {
-            ASSERT_TRUE(letto) << e.Testo();
+            ASSERT_TRUE(letto) << e.Testo(test::Inglese());
             EXPECT_EQ(t.colore, c.colore);
             EXPECT_EQ(t.X, c.X);
             EXPECT_EQ(t.Y, c.Y);
@@ -105,7 +107,7 @@ TEST(LeggiTracciato, TheColourLineHoldsTheColourAlone)
     // after the point.
     TracciatoLetto t;
     ErroreFile e;
-    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8;\n9;10 , \n", t, e)) << e.Testo();
+    ASSERT_TRUE(LeggiTracciato(" 255 \n1\t2\n3,4\n5,5 6,5\n7 8;\n9;10 , \n", t, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(t.X, (Curva{1, 3, 5.5, 7, 9, 0}));
     EXPECT_EQ(t.Y, (Curva{2, 4, 6.5, 8, 10, 0}));
 }
@@ -136,7 +138,7 @@ TEST(LeggiTracciato, ALineIsOnePointOrTheTraceIsRefusedAtIt)
         ErroreFile e;
         EXPECT_FALSE(LeggiTracciato(testo, t, e)) << c.riga;
         EXPECT_EQ(e.riga, 3) << c.riga;
-        EXPECT_EQ(e.Testo(), std::string("Line 3: \"") + c.citata +
+        EXPECT_EQ(e.Testo(test::Inglese()), std::string("Line 3: \"") + c.citata +
                                  "\" is not one point: a trace holds one point a line, x then y.")
             << c.riga;
         EXPECT_TRUE(t.X.empty());
@@ -176,7 +178,7 @@ TEST(LeggiTracciato, ATraceSavedByTheProgramReadsBackWithOnePointFewer)
     Y.push_back(0);
     TracciatoLetto t;
     ErroreFile e;
-    ASSERT_TRUE(LeggiTracciato(TestoTracciato(16711680, X, Y), t, e)) << e.Testo();
+    ASSERT_TRUE(LeggiTracciato(TestoTracciato(16711680, X, Y), t, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(t.colore, 16711680u);
     // The writer leaves out the last point: 6826 points and the spare element.
     ASSERT_EQ(t.Punti(), 6826u);
@@ -217,7 +219,7 @@ TEST(LeggiTracciato, MutatedFilesNeverCrashAndKeepTheReadersPromises)
         ErroreFile e;
         if (!LeggiTracciato(byte, t, e)) {
             ++rifiutati;
-            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_FALSE(e.motivo.Vuoto());
             ASSERT_TRUE(t.X.empty());
             return;
         }

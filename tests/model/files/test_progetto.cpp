@@ -71,7 +71,7 @@ D Leggi(const std::string& byte, const StringTable& str = Inglese())
 {
     D d;
     ErroreFile e;
-    EXPECT_TRUE(LeggiProgetto(byte, str, d, e)) << e.Testo();
+    EXPECT_TRUE(LeggiProgetto(byte, str, d, e)) << e.Testo(test::Inglese());
     return d;
 }
 
@@ -515,20 +515,21 @@ TEST(Progetto, FilesOnDiskAreSavedSafelyAndOpened)
         std::filesystem::temp_directory_path() / ("bw_progetto_" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     const std::string percorso = (cartella / "w300.pro").string();
-    std::string errore;
+    Motivo errore;
+    ErroreFile aperto;
     ASSERT_TRUE(SalvaFileProgetto(percorso, ProgettoReflex(), Inglese(), errore)) << errore;
     D d;
-    ASSERT_TRUE(ApriFileProgetto(percorso, Inglese(), d, errore)) << errore;
+    ASSERT_TRUE(ApriFileProgetto(percorso, Inglese(), d, aperto)) << aperto.Testo(Inglese());
     EXPECT_EQ(d.txtmodello, "W300");
     // A bad file gives the line and the reason, for message 135.
     std::string byte = Fixture("progetto", "driver_sette.pro");
     ASSERT_TRUE(ScriviFileSicuro(percorso, byte, errore));
     D prima = d;
-    EXPECT_FALSE(ApriFileProgetto(percorso, Inglese(), d, errore));
-    EXPECT_EQ(errore, "Line 67: the number of drivers must be 1 to 4; the file gives \"7\"");
+    EXPECT_FALSE(ApriFileProgetto(percorso, Inglese(), d, aperto));
+    EXPECT_EQ(aperto.Testo(Inglese()), "Line 67: the number of drivers must be 1 to 4; the file gives \"7\"");
     EXPECT_EQ(d.txtmodello, prima.txtmodello);
-    EXPECT_FALSE(ApriFileProgetto((cartella / "missing.pro").string(), Inglese(), d, errore));
-    EXPECT_EQ(errore, "No such file or directory");
+    EXPECT_FALSE(ApriFileProgetto((cartella / "missing.pro").string(), Inglese(), d, aperto));
+    EXPECT_EQ(aperto.Testo(Inglese()), "No such file or directory");
     std::filesystem::remove_all(cartella);
 }
 

@@ -74,7 +74,7 @@ TEST(ProgettoCorpus, EachBadFileGivesItsLineAndReason)
          "\"WidthRearPrism=30.1\""},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(Rifiuto(Fixture("progetto", c.file), c.file).Testo(), c.errore) << c.file;
+        EXPECT_EQ(Rifiuto(Fixture("progetto", c.file), c.file).Testo(test::Inglese()), c.errore) << c.file;
 }
 
 TEST(ProgettoCorpus, AGoodFileCutShortAtAnyLineIsRefusedThere)
@@ -85,24 +85,24 @@ TEST(ProgettoCorpus, AGoodFileCutShortAtAnyLineIsRefusedThere)
         for (int k = 0;; ++k) {
             const ErroreFile e = Rifiuto(byte.substr(0, fine), file);
             if (k == 0) {
-                EXPECT_EQ(e.Testo(), "the file is empty");
+                EXPECT_EQ(e.Testo(test::Inglese()), "the file is empty");
             } else {
                 EXPECT_EQ(e.riga, k + 1) << file << " cut after line " << k;
-                EXPECT_EQ(e.motivo.rfind("the file ends before this line; ", 0), 0u) << e.Testo();
+                EXPECT_EQ(test::InInglese(e.motivo).rfind("the file ends before this line; ", 0), 0u) << e.Testo(test::Inglese());
             }
             fine = byte.find("\r\n", fine) + 2;
             if (fine == byte.size())
                 break;  // the whole file: it reads
         }
         // Cut inside the last line's key.
-        EXPECT_EQ(Rifiuto(byte.substr(0, byte.size() - 7), file).motivo.rfind(
+        EXPECT_EQ(test::InInglese(Rifiuto(byte.substr(0, byte.size() - 7), file).motivo).rfind(
                       "a line beginning with \"WoodThickness=\" was expected", 0),
                   0u);
     }
     // Where a block's optional line may stand, the message names both.
     std::string byte = Fixture("progetto", "chiusa_italiano.pro");
     byte.resize(byte.find("BoxVolume="));
-    EXPECT_EQ(Rifiuto(byte, "after D=").Testo(),
+    EXPECT_EQ(Rifiuto(byte, "after D=").Testo(test::Inglese()),
               "Line 57: the file ends before this line; a line beginning with \"Ld=\" or \"BoxVolume=\" was "
               "expected");
 }
@@ -146,7 +146,7 @@ TEST(ProgettoCorpus, AClosedBoxAlignedAtOrBelowItsDriversQtsIsRefusedAtThatLine)
                "gives \"" + testo + "\"";
     };
     const double Qts1 = QtsConRs(3.6, 0.706, 5.8, 1), Qts0 = QtsConRs(3.6, 0.706, 5.8, 0);
-    EXPECT_EQ(Rifiuto(byte, "as edited").Testo(), motivo(Qts1, "0.55"));
+    EXPECT_EQ(Rifiuto(byte, "as edited").Testo(test::Inglese()), motivo(Qts1, "0.55"));
 
     struct Caso {
         const char* nome;
@@ -172,12 +172,12 @@ TEST(ProgettoCorpus, AClosedBoxAlignedAtOrBelowItsDriversQtsIsRefusedAtThatLine)
         testo = RigaSostituita(testo, 66, "Kinternal=" + c.kinternal);
         testo = RigaSostituita(testo, 76, "RsAmplifier=" + c.rs);
         if (c.motivo) {
-            EXPECT_EQ(Rifiuto(testo, c.nome).Testo(), motivo(c.Qts, c.allineamento));
+            EXPECT_EQ(Rifiuto(testo, c.nome).Testo(test::Inglese()), motivo(c.Qts, c.allineamento));
             continue;
         }
         DatiProgetto d;
         ErroreFile e;
-        ASSERT_TRUE(LeggiProgetto(testo, Inglese(), d, e)) << e.Testo();
+        ASSERT_TRUE(LeggiProgetto(testo, Inglese(), d, e)) << e.Testo(test::Inglese());
         EXPECT_EQ(d.cmballi, c.allineamento);
     }
 }
@@ -212,7 +212,7 @@ TEST(ProgettoCorpus, CountsThicknessSizesAndFillingAreCheckedAfterRounding)
         DatiProgetto d;
         ErroreFile e;
         const bool ok = LeggiProgetto(ConRiga(c.riga, c.testo), Inglese(), d, e);
-        EXPECT_EQ(ok, c.buono) << c.testo << ": " << e.Testo();
+        EXPECT_EQ(ok, c.buono) << c.testo << ": " << e.Testo(test::Inglese());
         if (!ok) {
             EXPECT_EQ(e.riga, c.riga) << c.testo;
         }
@@ -300,10 +300,10 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
             ErroreFile e;
             const bool letto = LeggiProgetto(ConRiga(k.riga, riga), Inglese(), d, e);
             const bool prende = std::string(k.prende).find(v.lettera) != std::string::npos;
-            EXPECT_EQ(letto, prende) << riga.substr(0, 40) << ": " << e.Testo();
+            EXPECT_EQ(letto, prende) << riga.substr(0, 40) << ": " << e.Testo(test::Inglese());
             if (!letto) {
                 ++rifiutati;
-                EXPECT_EQ(e.riga, k.riga) << riga.substr(0, 40) << ": " << e.Testo();
+                EXPECT_EQ(e.riga, k.riga) << riga.substr(0, 40) << ": " << e.Testo(test::Inglese());
             }
         }
     }
@@ -319,8 +319,8 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
         DatiProgetto d;
         ErroreFile e;
         EXPECT_FALSE(LeggiProgetto(conRiga(51, "Alignment=" + v.testo), Inglese(), d, e)) << v.testo.substr(0, 20);
-        EXPECT_EQ(e.riga, 51) << v.testo.substr(0, 20) << ": " << e.Testo();
-        EXPECT_TRUE(LeggiProgetto(conRiga(52, "BoxShape=" + v.testo), Inglese(), d, e)) << e.Testo();
+        EXPECT_EQ(e.riga, 51) << v.testo.substr(0, 20) << ": " << e.Testo(test::Inglese());
+        EXPECT_TRUE(LeggiProgetto(conRiga(52, "BoxShape=" + v.testo), Inglese(), d, e)) << e.Testo(test::Inglese());
     }
 
     // The reasons name what was wrong.
@@ -350,7 +350,7 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
         DatiProgetto d;
         ErroreFile e;
         EXPECT_FALSE(LeggiProgetto(ConRiga(m.riga, m.testo), Inglese(), d, e)) << m.testo;
-        EXPECT_EQ(e.Testo(), m.errore);
+        EXPECT_EQ(e.Testo(test::Inglese()), m.errore);
     }
     // The forms the program shows its own numbers in read back: the small
     // and the large exponent form, a point at either end, and text up to
@@ -365,40 +365,40 @@ TEST(ProgettoCorpus, EveryKeyHoldsWhatItsFieldTakes)
         ErroreFile e;
         // The comment's degree sign made UTF-8 too, so that the file is UTF-8.
         const std::string byte = RigaSostituita(ConRiga(riga, testo), 7, "Comment=Paper cone");
-        EXPECT_TRUE(LeggiProgetto(byte, Inglese(), d, e)) << testo.substr(0, 20) << ": " << e.Testo();
+        EXPECT_TRUE(LeggiProgetto(byte, Inglese(), d, e)) << testo.substr(0, 20) << ": " << e.Testo(test::Inglese());
     }
     // Huge numbers a field takes are saved as a file that opens again: the
     // displaced volume they would multiply to is written as none.
     DatiProgetto d;
     ErroreFile e;
     ASSERT_TRUE(LeggiProgetto(RigaSostituita(ConRiga(12, "Xmax=1E+300"), 25, "Sd=1E+300"), Inglese(), d, e))
-        << e.Testo();
+        << e.Testo(test::Inglese());
     const std::string scritto = TestoProgetto(d, Inglese());
     EXPECT_NE(scritto.find("\r\nVd=0\r\n"), std::string::npos);
     DatiProgetto d2;
-    EXPECT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo();
+    EXPECT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo(test::Inglese());
 }
 
 TEST(ProgettoCorpus, HugeLinesNulBytesAndHugeFilesAreBadFiles)
 {
     const std::string buono = Fixture("progetto", "reflex_trapezio.pro");
     // A project's line holds a field's longest text in UTF-8, with its key.
-    EXPECT_EQ(Rifiuto(std::string(140000, 'x'), "huge line").Testo(),
+    EXPECT_EQ(Rifiuto(std::string(140000, 'x'), "huge line").Testo(test::Inglese()),
               "Line 1: the line is longer than 131072 bytes: this is not a file of this kind");
     // The whole file is checked, also past the reader's last line.
     EXPECT_EQ(Rifiuto(buono + std::string(140000, '7') + "\r\n", "huge line at the end").riga, 91);
     EXPECT_EQ(Rifiuto(ConRiga(30, std::string("Qes=0.4\0" "1", 9)), "NUL").riga, 30);
-    EXPECT_EQ(Rifiuto(std::string(DimensioneMassimaFile + 1, '\n'), "too large").Testo(),
+    EXPECT_EQ(Rifiuto(std::string(DimensioneMassimaFile + 1, '\n'), "too large").Testo(test::Inglese()),
               "the file is larger than 8 MB: it is not a file of this kind");
     // A long value that fits is no error, and a longer one is cut on writing
     // so that the file still opens.
     DatiProgetto d;
     ErroreFile e;
-    EXPECT_TRUE(LeggiProgetto(ConRiga(7, "Comment=" + std::string(60000, 'c')), Inglese(), d, e)) << e.Testo();
+    EXPECT_TRUE(LeggiProgetto(ConRiga(7, "Comment=" + std::string(60000, 'c')), Inglese(), d, e)) << e.Testo(test::Inglese());
     d = test::ProgettoReflex();
     d.txtcommento = std::string(70000, 'c');
     DatiProgetto letto;
-    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(letto.txtcommento.size(), RigaMassima - 1 - std::string("Comment=").size());
 }
 
@@ -417,7 +417,7 @@ TEST(ProgettoCorpus, ASeededMutationRunCrashesNothingAndLetsNothingUnsoundThroug
             ASSERT_EQ(d.txtmodello, "untouched");
             ASSERT_GE(e.riga, 0);
             ASSERT_LE(e.riga, static_cast<int>(RigheDelTesto(s).size()) + 1);
-            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_FALSE(e.motivo.Vuoto());
             return;
         }
         ++accettati;
@@ -434,7 +434,7 @@ TEST(ProgettoCorpus, ASeededMutationRunCrashesNothingAndLetsNothingUnsoundThroug
         // same bytes.
         const std::string scritto = TestoProgetto(d, Inglese());
         DatiProgetto d2;
-        ASSERT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo();
+        ASSERT_TRUE(LeggiProgetto(scritto, Inglese(), d2, e)) << e.Testo(test::Inglese());
         ASSERT_EQ(TestoProgetto(d2, Inglese()), scritto);
     });
     // Both roads were taken many times.

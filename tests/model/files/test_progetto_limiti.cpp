@@ -70,7 +70,7 @@ TEST(ProgettoLimiti, TheLongestTextsAFieldHoldsAreSavedAndReadBackWhole)
         EXPECT_EQ(RigaDelFile(byte, "Brand=").size(), c.byteRiga);
         DatiProgetto letto;
         ErroreFile e;
-        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo();
+        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo(test::Inglese());
         EXPECT_EQ(letto.txtmarca, c.marca);
         EXPECT_EQ(letto.txtproduttore, c.altrove);
     }
@@ -90,15 +90,15 @@ TEST(ProgettoLimiti, ALineIsMeasuredInTheFilesOwnEncoding)
     ASSERT_EQ(buono.find("\xC2\xB0"), std::string::npos) << "the fixture is written in Windows-1252";
     DatiProgetto d;
     ErroreFile e;
-    ASSERT_TRUE(LeggiProgetto(conMarca(std::string(32767, '\xE9')), Inglese(), d, e)) << e.Testo();
+    ASSERT_TRUE(LeggiProgetto(conMarca(std::string(32767, '\xE9')), Inglese(), d, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(d.txtmarca, Ripeti(EAcuta, 32767));
     // One more is more than the field holds: its own reason, not the line's.
     EXPECT_FALSE(LeggiProgetto(conMarca(std::string(32768, '\xE9')), Inglese(), d, e));
-    EXPECT_EQ(e.Testo().rfind("Line 2: \"Brand=\" is longer than the 32767 characters its field holds", 0), 0u)
-        << e.Testo();
+    EXPECT_EQ(e.Testo(test::Inglese()).rfind("Line 2: \"Brand=\" is longer than the 32767 characters its field holds", 0), 0u)
+        << e.Testo(test::Inglese());
     // A line longer than any field's: said in bytes.
     EXPECT_FALSE(LeggiProgetto(conMarca(std::string(RigaMassimaProgetto, 'x')), Inglese(), d, e));
-    EXPECT_EQ(e.Testo(), "Line 2: the line is longer than 131072 bytes: this is not a file of this kind");
+    EXPECT_EQ(e.Testo(test::Inglese()), "Line 2: the line is longer than 131072 bytes: this is not a file of this kind");
 }
 
 // The largest number a double holds below its very largest, in full
@@ -176,7 +176,7 @@ TEST(ProgettoLimiti, EveryFieldAtItsLargestAcceptedValueIsSavedAndOpensAgain)
         EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
         DatiProgetto letto;
         ErroreFile e;
-        ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+        ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo(test::Inglese());
         EXPECT_EQ(letto.*c.testo, d.*c.testo);
         ++provati;
         if (campo->contenuto != Contenuto::Numero || c.controllo == std::string("cmbnumcond") ||
@@ -191,7 +191,7 @@ TEST(ProgettoLimiti, EveryFieldAtItsLargestAcceptedValueIsSavedAndOpensAgain)
         EXPECT_EQ(esito, EsitoValore::TroppoGrande);
         EXPECT_EQ(MessaggioValore(esito), 122);
         EXPECT_FALSE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e));
-        EXPECT_NE(e.motivo.find("is too large"), std::string::npos) << e.Testo();
+        EXPECT_NE(test::InInglese(e.motivo).find("is too large"), std::string::npos) << e.Testo(test::Inglese());
     }
     EXPECT_EQ(provati, static_cast<int>(CampiDelFoglio().size()) - 1);
 }
@@ -240,7 +240,7 @@ TEST(ProgettoLimiti, TheSaveNamesTheFirstFieldThatWouldNotOpenAgain)
     EXPECT_EQ(CampoRifiutato(d, esito), nullptr);
     DatiProgetto letto;
     ErroreFile e;
-    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo();
+    ASSERT_TRUE(LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e)) << e.Testo(test::Inglese());
     EXPECT_EQ(letto.txtpotenza, "0");
     EXPECT_EQ(CampoRifiutato(letto, esito), nullptr);
 }
@@ -289,7 +289,7 @@ TEST(ProgettoLimiti, TheDesignsNumbersAtTheEdgesOfADoubleOpenAsTheyWereSaved)
         EXPECT_EQ(std::strtod(riga.c_str() + std::string(c.chiave).size(), nullptr), std::strtod(atteso, nullptr));
         DatiProgetto letto;
         ErroreFile e;
-        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo();
+        ASSERT_TRUE(LeggiProgetto(byte, Inglese(), letto, e)) << e.Testo(test::Inglese());
         EXPECT_EQ(letto.*c.valore, c.x);
         EXPECT_EQ(TestoProgetto(letto, Inglese()), byte);
     }
@@ -301,7 +301,7 @@ TEST(ProgettoLimiti, TheDesignsNumbersAtTheEdgesOfADoubleOpenAsTheyWereSaved)
     std::string oltre = byte;
     oltre.replace(oltre.find(riga), riga.size(), "RsAmplifier=17976931348623159" + std::string(292, '0'));
     EXPECT_FALSE(LeggiProgetto(oltre, Inglese(), d, e));
-    EXPECT_NE(e.motivo.find("\"RsAmplifier=\" is too large"), std::string::npos) << e.Testo();
+    EXPECT_NE(test::InInglese(e.motivo).find("\"RsAmplifier=\" is too large"), std::string::npos) << e.Testo(test::Inglese());
 }
 
 }  // namespace
@@ -332,11 +332,11 @@ TEST(ProgettoLimiti, AnAirWithoutDensityOrSpeedOfSoundIsRefusedAtItsLine)
         DatiProgetto letto;
         ErroreFile e;
         const bool aperto = LeggiProgetto(TestoProgetto(d, Inglese()), Inglese(), letto, e);
-        EXPECT_EQ(aperto, c.riga == 0) << e.Testo();
+        EXPECT_EQ(aperto, c.riga == 0) << e.Testo(test::Inglese());
         if (!aperto) {
             EXPECT_EQ(e.riga, c.riga);
-            EXPECT_NE(e.motivo.find("give an air without a density or speed of sound"), std::string::npos)
-                << e.Testo();
+            EXPECT_NE(test::InInglese(e.motivo).find("give an air without a density or speed of sound"), std::string::npos)
+                << e.Testo(test::Inglese());
         }
     }
 }

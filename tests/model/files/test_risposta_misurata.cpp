@@ -11,13 +11,15 @@
 #include "model/files/FileTesto.h"
 #include "model/files/RispostaMisurata.h"
 #include "tests/model/Mutazioni.h"
+#include "tests/model/MotiviProva.h"
 
 namespace bw {
 namespace {
 
 std::string Fixture(const std::string& nome)
 {
-    std::string byte, errore;
+    std::string byte;
+    Motivo errore;
     const std::string percorso = std::string(BW_SOURCE_DIR) + "/tests/fixtures/risposta/" + nome;
     EXPECT_TRUE(LeggiFileIntero(percorso, MassimoByteMisura, byte, errore)) << percorso << ": " << errore;
     return byte;
@@ -59,12 +61,12 @@ TEST(LeggiRispostaCassa, FixtureTable)
         const bool letto = LeggiRispostaCassa(Fixture(c.file), r, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Testo(), c.errore);
+            EXPECT_EQ(e.Testo(test::Inglese()), c.errore);
             EXPECT_EQ(r.X, (Curva{1, 0}));  // the previous response stays
             EXPECT_EQ(r.Y, (Curva{2, 0}));
             continue;
         }
-        ASSERT_TRUE(letto) << e.Testo();
+        ASSERT_TRUE(letto) << e.Testo(test::Inglese());
         ASSERT_EQ(r.Punti(), c.punti);
         ASSERT_EQ(r.X.size(), c.punti + 1);
         ASSERT_EQ(r.Y.size(), c.punti + 1);
@@ -100,11 +102,11 @@ TEST(LeggiRispostaMisurata, StopsAtTheGraphsUpperFrequencyAndKeepsTheFilesOrder)
     EXPECT_EQ(r.Y[1], 1000);
     // A negative frequency, or a level just beyond 1000 dB, refuses the file.
     EXPECT_FALSE(LeggiRispostaCassa("h\n100 80\n-5 81\n", r, e));
-    EXPECT_EQ(e.Testo(), "Line 3: the frequency must be above 0 Hz (it reads -5).");
+    EXPECT_EQ(e.Testo(test::Inglese()), "Line 3: the frequency must be above 0 Hz (it reads -5).");
     EXPECT_FALSE(LeggiRispostaCassa("h\n100 -1000.5\n", r, e));
     EXPECT_EQ(e.riga, 2);
     EXPECT_FALSE(LeggiRispostaCassa("h\n7000 1\n", r, e));
-    EXPECT_EQ(e.Testo(), "The file holds no record below 6826 Hz, where the graph ends.");
+    EXPECT_EQ(e.Testo(test::Inglese()), "The file holds no record below 6826 Hz, where the graph ends.");
 }
 
 TEST(LeggiRispostaMisurata, AFileWhoseFrequenciesFallIsToldTheyMustRise)
@@ -117,21 +119,21 @@ TEST(LeggiRispostaMisurata, AFileWhoseFrequenciesFallIsToldTheyMustRise)
     RispostaMisurata r;
     ErroreFile e;
     EXPECT_FALSE(LeggiRispostaCassa(file, r, e));
-    EXPECT_EQ(e.Testo(), "The frequencies must rise from line to line: the first record (line 2) is at 20000 Hz, "
+    EXPECT_EQ(e.Testo(test::Inglese()), "The frequencies must rise from line to line: the first record (line 2) is at 20000 Hz, "
                          "at or above 6826 Hz where the graph ends and reading stops, and line 5 is at "
                          "5925.92 Hz.");
     ImportazioneSpl spl;
     Curva SplX, SplY;
     EXPECT_FALSE(ImportaRispostaSpl(file, SplX, SplY, spl, e));
-    EXPECT_EQ(e.Testo().substr(0, 80),
+    EXPECT_EQ(e.Testo(test::Inglese()).substr(0, 80),
               "The frequencies must rise from line to line: the first record (line 2) is at 200");
-    EXPECT_NE(e.Testo().find("at or above 2000 Hz where the graph ends and reading stops, and line 8 is at "
+    EXPECT_NE(e.Testo(test::Inglese()).find("at or above 2000 Hz where the graph ends and reading stops, and line 8 is at "
                              "1755.82 Hz."),
               std::string::npos)
-        << e.Testo();
+        << e.Testo(test::Inglese());
     // Rising from above the end: nothing below it at all, said as before.
     EXPECT_FALSE(LeggiRispostaCassa("h\n7000 1\n8000 2\n", r, e));
-    EXPECT_EQ(e.Testo(), "The file holds no record below 6826 Hz, where the graph ends.");
+    EXPECT_EQ(e.Testo(test::Inglese()), "The file holds no record below 6826 Hz, where the graph ends.");
 }
 
 // The program's grid: f accumulated by 0.7324 Hz from 0.7324 Hz.
@@ -198,7 +200,7 @@ TEST(SommeMisurate, AFileOnTheGridGivesExactlyThePointByPointSums)
     Filtro(FiltroX, FiltroY);
     RispostaMisurata m;
     ErroreFile e;
-    ASSERT_TRUE(LeggiRispostaCassa(FileSullaGriglia(7000, Misurato), m, e)) << e.Testo();
+    ASSERT_TRUE(LeggiRispostaCassa(FileSullaGriglia(7000, Misurato), m, e)) << e.Testo(test::Inglese());
     // Every grid frequency below 6826 Hz (the last at 6825.97 Hz): more than the 6827 points summed.
     ASSERT_EQ(m.Punti(), 9320u);
 
@@ -232,7 +234,7 @@ TEST(SommeMisurate, AFileOnTheGridGivesExactlyThePointByPointSums)
     SplX.push_back(0);
     SplY.push_back(0);
     ImportazioneSpl spl;
-    ASSERT_TRUE(ImportaRispostaSpl(FileSullaGriglia(7000, Misurato), SplX, SplY, spl, e)) << e.Testo();
+    ASSERT_TRUE(ImportaRispostaSpl(FileSullaGriglia(7000, Misurato), SplX, SplY, spl, e)) << e.Testo(test::Inglese());
     ASSERT_EQ(spl.ImportSplX.size(), 2731u);
     ASSERT_EQ(spl.SommaX.size(), 2731u);
     double massimo = 0;
@@ -253,7 +255,7 @@ TEST(SommeMisurate, AnOffGridSweepIsSummedWithThePredictedCurveAtEachMeasuredFre
         SCOPED_TRACE(file);
         RispostaMisurata m;
         ErroreFile e;
-        ASSERT_TRUE(LeggiRispostaCassa(Fixture(file), m, e)) << e.Testo();
+        ASSERT_TRUE(LeggiRispostaCassa(Fixture(file), m, e)) << e.Testo(test::Inglese());
         Curva SommaX, SommaY, TuttoX, TuttoY;
         CalcolaSommaRisposta(cassa.x, cassa.y, m.X, m.Y, SommaX, SommaY);
         CalcolaSommaTutto(cassa.x, cassa.y, FiltroX, FiltroY, m.X, m.Y, TuttoX, TuttoY);
@@ -381,11 +383,11 @@ TEST(ImportaRispostaSpl, HeightFromTheLargestSumAndItsRefusals)
         const bool letto = ImportaRispostaSpl(c.file, SplX, SplY, r, e);
         if (c.errore) {
             EXPECT_FALSE(letto);
-            EXPECT_EQ(e.Testo(), c.errore);
+            EXPECT_EQ(e.Testo(test::Inglese()), c.errore);
             EXPECT_EQ(r.OffsetGraficoSpl, -1);
             EXPECT_TRUE(r.ImportSplX.empty());
         } else {
-            ASSERT_TRUE(letto) << e.Testo();
+            ASSERT_TRUE(letto) << e.Testo(test::Inglese());
             EXPECT_EQ(r.OffsetGraficoSpl, c.altezza);
         }
     }
@@ -399,7 +401,7 @@ TEST(ImportaRispostaSpl, HeightFromTheLargestSumAndItsRefusals)
     // A sum no 16-bit height can hold.
     SplPiatta(32000, SplX, SplY);
     EXPECT_FALSE(ImportaRispostaSpl("h\n100 900\n", SplX, SplY, r, e));
-    EXPECT_EQ(e.Testo(), "The measured response and the SPL curve reach 32900 dB: too high for the SPL graph.");
+    EXPECT_EQ(e.Testo(test::Inglese()), "The measured response and the SPL curve reach 32900 dB: too high for the SPL graph.");
     SplPiatta(32000, SplX, SplY);
     ASSERT_TRUE(ImportaRispostaSpl("h\n100 757\n", SplX, SplY, r, e));
     EXPECT_EQ(r.OffsetGraficoSpl, 32767);
@@ -419,7 +421,7 @@ TEST(LeggiRispostaMisurata, MutatedFilesNeverCrashAndKeepTheReadersPromises)
         ErroreFile e;
         if (!LeggiRispostaCassa(byte, r, e)) {
             ++rifiutati;
-            ASSERT_FALSE(e.motivo.empty());
+            ASSERT_FALSE(e.motivo.Vuoto());
             ASSERT_TRUE(r.X.empty());
         } else {
             ++letti;
