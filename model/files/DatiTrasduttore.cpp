@@ -13,30 +13,30 @@ const std::vector<RigaTrasduttore>& TabellaDatiTrasduttore()
 {
     using C = Conversione;
     static const std::vector<RigaTrasduttore> tabella = {
-        {2, 7, "txtmarca", C::Testo, 1, false, 0},  // the brand
-        {3, 7, "txtmodello", C::Testo, 1, false, 1},  // the model
-        {4, 14, "txtproduttore", C::Testo, 1, false, 2},  // the manufacturer
-        {5, 12, "txtdatifor", C::Testo, 1, false, 3},  // who provided the data
-        {6, 9, "txtcommento", C::Testo, 1, false, 4},  // the comment
-        {10, 6, "txtimpedenza", C::Punto, 1, true, 5},  // the nominal impedance (ohm)
-        {12, 4, "txtpotenza", C::Punto, 1, true, 6},  // the power handling (W)
-        {13, 5, "txtsensibilita", C::Punto, 1, true, 7},  // the sensitivity (dB 1 W / 1 m)
-        {14, 4, "txtrvc", C::Punto, 1, true, 8},  // the voice-coil resistance Re (ohm)
-        {15, 4, "txtle", C::Scala, 1000, true, 9},  // the voice-coil inductance Le (H)
-        {18, 4, "txtbl", C::Punto, 1, true, 10},  // the force factor Bl (T m)
-        {19, 6, "txtxmax", C::Scala, 1000, true, 11},  // the maximum excursion Xmax (m)
-        {29, 4, "txtrendimento", C::Scala, 100, true, 12},  // the efficiency (a fraction)
-        {30, 4, "txtd", C::Scala, 1000, true, 13},  // the cone diameter D (m)
-        {32, 7, "cmbnumvc", C::Testo, 1, true, 14},  // the number of voice coils
-        {34, 4, "txthg", C::Scala, 1000, true, 15},  // the magnetic gap depth (m)
-        {48, 7, "txtspesbordo", C::Scala, 1000, true, 16},  // the rim thickness (m)
-        {49, 7, "txtprof", C::Scala, 1000, true, 17},  // the transducer depth (m)
-        {50, 10, "txtprofmag", C::Scala, 1000, true, 18},  // the magnet depth (m)
-        {51, 8, "txtlagmagne", C::Scala, 1000, true, 19},  // the magnet diameter (m)
-        {52, 8, "txtforo", C::Scala, 1000, true, 20},  // the baffle cut-out diameter (m)
-        {53, 7, "txtesterno", C::Scala, 1000, true, 21},  // the overall diameter (m)
-        {54, 5, "txtdiambob", C::Scala, 1000, true, 22},  // the voice-coil diameter (m)
-        {55, 6, "txtvolume", C::Scala, 1000, true, 23},  // the transducer volume (m3)
+        {2, 7, "txtmarca", C::Testo, 1, false, 800},  // the brand
+        {3, 7, "txtmodello", C::Testo, 1, false, 801},  // the model
+        {4, 14, "txtproduttore", C::Testo, 1, false, 802},  // the manufacturer
+        {5, 12, "txtdatifor", C::Testo, 1, false, 803},  // who provided the data
+        {6, 9, "txtcommento", C::Testo, 1, false, 804},  // the comment
+        {10, 6, "txtimpedenza", C::Punto, 1, true, 805},  // the nominal impedance (ohm)
+        {12, 4, "txtpotenza", C::Punto, 1, true, 806},  // the power handling (W)
+        {13, 5, "txtsensibilita", C::Punto, 1, true, 807},  // the sensitivity (dB 1 W / 1 m)
+        {14, 4, "txtrvc", C::Punto, 1, true, 808},  // the voice-coil resistance Re (ohm)
+        {15, 4, "txtle", C::Scala, 1000, true, 809},  // the voice-coil inductance Le (H)
+        {18, 4, "txtbl", C::Punto, 1, true, 810},  // the force factor Bl (T m)
+        {19, 6, "txtxmax", C::Scala, 1000, true, 811},  // the maximum excursion Xmax (m)
+        {29, 4, "txtrendimento", C::Scala, 100, true, 812},  // the efficiency (a fraction)
+        {30, 4, "txtd", C::Scala, 1000, true, 813},  // the cone diameter D (m)
+        {32, 7, "cmbnumvc", C::Testo, 1, true, 814},  // the number of voice coils
+        {34, 4, "txthg", C::Scala, 1000, true, 815},  // the magnetic gap depth (m)
+        {48, 7, "txtspesbordo", C::Scala, 1000, true, 816},  // the rim thickness (m)
+        {49, 7, "txtprof", C::Scala, 1000, true, 817},  // the transducer depth (m)
+        {50, 10, "txtprofmag", C::Scala, 1000, true, 818},  // the magnet depth (m)
+        {51, 8, "txtlagmagne", C::Scala, 1000, true, 819},  // the magnet diameter (m)
+        {52, 8, "txtforo", C::Scala, 1000, true, 820},  // the baffle cut-out diameter (m)
+        {53, 7, "txtesterno", C::Scala, 1000, true, 821},  // the overall diameter (m)
+        {54, 5, "txtdiambob", C::Scala, 1000, true, 822},  // the voice-coil diameter (m)
+        {55, 6, "txtvolume", C::Scala, 1000, true, 823},  // the transducer volume (m3)
     };
     return tabella;
 }
@@ -162,8 +162,8 @@ bool LeggiDatiTrasduttore(std::string_view byte, DatiTrasduttore& risultato, Err
         std::string v = r.conversione == Conversione::Testo ? std::string(valore)
                                                              : VirgolaPunto(std::string(valore));
         // "the brand is too large, the file has "..."": what the line holds,
-        // from the tables (one a line of string 773, in the rows' order).
-        const Motivo grandezza = Motivo::Voce(773, r.grandezza);
+        // from the tables, one text for each line's quantity.
+        const Motivo grandezza(r.grandezza);
         const std::string citato = "\"" + CitaTesto(valore) + "\"";
         auto rifiuto = [&](Motivo motivo) {
             errore = {r.riga, Motivo(771, {grandezza, std::move(motivo), citato})};

@@ -40,7 +40,7 @@ struct RigaTrasduttore {
     Conversione conversione;
     double fattore;    // Scala only
     bool numerica;     // the box holds a number: the value must be one
-    int grandezza;     // what the value is, for a reason: its line in string 773
+    int grandezza;     // what the value is, for a reason: its string id (800-823)
 };
 
 // The 24 lines that fill boxes, in the order of the file. Undo Importing

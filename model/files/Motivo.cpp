@@ -11,27 +11,7 @@ namespace {
 constexpr int TestoOppure = 752;
 constexpr int TestoVirgola = 753;
 
-// Line `voce` of a text that lists one thing a line; empty when it has no
-// such line.
-std::string_view RigaDelTesto(std::string_view testo, int voce)
-{
-    for (int k = 0; k < voce; ++k) {
-        const std::size_t a = testo.find('\n');
-        if (a == std::string_view::npos)
-            return {};
-        testo.remove_prefix(a + 1);
-    }
-    return testo.substr(0, testo.find('\n'));
-}
-
 }  // namespace
-
-Motivo Motivo::Voce(int id, int voce)
-{
-    Motivo m(id);
-    m.voce_ = voce;
-    return m;
-}
 
 std::string Motivo::Testo(const StringTable& str) const
 {
@@ -42,7 +22,7 @@ std::string Motivo::Testo(const StringTable& str) const
     for (const Motivo& v : valori_)
         valori.push_back(v.Testo(str));
     const std::string& modello = str(id_);
-    return RiempiTesto(voce_ >= 0 ? RigaDelTesto(modello, voce_) : std::string_view(modello), valori);
+    return RiempiTesto(modello, valori);
 }
 
 std::string RiempiTesto(std::string_view modello, const std::vector<std::string>& valori)

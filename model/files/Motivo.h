@@ -32,10 +32,6 @@ public:
     Motivo(std::string testo) : testo_(std::move(testo)) {}
     Motivo(const char*) = delete;
 
-    // Line `voce` (from 0) of the table's text `id`, a text that lists one
-    // thing a line (the quantities of a transducer data file's lines).
-    static Motivo Voce(int id, int voce);
-
     bool Vuoto() const { return id_ == 0 && testo_.empty(); }
     // The table's id, 0 for a value said as it is.
     int Id() const { return id_; }
@@ -50,7 +46,6 @@ public:
 
 private:
     int id_ = 0;
-    int voce_ = -1;
     std::string testo_;
     std::vector<Motivo> valori_;
 };

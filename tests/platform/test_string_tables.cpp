@@ -46,9 +46,10 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
     EXPECT_EQ(ids(en), ids(it));
     // 101 to 510 the program's texts; from 601 those of the desktop layer
     // it runs on (the help viewer's messages); from 700 the reasons a file,
-    // a value or a save is refused for.
+    // a value or a save is refused for, from 800 the quantities a transducer
+    // data file's lines hold, which those reasons name.
     for (const auto& [id, text] : en.all()) {
-        EXPECT_TRUE((id >= 101 && id <= 510) || (id >= 601 && id <= 799)) << id;
+        EXPECT_TRUE((id >= 101 && id <= 510) || (id >= 601 && id <= 823)) << id;
         EXPECT_FALSE(text.empty()) << id;
     }
     EXPECT_EQ(en(404), "&Exit");

@@ -33,7 +33,7 @@ namespace {
 TEST(Motivo, ValuesFillTheTextOfTheTableInOnePass)
 {
     StringTable t;
-    t.parse("1\t%1 is not %2.\n2\tthe value %1\n3\t5% of %1, then %3\n4\tfirst\\nsecond\\nthird\n"
+    t.parse("1\t%1 is not %2.\n2\tthe value %1\n3\t5% of %1, then %3\n"
             "752\t%1 or %2\n753\t%1, %2\n115\tLine \n");
     struct Caso {
         const char* nome;
@@ -48,9 +48,6 @@ TEST(Motivo, ValuesFillTheTextOfTheTableInOnePass)
          "the value a is not b."},
         {"a per cent sign and a mark without its value stay", Motivo(3, {std::string("Fs")}), "5% of Fs, then %3"},
         {"a value said as it is", Motivo(std::string("Permission denied")), "Permission denied"},
-        {"the lines of a list", Motivo::Voce(4, 0), "first"},
-        {"the last line of a list", Motivo::Voce(4, 2), "third"},
-        {"no such line", Motivo::Voce(4, 3), ""},
         {"one alternative", ElencoAlternative({std::string("\"a\"")}), "\"a\""},
         {"two", ElencoAlternative({std::string("\"a\""), std::string("\"b\"")}), "\"a\" or \"b\""},
         {"four", ElencoAlternative({std::string("a"), std::string("b"), std::string("c"), std::string("d")}),
