@@ -250,7 +250,9 @@ void WindowRegistry::forget(Form& f)
 {
     for (auto it = forms_.begin(); it != forms_.end(); ++it) {
         if (it->second.data() == &f) {
+            const std::type_index key = it->first;
             forms_.erase(it);
+            prepareAfterGone(key);
             break;
         }
     }

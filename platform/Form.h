@@ -189,6 +189,10 @@ public:
     // for the user, so that the command that shows it only loads it: kept
     // hidden and outside the registry (nothing finds it by name, it keeps no
     // program alive) until `get` takes it; another is built a while after.
+    // A window of type F that already stands when this is asked (built on
+    // the spot: a project named on the command line opens with the frame)
+    // is the one it was for: nothing is built behind it, the first is built
+    // a while after it has gone.
     template <class F, class Make>
     void prepareAhead(Make make)
     {
@@ -243,6 +247,9 @@ public:
 
 private:
     Form* takePrepared(std::type_index key);
+    // A window of that type has gone: the next is built ahead a while
+    // after, unless one stands ready.
+    void prepareAfterGone(std::type_index key);
     void buildPreparedLater(std::type_index key, int ms);
     void buildPrepared(std::type_index key);
     void paintPrepared(std::type_index key);

@@ -29,7 +29,19 @@ bool Occupato(const Runtime& runtime)
 void WindowRegistry::prepareAhead(std::type_index key, std::function<Form*()> make)
 {
     makers_[key] = std::move(make);
+    // One of its kind already stands, built on the spot before the program
+    // waited (a project named on the command line opens with the frame): it
+    // is the one this was for, and nothing is built behind it. The next is
+    // built once it has gone (prepareAfterGone).
+    if (const auto it = forms_.find(key); it != forms_.end() && it->second)
+        return;
     buildPreparedLater(key, 0);
+}
+
+void WindowRegistry::prepareAfterGone(std::type_index key)
+{
+    if (makers_.count(key) && !prepared_.count(key))
+        buildPreparedLater(key, prepareAgainAfter_);
 }
 
 void WindowRegistry::buildPreparedLater(std::type_index key, int ms)
