@@ -73,6 +73,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     f->setAttribute(Qt::WA_DontShowOnScreen, false);
     // Hidden as one never shown, not as one hidden on purpose: the frame's
     // sub-window shows it with itself when it is taken.
+    // No public call serves here: hide() leaves a mark only this state flag clears.
     f->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     prepared_[key] = std::move(f);
     QTimer::singleShot(0, &runtime_, [this, key] { paintPrepared(key); });
@@ -106,10 +107,8 @@ void WindowRegistry::paintPrepared(std::type_index key)
     for (QWidget* parte : f.findChildren<QWidget*>())
         if (parte->isHidden() && !parte->isWindow())
             DrawUnseen(*parte);
-    if (frame) {
+    if (frame)
         f.setParent(nullptr);
-        f.setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
 }
 
 Form* WindowRegistry::takePrepared(std::type_index key)
