@@ -63,10 +63,10 @@ FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, Descrizi
     striscia_ = new PictureBox(QStringLiteral("pctvalori"),
                                Scala{0, 0, LarghezzaStrisciaTw, d_.altezzaScala},
                                QSize(Twips(LarghezzaStrisciaTw), design.height()), area);
-    striscia_->setBordo(false);
+    striscia_->setBorder(false);
     striscia_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     striscia_->setMinimumWidth(Twips(LarghezzaStrisciaTw));
-    striscia_->aggiungiEtichette(QStringLiteral("lbl1"));
+    striscia_->addLabels(QStringLiteral("lbl1"));
     asse_ = new FrequencyAxis(*grafico_, EtichetteFrequenza(d_.ultimaFrequenza), area);
     griglia->addWidget(striscia_, 0, 0);
     griglia->addWidget(grafico_, 0, 1);
@@ -209,7 +209,7 @@ void FinestraGrafico::Form_Unload(bool&)
 void FinestraGrafico::EtichetteFisse(const std::vector<std::pair<double, QString>>& livelli)
 {
     striscia_->setObjectName(QStringLiteral("pctscala"));
-    Etichette& e = striscia_->aggiungiEtichette(QStringLiteral("lblscala"));
+    Etichette& e = striscia_->addLabels(QStringLiteral("lblscala"));
     int k = 1;
     for (const auto& [y, testo] : livelli) {
         e.Load(k);

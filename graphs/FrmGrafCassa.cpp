@@ -140,7 +140,7 @@ FrmGrafCassa::~FrmGrafCassa() = default;
 
 int FrmGrafCassa::AltezzaSopra()
 {
-    return AltezzaSovrapposta(SovrapposizioniCassa(), grafico().immagine());
+    return AltezzaSovrapposta(SovrapposizioniCassa(), grafico().image());
 }
 
 void FrmGrafCassa::Form_Load()
@@ -164,8 +164,8 @@ void FrmGrafCassa::Form_Load()
     CaricaDidascalieMenu();
 
     // The graph's height, on the graph and on its value strip alike.
-    grafico().immagine().SetScaleHeight(s.OffsetGrafico);
-    striscia().immagine().SetScaleHeight(s.OffsetGrafico);
+    grafico().image().SetScaleHeight(s.OffsetGrafico);
+    striscia().image().SetScaleHeight(s.OffsetGrafico);
 
     // The overlays stored before the window was last closed come back.
     Modello m = p_.modello();

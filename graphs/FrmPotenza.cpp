@@ -81,7 +81,7 @@ void FinestraPotenza::cmdcalc_Click()
     Modello m = p_.modello();
     if (!GraficoPossibile(m, g_))
         return;
-    grafico().immagine().Cls();
+    grafico().image().Cls();
     CurvaAPotenza(m, g_, T);
     SetCaption(titolo_, TitoloPotenza(g_, str, testo, false));
 }

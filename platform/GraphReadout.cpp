@@ -49,14 +49,14 @@ char DecimalSeparator()
 void ShowReadout(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
                    float X, float Y)
 {
-    const Scala& scala = grafico.immagine().scala();
-    const QRectF area = grafico.areaScala();
+    const Scala& scala = grafico.image().scala();
+    const QRectF area = grafico.scaleArea();
     const LetturaMouse l =
         LeggiSottoMouse(tipo, scala, area.height() * TwipsPerPixel, X, Y, DecimalSeparator());
     const QString testo = QString::fromStdString(l.testo);
 
     // From the graph's units to the picture's pixels.
-    const QPointF angolo = grafico.inPixel({l.left, l.top});
+    const QPointF angolo = grafico.toPixel({l.left, l.top});
     const double unita = scala.width != 0 ? area.width() / scala.width : 0;
     double sinistra = angolo.x();
     double larga = l.width * unita;

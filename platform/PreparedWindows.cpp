@@ -19,7 +19,7 @@ namespace {
 // here): look again later.
 constexpr int RetryLaterMs = 200;
 
-bool Occupato(const Runtime& runtime)
+bool Busy(const Runtime& runtime)
 {
     return runtime.boxOpen() || QGuiApplication::overrideCursor() != nullptr;
 }
@@ -54,7 +54,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     const auto maker = makers_.find(key);
     if (maker == makers_.end() || prepared_.count(key))
         return;
-    if (Occupato(runtime_)) {
+    if (Busy(runtime_)) {
         buildPreparedLater(key, RetryLaterMs);
         return;
     }
@@ -84,7 +84,7 @@ void WindowRegistry::paintPrepared(std::type_index key)
     const auto it = prepared_.find(key);
     if (it == prepared_.end())
         return;
-    if (Occupato(runtime_)) {
+    if (Busy(runtime_)) {
         QTimer::singleShot(RetryLaterMs, &runtime_, [this, key] { paintPrepared(key); });
         return;
     }

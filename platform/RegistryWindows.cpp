@@ -76,7 +76,7 @@ Immagine& RegistryWindows::Picture(const std::string& finestra, const std::strin
 {
     if (Form* f = forma(finestra))
         if (auto* pic = f->findChild<PictureBox*>(QString::fromStdString(nome)))
-            return pic->immagine();
+            return pic->image();
     qWarning("%s has no picture named %s", finestra.c_str(), nome.c_str());
     // Drawing on a picture that does not exist goes nowhere.
     static Immagine nessuna;
@@ -88,8 +88,8 @@ Etichette& RegistryWindows::Labels(const std::string& finestra, const std::strin
 {
     if (Form* f = forma(finestra))
         for (PictureBox* pic : f->findChildren<PictureBox*>())
-            if (pic->etichette() && pic->nomeEtichette() == QString::fromStdString(nome))
-                return *pic->etichette();
+            if (pic->labels() && pic->labelsName() == QString::fromStdString(nome))
+                return *pic->labels();
     qWarning("%s has no labels named %s", finestra.c_str(), nome.c_str());
     static Immagine striscia;
     static Etichette nessuna(striscia);

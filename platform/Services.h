@@ -52,7 +52,7 @@ public:
 //
 // The file is read as every file of the program is (model/files/FileTesto.h):
 // a regular file only, opened without waiting, at most
-// DimensioneMassimaRegistro bytes, and written through the safe write (a
+// MaxFileSize bytes, and written through the safe write (a
 // symbolic link writes the file it leads to). A regular file too large or
 // not in the INI format is set aside as "<name>.bad" and the defaults are
 // used; anything else that cannot be read (a named pipe, a device, a folder,
@@ -75,24 +75,24 @@ public:
 
     // The largest file read: the few keys the program writes take a few
     // hundred bytes.
-    static constexpr std::size_t DimensioneMassimaRegistro = 1 << 20;
+    static constexpr std::size_t MaxFileSize = 1 << 20;
 
 private:
-    class CopiaDiLavoro;
+    class WorkingCopy;
     // The file's bytes ("" for no file yet), checked as every file of the
     // program is and as an INI file, in a working copy Qt reads and writes;
     // false when the file is not used.
-    bool leggi(std::unique_ptr<CopiaDiLavoro>& copia);
+    bool readWorkingCopy(std::unique_ptr<WorkingCopy>& copy);
     // Sets the file aside when its bytes are at fault and it is a regular
     // file (true); otherwise leaves it and gives it up for this registry's
     // life (false). Logged either way.
-    bool scarta(const std::string& motivo, bool nelContenuto);
+    bool setAside(const std::string& reason, bool inItsBytes);
     // Says in the log, once, that no working copy could be made; false.
-    bool senzaCopia(const CopiaDiLavoro& copia);
+    bool noWorkingCopy(const WorkingCopy& copy);
 
     QString path_;
-    bool rinunciato_ = false;
-    bool senzaCopiaDetto_ = false;
+    bool givenUp_ = false;
+    bool noWorkingCopySaid_ = false;
 };
 
 // Shows the help file the program names ("guida.hlp" in its folder).

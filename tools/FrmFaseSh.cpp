@@ -84,7 +84,7 @@ void FrmFaseSh::Form_Load()
     SetCaption("cmdcancella", str(255));
     SetCaption("cmdchiudi", str(256));
     CaricaDidascalieMenu();
-    DisegnaGrigliaSfasamento(pctgrafFase->immagine());
+    DisegnaGrigliaSfasamento(pctgrafFase->image());
 
     mnusalvarosso->setEnabled(false);
     mnusalvablu->setEnabled(false);
@@ -117,7 +117,7 @@ void FrmFaseSh::AggiornaPulsanti()
 void FrmFaseSh::CancellaTutto()
 {
     DesignState& s = p_.stato;
-    pctgrafFase->immagine().Cls();
+    pctgrafFase->image().Cls();
     SvuotaSequenze(s);
     for (Curva* c : {&s.FaseRossoX, &s.FaseRossoY, &s.FaseBluX, &s.FaseBluY, &s.FaseSpostata})
         c->clear();
@@ -125,7 +125,7 @@ void FrmFaseSh::CancellaTutto()
     s.FaseRossoPresente = s.FaseBluPresente = false;
     s.MostraFaseRosso = s.MostraFaseBlu = false;
     AggiornaPulsanti();
-    DisegnaGrigliaSfasamento(pctgrafFase->immagine());
+    DisegnaGrigliaSfasamento(pctgrafFase->image());
     for (CheckBox* c : {chkonoff1, chkonoff2}) {
         c->SetValue(0);
         c->setVisible(false);

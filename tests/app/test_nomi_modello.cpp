@@ -134,7 +134,7 @@ bool HaIlNome(Form& f, const Uso& u)
     case Uso::Immagine: return f.findChild<PictureBox*>(nome) != nullptr;
     case Uso::Etichette:
         for (PictureBox* p : f.findChildren<PictureBox*>())
-            if (p->etichette() && p->nomeEtichette() == nome)
+            if (p->labels() && p->labelsName() == nome)
                 return true;
         return false;
     }

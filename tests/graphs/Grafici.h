@@ -53,7 +53,7 @@ inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 // the picture's size (the scale fills it inside its one-pixel border).
 inline QPoint PixelDi(const PictureBox& pic, double x, double y)
 {
-    const Scala& sc = pic.immagine().scala();
+    const Scala& sc = pic.image().scala();
     return QPoint(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
                   int(std::lround(1 + (y - sc.top) / sc.height * (pic.height() - 2))));
 }
@@ -69,7 +69,7 @@ struct Dipinto {
     // one-pixel border.
     static Dipinto DiFinestra(PictureBox& pic)
     {
-        return {pic.grab().toImage(), pic.immagine().scala(), QRectF(1, 1, pic.width() - 2, pic.height() - 2)};
+        return {pic.grab().toImage(), pic.image().scala(), QRectF(1, 1, pic.width() - 2, pic.height() - 2)};
     }
     QPoint Pixel(double x, double y) const
     {

@@ -108,7 +108,7 @@ struct Cassa : Grafici, CartellaFile {
         p.finestre.RidisegnaGraficoCassa();
         w = &finestra<FrmGrafCassa>("frmgrafcassa");
     }
-    Immagine& pic() { return w->grafico().immagine(); }
+    Immagine& pic() { return w->grafico().image(); }
     void menu(const char* nome) { azione(*w, nome)->trigger(); }
     void clic(const char* nome) { dynamic_cast<QAbstractButton&>(*w->Controllo(nome)).click(); }
     // Imports a file through File > Import Frequency Response.

@@ -136,7 +136,7 @@ TEST_F(Impedenza, ItsReadOutReadsTheResonancePeak)
     Misura(s, Woofer);
     FrmGrafico& w = mostra();
     PictureBox& pic = w.grafico();
-    const Scala& sc = pic.immagine().scala();
+    const Scala& sc = pic.image().scala();
     const double x = 20 * std::log10(Woofer.Fs);
     const QPoint punto = test::PixelDi(pic, x, sc.height - Woofer.Zmax());
     const QPoint nelFrame = pic.mapTo(&frame, punto);
@@ -257,7 +257,7 @@ TEST_F(Impedenza, TheWindowPaintsTheImpedanceWhereTheDriverPutsItAndReadsItsPeak
     EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/impedance-window.png")));
 
     PictureBox& pic = w.grafico();
-    const double H = pic.immagine().ScaleHeight();
+    const double H = pic.image().ScaleHeight();
     const test::Dipinto d = test::Dipinto::DiFinestra(pic);
     for (const double f : {15.0, 25.0, 32.0, 40.0, 60.0, 150.0, 1000.0})
         EXPECT_TRUE(d.Colore(20 * std::log10(f), H - Woofer.Z(f), ColoreNero)) << f;

@@ -85,7 +85,7 @@ struct BancoFiltri : ::testing::Test {
         a->trigger();
         b.consegna();
     }
-    Immagine& pic() { return grafico->grafico().immagine(); }
+    Immagine& pic() { return grafico->grafico().image(); }
     std::vector<const Segmento*> diColore(std::uint32_t colore) { return DiColore(pic(), colore); }
 };
 
