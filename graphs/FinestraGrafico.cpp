@@ -222,7 +222,7 @@ void FinestraGrafico::EtichetteFisse(const std::vector<std::pair<double, QString
 
 void FinestraGrafico::SuMenu(const char* nome, std::function<void()> f)
 {
-    if (auto* a = qobject_cast<QAction*>(Controllo(nome)))
+    if (auto* a = qobject_cast<QAction*>(control(nome)))
         QObject::connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
 }
 
@@ -254,7 +254,7 @@ void FinestraGrafico::Esegui(Comando comando)
         p_.finestre.Show(NomeFinestra::frmcalcolatrice);
         break;
     case Comando::Guida:
-        p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+        p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
         break;
     case Comando::About:
         p_.finestre.Show(NomeFinestra::frmAbout);

@@ -17,7 +17,7 @@ namespace {
 
 QLabel* NuovaEtichetta(QWidget* parent, const char* nome)
 {
-    auto* l = nominato(new QLabel(parent), nome);
+    auto* l = named(new QLabel(parent), nome);
     l->setWordWrap(true);
     return l;
 }

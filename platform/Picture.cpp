@@ -21,7 +21,7 @@ namespace {
 double limitato(double v) { return std::clamp(v, -1e6, 1e6); }
 
 // From a segment's user coordinates to device pixels of `r`.
-struct Mappa {
+struct Mapping {
     QRectF r;
     QPointF operator()(const Scala& s, double x, double y) const
     {
@@ -50,7 +50,7 @@ void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double s
     p.setClipRect(r);
     p.fillRect(r, Qt::white);
 
-    const Mappa mappa{r};
+    const Mapping mappa{r};
     const auto& seg = img.segmenti();
     QPolygonF tratto;
     for (std::size_t i = 0; i < seg.size();) {
@@ -58,7 +58,7 @@ void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double s
         while (j < seg.size() && continua(seg[j - 1], seg[j]))
             ++j;
         const Scala& s = img.scalaDi(seg[i]);
-        const QColor colore = ColoreVb(seg[i].colore);
+        const QColor colore = ColourOf(seg[i].colore);
         if (j - i == 1 && (seg[i].x1 == seg[i].x2 || seg[i].y1 == seg[i].y2)) {
             // A grid line: filled on whole pixels, never blurred over two.
             const QPointF a = mappa(s, seg[i].x1, seg[i].y1);

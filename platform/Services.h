@@ -101,33 +101,33 @@ public:
     // What became of a request: the help shown; no file there to show
     // (`file`: the files looked for, in order); or a file there that the
     // desktop could not open (`file`: that one).
-    struct Esito {
-        enum Tipo { Mostrata, Mancante, NonAperta } tipo = Mostrata;
+    struct Outcome {
+        enum Kind { Shown, Missing, NotOpened } kind = Shown;
         std::vector<std::string> file;
     };
     virtual ~HelpService() = default;
-    virtual Esito showHelpFile(const std::string& path) = 0;
+    virtual Outcome showHelpFile(const std::string& path) = 0;
 };
 
 // The help viewer of a Linux desktop. The old help format of "guida.hlp"
 // has no viewer here: the help is a file of the same name in a format the
-// desktop shows (FileGuidaMostrabili), opened by the desktop's own program
+// desktop shows (ShowableHelpFiles), opened by the desktop's own program
 // for it (a browser, a PDF reader).
 class DesktopHelpService : public HelpService {
 public:
     // `apri` opens a file with the desktop's program for it and answers
     // whether one took it; by default the desktop's (xdg-open).
     explicit DesktopHelpService(std::function<bool(const std::string&)> apri = {});
-    Esito showHelpFile(const std::string& path) override;
+    Outcome showHelpFile(const std::string& path) override;
 
 private:
-    std::function<bool(const std::string&)> apri_;
+    std::function<bool(const std::string&)> open_;
 };
 
 // The files that stand for a help file on this desktop, in the order they
 // are looked for, in its folder: "/opt/bw/guida.hlp" gives
 // "/opt/bw/guida.html", then "/opt/bw/guida.pdf".
-std::vector<std::string> FileGuidaMostrabili(const std::string& path);
+std::vector<std::string> ShowableHelpFiles(const std::string& path);
 
 // The program's help: the viewer given, and, when it could not show the
 // help, a message that says which files were looked for and where, or which
@@ -138,7 +138,7 @@ public:
         : viewer_(viewer), msg_(msg), str_(str)
     {
     }
-    Esito showHelpFile(const std::string& path) override;
+    Outcome showHelpFile(const std::string& path) override;
 
 private:
     HelpService& viewer_;
@@ -204,7 +204,7 @@ public:
     std::optional<std::string> Salva(const DialogoFile& d) override;
 
 private:
-    std::optional<std::string> mostra(const DialogoFile& d, bool salva);
+    std::optional<std::string> showDialog(const DialogoFile& d, bool salva);
     std::string folder_;
     std::string documents_;
 };
@@ -219,10 +219,10 @@ void PrepareFileDialogsAhead();
 
 // The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"
 // gives "Project (*.pro)" and "Text (*.txt)".
-QStringList FiltriDialogo(const std::string& filtro);
+QStringList DialogFilters(const std::string& filtro);
 
 // Joins the program folder and a tail written with "\" separators, as the
 // string table gives folder names ("\Project", "\guida.hlp").
-std::string PercorsoNelProgramma(const std::string& folder, const std::string& tail);
+std::string PathInProgram(const std::string& folder, const std::string& tail);
 
 }  // namespace bw

@@ -182,7 +182,7 @@ void FrmFaseSh::mnucalcolatrice_Click()
 
 void FrmFaseSh::mnuguida_Click()
 {
-    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+    p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
 }
 
 void FrmFaseSh::mnuinformazioni_Click()
@@ -192,7 +192,7 @@ void FrmFaseSh::mnuinformazioni_Click()
 
 void RegistraFaseSh(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmFaseSh, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmFaseSh, [&p]() -> Form& {
         return p.windows.get<FrmFaseSh>([&p] { return new FrmFaseSh(p); });
     });
 }

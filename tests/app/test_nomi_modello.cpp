@@ -152,7 +152,7 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
                                     "frmescursione", "frmairspeed",  "frmgrafico", "frmdimensioni", "frmfiltri"};
     std::map<std::string, Form*> caricate;
     for (const char* n : finestre) {
-        if (!p.finestre.registrata(n)) {
+        if (!p.finestre.registered(n)) {
             EXPECT_TRUE(DaCostruire.count(n)) << n << " is not registered";
             continue;
         }

@@ -236,7 +236,7 @@ TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     int stampe = 0;
-    p.collegamenti.StampaGraficoCassa.fornisci([&] { ++stampe; });
+    p.collegamenti.StampaGraficoCassa.provide([&] { ++stampe; });
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
     EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());

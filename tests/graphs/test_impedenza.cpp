@@ -215,7 +215,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
-    p.collegamenti.StampaGraficoImpedenza.fornisci([&] { ++stampe; });
+    p.collegamenti.StampaGraficoImpedenza.provide([&] { ++stampe; });
     azione(w, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
 
@@ -275,7 +275,7 @@ TEST_F(Impedenza, TheWindowPaintsTheImpedanceWhereTheDriverPutsItAndReadsItsPeak
     ASSERT_TRUE(box.isVisible());
     const QRect posto(box.mapTo(&w, QPoint(0, 0)), box.size());
     EXPECT_FALSE(posto.contains(pic.mapTo(&w, punto)));
-    const QColor sfondo = ColoreVb(w.BackColor("txtpos")), testo = ColoreVb(w.ForeColor("txtpos"));
+    const QColor sfondo = ColourOf(w.BackColor("txtpos")), testo = ColourOf(w.ForeColor("txtpos"));
     int diSfondo = 0, diTesto = 0;
     for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)
         for (int px = posto.left() + 2; px <= posto.right() - 2; ++px) {

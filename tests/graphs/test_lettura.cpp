@@ -275,7 +275,7 @@ TEST_F(Lettura, TheReadOutOnTheBoxGraphIsPaintedBesideTheCurveItReads)
     const QRect posto(box.mapTo(&f, QPoint(0, 0)), box.size());
     EXPECT_FALSE(posto.contains(pic.mapTo(&f, punto)));
     EXPECT_LT((posto.center() - pic.mapTo(&f, punto)).manhattanLength(), box.width());
-    const QColor sfondo = ColoreVb(f.BackColor("txtpos")), testo = ColoreVb(f.ForeColor("txtpos"));
+    const QColor sfondo = ColourOf(f.BackColor("txtpos")), testo = ColourOf(f.ForeColor("txtpos"));
     ASSERT_NE(sfondo, testo);
     int diSfondo = 0, diTesto = 0;
     for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)

@@ -435,7 +435,7 @@ TEST(RegistryWindows, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
 {
     WindowRegistry reg;
     RegistryWindows finestre(reg);
-    finestre.registra("frmconstriscia", [&]() -> Form& {
+    finestre.add("frmconstriscia", [&]() -> Form& {
         return reg.get<ConStriscia>([&] { return new ConStriscia(reg); });
     });
     auto& f = dynamic_cast<ConStriscia&>(finestre.Finestra("frmconstriscia"));

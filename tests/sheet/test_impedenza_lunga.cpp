@@ -156,7 +156,7 @@ TEST_F(Lunga, IsReadAwayFromTheWindowWithItsBarMovingAndWritesOnlyAtTheEnd)
     const std::string percorso = file("woofer_lungo.txt", Sweep());
     ASSERT_GT(Sweep().size(), ByteImportazioneInSfondo);
     Pitture pitture;
-    auto* barra = dynamic_cast<QProgressBar*>(foglio().Controllo("prgbar"));
+    auto* barra = dynamic_cast<QProgressBar*>(foglio().control("prgbar"));
     barra->installEventFilter(&pitture);
     libera = false;
     importa(percorso);

@@ -167,8 +167,8 @@ public:
 class GuidaFinta : public HelpService {
 public:
     std::vector<std::string> shown;
-    Esito esito;
-    Esito showHelpFile(const std::string& path) override
+    Outcome esito;
+    Outcome showHelpFile(const std::string& path) override
     {
         shown.push_back(path);
         return esito;
