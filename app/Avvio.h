@@ -33,8 +33,10 @@ struct SostitutiAvvio {
 // (Mdithsm::NominaCopieConservate). `avviato` runs once the frame stands on the screen,
 // before the first event (a test scripts a builder's path there); the
 // program itself passes none.
-// Call first thing in main, before the application object: the memory
-// rule (KeepWorkingMemory) holds only for threads started after it.
+// Call once the application object is made. The working memory's rule
+// comes before that object, first thing in main (KeepWorkingMemory: it
+// holds only for threads started after it); Esegui only has the first
+// store taken, once the frame has painted (PreparaInAttesa).
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato = {}, const SostitutiAvvio& sostituti = {});
 
 // What the program makes ready once the frame's first paint is done, for

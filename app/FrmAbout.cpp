@@ -59,7 +59,7 @@ void FrmAbout::Form_Load()
     SetCaption("lblcontact", str(214));
     SetCaption("mnuchiudi", str(452));
     // Placed once every text stands, so that its own size is the final one.
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
 }
 
 void FrmAbout::cmdok_Click()
@@ -116,7 +116,7 @@ void FrmAbout::NessunaInformazione()
 
 void RegistraAbout(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmAbout, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmAbout, [&p]() -> Form& {
         return p.windows.get<FrmAbout>([&p] { return new FrmAbout(p); });
     });
 }

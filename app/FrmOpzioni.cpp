@@ -53,7 +53,7 @@ void FrmOpzioni::Form_Load()
     CaricaDidascalie();
     MostraOpzioni();
     // Placed once every text stands, so that its own size is the final one.
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
 }
 
 void FrmOpzioni::MostraOpzioni()
@@ -143,7 +143,7 @@ void FrmOpzioni::txtspessore_Validate(bool& Cancel)
 
 void RegistraOpzioni(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmopzioni, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmopzioni, [&p]() -> Form& {
         return p.windows.get<FrmOpzioni>([&p] { return new FrmOpzioni(p); });
     });
     p.finestre.opzioniProgettoCambiate = [&p] {

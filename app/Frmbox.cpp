@@ -19,18 +19,18 @@ namespace bw {
 Frmbox::Frmbox(Program& p) : Form(p.windows, NomeFinestra::frmbox, FormKind::TopLevel), p_(p)
 {
     auto* g = new QGridLayout(this);
-    g->addWidget(nominato(new QLabel(this), "lbltesto"), 0, 0, 1, 2);
-    g->addWidget(nominato(new QLabel(QStringLiteral("EBP"), this), "lblebp"), 1, 0);
-    auto* txtebp = nominato(new QLineEdit(this), "txtebp");
+    g->addWidget(named(new QLabel(this), "lbltesto"), 0, 0, 1, 2);
+    g->addWidget(named(new QLabel(QStringLiteral("EBP"), this), "lblebp"), 1, 0);
+    auto* txtebp = named(new QLineEdit(this), "txtebp");
     txtebp->setReadOnly(true);
     txtebp->setAlignment(Qt::AlignRight);
     g->addWidget(txtebp, 1, 1);
-    g->addWidget(nominato(new QLabel(this), "lbltipobox"), 2, 0);
-    cmbtipobox = nominato(new QComboBox(this), "cmbtipobox");
+    g->addWidget(named(new QLabel(this), "lbltipobox"), 2, 0);
+    cmbtipobox = named(new QComboBox(this), "cmbtipobox");
     // The same words in every language: they are what the closing compares.
     cmbtipobox->addItems({QStringLiteral("Reflex"), QStringLiteral("Closed")});
     g->addWidget(cmbtipobox, 2, 1);
-    auto* ok = nominato(new QPushButton(QStringLiteral("&OK"), this), "cmdok");
+    auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdok");
     g->addWidget(ok, 3, 1);
     mnuchiudi = addMenuCommand(QString());
     mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));
@@ -50,7 +50,7 @@ void Frmbox::Form_Load()
     SetText("txtebp", FormattaNumero(EBP));
     cmbtipobox->setCurrentIndex(EBP < 50.0 ? 1 : 0);
     // Placed once every text stands, so that its own size is the final one.
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
 }
 
 void Frmbox::Form_Unload(bool&)
@@ -72,7 +72,7 @@ void Frmbox::mnuchiudi_Click()
 
 void RegistraFrmbox(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmbox, [&p]() -> Form& { return p.windows.get<Frmbox>([&p] { return new Frmbox(p); }); });
+    p.finestre.add(NomeFinestra::frmbox, [&p]() -> Form& { return p.windows.get<Frmbox>([&p] { return new Frmbox(p); }); });
 }
 
 }  // namespace bw

@@ -20,7 +20,7 @@ namespace {
 // A warning under its option, set in from the left and wrapped.
 QLabel* avvertenza(const char* nome, QWidget* parent)
 {
-    auto* l = nominato(new QLabel(parent), nome);
+    auto* l = named(new QLabel(parent), nome);
     l->setWordWrap(true);
     l->setContentsMargins(24, 0, 0, 8);
     return l;
@@ -49,23 +49,23 @@ std::string CollegamentoDalleOpzioni(bool biamp, bool parallelo, bool serie, con
 Frmwooferconn::Frmwooferconn(Program& p) : Form(p.windows, NomeFinestra::frmwooferconn, FormKind::TopLevel), p_(p)
 {
     auto* l = new QVBoxLayout(this);
-    auto* fra = nominato(new QGroupBox(this), "fracollegamento");
+    auto* fra = named(new QGroupBox(this), "fracollegamento");
     auto* f = new QVBoxLayout(fra);
-    auto* titolo = nominato(new QLabel(fra), "lblcollegamento");
+    auto* titolo = named(new QLabel(fra), "lblcollegamento");
     titolo->setWordWrap(true);
     f->addWidget(titolo);
     // One group: choosing one option clears the others.
-    optbiamp = nominato(new QRadioButton(fra), "optbiamp");
+    optbiamp = named(new QRadioButton(fra), "optbiamp");
     f->addWidget(optbiamp);
     f->addWidget(avvertenza("lblwarn1", fra));
-    optparallelo = nominato(new QRadioButton(fra), "optparallelo");
+    optparallelo = named(new QRadioButton(fra), "optparallelo");
     f->addWidget(optparallelo);
     f->addWidget(avvertenza("lblwarn2", fra));
-    optserie = nominato(new QRadioButton(fra), "optserie");
+    optserie = named(new QRadioButton(fra), "optserie");
     f->addWidget(optserie);
     f->addWidget(avvertenza("lblwarn3", fra));
     l->addWidget(fra);
-    auto* ok = nominato(new QPushButton(QStringLiteral("&OK"), this), "Command1");
+    auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "Command1");
     l->addWidget(ok, 0, Qt::AlignRight);
     mnuchiudi = addMenuCommand(QString());
     mnuchiudi->setObjectName(QStringLiteral("mnuchiudi"));
@@ -96,7 +96,7 @@ void Frmwooferconn::Form_Load()
     else if (c == "series")
         optserie->setChecked(true);
     // Placed once every text stands, so that its own size is the final one.
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
 }
 
 void Frmwooferconn::Form_QueryUnload(bool& cancel, UnloadMode mode)
@@ -128,7 +128,7 @@ void Frmwooferconn::mnuchiudi_Click()
 
 void RegistraFrmwooferconn(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmwooferconn, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmwooferconn, [&p]() -> Form& {
         return p.windows.get<Frmwooferconn>([&p] { return new Frmwooferconn(p); });
     });
 }

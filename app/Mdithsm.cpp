@@ -217,7 +217,7 @@ void Mdithsm::mnuuscita_Click()
 
 void Mdithsm::mnuguida_Click()
 {
-    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+    p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
 }
 
 void Mdithsm::mnucalcolatrice_Click()

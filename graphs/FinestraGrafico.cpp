@@ -63,10 +63,10 @@ FinestraGrafico::FinestraGrafico(Program& p, ApritoriGrafici& apritori, Descrizi
     striscia_ = new PictureBox(QStringLiteral("pctvalori"),
                                Scala{0, 0, LarghezzaStrisciaTw, d_.altezzaScala},
                                QSize(Twips(LarghezzaStrisciaTw), design.height()), area);
-    striscia_->setBordo(false);
+    striscia_->setBorder(false);
     striscia_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     striscia_->setMinimumWidth(Twips(LarghezzaStrisciaTw));
-    striscia_->aggiungiEtichette(QStringLiteral("lbl1"));
+    striscia_->addLabels(QStringLiteral("lbl1"));
     asse_ = new FrequencyAxis(*grafico_, EtichetteFrequenza(d_.ultimaFrequenza), area);
     griglia->addWidget(striscia_, 0, 0);
     griglia->addWidget(grafico_, 0, 1);
@@ -209,7 +209,7 @@ void FinestraGrafico::Form_Unload(bool&)
 void FinestraGrafico::EtichetteFisse(const std::vector<std::pair<double, QString>>& livelli)
 {
     striscia_->setObjectName(QStringLiteral("pctscala"));
-    Etichette& e = striscia_->aggiungiEtichette(QStringLiteral("lblscala"));
+    Etichette& e = striscia_->addLabels(QStringLiteral("lblscala"));
     int k = 1;
     for (const auto& [y, testo] : livelli) {
         e.Load(k);
@@ -222,7 +222,7 @@ void FinestraGrafico::EtichetteFisse(const std::vector<std::pair<double, QString
 
 void FinestraGrafico::SuMenu(const char* nome, std::function<void()> f)
 {
-    if (auto* a = qobject_cast<QAction*>(Controllo(nome)))
+    if (auto* a = qobject_cast<QAction*>(control(nome)))
         QObject::connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
 }
 
@@ -254,7 +254,7 @@ void FinestraGrafico::Esegui(Comando comando)
         p_.finestre.Show(NomeFinestra::frmcalcolatrice);
         break;
     case Comando::Guida:
-        p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+        p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
         break;
     case Comando::About:
         p_.finestre.Show(NomeFinestra::frmAbout);

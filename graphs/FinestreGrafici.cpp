@@ -16,7 +16,7 @@ namespace {
 template <class F>
 void Registra(Program& p, const char* nome, const std::shared_ptr<ApritoriGrafici>& apritori)
 {
-    p.finestre.registra(nome, [&p, apritori]() -> Form& {
+    p.finestre.add(nome, [&p, apritori]() -> Form& {
         return p.windows.get<F>([&] { return new F(p, *apritori); });
     });
 }

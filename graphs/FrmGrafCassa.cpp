@@ -21,7 +21,7 @@ namespace {
 
 QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent)
 {
-    return nominato(new QLabel(testo, parent), nome);
+    return named(new QLabel(testo, parent), nome);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     AggiungiTitoli();
 
     // Legend of the curves the graph can show, each in its own colour.
-    auto* legenda = nominato(new QGroupBox(this), "fraleggenda");
+    auto* legenda = named(new QGroupBox(this), "fraleggenda");
     auto* l = new QVBoxLayout(legenda);
     l->addWidget(etichetta("lblcassa", QString(), legenda));
     l->addWidget(etichetta("lblfiltro", QString(), legenda));
@@ -92,7 +92,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
     // The box's -3 dB frequency.
     auto* f3 = new QHBoxLayout;
     f3->addWidget(new QLabel(QStringLiteral("-3dB @"), this));
-    auto* txtF3dB = nominato(new QLineEdit(this), "txtF3dB");
+    auto* txtF3dB = named(new QLineEdit(this), "txtF3dB");
     txtF3dB->setReadOnly(true);
     txtF3dB->setAlignment(Qt::AlignRight);
     txtF3dB->setMaximumWidth(80);
@@ -113,7 +113,7 @@ FrmGrafCassa::FrmGrafCassa(Program& p, ApritoriGrafici& a)
 
     // Calibration of a measured response laid over the graph. In tab
     // order Apply comes right after the calibration box.
-    auto* calibra = nominato(new QGroupBox(this), "frmdbcal");
+    auto* calibra = named(new QGroupBox(this), "frmdbcal");
     auto* g = new QGridLayout(calibra);
     g->addWidget(etichetta("Label1", QString(), calibra), 0, 0, 1, 3);
     cmdpiu_ = new CommandButton(*this, "cmdpiu", calibra, "+");
@@ -140,7 +140,7 @@ FrmGrafCassa::~FrmGrafCassa() = default;
 
 int FrmGrafCassa::AltezzaSopra()
 {
-    return AltezzaSovrapposta(SovrapposizioniCassa(), grafico().immagine());
+    return AltezzaSovrapposta(SovrapposizioniCassa(), grafico().image());
 }
 
 void FrmGrafCassa::Form_Load()
@@ -164,8 +164,8 @@ void FrmGrafCassa::Form_Load()
     CaricaDidascalieMenu();
 
     // The graph's height, on the graph and on its value strip alike.
-    grafico().immagine().SetScaleHeight(s.OffsetGrafico);
-    striscia().immagine().SetScaleHeight(s.OffsetGrafico);
+    grafico().image().SetScaleHeight(s.OffsetGrafico);
+    striscia().image().SetScaleHeight(s.OffsetGrafico);
 
     // The overlays stored before the window was last closed come back.
     Modello m = p_.modello();

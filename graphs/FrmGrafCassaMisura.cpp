@@ -46,7 +46,7 @@ void FrmGrafCassa::mnuimportaOverlay_Click()
     // this one.
     std::erase_if(p_.stato.SommeCassa, [](SommaScelta c) { return c != SommaScelta::Filtro; });
     Misura().Importa(std::move(letta));
-    DisegnaCurva(misura().ImportX, misura().ImportY, AltezzaSopra(), grafico().immagine(), ColoreMisura);
+    DisegnaCurva(misura().ImportX, misura().ImportY, AltezzaSopra(), grafico().image(), ColoreMisura);
     ApplicaAbilitazioni(*this, EventoCassa::Importazione);
 }
 

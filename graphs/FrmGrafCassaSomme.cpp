@@ -56,7 +56,7 @@ void FrmGrafCassa::cmdsomma_Click()
     }
     // Drawn over the graph; its curve is not kept, only which sum is on
     // view: every redraw works it out again from its operands.
-    DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), grafico().immagine(), ColoreSomma);
+    DisegnaCurva(s.SommaX, s.SommaY, AltezzaSopra(), grafico().image(), ColoreSomma);
     s.SommaX.clear();
     s.SommaY.clear();
     s.SommeCassa.push_back(scelta);

@@ -17,7 +17,7 @@ namespace {
 
 QLabel* NuovaEtichetta(QWidget* parent, const char* nome)
 {
-    auto* l = nominato(new QLabel(parent), nome);
+    auto* l = named(new QLabel(parent), nome);
     l->setWordWrap(true);
     return l;
 }
@@ -81,7 +81,7 @@ void FinestraPotenza::cmdcalc_Click()
     Modello m = p_.modello();
     if (!GraficoPossibile(m, g_))
         return;
-    grafico().immagine().Cls();
+    grafico().image().Cls();
     CurvaAPotenza(m, g_, T);
     SetCaption(titolo_, TitoloPotenza(g_, str, testo, false));
 }

@@ -99,7 +99,7 @@ void FrmSpl::mnuimportaOverlay_Click()
     s.ImportSplY = importazione_.ImportSplY;
     // Green over the graph as it stands, with its grid's height; the new
     // height serves the next full drawing.
-    Immagine& pic = grafico().immagine();
+    Immagine& pic = grafico().image();
     DisegnaCurva(importazione_.ImportSplX, importazione_.ImportSplY, AltezzaSovrapposta(SovrapposizioniSpl(), pic),
                  pic, ColoreMisura);
     s.OffsetGraficoSpl = importazione_.OffsetGraficoSpl;
@@ -116,9 +116,9 @@ void FrmSpl::cmdsommaspl_Click()
         return;
     DesignState& s = p_.stato;
     const int H = importazione_.OffsetGraficoSpl;
-    Immagine& pic = grafico().immagine();
+    Immagine& pic = grafico().image();
     pic.Cls();
-    DisegnaGrigliaSpl(H, *striscia().etichette(), pic, striscia().immagine());
+    DisegnaGrigliaSpl(H, *striscia().labels(), pic, striscia().image());
     DisegnaCurva2(s.SplX, s.SplY, H, pic, ColoreNero);
     DisegnaCurva(importazione_.SommaX, importazione_.SommaY, H, pic, ColoreSomma);
     DisegnaCurva(importazione_.ImportSplX, importazione_.ImportSplY, H, pic, ColoreMisura);

@@ -18,14 +18,14 @@ namespace bw {
 
 // Holds back the user's input to every window of the program, and shows
 // the pointer busy, while it lives.
-class BackgroundWork::Trattieni : public QObject {
+class BackgroundWork::InputHold : public QObject {
 public:
-    Trattieni()
+    InputHold()
     {
         qApp->installEventFilter(this);
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     }
-    ~Trattieni() override
+    ~InputHold() override
     {
         // A window destroyed after the application object (the program's
         // very end) has nothing left to give back.
@@ -71,87 +71,87 @@ BackgroundWork::BackgroundWork(QObject* parent) : QObject(parent) {}
 
 BackgroundWork::~BackgroundWork()
 {
-    Ferma();
+    stop();
 }
 
-bool BackgroundWork::Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, Fine suFine)
+bool BackgroundWork::start(Work work, std::function<void(int)> onProgress, Done onDone)
 {
-    if (inCorso_)
+    if (running_)
         return false;
-    inCorso_ = true;
-    const std::uint64_t generazione = ++generazione_;
-    suAvanzamento_ = std::move(suAvanzamento);
-    suFine_ = std::move(suFine);
-    errore_ = nullptr;
-    trattieni_ = std::make_unique<Trattieni>();
+    running_ = true;
+    const std::uint64_t generation = ++generation_;
+    onProgress_ = std::move(onProgress);
+    onDone_ = std::move(onDone);
+    error_ = nullptr;
+    inputHold_ = std::make_unique<InputHold>();
     // Posted to this object, which lives on the window's thread and waits
     // for the thread in its destructor: nothing is posted to it once it
     // goes. A stopped work's late posts carry an old generation.
-    filo_ = std::jthread([this, generazione, lavoro = std::move(lavoro)](std::stop_token fermo) {
+    thread_ = std::jthread([this, generation, work = std::move(work)](std::stop_token stopToken) {
         // A value at most once a frame of the screen (the first at once):
         // the bar is painted for each, and more would only slow the work.
-        std::optional<std::chrono::steady_clock::time_point> ultimo;
-        const Avanza avanza = [this, generazione, fermo, &ultimo](int valore) {
-            const auto adesso = std::chrono::steady_clock::now();
-            if (!ultimo || adesso - *ultimo >= std::chrono::milliseconds(16)) {
-                ultimo = adesso;
+        std::optional<std::chrono::steady_clock::time_point> last;
+        const Progress progress = [this, generation, stopToken, &last](int value) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!last || now - *last >= std::chrono::milliseconds(16)) {
+                last = now;
                 QMetaObject::invokeMethod(
                     this,
-                    [this, generazione, valore] {
-                        if (inCorso_ && generazione == generazione_ && suAvanzamento_)
-                            suAvanzamento_(valore);
+                    [this, generation, value] {
+                        if (running_ && generation == generation_ && onProgress_)
+                            onProgress_(value);
                     },
                     Qt::QueuedConnection);
             }
-            if (PausaPerProve)
-                PausaPerProve(fermo);
-            return !fermo.stop_requested();
+            if (pauseForTests)
+                pauseForTests(stopToken);
+            return !stopToken.stop_requested();
         };
         // Whatever the work throws ends the work, not the program; the
-        // window's thread reads it once the thread is over (Concludi joins
+        // window's thread reads it once the thread is over (finish joins
         // first), or never, when the work was stopped.
         try {
-            lavoro(fermo, avanza);
+            work(stopToken, progress);
         } catch (...) {
-            errore_ = std::current_exception();
+            error_ = std::current_exception();
         }
-        QMetaObject::invokeMethod(this, [this, generazione] { Concludi(generazione); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, generation] { finish(generation); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void BackgroundWork::Concludi(std::uint64_t generazione)
+void BackgroundWork::finish(std::uint64_t generation)
 {
-    if (!inCorso_ || generazione != generazione_)
+    if (!running_ || generation != generation_)
         return;
     // The thread has posted its end as its last act: it is over or about
     // to be.
-    filo_.join();
-    Fine fine = std::move(suFine_);
-    const std::exception_ptr errore = std::exchange(errore_, nullptr);
-    Libera();
-    if (fine)
-        fine(errore);
+    thread_.join();
+    Done done = std::move(onDone_);
+    const std::exception_ptr error = std::exchange(error_, nullptr);
+    release();
+    if (done)
+        done(error);
 }
 
-void BackgroundWork::Ferma()
+void BackgroundWork::stop()
 {
-    if (!inCorso_)
+    if (!running_)
         return;
-    filo_.request_stop();
-    if (filo_.joinable())
-        filo_.join();
-    ++generazione_;
-    suFine_ = nullptr;
-    errore_ = nullptr;
-    Libera();
+    thread_.request_stop();
+    if (thread_.joinable())
+        thread_.join();
+    ++generation_;
+    onDone_ = nullptr;
+    error_ = nullptr;
+    release();
 }
 
-void BackgroundWork::Libera()
+void BackgroundWork::release()
 {
-    inCorso_ = false;
-    suAvanzamento_ = nullptr;
-    trattieni_.reset();
+    running_ = false;
+    onProgress_ = nullptr;
+    inputHold_.reset();
 }
 
 void PrepareBusyPointer()
@@ -164,12 +164,12 @@ void PrepareBusyPointer()
     w.setCursor(Qt::BusyCursor);
 }
 
-Motivo ReasonOf(const std::exception_ptr& errore)
+Motivo ReasonOf(const std::exception_ptr& error)
 {
-    if (!errore)
+    if (!error)
         return {};
     try {
-        std::rethrow_exception(errore);
+        std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
         return MotivoDiSistema(ENOMEM);
     } catch (const std::system_error& e) {

@@ -11,15 +11,15 @@
 // as it goes. The work itself
 // touches no window and nothing of the design: it reads into its own
 // result, posts its progress, and the window's thread takes the result
-// when it is over. The window that started it stops it (Ferma) before it
+// when it is over. The window that started it stops it (`stop`) before it
 // goes; a stopped work's result and late progress are dropped. An exception
 // thrown by the work never leaves its thread (where it would end the
 // program): the work ends there, and the window's thread is handed the
 // exception in place of a result, to refuse with its reason (ReasonOf).
 //
-//   lavoro_.Avvia([r](std::stop_token fermo, const BackgroundWork::Avanza& avanza) { ... },
-//                 [this](int v) { barra->setValue(v); },
-//                 [this, r](std::exception_ptr errore) { ... refused, or r read whole ... });
+//   work_.start([r](std::stop_token stopToken, const BackgroundWork::Progress& progress) { ... },
+//               [this](int v) { bar->setValue(v); },
+//               [this, r](std::exception_ptr error) { ... refused, or r read whole ... });
 
 #include <QObject>
 #include <cstdint>
@@ -39,47 +39,47 @@ public:
     // Called on the work's thread: hands a progress value to the window's
     // thread (in order; the first at once, then at most one a frame of the
     // screen, the rest dropped) and answers whether the work may go on.
-    using Avanza = std::function<bool(int valore)>;
-    using Lavoro = std::function<void(std::stop_token fermo, const Avanza& avanza)>;
+    using Progress = std::function<bool(int value)>;
+    using Work = std::function<void(std::stop_token stopToken, const Progress& progress)>;
     // Called on the window's thread when the work has ended by itself: with
     // nothing when it ran to its end, with the exception that ended it
     // otherwise (what it wrote meanwhile is then half done: not to be read).
-    using Fine = std::function<void(std::exception_ptr errore)>;
+    using Done = std::function<void(std::exception_ptr error)>;
 
     explicit BackgroundWork(QObject* parent = nullptr);
     ~BackgroundWork() override;
 
-    // Starts `lavoro` on a thread of its own. `suAvanzamento` runs on the
+    // Starts `work` on a thread of its own. `onProgress` runs on the
     // window's thread for each value posted while the work still runs,
-    // `suFine` once when it has ended by itself or by an exception (its
+    // `onDone` once when it has ended by itself or by an exception (its
     // thread over, all it wrote there to read). False, and nothing started,
     // while a work runs.
-    bool Avvia(Lavoro lavoro, std::function<void(int)> suAvanzamento, Fine suFine);
+    bool start(Work work, std::function<void(int)> onProgress, Done onDone);
 
     // Asks the work to stop and waits for it; neither handler runs any more
     // and the user's input goes through again. Nothing when none runs.
-    void Ferma();
+    void stop();
 
-    bool InCorso() const { return inCorso_; }
+    bool running() const { return running_; }
 
     // Tests only: called on the work's thread after each progress value is
     // posted, with the work's stop token (a test holds the work there and
     // lets it go, or stops it, to see the window meanwhile; or throws, as
     // the work's own code might).
-    std::function<void(std::stop_token)> PausaPerProve;
+    std::function<void(std::stop_token)> pauseForTests;
 
 private:
-    class Trattieni;
-    void Concludi(std::uint64_t generazione);
-    void Libera();
+    class InputHold;
+    void finish(std::uint64_t generation);
+    void release();
 
-    std::jthread filo_;
-    std::unique_ptr<Trattieni> trattieni_;
-    std::function<void(int)> suAvanzamento_;
-    Fine suFine_;
-    std::exception_ptr errore_;
-    std::uint64_t generazione_ = 0;
-    bool inCorso_ = false;
+    std::jthread thread_;
+    std::unique_ptr<InputHold> inputHold_;
+    std::function<void(int)> onProgress_;
+    Done onDone_;
+    std::exception_ptr error_;
+    std::uint64_t generation_ = 0;
+    bool running_ = false;
 };
 
 // What the first work of a run would otherwise make while the builder
@@ -92,9 +92,9 @@ private:
 // once the windows stand.
 void PrepareBusyPointer();
 
-// Why a work ended by `errore` did not finish, as a refusal's reason: memory
+// Why a work ended by `error` did not finish, as a refusal's reason: memory
 // short is the system's "Cannot allocate memory", a system error its
 // system's reason, any other exception what it says of itself.
-Motivo ReasonOf(const std::exception_ptr& errore);
+Motivo ReasonOf(const std::exception_ptr& error);
 
 }  // namespace bw

@@ -9,21 +9,21 @@ namespace bw {
 DesktopClipboard::DesktopClipboard() = default;
 DesktopClipboard::~DesktopClipboard() = default;
 
-void DesktopClipboard::Osserva()
+void DesktopClipboard::watch()
 {
-    if (osservatore_)
+    if (watcher_)
         return;
     QClipboard* c = QGuiApplication::clipboard();
     if (!c)
         return;
-    osservatore_ = std::make_unique<QObject>();
+    watcher_ = std::make_unique<QObject>();
     // The connection ends with the observer, whichever goes first.
-    QObject::connect(c, &QClipboard::dataChanged, osservatore_.get(), [this] { ++versione_; });
+    QObject::connect(c, &QClipboard::dataChanged, watcher_.get(), [this] { ++version_; });
 }
 
-std::string DesktopClipboard::Testo(std::size_t massimo)
+std::string DesktopClipboard::text(std::size_t limit)
 {
-    Osserva();
+    watch();
     const QClipboard* c = QGuiApplication::clipboard();
     if (!c)
         return {};
@@ -31,7 +31,7 @@ std::string DesktopClipboard::Testo(std::size_t massimo)
     // Each UTF-16 unit takes at least one byte of UTF-8: a text of more
     // units than the bound is longer than it, and only its start is
     // converted.
-    const qsizetype limite = static_cast<qsizetype>(massimo) + 1;
+    const qsizetype limite = static_cast<qsizetype>(limit) + 1;
     if (t.size() > limite) {
         QByteArray inizio = t.left(limite).toUtf8();
         inizio.truncate(limite);
@@ -43,13 +43,13 @@ std::string DesktopClipboard::Testo(std::size_t massimo)
     return u;
 }
 
-unsigned long DesktopClipboard::Versione()
+unsigned long DesktopClipboard::version()
 {
-    Osserva();
-    return versione_;
+    watch();
+    return version_;
 }
 
-void DesktopClipboard::Svuota()
+void DesktopClipboard::clear()
 {
     if (QClipboard* c = QGuiApplication::clipboard())
         c->clear();

@@ -17,16 +17,16 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     // The clipboard's text (UTF-8); empty when it holds no text. A text of
-    // more than `massimo` bytes comes back cut after `massimo` + 1 bytes:
+    // more than `limit` bytes comes back cut after `limit` + 1 bytes:
     // enough for the caller to refuse it, without ever holding all of it.
-    virtual std::string Testo(std::size_t massimo) = 0;
+    virtual std::string text(std::size_t limit) = 0;
     // A number that changes whenever the clipboard takes other contents
     // (copied here or in another program): read before and after, it tells
     // whether the clipboard still holds what was read, without reading it
     // again.
-    virtual unsigned long Versione() = 0;
+    virtual unsigned long version() = 0;
     // Empties the clipboard.
-    virtual void Svuota() = 0;
+    virtual void clear() = 0;
 };
 
 // The desktop's clipboard (QClipboard).
@@ -34,16 +34,16 @@ class DesktopClipboard : public Clipboard {
 public:
     DesktopClipboard();
     ~DesktopClipboard() override;
-    std::string Testo(std::size_t massimo) override;
-    unsigned long Versione() override;
-    void Svuota() override;
+    std::string text(std::size_t limit) override;
+    unsigned long version() override;
+    void clear() override;
 
 private:
     // Counts the clipboard's changes from the first use on (the clipboard
     // exists only once the application does).
-    void Osserva();
-    std::unique_ptr<QObject> osservatore_;
-    unsigned long versione_ = 0;
+    void watch();
+    std::unique_ptr<QObject> watcher_;
+    unsigned long version_ = 0;
 };
 
 }  // namespace bw

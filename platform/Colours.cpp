@@ -5,7 +5,7 @@
 
 namespace bw {
 
-QColor ColoreVb(std::uint32_t bgr)
+QColor ColourOf(std::uint32_t bgr)
 {
     if (bgr == ColoreSfondoFinestra)
         return QGuiApplication::palette().color(QPalette::Base);

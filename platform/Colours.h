@@ -19,7 +19,7 @@ inline constexpr std::uint32_t ColoreMenu = 0x80000004u;
 inline constexpr std::uint32_t ColoreFacciaPulsante = 0x8000000Fu;
 
 // 0x00BBGGRR -> QColor. The system colours map to the palette's own.
-QColor ColoreVb(std::uint32_t bgr);
+QColor ColourOf(std::uint32_t bgr);
 
 inline constexpr int TwipsPerPixel = 15;
 inline constexpr int Twips(int twips) { return twips / TwipsPerPixel; }

@@ -424,10 +424,10 @@ protected:
 private:
     QString svg_;
     QSvgRenderer* renderer_ = nullptr;  // once painted
-    bool letta_ = false;                // the picture was read
+    bool loaded_ = false;                // the picture was read
     // The picture drawn at the control's size, kept until the size or the
     // picture changes: the drawings carry text, slow to draw each time.
-    QPixmap disegno_;
+    QPixmap drawing_;
     bool focusable_;
 };
 

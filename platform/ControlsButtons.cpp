@@ -205,8 +205,8 @@ void Image::SetPicture(const QString& svg)
     svg_ = svg;
     delete renderer_;
     renderer_ = nullptr;
-    letta_ = false;
-    disegno_ = QPixmap();
+    loaded_ = false;
+    drawing_ = QPixmap();
     // Read when first painted: a page the builder never opens reads none
     // of its pictures.
     if (!svg.isEmpty() && !QFile::exists(svg))
@@ -216,8 +216,8 @@ void Image::SetPicture(const QString& svg)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (!letta_) {
-        letta_ = true;
+    if (!loaded_) {
+        loaded_ = true;
         if (!svg_.isEmpty() && QFile::exists(svg_)) {
             renderer_ = new QSvgRenderer(svg_, this);
             if (!renderer_->isValid())
@@ -228,22 +228,22 @@ void Image::paintEvent(QPaintEvent*)
         return;
     const qreal dpr = devicePixelRatioF();
     const QSize pixel = (QSizeF(size()) * dpr).toSize();
-    if (disegno_.size() != pixel || disegno_.devicePixelRatio() != dpr) {
-        disegno_ = QPixmap(pixel);
-        disegno_.setDevicePixelRatio(dpr);
-        disegno_.fill(Qt::transparent);
+    if (drawing_.size() != pixel || drawing_.devicePixelRatio() != dpr) {
+        drawing_ = QPixmap(pixel);
+        drawing_.setDevicePixelRatio(dpr);
+        drawing_.fill(Qt::transparent);
         // Scaled to fit, proportions kept, centred.
         QSizeF dim = renderer_->defaultSize();
         if (dim.isEmpty())
             dim = QSizeF(rect().size());
         dim.scale(QSizeF(rect().size()), Qt::KeepAspectRatio);
         const QRectF target(QPointF((width() - dim.width()) / 2, (height() - dim.height()) / 2), dim);
-        QPainter d(&disegno_);
+        QPainter d(&drawing_);
         d.setRenderHint(QPainter::Antialiasing);
         renderer_->render(&d, target);
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, disegno_);
+    p.drawPixmap(0, 0, drawing_);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* e)

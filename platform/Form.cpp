@@ -53,7 +53,7 @@ Form::~Form()
         QObject::disconnect(area_, nullptr, this, nullptr);
 }
 
-QMenuBar* Form::barraSeparata()
+QMenuBar* Form::separateBar()
 {
     if (kind_ != FormKind::TopLevel)
         return nullptr;
@@ -71,7 +71,7 @@ QMenu* Form::addMenu(const QString& caption)
     auto* menu = new QMenu(caption, this);
     menus_.append(menu);
     barActions_.append(menu->menuAction());
-    if (QMenuBar* bar = barraSeparata())
+    if (QMenuBar* bar = separateBar())
         bar->addMenu(menu);
     return menu;
 }
@@ -80,7 +80,7 @@ QAction* Form::addMenuCommand(const QString& caption)
 {
     auto* action = new QAction(caption, this);
     barActions_.append(action);
-    if (QMenuBar* bar = barraSeparata())
+    if (QMenuBar* bar = separateBar())
         bar->addAction(action);
     return action;
 }
@@ -250,7 +250,9 @@ void WindowRegistry::forget(Form& f)
 {
     for (auto it = forms_.begin(); it != forms_.end(); ++it) {
         if (it->second.data() == &f) {
+            const std::type_index key = it->first;
             forms_.erase(it);
+            prepareAfterGone(key);
             break;
         }
     }
@@ -308,13 +310,13 @@ void applicaColori(QWidget* w)
     const QVariant fore = w->property(kFore);
     const QVariant back = w->property(kBack);
     if (fore.isValid()) {
-        const QColor c = ColoreVb(fore.toUInt());
+        const QColor c = ColourOf(fore.toUInt());
         pal.setColor(QPalette::Text, c);
         pal.setColor(QPalette::WindowText, c);
         pal.setColor(QPalette::ButtonText, c);
     }
     if (back.isValid()) {
-        const QColor c = ColoreVb(back.toUInt());
+        const QColor c = ColourOf(back.toUInt());
         pal.setColor(QPalette::Base, c);
         pal.setColor(QPalette::Window, c);
         pal.setColor(QPalette::Button, c);
@@ -326,11 +328,11 @@ void applicaColori(QWidget* w)
 
 }  // namespace
 
-QObject* Form::Controllo(const std::string& nome) const
+QObject* Form::control(const std::string& nome) const
 {
     // The one found before, while it is still there under that name and in
     // this window.
-    if (const auto it = controlli_.find(nome); it != controlli_.end() && it->second) {
+    if (const auto it = controls_.find(nome); it != controls_.end() && it->second) {
         QObject* o = it->second;
         const QObject* sopra = o->parent();
         while (sopra && sopra != this)
@@ -341,16 +343,16 @@ QObject* Form::Controllo(const std::string& nome) const
     QObject* o = findChild<QObject*>(q(nome));
     if (!o) {
         qWarning("%s has no control named %s", name_.c_str(), nome.c_str());
-        controlli_.erase(nome);
+        controls_.erase(nome);
         return nullptr;
     }
-    controlli_[nome] = o;
+    controls_[nome] = o;
     return o;
 }
 
 std::string Form::Text(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (Control* c = AsControl(o))
         return c->Text();
     if (auto* e = qobject_cast<QLineEdit*>(o))
@@ -366,7 +368,7 @@ std::string Form::Text(const std::string& nome)
 
 void Form::SetText(const std::string& nome, const std::string& testo)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (Control* c = AsControl(o)) {
         c->SetText(testo);
         return;
@@ -391,7 +393,7 @@ void Form::SetText(const std::string& nome, const std::string& testo)
 
 bool Form::Visible(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* w = qobject_cast<QWidget*>(o))
         return !w->isHidden();
     if (auto* a = qobject_cast<QAction*>(o))
@@ -401,7 +403,7 @@ bool Form::Visible(const std::string& nome)
 
 void Form::SetVisible(const std::string& nome, bool visibile)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* w = qobject_cast<QWidget*>(o))
         w->setVisible(visibile);
     else if (auto* a = qobject_cast<QAction*>(o))
@@ -410,7 +412,7 @@ void Form::SetVisible(const std::string& nome, bool visibile)
 
 bool Form::Enabled(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* w = qobject_cast<QWidget*>(o))
         return !w->testAttribute(Qt::WA_ForceDisabled);  // set only by its own setEnabled(false)
     if (auto* a = qobject_cast<QAction*>(o))
@@ -420,7 +422,7 @@ bool Form::Enabled(const std::string& nome)
 
 void Form::SetEnabled(const std::string& nome, bool abilitato)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* w = qobject_cast<QWidget*>(o))
         w->setEnabled(abilitato);
     else if (auto* a = qobject_cast<QAction*>(o))
@@ -429,7 +431,7 @@ void Form::SetEnabled(const std::string& nome, bool abilitato)
 
 int Form::Value(const std::string& nome)
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+    if (auto* b = qobject_cast<QAbstractButton*>(control(nome)); b && b->isCheckable())
         return b->isChecked() ? 1 : 0;
     return 0;
 }
@@ -438,13 +440,13 @@ void Form::SetValue(const std::string& nome, int valore)
 {
     // A check box runs its Click through its toggled signal, only when the
     // tick changes.
-    if (auto* b = qobject_cast<QAbstractButton*>(Controllo(nome)); b && b->isCheckable())
+    if (auto* b = qobject_cast<QAbstractButton*>(control(nome)); b && b->isCheckable())
         b->setChecked(valore != 0);
 }
 
 std::string Form::Caption(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* l = qobject_cast<QLabel*>(o))
         return l->text().toStdString();
     if (auto* b = qobject_cast<QAbstractButton*>(o))
@@ -462,7 +464,7 @@ std::string Form::Caption(const std::string& nome)
 
 void Form::SetCaption(const std::string& nome, const std::string& testo)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     const QString t = q(testo);
     if (auto* l = qobject_cast<QLabel*>(o))
         l->setText(t);
@@ -480,14 +482,14 @@ void Form::SetCaption(const std::string& nome, const std::string& testo)
 
 std::uint32_t Form::ForeColor(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     const QVariant v = o ? o->property(kFore) : QVariant();
     return v.isValid() ? v.toUInt() : ColoreTestoFinestra;
 }
 
 void Form::SetForeColor(const std::string& nome, std::uint32_t colore)
 {
-    if (auto* w = qobject_cast<QWidget*>(Controllo(nome))) {
+    if (auto* w = qobject_cast<QWidget*>(control(nome))) {
         w->setProperty(kFore, colore);
         applicaColori(w);
     }
@@ -495,14 +497,14 @@ void Form::SetForeColor(const std::string& nome, std::uint32_t colore)
 
 std::uint32_t Form::BackColor(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     const QVariant v = o ? o->property(kBack) : QVariant();
     return v.isValid() ? v.toUInt() : ColoreSfondoFinestra;
 }
 
 void Form::SetBackColor(const std::string& nome, std::uint32_t colore)
 {
-    if (auto* w = qobject_cast<QWidget*>(Controllo(nome))) {
+    if (auto* w = qobject_cast<QWidget*>(control(nome))) {
         w->setProperty(kBack, colore);
         applicaColori(w);
     }
@@ -510,19 +512,19 @@ void Form::SetBackColor(const std::string& nome, std::uint32_t colore)
 
 bool Form::Locked(const std::string& nome)
 {
-    Control* c = AsControl(Controllo(nome));
+    Control* c = AsControl(control(nome));
     return c && c->Locked();
 }
 
 void Form::SetLocked(const std::string& nome, bool bloccato)
 {
-    if (Control* c = AsControl(Controllo(nome)))
+    if (Control* c = AsControl(control(nome)))
         c->SetLocked(bloccato);
 }
 
 void Form::SetFocus(const std::string& nome)
 {
-    if (Control* c = AsControl(Controllo(nome)))
+    if (Control* c = AsControl(control(nome)))
         c->SetFocus();
 }
 
@@ -551,7 +553,7 @@ Allineamento daQt(Qt::Alignment a)
 
 Allineamento Form::Alignment(const std::string& nome)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* l = qobject_cast<QLabel*>(o))
         return daQt(l->alignment());
     if (auto* e = qobject_cast<QLineEdit*>(o))
@@ -561,7 +563,7 @@ Allineamento Form::Alignment(const std::string& nome)
 
 void Form::SetAlignment(const std::string& nome, Allineamento a)
 {
-    QObject* o = Controllo(nome);
+    QObject* o = control(nome);
     if (auto* l = qobject_cast<QLabel*>(o))
         l->setAlignment((l->alignment() & Qt::AlignVertical_Mask) | orizzontale(a));
     else if (auto* e = qobject_cast<QLineEdit*>(o))

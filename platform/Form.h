@@ -113,7 +113,7 @@ public:
     void SetFocus(const std::string& nome) override;
 
     // The control of that name, or null (with a warning) when there is none.
-    QObject* Controllo(const std::string& nome) const;
+    QObject* control(const std::string& nome) const;
 
     // The window's focus (Focus.h) and the run's queued keys (Runtime.h).
     FocusController& focus() override { return *focus_; }
@@ -124,7 +124,7 @@ public:
     // first lookup by that name need not search every widget of the window.
     void ControlCreated(const std::string& nome, QObject* controllo) override
     {
-        controlli_.try_emplace(nome, controllo);
+        controls_.try_emplace(nome, controllo);
     }
     // The window is being closed: its controls run no more focus handlers.
     bool unloading() const override { return unloading_; }
@@ -137,7 +137,7 @@ protected:
 private:
     friend class WindowRegistry;
     // The bar of a separate window (made with its first menu), else null.
-    QMenuBar* barraSeparata();
+    QMenuBar* separateBar();
 
     WindowRegistry& registry_;
     std::string name_;
@@ -154,7 +154,7 @@ private:
     FocusController* focus_;
     // The controls found by name so far: a window's handlers reach the same
     // few dozen controls again and again.
-    mutable std::unordered_map<std::string, QPointer<QObject>> controlli_;
+    mutable std::unordered_map<std::string, QPointer<QObject>> controls_;
 };
 
 class WindowRegistry {
@@ -189,6 +189,10 @@ public:
     // for the user, so that the command that shows it only loads it: kept
     // hidden and outside the registry (nothing finds it by name, it keeps no
     // program alive) until `get` takes it; another is built a while after.
+    // A window of type F that already stands when this is asked (built on
+    // the spot: a project named on the command line opens with the frame)
+    // is the one it was for: nothing is built behind it, the first is built
+    // a while after it has gone.
     template <class F, class Make>
     void prepareAhead(Make make)
     {
@@ -243,6 +247,9 @@ public:
 
 private:
     Form* takePrepared(std::type_index key);
+    // A window of that type has gone: the next is built ahead a while
+    // after, unless one stands ready.
+    void prepareAfterGone(std::type_index key);
     void buildPreparedLater(std::type_index key, int ms);
     void buildPrepared(std::type_index key);
     void paintPrepared(std::type_index key);
@@ -282,7 +289,7 @@ QHBoxLayout* CentredRow(QWidget* w);
 // Names a plain Qt widget of a window's layout, so the window's code and its
 // tests find it by the name it goes by.
 template <class W>
-W* nominato(W* w, const char* nome)
+W* named(W* w, const char* nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;

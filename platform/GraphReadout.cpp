@@ -18,9 +18,9 @@ namespace {
 // horizontal units; the text it shows is longer by the units and the
 // separators. Its type shrinks until that text fits, down to this size;
 // below it the box widens instead, away from the pointer.
-constexpr double CorpoMinimo = 6.5;  // points
+constexpr double SmallestPointSize = 6.5;  // points
 // What a frameless line edit keeps beside its text, pixels.
-constexpr double MargineTesto = 6;
+constexpr double TextMargin = 6;
 
 }  // namespace
 
@@ -49,23 +49,23 @@ char DecimalSeparator()
 void ShowReadout(QLineEdit& box, PictureBox& grafico, TipoGrafico tipo, QFont corpo, int altezzaTw,
                    float X, float Y)
 {
-    const Scala& scala = grafico.immagine().scala();
-    const QRectF area = grafico.areaScala();
+    const Scala& scala = grafico.image().scala();
+    const QRectF area = grafico.scaleArea();
     const LetturaMouse l =
         LeggiSottoMouse(tipo, scala, area.height() * TwipsPerPixel, X, Y, DecimalSeparator());
     const QString testo = QString::fromStdString(l.testo);
 
     // From the graph's units to the picture's pixels.
-    const QPointF angolo = grafico.inPixel({l.left, l.top});
+    const QPointF angolo = grafico.toPixel({l.left, l.top});
     const double unita = scala.width != 0 ? area.width() / scala.width : 0;
     double sinistra = angolo.x();
     double larga = l.width * unita;
 
-    double serve = QFontMetricsF(corpo).horizontalAdvance(testo) + MargineTesto;
-    for (int i = 0; i < 4 && serve > larga && corpo.pointSizeF() > CorpoMinimo; ++i) {
-        const double rapporto = (larga - MargineTesto) / (serve - MargineTesto);
-        corpo.setPointSizeF(std::max(CorpoMinimo, corpo.pointSizeF() * std::min(rapporto, 0.97)));
-        serve = QFontMetricsF(corpo).horizontalAdvance(testo) + MargineTesto;
+    double serve = QFontMetricsF(corpo).horizontalAdvance(testo) + TextMargin;
+    for (int i = 0; i < 4 && serve > larga && corpo.pointSizeF() > SmallestPointSize; ++i) {
+        const double rapporto = (larga - TextMargin) / (serve - TextMargin);
+        corpo.setPointSizeF(std::max(SmallestPointSize, corpo.pointSizeF() * std::min(rapporto, 0.97)));
+        serve = QFontMetricsF(corpo).horizontalAdvance(testo) + TextMargin;
     }
     if (serve > larga) {
         // Left of the pointer the right edge stays one unit from it.

@@ -21,7 +21,7 @@ namespace bw {
 namespace {
 
 // The INI key of a registry key and value name.
-QString ChiaveIni(const std::string& key, const std::string& name)
+QString IniKey(const std::string& key, const std::string& name)
 {
     QString group = QString::fromStdString(key);
     group.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -29,13 +29,13 @@ QString ChiaveIni(const std::string& key, const std::string& name)
            (name.empty() ? QStringLiteral("Default") : QString::fromStdString(name));
 }
 
-std::string NomeLocale(const QString& percorso)
+std::string LocalName(const QString& percorso)
 {
     return QFile::encodeName(percorso).toStdString();
 }
 
 // The reasons as the log says them: in English, whatever the program speaks.
-const StringTable& TabellaDelLog()
+const StringTable& LogTable()
 {
     static const StringTable inglese = CaricaTabella(Lingua::Inglese);
     return inglese;
@@ -43,7 +43,7 @@ const StringTable& TabellaDelLog()
 
 // The file a save of `percorso` writes: the path itself, or the file its
 // links lead to (which need not exist yet).
-QString FileScritto(const QString& percorso)
+QString WrittenFile(const QString& percorso)
 {
     QString file = percorso;
     for (int salti = 0; salti < 40; ++salti) {
@@ -61,23 +61,23 @@ QString FileScritto(const QString& percorso)
 // carry a lock: each change replaces it by a rename). It holds the process
 // that took it and goes when the change is done; one left by a program that
 // ended without removing it is taken over. A lock another program still
-// holds after AttesaMassimaMs is said in the log and the change goes on
+// holds after MaxWaitMs is said in the log and the change goes on
 // without it; a lock file that cannot be made (a folder the user may not
 // write) lets the change go on without one.
-class BloccoRegistro {
+class SettingsLock {
 public:
-    explicit BloccoRegistro(const QString& percorso) : lucchetto_(FileScritto(percorso) + QStringLiteral(".lock"))
+    explicit SettingsLock(const QString& percorso) : lockFile_(WrittenFile(percorso) + QStringLiteral(".lock"))
     {
-        if (!lucchetto_.tryLock(AttesaMassimaMs) && lucchetto_.error() == QLockFile::LockFailedError)
+        if (!lockFile_.tryLock(MaxWaitMs) && lockFile_.error() == QLockFile::LockFailedError)
             qWarning("The settings file %s is changed without its lock: %s was still held by another "
                      "program after %d seconds",
-                     NomeLocale(percorso).c_str(), NomeLocale(FileScritto(percorso) + QStringLiteral(".lock")).c_str(),
-                     AttesaMassimaMs / 1000);
+                     LocalName(percorso).c_str(), LocalName(WrittenFile(percorso) + QStringLiteral(".lock")).c_str(),
+                     MaxWaitMs / 1000);
     }
 
 private:
-    static constexpr int AttesaMassimaMs = 5000;
-    QLockFile lucchetto_;
+    static constexpr int MaxWaitMs = 5000;
+    QLockFile lockFile_;
 };
 
 }  // namespace
@@ -85,27 +85,27 @@ private:
 // The file's bytes in a private folder, where Qt's INI reader and writer
 // work on them: the real file is never opened by Qt, so never waited on,
 // never read past its limit, and never replaced but by the safe write.
-class IniRegistry::CopiaDiLavoro {
+class IniRegistry::WorkingCopy {
 public:
-    explicit CopiaDiLavoro(const std::string& byte)
+    explicit WorkingCopy(const std::string& byte)
     {
-        if (!cartella_.isValid()) {
-            motivo_ = cartella_.errorString();
+        if (!folder_.isValid()) {
+            reason_ = folder_.errorString();
             return;
         }
-        file_ = cartella_.filePath(QStringLiteral("registry.ini"));
+        file_ = folder_.filePath(QStringLiteral("registry.ini"));
         QFile f(file_);
         if (!f.open(QIODevice::WriteOnly) ||
             f.write(byte.data(), qint64(byte.size())) != qint64(byte.size()) || !f.flush()) {
-            motivo_ = f.errorString();
+            reason_ = f.errorString();
             file_.clear();
         }
     }
-    bool valida() const { return !file_.isEmpty(); }
+    bool valid() const { return !file_.isEmpty(); }
     // Why there is none, when there is none.
-    const QString& motivo() const { return motivo_; }
+    const QString& reason() const { return reason_; }
     const QString& file() const { return file_; }
-    std::optional<std::string> byte() const
+    std::optional<std::string> bytes() const
     {
         QFile f(file_);
         if (!f.open(QIODevice::ReadOnly))
@@ -114,9 +114,9 @@ public:
     }
 
 private:
-    QTemporaryDir cartella_;
+    QTemporaryDir folder_;
     QString file_;
-    QString motivo_;
+    QString reason_;
 };
 
 QString IniRegistry::defaultPath()
@@ -125,9 +125,9 @@ QString IniRegistry::defaultPath()
            QStringLiteral("/registry.ini");
 }
 
-bool IniRegistry::scarta(const std::string& motivo, bool nelContenuto)
+bool IniRegistry::setAside(const std::string& motivo, bool nelContenuto)
 {
-    const std::string file = NomeLocale(path_);
+    const std::string file = LocalName(path_);
     struct stat proprio {};
     if (nelContenuto && ::lstat(file.c_str(), &proprio) == 0 && S_ISREG(proprio.st_mode)) {
         // Beside it, under a name no older one has.
@@ -147,78 +147,78 @@ bool IniRegistry::scarta(const std::string& motivo, bool nelContenuto)
     qWarning("The settings file %s cannot be used (%s): left as it is, neither read nor written; the "
              "defaults are used",
              file.c_str(), motivo.c_str());
-    rinunciato_ = true;
+    givenUp_ = true;
     return false;
 }
 
-bool IniRegistry::senzaCopia(const CopiaDiLavoro& copia)
+bool IniRegistry::noWorkingCopy(const WorkingCopy& copia)
 {
-    if (!senzaCopiaDetto_)
+    if (!noWorkingCopySaid_)
         qWarning("The settings file %s cannot be used: no working copy of it could be made in the temporary "
                  "folder %s (%s); the defaults are used",
-                 NomeLocale(path_).c_str(), NomeLocale(QDir::tempPath()).c_str(),
-                 copia.motivo().toLocal8Bit().constData());
-    senzaCopiaDetto_ = true;
+                 LocalName(path_).c_str(), LocalName(QDir::tempPath()).c_str(),
+                 copia.reason().toLocal8Bit().constData());
+    noWorkingCopySaid_ = true;
     return false;
 }
 
-bool IniRegistry::leggi(std::unique_ptr<CopiaDiLavoro>& copia)
+bool IniRegistry::readWorkingCopy(std::unique_ptr<WorkingCopy>& copia)
 {
     copia.reset();
-    if (rinunciato_)
+    if (givenUp_)
         return false;
     // A file set aside leaves the defaults: an empty working copy.
-    const auto scartato = [&](const std::string& motivo, bool nelContenuto) {
-        if (!scarta(motivo, nelContenuto))
+    const auto setAsideOrGiveUp = [&](const std::string& motivo, bool nelContenuto) {
+        if (!setAside(motivo, nelContenuto))
             return false;
-        copia = std::make_unique<CopiaDiLavoro>(std::string());
+        copia = std::make_unique<WorkingCopy>(std::string());
         return true;
     };
-    const std::string file = NomeLocale(path_);
+    const std::string file = LocalName(path_);
     std::string byte;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            return scartato(MotivoDiSistema(errno).Testo(TabellaDelLog()), false);
+            return setAsideOrGiveUp(MotivoDiSistema(errno).Testo(LogTable()), false);
         // No file yet (or a link to none): the defaults.
     } else {
         Motivo motivo;
-        if (!LeggiFileIntero(file, DimensioneMassimaRegistro, byte, motivo))
+        if (!LeggiFileIntero(file, MaxFileSize, byte, motivo))
             // Only a file whose bytes are at fault is set aside.
-            return scartato(motivo.Testo(TabellaDelLog()),
-                            S_ISREG(st.st_mode) && std::size_t(st.st_size) > DimensioneMassimaRegistro);
+            return setAsideOrGiveUp(motivo.Testo(LogTable()),
+                                    S_ISREG(st.st_mode) && std::size_t(st.st_size) > MaxFileSize);
         // The rules of every text file of the program (no binary bytes, no
         // endless line), then the INI format's own.
         std::string testo;
         ErroreFile errore;
         if (!TestoDelFile(byte, testo, errore))
-            return scartato(errore.Testo(TabellaDelLog()), true);
+            return setAsideOrGiveUp(errore.Testo(LogTable()), true);
         byte = std::move(testo);
     }
-    copia = std::make_unique<CopiaDiLavoro>(byte);
-    if (!byte.empty() && copia->valida() &&
+    copia = std::make_unique<WorkingCopy>(byte);
+    if (!byte.empty() && copia->valid() &&
         QSettings(copia->file(), QSettings::IniFormat).status() == QSettings::FormatError) {
-        return scartato("it is not in the INI format", true);
+        return setAsideOrGiveUp("it is not in the INI format", true);
     }
     return true;
 }
 
 void IniRegistry::setDefaultValue(const std::string& key, const std::string& value)
 {
-    if (rinunciato_)
+    if (givenUp_)
         return;
     // The folder first: the lock file goes there.
     const QFileInfo info(path_);
     if (!info.isSymLink())
         QDir().mkpath(info.absolutePath());
     // Read, changed and written while no other copy of the program changes it.
-    const BloccoRegistro blocco(path_);
-    std::unique_ptr<CopiaDiLavoro> copia;
-    if (!leggi(copia) || (!copia->valida() && senzaCopia(*copia)))
+    const SettingsLock lock(path_);
+    std::unique_ptr<WorkingCopy> copia;
+    if (!readWorkingCopy(copia) || (!copia->valid() && noWorkingCopy(*copia)))
         return;
     {
         QSettings ini(copia->file(), QSettings::IniFormat);
-        const QString chiave = ChiaveIni(key, "");
+        const QString chiave = IniKey(key, "");
         const QString valore = QString::fromStdString(value);
         // A value already there as it is is not written again: the file is
         // rewritten only for a change.
@@ -229,24 +229,24 @@ void IniRegistry::setDefaultValue(const std::string& key, const std::string& val
         if (ini.status() != QSettings::NoError)
             return;
     }
-    const std::optional<std::string> nuovo = copia->byte();
+    const std::optional<std::string> nuovo = copia->bytes();
     if (!nuovo)
         return;
     Motivo errore;
-    if (!ScriviFileSicuro(NomeLocale(path_), *nuovo, errore))
-        qWarning("The settings file %s could not be written: %s", NomeLocale(path_).c_str(),
-                 errore.Testo(TabellaDelLog()).c_str());
+    if (!ScriviFileSicuro(LocalName(path_), *nuovo, errore))
+        qWarning("The settings file %s could not be written: %s", LocalName(path_).c_str(),
+                 errore.Testo(LogTable()).c_str());
 }
 
 std::optional<std::string> IniRegistry::queryValue(const std::string& key, const std::string& name)
 {
-    std::unique_ptr<CopiaDiLavoro> copia;
-    if (!leggi(copia) || (!copia->valida() && senzaCopia(*copia)))
+    std::unique_ptr<WorkingCopy> copia;
+    if (!readWorkingCopy(copia) || (!copia->valid() && noWorkingCopy(*copia)))
         return std::nullopt;
     const QSettings ini(copia->file(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return std::nullopt;
-    const QVariant v = ini.value(ChiaveIni(key, name));
+    const QVariant v = ini.value(IniKey(key, name));
     if (!v.isValid())
         return std::nullopt;
     // A value written by hand with a comma and no quotes reads as a list.

@@ -4,15 +4,15 @@
 
 namespace bw {
 
-void Azione::operator()() const
+void Link::operator()() const
 {
-    if (!azione_) {
-        qWarning("nothing provides %s", descrizione_);
+    if (!action_) {
+        qWarning("nothing provides %s", description_);
         return;
     }
     // A copy: what runs may provide another meanwhile, or close the window
     // that provided it.
-    const std::function<void()> azione = azione_;
+    const std::function<void()> azione = action_;
     azione();
 }
 

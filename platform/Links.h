@@ -13,21 +13,21 @@
 namespace bw {
 
 // One thing a window asks of another, with what it is called in a warning.
-class Azione {
+class Link {
 public:
-    explicit Azione(const char* descrizione) : descrizione_(descrizione) {}
-    Azione(const Azione&) = delete;
-    Azione& operator=(const Azione&) = delete;
+    explicit Link(const char* description) : description_(description) {}
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
 
     // Provides what runs; providing again replaces it.
-    void fornisci(std::function<void()> azione) { azione_ = std::move(azione); }
-    bool fornita() const { return static_cast<bool>(azione_); }
+    void provide(std::function<void()> action) { action_ = std::move(action); }
+    bool provided() const { return static_cast<bool>(action_); }
     // Runs it at once, nested; warns when nothing provides it.
     void operator()() const;
 
 private:
-    const char* descrizione_;
-    std::function<void()> azione_;
+    const char* description_;
+    std::function<void()> action_;
 };
 
 struct Links {
@@ -36,24 +36,24 @@ struct Links {
     // its row; then the vented box re-designed from the volume, Fb and -3 dB
     // frequency the chart has just written on the sheet (touching the sheet
     // loads it).
-    Azione MostraCassa{"the design sheet's box page for the alignment chart"};
-    Azione CalcFbVbAlfa{"the design sheet's re-design after the alignment chart"};
+    Link MostraCassa{"the design sheet's box page for the alignment chart"};
+    Link CalcFbVbAlfa{"the design sheet's re-design after the alignment chart"};
 
     // The printouts: the project sheet (the sheet's File > Print Project),
     // the box-response and impedance graphs (their windows' File > Print).
-    Azione StampaProgetto{"the project sheet printout"};
-    Azione StampaGraficoCassa{"the box-response graph printout"};
-    Azione StampaGraficoImpedenza{"the impedance graph printout"};
+    Link StampaProgetto{"the project sheet printout"};
+    Link StampaGraficoCassa{"the box-response graph printout"};
+    Link StampaGraficoImpedenza{"the impedance graph printout"};
 
     // The filter tool, for the box graph:
     // - Insert Filters: shows the tool, modeless, and gives it the focus.
-    Azione MostraFiltri{"the filter tool's Show"};
+    Link MostraFiltri{"the filter tool's Show"};
     // - After a Sum, while the tool is open: gives it the focus.
-    Azione FiltriDopoSomma{"the filter tool after a Sum"};
+    Link FiltriDopoSomma{"the filter tool after a Sum"};
     // - After Delete, while the tool is open: its View and Cancel buttons
     //   enabled, its Delete button and its Synthesis menu disabled, the
     //   focus given to it, its inputs unlocked.
-    Azione FiltriDopoCancella{"the filter tool after a Delete"};
+    Link FiltriDopoCancella{"the filter tool after a Delete"};
 };
 
 }  // namespace bw

@@ -25,7 +25,7 @@ Selezione SelectionOf(Control& c)
 
 namespace {
 
-void CollassaSelezione(Control& c)
+void CollapseSelection(Control& c)
 {
     if (auto* t = dynamic_cast<TextBox*>(&c))
         t->SetSelLength(0);
@@ -56,7 +56,7 @@ void TastoNumerico(Control& c, Variante v, const char* invio, MessageService& ms
         // The key is dropped: the text stays as it was, the caret at the
         // start of what was selected.
         msg.show(str(d.messaggio), str(108), Icon::Critical, Buttons::OK);
-        CollassaSelezione(c);
+        CollapseSelection(c);
         KeyAscii = 0;
         break;
     }

@@ -21,7 +21,7 @@ namespace {
 double limitato(double v) { return std::clamp(v, -1e6, 1e6); }
 
 // From a segment's user coordinates to device pixels of `r`.
-struct Mappa {
+struct Mapping {
     QRectF r;
     QPointF operator()(const Scala& s, double x, double y) const
     {
@@ -50,7 +50,7 @@ void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double s
     p.setClipRect(r);
     p.fillRect(r, Qt::white);
 
-    const Mappa mappa{r};
+    const Mapping mappa{r};
     const auto& seg = img.segmenti();
     QPolygonF tratto;
     for (std::size_t i = 0; i < seg.size();) {
@@ -58,7 +58,7 @@ void PaintPicture(QPainter& p, const Immagine& img, const QRectF& area, double s
         while (j < seg.size() && continua(seg[j - 1], seg[j]))
             ++j;
         const Scala& s = img.scalaDi(seg[i]);
-        const QColor colore = ColoreVb(seg[i].colore);
+        const QColor colore = ColourOf(seg[i].colore);
         if (j - i == 1 && (seg[i].x1 == seg[i].x2 || seg[i].y1 == seg[i].y2)) {
             // A grid line: filled on whole pixels, never blurred over two.
             const QPointF a = mappa(s, seg[i].x1, seg[i].y1);
@@ -123,15 +123,15 @@ PictureBox::PictureBox(const QString& nome, Scala scala, QSize design, QWidget* 
     setObjectName(nome);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    img_->cambiata = [this] { ridipingi(); };
+    img_->cambiata = [this] { scheduleRepaint(); };
 }
 
-void PictureBox::ridipingi()
+void PictureBox::scheduleRepaint()
 {
     // A graph is drawn line by line; one repaint request covers them all
     // until the picture is painted.
-    if (!daRidipingere_) {
-        daRidipingere_ = true;
+    if (!repaintDue_) {
+        repaintDue_ = true;
         update();
     }
 }
@@ -143,11 +143,11 @@ PictureBox::~PictureBox()
         lbl_->cambiata = nullptr;
 }
 
-Etichette& PictureBox::aggiungiEtichette(const QString& nome)
+Etichette& PictureBox::addLabels(const QString& nome)
 {
-    nomeEtichette_ = nome;
+    labelsName_ = nome;
     lbl_ = std::make_unique<Etichette>(*img_);
-    lbl_->cambiata = [this] { ridipingi(); };
+    lbl_->cambiata = [this] { scheduleRepaint(); };
     return *lbl_;
 }
 
@@ -156,32 +156,32 @@ QSize PictureBox::minimumSizeHint() const
     return {std::min(design_.width(), 40), std::min(design_.height(), 60)};
 }
 
-void PictureBox::setBordo(bool bordo)
+void PictureBox::setBorder(bool bordo)
 {
-    bordo_ = bordo;
+    border_ = bordo;
     update();
 }
 
-QRectF PictureBox::areaScala() const
+QRectF PictureBox::scaleArea() const
 {
     // The strip has no border of its own but keeps the same inset, so that
     // its labels stand level with the graph's lines beside it.
-    return QRectF(rect()).adjusted(bordo_ ? 1 : 0, 1, bordo_ ? -1 : 0, -1);
+    return QRectF(rect()).adjusted(border_ ? 1 : 0, 1, border_ ? -1 : 0, -1);
 }
 
-QPointF PictureBox::inScala(QPointF pixel) const
+QPointF PictureBox::toScale(QPointF pixel) const
 {
     // A picture squeezed to its border has no inside; its edge stands for it.
-    const QRectF r = areaScala();
+    const QRectF r = scaleArea();
     const Scala& s = img_->scala();
     const double dx = r.width() > 0 ? (pixel.x() - r.left()) / r.width() : 0;
     const double dy = r.height() > 0 ? (pixel.y() - r.top()) / r.height() : 0;
     return {s.left + dx * s.width, s.top + dy * s.height};
 }
 
-QPointF PictureBox::inPixel(QPointF scala) const
+QPointF PictureBox::toPixel(QPointF scala) const
 {
-    const QRectF r = areaScala();
+    const QRectF r = scaleArea();
     const Scala& s = img_->scala();
     return {r.left() + s.normaleX(scala.x()) * r.width(),
             r.top() + s.normaleY(scala.y()) * r.height()};
@@ -190,7 +190,7 @@ QPointF PictureBox::inPixel(QPointF scala) const
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (MouseDown) {
-        const QPointF p = inScala(event->position());
+        const QPointF p = toScale(event->position());
         MouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
                   float(p.y()));
     }
@@ -200,7 +200,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (MouseUp) {
-        const QPointF p = inScala(event->position());
+        const QPointF p = toScale(event->position());
         MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()), float(p.x()),
                 float(p.y()));
     }
@@ -209,32 +209,32 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    daRidipingere_ = false;
+    repaintDue_ = false;
     QPainter p(this);
     p.fillRect(rect(), lbl_ ? palette().color(QPalette::Window) : QColor(Qt::white));
-    if (bordo_) {
+    if (border_) {
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     if (!lbl_ || !img_->segmenti().empty())
-        PaintPicture(p, *img_, areaScala());
+        PaintPicture(p, *img_, scaleArea());
     if (lbl_) {
         p.setPen(palette().color(QPalette::WindowText));
-        PaintLabels(p, *lbl_, areaScala());
+        PaintLabels(p, *lbl_, scaleArea());
     }
 }
 
-FrequencyAxis::FrequencyAxis(PictureBox& grafico, std::vector<FrequencyLabel> etichette,
-                             QWidget* parent, double scarto)
-    : QWidget(parent), grafico_(grafico), etichette_(std::move(etichette)), scarto_(scarto)
+FrequencyAxis::FrequencyAxis(PictureBox& picture, std::vector<FrequencyLabel> labels,
+                             QWidget* parent, double offset)
+    : QWidget(parent), picture_(picture), labels_(std::move(labels)), offset_(offset)
 {
-    grafico_.installEventFilter(this);
+    picture_.installEventFilter(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QFont piccolo = font();
     piccolo.setPointSizeF(piccolo.pointSizeF() * 0.9);
     setFont(piccolo);
     // The picture no narrower than its labels need (its border included).
-    grafico_.setMinimumWidth(std::max(grafico_.minimumSizeHint().width(), LarghezzaMinimaScala() + 2));
+    picture_.setMinimumWidth(std::max(picture_.minimumSizeHint().width(), leastScaleWidth() + 2));
 }
 
 QSize FrequencyAxis::sizeHint() const
@@ -242,65 +242,65 @@ QSize FrequencyAxis::sizeHint() const
     return {100, fontMetrics().height() + 4};
 }
 
-double FrequencyAxis::xDi(double hz) const
+double FrequencyAxis::xOf(double hz) const
 {
     // The picture and this row share a parent: place the frequency by the
     // picture's scale and its current geometry.
-    const QRectF area = grafico_.areaScala().translated(grafico_.pos() - pos());
-    const Scala& s = grafico_.immagine().scala();
-    return area.left() + s.normaleX(20 * std::log10(hz) - scarto_) * area.width();
+    const QRectF area = picture_.scaleArea().translated(picture_.pos() - pos());
+    const Scala& s = picture_.image().scala();
+    return area.left() + s.normaleX(20 * std::log10(hz) - offset_) * area.width();
 }
 
 bool FrequencyAxis::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &grafico_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == &picture_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         update();
     return QWidget::eventFilter(watched, event);
 }
 
-FrequencyAxis::Prova FrequencyAxis::Disponi(const QFont& carattere,
+FrequencyAxis::Trial FrequencyAxis::place(const QFont& carattere,
                                             const std::function<double(double hz)>& x, double larga) const
 {
-    Prova prova{carattere, std::vector<EtichettaAsse>(etichette_.size()), {}, 0};
-    const std::vector<double>& larghezze = Larghezze(carattere);
-    for (std::size_t i = 0; i < etichette_.size(); ++i)
-        prova.posti[i] = {x(etichette_[i].hz), larghezze[i]};
-    prova.sinistra = DisponiEtichette(prova.posti, larga, Distanza);
-    for (std::size_t i = 0; i < prova.sinistra.size(); ++i) {
+    Trial prova{carattere, std::vector<EtichettaAsse>(labels_.size()), {}, 0};
+    const std::vector<double>& larghezze = widths(carattere);
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        prova.places[i] = {x(labels_[i].hz), larghezze[i]};
+    prova.lefts = DisponiEtichette(prova.places, larga, Spacing);
+    for (std::size_t i = 0; i < prova.lefts.size(); ++i) {
         // The move beyond what the ends of the row force on a label whose
         // mark stands within half its width of an end.
-        const EtichettaAsse& e = prova.posti[i];
+        const EtichettaAsse& e = prova.places[i];
         const double forzata =
             std::max({0.0, e.larghezza / 2 - e.centro, e.centro + e.larghezza / 2 - larga});
-        const double mossa = std::abs(prova.sinistra[i] + e.larghezza / 2 - e.centro) - forzata;
-        prova.spostamento = std::max(prova.spostamento, mossa / std::max(e.larghezza, 1.0));
+        const double mossa = std::abs(prova.lefts[i] + e.larghezza / 2 - e.centro) - forzata;
+        prova.move = std::max(prova.move, mossa / std::max(e.larghezza, 1.0));
     }
     return prova;
 }
 
-const std::vector<double>& FrequencyAxis::Larghezze(const QFont& carattere) const
+const std::vector<double>& FrequencyAxis::widths(const QFont& carattere) const
 {
-    if (carattereMisurato_ != carattere) {
+    if (measuredFont_ != carattere) {
         const QFontMetricsF fm(carattere);
-        larghezze_.clear();
-        for (const FrequencyLabel& e : etichette_)
-            larghezze_.push_back(fm.horizontalAdvance(e.testo));
-        carattereMisurato_ = carattere;
+        widths_.clear();
+        for (const FrequencyLabel& e : labels_)
+            widths_.push_back(fm.horizontalAdvance(e.text));
+        measuredFont_ = carattere;
     }
-    return larghezze_;
+    return widths_;
 }
 
-int FrequencyAxis::LarghezzaMinimaScala() const
+int FrequencyAxis::leastScaleWidth() const
 {
-    if (etichette_.empty())
+    if (labels_.empty())
         return 0;
     QFont piccolo = font();
-    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), CarattereMinimo));
-    const Scala& s = grafico_.immagine().scala();
+    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), SmallestPointSize));
+    const Scala& s = picture_.image().scala();
     for (int larga = 40;; larga += 4) {
-        const auto x = [&](double hz) { return s.normaleX(20 * std::log10(hz) - scarto_) * larga; };
-        const Prova prova = Disponi(piccolo, x, larga);
-        if ((!prova.sinistra.empty() && prova.spostamento <= SpostamentoMassimo) || larga > 4000)
+        const auto x = [&](double hz) { return s.normaleX(20 * std::log10(hz) - offset_) * larga; };
+        const Trial prova = place(piccolo, x, larga);
+        if ((!prova.lefts.empty() && prova.move <= LargestMove) || larga > 4000)
             return larga;
     }
 }
@@ -310,40 +310,40 @@ void FrequencyAxis::paintEvent(QPaintEvent*)
     // The labels at the axis's font when each can stand near its mark (at
     // most its own width aside); else a little smaller each time, down to a
     // size still read, keeping the size that moves them least.
-    const auto x = [this](double hz) { return xDi(hz); };
-    std::optional<Prova> scelta;
+    const auto x = [this](double hz) { return xOf(hz); };
+    std::optional<Trial> scelta;
     QFont carattere = font();
     for (;;) {
-        Prova prova = Disponi(carattere, x, width());
-        if (!prova.sinistra.empty()) {
-            const bool vicine = prova.spostamento <= SpostamentoMassimo;
-            if (!scelta || prova.spostamento < scelta->spostamento)
+        Trial prova = place(carattere, x, width());
+        if (!prova.lefts.empty()) {
+            const bool vicine = prova.move <= LargestMove;
+            if (!scelta || prova.move < scelta->move)
                 scelta = std::move(prova);
             if (vicine)
                 break;
         }
-        if (carattere.pointSizeF() - 0.5 < CarattereMinimo)
+        if (carattere.pointSizeF() - 0.5 < SmallestPointSize)
             break;
         carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
     }
     if (!scelta) {
         // Not even the smallest fits (a row held below its least width):
         // each stays under its mark, inside the row.
-        scelta = Disponi(carattere, x, width());
-        for (const EtichettaAsse& e : scelta->posti)
-            scelta->sinistra.push_back(
+        scelta = place(carattere, x, width());
+        for (const EtichettaAsse& e : scelta->places)
+            scelta->lefts.push_back(
                 std::clamp(e.centro - e.larghezza / 2, 0.0, std::max(0.0, width() - e.larghezza)));
     }
 
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(scelta->carattere);
-    const QFontMetricsF fm(scelta->carattere);
-    disegnate_.clear();
-    for (std::size_t i = 0; i < etichette_.size(); ++i) {
-        const QRectF riquadro(scelta->sinistra[i], 2, scelta->posti[i].larghezza, fm.height());
-        p.drawText(QPointF(riquadro.left(), riquadro.top() + fm.ascent()), etichette_[i].testo);
-        disegnate_.push_back({etichette_[i].testo, riquadro, scelta->posti[i].centro});
+    p.setFont(scelta->font);
+    const QFontMetricsF fm(scelta->font);
+    drawnLabels_.clear();
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const QRectF riquadro(scelta->lefts[i], 2, scelta->places[i].larghezza, fm.height());
+        p.drawText(QPointF(riquadro.left(), riquadro.top() + fm.ascent()), labels_[i].text);
+        drawnLabels_.push_back({labels_[i].text, riquadro, scelta->places[i].centro});
     }
 }
 

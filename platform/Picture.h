@@ -37,7 +37,7 @@ void PaintLabels(QPainter& p, const Etichette& lbl, const QRectF& area);
 // as the picture's x scale (x = 20 log10 f) places it.
 struct FrequencyLabel {
     double hz;
-    QString testo;
+    QString text;
 };
 
 class PictureBox : public QWidget {
@@ -51,20 +51,20 @@ public:
                std::uint32_t foreColor = 0xC0C0C0);
     ~PictureBox() override;
 
-    Immagine& immagine() { return *img_; }
-    const Immagine& immagine() const { return *img_; }
+    Immagine& image() { return *img_; }
+    const Immagine& image() const { return *img_; }
     // Makes this picture a label strip holding the label array `nome`.
-    Etichette& aggiungiEtichette(const QString& nome);
-    Etichette* etichette() { return lbl_.get(); }
-    const QString& nomeEtichette() const { return nomeEtichette_; }
+    Etichette& addLabels(const QString& nome);
+    Etichette* labels() { return lbl_.get(); }
+    const QString& labelsName() const { return labelsName_; }
 
     // The rectangle the user scale covers, inside the border.
-    QRectF areaScala() const;
-    void setBordo(bool bordo);
+    QRectF scaleArea() const;
+    void setBorder(bool bordo);
 
     // A point in the widget's pixels in the user scale, and back.
-    QPointF inScala(QPointF pixel) const;
-    QPointF inPixel(QPointF scala) const;
+    QPointF toScale(QPointF pixel) const;
+    QPointF toPixel(QPointF scala) const;
 
     // The mouse on the picture: the button (MouseLeft, MouseRight,
     // MouseMiddle), the shift state (ShiftKey, CtrlKey, AltKey) and the
@@ -83,14 +83,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ridipingi();
+    void scheduleRepaint();
 
     std::unique_ptr<Immagine> img_;
     std::unique_ptr<Etichette> lbl_;
-    QString nomeEtichette_;
+    QString labelsName_;
     QSize design_;
-    bool bordo_ = true;
-    bool daRidipingere_ = false;
+    bool border_ = true;
+    bool repaintDue_ = false;
 };
 
 // A row of frequency labels under a picture, following its x mapping. Every
@@ -100,30 +100,30 @@ private:
 class FrequencyAxis : public QWidget {
     Q_OBJECT
 public:
-    // `scarto`: how many units the picture's axis lies left of
+    // `offset`: how many units the picture's axis lies left of
     // x = 20 log10 f (the phase-offset tool's axis: 10).
-    FrequencyAxis(PictureBox& grafico, std::vector<FrequencyLabel> etichette, QWidget* parent,
-                  double scarto = 0);
+    FrequencyAxis(PictureBox& picture, std::vector<FrequencyLabel> labels, QWidget* parent,
+                  double offset = 0);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     // Where a frequency stands along this widget, in its own pixels.
-    double xDi(double hz) const;
+    double xOf(double hz) const;
 
     // A label as the last painting drew it: its text, its box in this
     // widget's pixels and the place it marks.
-    struct Disegnata {
-        QString testo;
-        QRectF riquadro;
+    struct DrawnLabel {
+        QString text;
+        QRectF box;
         double x;
     };
-    const std::vector<Disegnata>& disegnate() const { return disegnate_; }
+    const std::vector<DrawnLabel>& drawnLabels() const { return drawnLabels_; }
     // The least room between two labels, in pixels; the smallest size the
     // labels are drawn at, in points; how far a label may stand from its
     // mark before a smaller size is tried, in label widths.
-    static constexpr double Distanza = 4;
-    static constexpr double CarattereMinimo = 6;
-    static constexpr double SpostamentoMassimo = 1;
+    static constexpr double Spacing = 4;
+    static constexpr double SmallestPointSize = 6;
+    static constexpr double LargestMove = 1;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,27 +132,27 @@ protected:
 private:
     // The labels in the font given, each at the place `x` gives its
     // frequency along a row `larga` pixels wide, and how they are placed.
-    struct Prova {
-        QFont carattere;
-        std::vector<EtichettaAsse> posti;
-        std::vector<double> sinistra;  // empty: they do not fit
-        double spostamento = 0;        // the largest move, in label widths
+    struct Trial {
+        QFont font;
+        std::vector<EtichettaAsse> places;
+        std::vector<double> lefts;  // empty: they do not fit
+        double move = 0;            // the largest move, in label widths
     };
-    Prova Disponi(const QFont& carattere, const std::function<double(double hz)>& x, double larga) const;
+    Trial place(const QFont& carattere, const std::function<double(double hz)>& x, double larga) const;
     // The least width of the picture's scale on which every label at the
     // smallest size stands near its mark.
-    int LarghezzaMinimaScala() const;
+    int leastScaleWidth() const;
     // Each label's width in the font given: measured once per font, as the
     // search above tries a font on many widths (shaping the same texts
     // again each time was most of a graph's first layout).
-    const std::vector<double>& Larghezze(const QFont& carattere) const;
+    const std::vector<double>& widths(const QFont& carattere) const;
 
-    PictureBox& grafico_;
-    std::vector<FrequencyLabel> etichette_;  // fixed when made
-    double scarto_;
-    mutable std::optional<QFont> carattereMisurato_;  // of the widths below
-    mutable std::vector<double> larghezze_;
-    std::vector<Disegnata> disegnate_;
+    PictureBox& picture_;
+    std::vector<FrequencyLabel> labels_;  // fixed when made
+    double offset_;
+    mutable std::optional<QFont> measuredFont_;  // of the widths below
+    mutable std::vector<double> widths_;
+    std::vector<DrawnLabel> drawnLabels_;
 };
 
 }  // namespace bw

@@ -18,7 +18,7 @@ QWidget* FrameWindow(const WindowRegistry& windows)
 QPoint CentredPlace(const QRect& frame, const QSize& propria, Centring c)
 {
     QPoint posto((frame.width() - propria.width()) / 2, (frame.height() - propria.height()) / 2);
-    if (c == Centring::SulFrame)
+    if (c == Centring::OnFrame)
         posto += frame.topLeft();
     return posto;
 }

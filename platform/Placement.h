@@ -19,15 +19,15 @@ QWidget* FrameWindow(const WindowRegistry& windows);
 enum class Centring {
     // By the frame's size alone, from the screen's corner: centred on the
     // frame when the frame stands in that corner.
-    MisuraFrame,
+    ByFrameSize,
     // On the frame, wherever it stands.
-    SulFrame,
+    OnFrame,
 };
 
 // The top-left corner of a window whose outer size is `propria`, for a
 // frame whose outer rectangle is `frame`: Top = (frame's height - own
 // height) / 2, Left = (frame's width - own width) / 2, plus the frame's own
-// corner with SulFrame.
+// corner with OnFrame.
 QPoint CentredPlace(const QRect& frame, const QSize& propria, Centring c);
 
 // Places a separate window so, by its outer size as its layout sets it.

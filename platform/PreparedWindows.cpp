@@ -19,7 +19,7 @@ namespace {
 // here): look again later.
 constexpr int RetryLaterMs = 200;
 
-bool Occupato(const Runtime& runtime)
+bool Busy(const Runtime& runtime)
 {
     return runtime.boxOpen() || QGuiApplication::overrideCursor() != nullptr;
 }
@@ -29,7 +29,19 @@ bool Occupato(const Runtime& runtime)
 void WindowRegistry::prepareAhead(std::type_index key, std::function<Form*()> make)
 {
     makers_[key] = std::move(make);
+    // One of its kind already stands, built on the spot before the program
+    // waited (a project named on the command line opens with the frame): it
+    // is the one this was for, and nothing is built behind it. The next is
+    // built once it has gone (prepareAfterGone).
+    if (const auto it = forms_.find(key); it != forms_.end() && it->second)
+        return;
     buildPreparedLater(key, 0);
+}
+
+void WindowRegistry::prepareAfterGone(std::type_index key)
+{
+    if (makers_.count(key) && !prepared_.count(key))
+        buildPreparedLater(key, prepareAgainAfter_);
 }
 
 void WindowRegistry::buildPreparedLater(std::type_index key, int ms)
@@ -42,7 +54,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     const auto maker = makers_.find(key);
     if (maker == makers_.end() || prepared_.count(key))
         return;
-    if (Occupato(runtime_)) {
+    if (Busy(runtime_)) {
         buildPreparedLater(key, RetryLaterMs);
         return;
     }
@@ -61,6 +73,7 @@ void WindowRegistry::buildPrepared(std::type_index key)
     f->setAttribute(Qt::WA_DontShowOnScreen, false);
     // Hidden as one never shown, not as one hidden on purpose: the frame's
     // sub-window shows it with itself when it is taken.
+    // No public call serves here: hide() leaves a mark only this state flag clears.
     f->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     prepared_[key] = std::move(f);
     QTimer::singleShot(0, &runtime_, [this, key] { paintPrepared(key); });
@@ -71,7 +84,7 @@ void WindowRegistry::paintPrepared(std::type_index key)
     const auto it = prepared_.find(key);
     if (it == prepared_.end())
         return;
-    if (Occupato(runtime_)) {
+    if (Busy(runtime_)) {
         QTimer::singleShot(RetryLaterMs, &runtime_, [this, key] { paintPrepared(key); });
         return;
     }
@@ -94,10 +107,8 @@ void WindowRegistry::paintPrepared(std::type_index key)
     for (QWidget* parte : f.findChildren<QWidget*>())
         if (parte->isHidden() && !parte->isWindow())
             DrawUnseen(*parte);
-    if (frame) {
+    if (frame)
         f.setParent(nullptr);
-        f.setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
 }
 
 Form* WindowRegistry::takePrepared(std::type_index key)

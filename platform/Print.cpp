@@ -19,11 +19,11 @@ namespace bw {
 namespace {
 
 // Lines and frames: about 0.14 mm, thin but sure on any printer.
-constexpr double SpessoreLinea = 8;
+constexpr double LinePenWidth = 8;
 // The curves and grid of a pasted graph.
-constexpr double SpessoreGrafico = 10;
+constexpr double GraphPenWidth = 10;
 
-QString Tradotto(Lingua lingua, const char* inglese, const char* italiano)
+QString Translated(Lingua lingua, const char* inglese, const char* italiano)
 {
     return QString::fromUtf8(lingua == Lingua::Italiano ? italiano : inglese);
 }
@@ -31,15 +31,15 @@ QString Tradotto(Lingua lingua, const char* inglese, const char* italiano)
 // A document composed in full before the printer sees any of it: every
 // drawing call is checked and kept, and only Fine() opens the printer and
 // plays the page onto it. A document abandoned part way has sent nothing.
-class QtDocumento : public PrintDocument {
+class QtDocument : public PrintDocument {
 public:
-    QtDocumento(QPrinter& printer, const PageFormat& formato, Lingua lingua)
-        : printer_(printer), lingua_(lingua)
+    QtDocument(QPrinter& printer, const PageFormat& formato, Lingua lingua)
+        : printer_(printer), language_(lingua)
     {
-        Imposta(formato);
+        setUp(formato);
     }
 
-    void Testo(int x, int y, const std::string& testo) override
+    void text(int x, int y, const std::string& testo) override
     {
         if (!errore_.empty())
             return;
@@ -52,18 +52,18 @@ public:
         });
     }
 
-    double LarghezzaTesto(const std::string& testo) override
+    double textWidth(const std::string& testo) override
     {
         return QFontMetricsF(font_, &printer_).horizontalAdvance(QString::fromStdString(testo)) /
                scala_;
     }
 
-    double LarghezzaColonna() override
+    double columnWidth() override
     {
         return QFontMetricsF(font_, &printer_).averageCharWidth() / scala_;
     }
 
-    void Linea(int x1, int y1, int x2, int y2) override
+    void line(int x1, int y1, int x2, int y2) override
     {
         if (!errore_.empty())
             return;
@@ -74,7 +74,7 @@ public:
         });
     }
 
-    void Riquadro(int x1, int y1, int x2, int y2) override
+    void rectangle(int x1, int y1, int x2, int y2) override
     {
         if (!errore_.empty())
             return;
@@ -86,7 +86,7 @@ public:
         });
     }
 
-    void RiquadroPieno(int x1, int y1, int x2, int y2) override
+    void filledRectangle(int x1, int y1, int x2, int y2) override
     {
         if (!errore_.empty())
             return;
@@ -94,23 +94,23 @@ public:
         operazioni_.push_back([r](QPainter& p) { p.fillRect(r, Qt::black); });
     }
 
-    void Grafico(const Immagine& img, int x, int y, int w, int h) override
+    void graph(const Immagine& img, int x, int y, int w, int h) override
     {
         if (!errore_.empty())
             return;
         const QRectF r(px(x), px(y), px(w), px(h));
-        const double spessore = std::max(1.0, SpessoreGrafico * scala_);
+        const double spessore = std::max(1.0, GraphPenWidth * scala_);
         operazioni_.push_back(
             [&img, r, spessore](QPainter& p) { PaintPicture(p, img, r, spessore); });
     }
 
-    void Figura(const QString& svg, int x, int y, int w, int h) override
+    void picture(const QString& svg, int x, int y, int w, int h) override
     {
         if (!errore_.empty())
             return;
         auto renderer = std::make_shared<QSvgRenderer>(svg);
         if (!renderer->isValid()) {
-            errore_ = Tradotto(lingua_, "The picture %1 could not be read.",
+            errore_ = Translated(language_, "The picture %1 could not be read.",
                                "Impossibile leggere l'immagine %1.")
                           .arg(svg)
                           .toStdString();
@@ -133,28 +133,28 @@ public:
         });
     }
 
-    std::string Errore() const override { return errore_; }
+    std::string error() const override { return errore_; }
 
-    bool Fine() override
+    bool finish() override
     {
         if (!errore_.empty())
             return false;
         QPainter p;
         if (!p.begin(&printer_)) {
-            errore_ = NonStampabile();
+            errore_ = Unprintable();
             return false;
         }
         for (const auto& op : operazioni_)
             op(p);
         operazioni_.clear();
         if (!p.end() || printer_.printerState() == QPrinter::Error) {
-            errore_ = NonStampabile();
+            errore_ = Unprintable();
             return false;
         }
         return true;
     }
 
-    void Abbandona() override
+    void abandon() override
     {
         // Nothing has gone to the printer: the page is dropped.
         operazioni_.clear();
@@ -162,12 +162,12 @@ public:
 
 private:
     // The printer settings the page needs, then the scale and the font.
-    void Imposta(const PageFormat& formato)
+    void setUp(const PageFormat& formato)
     {
         // Each copy is a document of its own, printed once.
         printer_.setCopyCount(1);
         QPageLayout layout = printer_.pageLayout();
-        if (formato.verticale)
+        if (formato.portrait)
             layout.setOrientation(QPageLayout::Portrait);
         layout.setUnits(QPageLayout::Point);
         // Narrow the margins where the printable area is smaller than the
@@ -175,7 +175,7 @@ private:
         const QRectF carta = layout.fullRect(QPageLayout::Point);
         const QMarginsF minimi = layout.minimumMargins();
         QMarginsF m = layout.margins();
-        const double serveX = formato.larghezza / 20.0, serveY = formato.altezza / 20.0;  // points
+        const double serveX = formato.width / 20.0, serveY = formato.height / 20.0;  // points
         if (carta.width() - m.left() - m.right() < serveX) {
             const double margine = std::max(0.0, (carta.width() - serveX) / 2);
             m.setLeft(std::max(minimi.left(), std::min(m.left(), margine)));
@@ -194,9 +194,9 @@ private:
         const double risoluzione = printer_.resolution();
         scala_ = risoluzione / 1440.0;
         const QRectF area = printer_.pageRect(QPrinter::DevicePixel);
-        if (formato.larghezza > 0 && formato.altezza > 0 && area.width() > 0 && area.height() > 0) {
-            const double fattore = std::min({1.0, area.width() / (formato.larghezza * scala_),
-                                             area.height() / (formato.altezza * scala_)});
+        if (formato.width > 0 && formato.height > 0 && area.width() > 0 && area.height() > 0) {
+            const double fattore = std::min({1.0, area.width() / (formato.width * scala_),
+                                             area.height() / (formato.height * scala_)});
             scala_ *= fattore;
         }
 
@@ -206,7 +206,7 @@ private:
         font_.setPointSizeF(10);
         const double media = QFontMetricsF(font_, &printer_).averageCharWidth();
         if (media > 0)
-            font_.setPointSizeF(10 * LarghezzaColonnaStampa * scala_ / media);
+            font_.setPointSizeF(10 * PrintColumnWidth * scala_ / media);
         // Letters one by one, without ligatures, so that the texts of the
         // page read back as typed ("Baffle", not a glyph for "ffl"): a
         // letter spacing other than zero, however small, turns them off.
@@ -221,25 +221,25 @@ private:
     }
     QPen penna() const
     {
-        QPen pen(Qt::black, std::max(1.0, SpessoreLinea * scala_));
+        QPen pen(Qt::black, std::max(1.0, LinePenWidth * scala_));
         pen.setCapStyle(Qt::SquareCap);
         return pen;
     }
-    std::string NonStampabile() const
+    std::string Unprintable() const
     {
         if (printer_.outputFormat() == QPrinter::PdfFormat)
-            return Tradotto(lingua_, "The file %1 could not be written.",
+            return Translated(language_, "The file %1 could not be written.",
                             "Impossibile scrivere il file %1.")
                 .arg(printer_.outputFileName())
                 .toStdString();
-        return Tradotto(lingua_, "The printer %1 did not take the document.",
+        return Translated(language_, "The printer %1 did not take the document.",
                         "La stampante %1 non ha accettato il documento.")
             .arg(printer_.printerName())
             .toStdString();
     }
 
     QPrinter& printer_;
-    Lingua lingua_;
+    Lingua language_;
     double scala_ = 1;  // printer pixels per twip
     QFont font_;
     double ascesa_ = 0;  // the font's ascent, printer pixels
@@ -249,7 +249,7 @@ private:
 
 }  // namespace
 
-QtPrint::QtPrint(Lingua lingua, QWidget* parent) : parent_(parent), lingua_(lingua) {}
+QtPrint::QtPrint(Lingua lingua, QWidget* parent) : parent_(parent), language_(lingua) {}
 
 QtPrint::~QtPrint() = default;
 
@@ -262,44 +262,44 @@ QPrinter& QtPrint::printer()
     return *printer_;
 }
 
-void QtPrint::StampaSuFile(const QString& percorso, int copie)
+void QtPrint::printToFile(const QString& percorso, int copie)
 {
     file_ = percorso;
-    copieFile_ = copie;
+    fileCopies_ = copie;
 }
 
-std::optional<int> QtPrint::Dialogo()
+std::optional<int> QtPrint::dialog()
 {
-    documenti_ = 0;
+    documentsBegun_ = 0;
     if (!file_.isEmpty()) {
         printer().setOutputFormat(QPrinter::PdfFormat);
         printer().setOutputFileName(file_);
-        uscita_ = file_;
-        return copieFile_;
+        output_ = file_;
+        return fileCopies_;
     }
     QPrintDialog dialogo(&printer(), parent_);
     // Only the printer and the number of copies matter: the page is one.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    uscita_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+    output_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
     return printer_->copyCount();
 }
 
-std::unique_ptr<PrintDocument> QtPrint::Inizia(const PageFormat& formato)
+std::unique_ptr<PrintDocument> QtPrint::begin(const PageFormat& formato)
 {
-    ++documenti_;
-    if (!uscita_.isEmpty()) {
-        QString nome = uscita_;
-        if (documenti_ > 1) {
-            const QFileInfo info(uscita_);
+    ++documentsBegun_;
+    if (!output_.isEmpty()) {
+        QString nome = output_;
+        if (documentsBegun_ > 1) {
+            const QFileInfo info(output_);
             const QString suffisso = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-            nome = info.path() + "/" + info.completeBaseName() + "-" + QString::number(documenti_) +
+            nome = info.path() + "/" + info.completeBaseName() + "-" + QString::number(documentsBegun_) +
                    suffisso;
         }
         printer().setOutputFileName(nome);
     }
-    return std::make_unique<QtDocumento>(printer(), formato, lingua_);
+    return std::make_unique<QtDocument>(printer(), formato, language_);
 }
 
 }  // namespace bw

@@ -23,12 +23,12 @@ struct Program {
     Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
             RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
             PrintService& stampa, std::string programFolder, std::string commandLine)
-        : boxes_(msg, windows), dialoghiAperti_(dialoghi, windows), guida_(help, boxes_, str), msg(boxes_),
-          dialoghi(dialoghiAperti_), lingua(lingua), str(CaricaTabella(lingua)), traduzioniQt(lingua),
-          screen(screen), registry(registry), help(guida_), clock(clock), processi(processi), stampa(stampa),
+        : boxes_(msg, windows), trackedDialogs_(dialoghi, windows), help_(help, boxes_, str), msg(boxes_),
+          dialoghi(trackedDialogs_), lingua(lingua), str(CaricaTabella(lingua)), traduzioniQt(lingua),
+          screen(screen), registry(registry), help(help_), clock(clock), processi(processi), stampa(stampa),
           programFolder(std::move(programFolder)), commandLine(std::move(commandLine)), finestre(windows)
     {
-        finestre.setDialoghi(&this->dialoghi);
+        finestre.setDialogs(&this->dialoghi);
     }
 
     // What the model's procedures work on in this run.
@@ -39,11 +39,11 @@ private:
     // Declared before the references below that are bound to them; they
     // only keep a reference to `windows` and use it once a box opens.
     BoxTrackingMessages boxes_;
-    BoxTrackingDialogs dialoghiAperti_;
+    BoxTrackingDialogs trackedDialogs_;
     // The help viewer given, with the message when it shows nothing; it
     // reads the string table below only once a window asks for help.
-    HelpWithNotice guida_;
-    DesktopClipboard appuntiDesktop_;
+    HelpWithNotice help_;
+    DesktopClipboard desktopClipboard_;
 
 public:
     DesignState stato;
@@ -70,7 +70,7 @@ public:
     RegistryWindows finestre;  // the windows by name, for the model
     Links collegamenti;  // what one window folder asks of another
     // The clipboard: the desktop's, unless a test puts its own in place.
-    Clipboard* appunti = &appuntiDesktop_;
+    Clipboard* appunti = &desktopClipboard_;
 
     WindowRegistry windows;     // declared last: its windows go first
 };

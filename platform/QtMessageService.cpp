@@ -49,7 +49,7 @@ QMessageBox::Icon qtIcon(Icon icon)
 
 // The box's icon: the desktop's picture for its kind, looked up in the
 // style (and the icon theme) at the first box of that kind and kept.
-void MettiIcona(QMessageBox& box, Icon icon)
+void SetIcon(QMessageBox& box, Icon icon)
 {
     const QMessageBox::Icon tipo = qtIcon(icon);
     if (tipo == QMessageBox::NoIcon)
@@ -71,7 +71,7 @@ void DrawABoxUnseen()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Basswright"), PrintableCharacters(),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
-    MettiIcona(box, Icon::Question);
+    SetIcon(box, Icon::Question);
     box.setDefaultButton(QMessageBox::Yes);
     box.adjustSize();
     DrawUnseen(box);
@@ -85,7 +85,7 @@ void PrepareMessageBoxesAhead()
     for (const Icon kind : {Icon::Question, Icon::Information, Icon::Exclamation, Icon::Critical})
         steps.push_back([kind] {
             QMessageBox box;
-            MettiIcona(box, kind);
+            SetIcon(box, kind);
         });
     steps.push_back(DrawABoxUnseen);
     RunAheadInSteps(std::move(steps));
@@ -96,7 +96,7 @@ Answer QtMessageService::show(const std::string& text, const std::string& title,
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    MettiIcona(box, icon);
+    SetIcon(box, icon);
     switch (buttons) {
     case Buttons::OK:
         box.setStandardButtons(QMessageBox::Ok);

@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 // What a window nobody registered answers: nothing, and nothing happens.
-class ControlliAssenti : public Controlli {
+class MissingControls : public Controlli {
 public:
     std::string Text(const std::string&) override { return {}; }
     void SetText(const std::string&, const std::string&) override {}
@@ -28,9 +28,9 @@ public:
 
 }  // namespace
 
-Form* RegistryWindows::forma(const std::string& nome)
+Form* RegistryWindows::formNamed(const std::string& nome)
 {
-    if (auto it = fabbriche_.find(nome); it != fabbriche_.end())
+    if (auto it = makers_.find(nome); it != makers_.end())
         return &it->second();
     qWarning("no window named %s", nome.c_str());
     return nullptr;
@@ -38,15 +38,15 @@ Form* RegistryWindows::forma(const std::string& nome)
 
 Controlli& RegistryWindows::Finestra(const std::string& nome)
 {
-    if (Form* f = forma(nome))
+    if (Form* f = formNamed(nome))
         return *f;
-    static ControlliAssenti assenti;
+    static MissingControls assenti;
     return assenti;
 }
 
 void RegistryWindows::Show(const std::string& nome)
 {
-    if (Form* f = forma(nome))
+    if (Form* f = formNamed(nome))
         f->Show();
 }
 
@@ -64,7 +64,7 @@ void RegistryWindows::Unload(const std::string& nome)
 
 void RegistryWindows::ZOrder(const std::string& nome, bool davanti)
 {
-    if (Form* f = forma(nome)) {
+    if (Form* f = formNamed(nome)) {
         if (davanti)
             f->container()->raise();
         else
@@ -74,9 +74,9 @@ void RegistryWindows::ZOrder(const std::string& nome, bool davanti)
 
 Immagine& RegistryWindows::Picture(const std::string& finestra, const std::string& nome)
 {
-    if (Form* f = forma(finestra))
+    if (Form* f = formNamed(finestra))
         if (auto* pic = f->findChild<PictureBox*>(QString::fromStdString(nome)))
-            return pic->immagine();
+            return pic->image();
     qWarning("%s has no picture named %s", finestra.c_str(), nome.c_str());
     // Drawing on a picture that does not exist goes nowhere.
     static Immagine nessuna;
@@ -86,10 +86,10 @@ Immagine& RegistryWindows::Picture(const std::string& finestra, const std::strin
 
 Etichette& RegistryWindows::Labels(const std::string& finestra, const std::string& nome)
 {
-    if (Form* f = forma(finestra))
+    if (Form* f = formNamed(finestra))
         for (PictureBox* pic : f->findChildren<PictureBox*>())
-            if (pic->etichette() && pic->nomeEtichette() == QString::fromStdString(nome))
-                return *pic->etichette();
+            if (pic->labels() && pic->labelsName() == QString::fromStdString(nome))
+                return *pic->labels();
     qWarning("%s has no labels named %s", finestra.c_str(), nome.c_str());
     static Immagine striscia;
     static Etichette nessuna(striscia);
@@ -106,9 +106,9 @@ std::optional<std::string> RegistryWindows::MostraApri(const std::string& finest
                                                         const DialogoFile& d)
 {
     (void)dialogo;  // every window's common dialog is the program's one
-    if (!forma(finestra) || !dialoghi_)
+    if (!formNamed(finestra) || !dialogs_)
         return std::nullopt;
-    return dialoghi_->Apri(d);
+    return dialogs_->Apri(d);
 }
 
 std::optional<std::string> RegistryWindows::MostraSalva(const std::string& finestra,
@@ -116,9 +116,9 @@ std::optional<std::string> RegistryWindows::MostraSalva(const std::string& fines
                                                          const DialogoFile& d)
 {
     (void)dialogo;  // every window's common dialog is the program's one
-    if (!forma(finestra) || !dialoghi_)
+    if (!formNamed(finestra) || !dialogs_)
         return std::nullopt;
-    return dialoghi_->Salva(d);
+    return dialogs_->Salva(d);
 }
 
 void RegistryWindows::RidisegnaGraficoCassa()

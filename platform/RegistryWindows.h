@@ -13,15 +13,15 @@ namespace bw {
 
 class RegistryWindows : public Finestre {
 public:
-    using Fabbrica = std::function<Form&()>;
+    using Maker = std::function<Form&()>;
 
     explicit RegistryWindows(WindowRegistry& windows) : windows_(windows) {}
 
-    void registra(const std::string& nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+    void add(const std::string& nome, Maker make) { makers_[nome] = std::move(make); }
     // Whether a window of that name is registered (exists in this program).
-    bool registrata(const std::string& nome) const { return fabbriche_.count(nome) != 0; }
+    bool registered(const std::string& nome) const { return makers_.count(nome) != 0; }
     // The program's file dialogs, behind every window's common dialog.
-    void setDialoghi(DialoghiFile* d) { dialoghi_ = d; }
+    void setDialogs(DialoghiFile* d) { dialogs_ = d; }
     // Set by the graph windows: redraws the box-response graph.
     std::function<void()> ridisegnaGraficoCassa;
     // Set by the Project Options dialog: an open dialog shows the options
@@ -44,11 +44,11 @@ public:
                                            const DialogoFile& d) override;
 
 private:
-    Form* forma(const std::string& nome);
+    Form* formNamed(const std::string& nome);
 
     WindowRegistry& windows_;
-    std::map<std::string, Fabbrica> fabbriche_;
-    DialoghiFile* dialoghi_ = nullptr;
+    std::map<std::string, Maker> makers_;
+    DialoghiFile* dialogs_ = nullptr;
 };
 
 }  // namespace bw

@@ -126,7 +126,7 @@ void Runtime::deliver()
     }
 }
 
-Runtime::BoxScope::BoxScope(Runtime& r) : r_(r), finestra_(QApplication::activeWindow())
+Runtime::BoxScope::BoxScope(Runtime& r) : r_(r), window_(QApplication::activeWindow())
 {
     ++r_.boxes_;
 }
@@ -136,9 +136,9 @@ Runtime::BoxScope::~BoxScope()
     // The desktop may have activated another window when the box went (the
     // frame, the window under the pointer): the keys go back to the window
     // the box came from, unless the box's own answer closed or hid it.
-    if (finestra_ && finestra_->isVisible() && QApplication::activeWindow() != finestra_ &&
+    if (window_ && window_->isVisible() && QApplication::activeWindow() != window_ &&
         !QApplication::activeModalWidget())
-        finestra_->activateWindow();
+        window_->activateWindow();
     if (--r_.boxes_ == 0) {
         r_.post();  // keys held while the box was open go now
         emit r_.boxesClosed();

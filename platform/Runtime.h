@@ -65,7 +65,7 @@ public:
 
     private:
         Runtime& r_;
-        QPointer<QWidget> finestra_;  // the window active when the box opened
+        QPointer<QWidget> window_;  // the window active when the box opened
     };
 
     // The window whose focused control receives queued keys: the last one

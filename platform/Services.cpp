@@ -41,15 +41,15 @@ bool DesktopProcessStarter::startDetached(const std::string& program)
 }
 
 DesktopHelpService::DesktopHelpService(std::function<bool(const std::string&)> apri)
-    : apri_(std::move(apri))
+    : open_(std::move(apri))
 {
-    if (!apri_)
-        apri_ = [](const std::string& file) {
+    if (!open_)
+        open_ = [](const std::string& file) {
             return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
         };
 }
 
-std::vector<std::string> FileGuidaMostrabili(const std::string& path)
+std::vector<std::string> ShowableHelpFiles(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     const QString base = info.dir().filePath(info.completeBaseName());
@@ -59,33 +59,33 @@ std::vector<std::string> FileGuidaMostrabili(const std::string& path)
     return file;
 }
 
-HelpService::Esito DesktopHelpService::showHelpFile(const std::string& path)
+HelpService::Outcome DesktopHelpService::showHelpFile(const std::string& path)
 {
-    const std::vector<std::string> candidati = FileGuidaMostrabili(path);
+    const std::vector<std::string> candidati = ShowableHelpFiles(path);
     for (const std::string& file : candidati) {
         if (!QFileInfo(QString::fromStdString(file)).isFile())
             continue;
-        if (apri_(file))
-            return {Esito::Mostrata, {file}};
-        return {Esito::NonAperta, {file}};
+        if (open_(file))
+            return {Outcome::Shown, {file}};
+        return {Outcome::NotOpened, {file}};
     }
-    return {Esito::Mancante, candidati};
+    return {Outcome::Missing, candidati};
 }
 
-HelpService::Esito HelpWithNotice::showHelpFile(const std::string& path)
+HelpService::Outcome HelpWithNotice::showHelpFile(const std::string& path)
 {
-    const Esito esito = viewer_.showHelpFile(path);
-    if (esito.tipo == Esito::Mostrata)
+    const Outcome esito = viewer_.showHelpFile(path);
+    if (esito.kind == Outcome::Shown)
         return esito;
     const StringTable& str = str_;
-    std::string testo = (esito.tipo == Esito::Mancante ? str(601) : str(602)) + "\n";
+    std::string testo = (esito.kind == Outcome::Missing ? str(601) : str(602)) + "\n";
     for (const std::string& file : esito.file)
         testo += "\n" + file;
     msg_.show(testo, str(603), Icon::Information, Buttons::OK);
     return esito;
 }
 
-std::string PercorsoNelProgramma(const std::string& folder, const std::string& tail)
+std::string PathInProgram(const std::string& folder, const std::string& tail)
 {
     std::string t = tail;
     for (char& c : t)
@@ -99,7 +99,7 @@ std::string PercorsoNelProgramma(const std::string& folder, const std::string& t
     return f + t;
 }
 
-QStringList FiltriDialogo(const std::string& filtro)
+QStringList DialogFilters(const std::string& filtro)
 {
     const QStringList parti = QString::fromStdString(filtro).split(QLatin1Char('|'));
     QStringList filtri;
@@ -129,13 +129,13 @@ std::string StartFolder(const std::string& programFolder, const std::string& doc
         senzaCoda = senzaCoda && (c == '\\' || c == '/');
     // A folder of that name shipped beside the program.
     if (!senzaCoda) {
-        const std::string accanto = PercorsoNelProgramma(programFolder, tail);
+        const std::string accanto = PathInProgram(programFolder, tail);
         if (QFileInfo(QString::fromStdString(accanto)).isDir())
             return accanto;
     }
     // The program's folder in the documents folder, made the first time.
     if (!documents.empty()) {
-        const std::string nostra = senzaCoda ? documents : PercorsoNelProgramma(documents, tail);
+        const std::string nostra = senzaCoda ? documents : PathInProgram(documents, tail);
         if (QDir().mkpath(QString::fromStdString(nostra)))
             return nostra;
     }
@@ -239,20 +239,20 @@ void PrepareFileDialogsAhead()
 
 std::optional<std::string> QtFileDialogs::Apri(const DialogoFile& d)
 {
-    return mostra(d, false);
+    return showDialog(d, false);
 }
 
 std::optional<std::string> QtFileDialogs::Salva(const DialogoFile& d)
 {
-    return mostra(d, true);
+    return showDialog(d, true);
 }
 
-std::optional<std::string> QtFileDialogs::mostra(const DialogoFile& d, bool salva)
+std::optional<std::string> QtFileDialogs::showDialog(const DialogoFile& d, bool salva)
 {
     QFileDialog dialogo(QApplication::activeWindow());
     dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filtri = FiltriDialogo(d.filtro);
+    const QStringList filtri = DialogFilters(d.filtro);
     if (!filtri.isEmpty()) {
         dialogo.setNameFilters(filtri);
         if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtri.size())

@@ -52,7 +52,7 @@ public:
 //
 // The file is read as every file of the program is (model/files/FileTesto.h):
 // a regular file only, opened without waiting, at most
-// DimensioneMassimaRegistro bytes, and written through the safe write (a
+// MaxFileSize bytes, and written through the safe write (a
 // symbolic link writes the file it leads to). A regular file too large or
 // not in the INI format is set aside as "<name>.bad" and the defaults are
 // used; anything else that cannot be read (a named pipe, a device, a folder,
@@ -75,24 +75,24 @@ public:
 
     // The largest file read: the few keys the program writes take a few
     // hundred bytes.
-    static constexpr std::size_t DimensioneMassimaRegistro = 1 << 20;
+    static constexpr std::size_t MaxFileSize = 1 << 20;
 
 private:
-    class CopiaDiLavoro;
+    class WorkingCopy;
     // The file's bytes ("" for no file yet), checked as every file of the
     // program is and as an INI file, in a working copy Qt reads and writes;
     // false when the file is not used.
-    bool leggi(std::unique_ptr<CopiaDiLavoro>& copia);
+    bool readWorkingCopy(std::unique_ptr<WorkingCopy>& copy);
     // Sets the file aside when its bytes are at fault and it is a regular
     // file (true); otherwise leaves it and gives it up for this registry's
     // life (false). Logged either way.
-    bool scarta(const std::string& motivo, bool nelContenuto);
+    bool setAside(const std::string& reason, bool inItsBytes);
     // Says in the log, once, that no working copy could be made; false.
-    bool senzaCopia(const CopiaDiLavoro& copia);
+    bool noWorkingCopy(const WorkingCopy& copy);
 
     QString path_;
-    bool rinunciato_ = false;
-    bool senzaCopiaDetto_ = false;
+    bool givenUp_ = false;
+    bool noWorkingCopySaid_ = false;
 };
 
 // Shows the help file the program names ("guida.hlp" in its folder).
@@ -101,33 +101,33 @@ public:
     // What became of a request: the help shown; no file there to show
     // (`file`: the files looked for, in order); or a file there that the
     // desktop could not open (`file`: that one).
-    struct Esito {
-        enum Tipo { Mostrata, Mancante, NonAperta } tipo = Mostrata;
+    struct Outcome {
+        enum Kind { Shown, Missing, NotOpened } kind = Shown;
         std::vector<std::string> file;
     };
     virtual ~HelpService() = default;
-    virtual Esito showHelpFile(const std::string& path) = 0;
+    virtual Outcome showHelpFile(const std::string& path) = 0;
 };
 
 // The help viewer of a Linux desktop. The old help format of "guida.hlp"
 // has no viewer here: the help is a file of the same name in a format the
-// desktop shows (FileGuidaMostrabili), opened by the desktop's own program
+// desktop shows (ShowableHelpFiles), opened by the desktop's own program
 // for it (a browser, a PDF reader).
 class DesktopHelpService : public HelpService {
 public:
     // `apri` opens a file with the desktop's program for it and answers
     // whether one took it; by default the desktop's (xdg-open).
     explicit DesktopHelpService(std::function<bool(const std::string&)> apri = {});
-    Esito showHelpFile(const std::string& path) override;
+    Outcome showHelpFile(const std::string& path) override;
 
 private:
-    std::function<bool(const std::string&)> apri_;
+    std::function<bool(const std::string&)> open_;
 };
 
 // The files that stand for a help file on this desktop, in the order they
 // are looked for, in its folder: "/opt/bw/guida.hlp" gives
 // "/opt/bw/guida.html", then "/opt/bw/guida.pdf".
-std::vector<std::string> FileGuidaMostrabili(const std::string& path);
+std::vector<std::string> ShowableHelpFiles(const std::string& path);
 
 // The program's help: the viewer given, and, when it could not show the
 // help, a message that says which files were looked for and where, or which
@@ -138,7 +138,7 @@ public:
         : viewer_(viewer), msg_(msg), str_(str)
     {
     }
-    Esito showHelpFile(const std::string& path) override;
+    Outcome showHelpFile(const std::string& path) override;
 
 private:
     HelpService& viewer_;
@@ -204,7 +204,7 @@ public:
     std::optional<std::string> Salva(const DialogoFile& d) override;
 
 private:
-    std::optional<std::string> mostra(const DialogoFile& d, bool salva);
+    std::optional<std::string> showDialog(const DialogoFile& d, bool salva);
     std::string folder_;
     std::string documents_;
 };
@@ -219,10 +219,10 @@ void PrepareFileDialogsAhead();
 
 // The name filters of a dialog's filter text: "Project (*.pro)|*.pro|Text|*.txt"
 // gives "Project (*.pro)" and "Text (*.txt)".
-QStringList FiltriDialogo(const std::string& filtro);
+QStringList DialogFilters(const std::string& filtro);
 
 // Joins the program folder and a tail written with "\" separators, as the
 // string table gives folder names ("\Project", "\guida.hlp").
-std::string PercorsoNelProgramma(const std::string& folder, const std::string& tail);
+std::string PathInProgram(const std::string& folder, const std::string& tail);
 
 }  // namespace bw

@@ -31,13 +31,13 @@ TraduzioniQt::TraduzioniQt(Lingua lingua)
     auto traduttore = std::make_unique<QTranslator>();
     if (traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(traduttore.get()))
-        traduttore_ = std::move(traduttore);
+        translator_ = std::move(traduttore);
 }
 
 TraduzioniQt::~TraduzioniQt()
 {
-    if (traduttore_ && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(traduttore_.get());
+    if (translator_ && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(translator_.get());
 }
 
 }  // namespace bw

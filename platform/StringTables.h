@@ -30,10 +30,10 @@ public:
     TraduzioniQt& operator=(const TraduzioniQt&) = delete;
 
     // Whether a translation of Qt's texts is in force.
-    bool Installata() const { return traduttore_ != nullptr; }
+    bool Installata() const { return translator_ != nullptr; }
 
 private:
-    std::unique_ptr<QTranslator> traduttore_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 }  // namespace bw

@@ -31,7 +31,7 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
     std::optional<int> copie;
     {
         Runtime::BoxScope aperto(p.windows.runtime());
-        copie = p.stampa.Dialogo();
+        copie = p.stampa.dialog();
     }
     if (!copie)
         return;
@@ -45,15 +45,15 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
 
     // One document per copy.
     for (int copia = 1; copia <= *copie; ++copia) {
-        std::unique_ptr<PrintDocument> doc = p.stampa.Inizia(lavoro.formato);
+        std::unique_ptr<PrintDocument> doc = p.stampa.begin(lavoro.formato);
         lavoro.pagina(*doc, etichette.etichette);
-        if (const std::string errore = doc->Errore(); !errore.empty()) {
-            doc->Abbandona();
+        if (const std::string errore = doc->error(); !errore.empty()) {
+            doc->abandon();
             AvvisaErroreStampa(p, errore);
             return;
         }
-        if (!doc->Fine()) {
-            AvvisaErroreStampa(p, doc->Errore());
+        if (!doc->finish()) {
+            AvvisaErroreStampa(p, doc->error());
             return;
         }
     }

@@ -59,16 +59,16 @@ void StampaGrafico(Program& p, const GraficoStampato& g)
     lavoro.formato = FormatoGrafico;
     lavoro.pagina = [&p, &g, &titolo](PrintPage& pg, const std::vector<EtichettaValore>& valori) {
         // The time stamp of the moment each copy is drawn.
-        pg.Testo(2000, 580, g.intestazione + titolo + "  " + TestoDataOra(p.clock.now()));
+        pg.text(2000, 580, g.intestazione + titolo + "  " + TestoDataOra(p.clock.now()));
         for (const EtichettaValore& e : valori)
-            pg.Testo(e.x, e.y, e.testo);
-        pg.Grafico(p.finestre.Picture(g.finestra, g.picture), XGrafico, YGrafico, LarghezzaGrafico,
+            pg.text(e.x, e.y, e.testo);
+        pg.graph(p.finestre.Picture(g.finestra, g.picture), XGrafico, YGrafico, LarghezzaGrafico,
                    AltezzaGrafico);
-        pg.Riquadro(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
+        pg.rectangle(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
         for (const FrequencyLabel& f : g.frequenze)
-            pg.Testo(f.x, 5380, f.testo);
-        pg.Testo(4247, 5600, "Frequenza Hz");
-        pg.Testo(100, 2550, g.unita);
+            pg.text(f.x, 5380, f.testo);
+        pg.text(4247, 5600, "Frequenza Hz");
+        pg.text(100, 2550, g.unita);
     };
     EseguiStampa(p, lavoro);
 }

@@ -171,12 +171,12 @@ constexpr Cella TabellaInferiore[] = {
 
 void DisegnaIntestazione(PrintPage& pg, const StringTable& str, const Intestazione& t)
 {
-    pg.Linea(t.x0, t.Y, t.xr, t.Y);
-    pg.RiquadroPieno(t.x0, t.Y, t.x0 + 112, t.Yf);
-    pg.Testo(t.x0 + 162, t.Y + 100, str(t.titolo));
+    pg.line(t.x0, t.Y, t.xr, t.Y);
+    pg.filledRectangle(t.x0, t.Y, t.x0 + 112, t.Yf);
+    pg.text(t.x0 + 162, t.Y + 100, str(t.titolo));
     for (int y = t.ya; y <= t.yb; y += PassoRighe)
         for (const Segmento& s : t.segmenti)
-            pg.Linea(s.da, y, s.a, y);
+            pg.line(s.da, y, s.a, y);
 }
 
 void DisegnaRiga(PrintPage& pg, const StringTable& str, Controlli& foglio, const Riga& r, int y)
@@ -200,7 +200,7 @@ QString Figura(Program& p, const std::string& controllo)
     auto* foglio = dynamic_cast<Form*>(&p.finestre.Finestra(NomeFinestra::frmthsm));
     if (!foglio)
         return {};
-    auto* img = dynamic_cast<Image*>(foglio->Controllo(controllo));
+    auto* img = dynamic_cast<Image*>(foglio->control(controllo));
     return img ? img->Picture() : QString();
 }
 
@@ -209,19 +209,19 @@ QString Figura(Program& p, const std::string& controllo)
 void StampaRiga(PrintPage& pg, int x, int y, const std::string& etichetta,
                 const std::string& valore, int c1, int c2, const std::string& unita)
 {
-    pg.Testo(x, y, etichetta);
+    pg.text(x, y, etichetta);
     if (c1 == 0)
         return;
-    const double colonna = pg.LarghezzaColonna();
-    const double spazio = pg.LarghezzaTesto(" ");
+    const double colonna = pg.columnWidth();
+    const double spazio = pg.textWidth(" ");
     const int xValore =
-        static_cast<int>(std::lround(PosizioneTab(x + pg.LarghezzaTesto(etichetta), c1, colonna, spazio)));
+        static_cast<int>(std::lround(PosizioneTab(x + pg.textWidth(etichetta), c1, colonna, spazio)));
     if (!valore.empty())
-        pg.Testo(xValore, y, valore);
+        pg.text(xValore, y, valore);
     if (c2 == 0 || unita.empty())
         return;
-    const double fine = xValore + pg.LarghezzaTesto(valore);
-    pg.Testo(static_cast<int>(std::lround(PosizioneTab(fine, c2, colonna, spazio))), y, unita);
+    const double fine = xValore + pg.textWidth(valore);
+    pg.text(static_cast<int>(std::lround(PosizioneTab(fine, c2, colonna, spazio))), y, unita);
 }
 
 void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
@@ -235,22 +235,22 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
     const bool reflex = s.CassaProgettata == TipoBlocco::Reflex;
 
     // Header and title.
-    pg.Testo(3400, 350,
+    pg.text(3400, 350,
              str(461) + s.TipoCassa + str(476) + nome + str(462) + TestoData(p.clock.today()));
-    pg.Testo(3670, 780, str(268));
+    pg.text(3670, 780, str(268));
     // The box-response graph with its labels.
     for (const EtichettaValore& e : etichette)
-        pg.Testo(e.x, e.y, e.testo);
-    pg.Grafico(p.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
+        pg.text(e.x, e.y, e.testo);
+    pg.graph(p.finestre.Picture(NomeFinestra::frmgrafcassa, "pctgraf"), XGrafico, YGrafico, LarghezzaGrafico,
                AltezzaGrafico);
-    pg.Riquadro(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
+    pg.rectangle(XGrafico, YGrafico, XGrafico + LarghezzaGrafico, YGrafico + AltezzaGrafico);
     for (const FrequencyLabel& f : Frequenze)
-        pg.Testo(f.x, 5580, f.testo);
-    pg.Testo(4047, 5800, str(254));
-    pg.Testo(100, 2750, "dB");
+        pg.text(f.x, 5580, f.testo);
+    pg.text(4047, 5800, str(254));
+    pg.text(100, 2750, "dB");
     // The transducer.
-    pg.Figura(Figura(p, "pcttrasd"), XTrasduttore, YGrafico, LarghezzaTrasduttore, AltezzaGrafico);
-    pg.Riquadro(XTrasduttore, YGrafico, XTrasduttore + LarghezzaTrasduttore, YGrafico + AltezzaGrafico);
+    pg.picture(Figura(p, "pcttrasd"), XTrasduttore, YGrafico, LarghezzaTrasduttore, AltezzaGrafico);
+    pg.rectangle(XTrasduttore, YGrafico, XTrasduttore + LarghezzaTrasduttore, YGrafico + AltezzaGrafico);
 
     // Headings of the upper tables.
     DisegnaIntestazione(pg, str, DimensioniInterne);
@@ -260,7 +260,7 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
 
     // The box and its inner dimensions.
     const bool prismatica = foglio.Visible("imgbox(0)");
-    pg.Figura(Figura(p, prismatica ? "imgbox(0)" : "imgbox(1)"), 200, 6600, 2100, 2800);
+    pg.picture(Figura(p, prismatica ? "imgbox(0)" : "imgbox(1)"), 200, 6600, 2100, 2800);
     DisegnaRighe(pg, str, foglio, RigheInterne);
     if (foglio.Enabled("lblLD"))
         DisegnaRighe(pg, str, foglio, RigheTrapezio);
@@ -271,8 +271,8 @@ void DisegnaFoglioProgetto(Program& p, PrintPage& pg, const std::string& nome,
     if (reflex) {
         // The rows of the shape the sheet shows, as Save picks its side-b line.
         const FormaCondotto forma = FormaCondottoMostrata(foglio);
-        pg.Figura(Figura(p, FiguraCondotto(forma)), 5840, 6600, 615, 615);
-        pg.Testo(5862, 7164, str(485));
+        pg.picture(Figura(p, FiguraCondotto(forma)), 5840, 6600, 615, 615);
+        pg.text(5862, 7164, str(485));
         DisegnaRighe(pg, str, foglio, RigheCondotti);
         switch (forma) {
         case FormaCondotto::Tondo:

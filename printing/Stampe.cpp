@@ -8,9 +8,9 @@ namespace bw {
 
 void RegistraStampe(Program& p)
 {
-    p.collegamenti.StampaProgetto.fornisci([&p] { StampaProgetto(p); });
-    p.collegamenti.StampaGraficoCassa.fornisci([&p] { StampaGraficoCassa(p); });
-    p.collegamenti.StampaGraficoImpedenza.fornisci([&p] { StampaGraficoImpedenza(p); });
+    p.collegamenti.StampaProgetto.provide([&p] { StampaProgetto(p); });
+    p.collegamenti.StampaGraficoCassa.provide([&p] { StampaGraficoCassa(p); });
+    p.collegamenti.StampaGraficoImpedenza.provide([&p] { StampaGraficoImpedenza(p); });
 }
 
 }  // namespace bw

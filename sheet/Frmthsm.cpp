@@ -59,7 +59,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, NomeFinestra::frmthsm, FormKind::
     CollegaProgetto();
     CollegaChiusura();
     // File > Print Project: the project sheet printout.
-    connect(qobject_cast<QAction*>(Controllo("mnustampa")), &QAction::triggered, this,
+    connect(qobject_cast<QAction*>(control("mnustampa")), &QAction::triggered, this,
             [this] { p_.collegamenti.StampaProgetto(); });
 }
 
@@ -152,7 +152,7 @@ void Frmthsm::mnucalcolatrice_Click()
 
 void Frmthsm::mnuguida_Click()
 {
-    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+    p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
 }
 
 void Frmthsm::mnuinformazioni_Click()
@@ -174,10 +174,10 @@ void PreparaFoglio(Program& p)
 
 void RegistraFoglio(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });
+    p.finestre.add(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });
     // The alignment chart's OK asks for the box page, then the re-design.
-    p.collegamenti.MostraCassa.fornisci([&p] { Foglio(p).MostraSchedaCassa(); });
-    p.collegamenti.CalcFbVbAlfa.fornisci([&p] { Foglio(p).CalcFbVbAlfa(); });
+    p.collegamenti.MostraCassa.provide([&p] { Foglio(p).MostraSchedaCassa(); });
+    p.collegamenti.CalcFbVbAlfa.provide([&p] { Foglio(p).CalcFbVbAlfa(); });
 }
 
 }  // namespace bw

@@ -474,7 +474,7 @@ private:
     template <class T>
     T* controllo(const std::string& nome) const
     {
-        QObject* o = Controllo(nome);
+        QObject* o = control(nome);
         auto* c = dynamic_cast<T*>(o);
         if (o && !c)
             qWarning("frmthsm has no control named %s of that kind", nome.c_str());

@@ -82,14 +82,14 @@ void Frmthsm::ImportazioneFallita(const ErroreFile& errore)
 
 bool Frmthsm::ImportazioneInCorso() const
 {
-    return lavoroImpedenza_ && lavoroImpedenza_->InCorso();
+    return lavoroImpedenza_ && lavoroImpedenza_->running();
 }
 
 void Frmthsm::FermaImportazione()
 {
     if (!ImportazioneInCorso())
         return;
-    lavoroImpedenza_->Ferma();
+    lavoroImpedenza_->stop();
     SetVisible("prgbar", false);
 }
 
@@ -153,8 +153,8 @@ void Frmthsm::ImportaInSfondo(FileAperto file, const std::string& percorso)
     // painted: the records are read while the window paints.
     auto aperto = std::make_shared<FileAperto>(std::move(file));
     auto lettura = std::make_shared<LetturaImpedenza>();
-    lavoroImpedenza_->Avvia(
-        [aperto, lettura](std::stop_token, const BackgroundWork::Avanza& avanza) {
+    lavoroImpedenza_->start(
+        [aperto, lettura](std::stop_token, const BackgroundWork::Progress& avanza) {
             LeggiImpedenzaConAvanzamento(*aperto, *lettura, avanza);
         },
         [this](int valore) { MostraAvanzamento(valore); },

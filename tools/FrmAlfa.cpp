@@ -25,7 +25,7 @@ void FrmAlfa::Collega()
 void FrmAlfa::Form_Load()
 {
     const StringTable& str = p_.str;
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     SetCaption("lblVbSuVas", str(222));
     SetCaption("lblFbsuFs", str(223));
     SetCaption("mnuchiudi", str(452));
@@ -79,7 +79,7 @@ void FrmAlfa::mnuchiudi_Click()
 
 void RegistraAllineamenti(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmalfa, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmalfa, [&p]() -> Form& {
         return p.windows.get<FrmAlfa>([&p] { return new FrmAlfa(p); });
     });
 }

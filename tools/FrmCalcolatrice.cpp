@@ -33,7 +33,7 @@ void FrmCalcolatrice::Collega()
 void FrmCalcolatrice::Apertura()
 {
     const StringTable& str = p_.str;
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     setWindowTitle(QString::fromStdString(str(224)));
     SetCaption("mnuchiudi", str(452));
     calcolo_->Apri();
@@ -103,7 +103,7 @@ void RegistraCalcolatrice(Program& p)
     const StringTable& str = p.str;
     // A result that is not a finite number shows the text of "Error".
     auto calcolo = std::make_shared<Calcolatrice>(str(108));
-    p.finestre.registra(NomeFinestra::frmcalcolatrice, [&p, calcolo]() -> Form& {
+    p.finestre.add(NomeFinestra::frmcalcolatrice, [&p, calcolo]() -> Form& {
         return p.windows.get<FrmCalcolatrice>([&] { return new FrmCalcolatrice(p, calcolo); });
     });
 }

@@ -58,7 +58,7 @@ void FrmDimensioni::Collega()
 void FrmDimensioni::Form_Load()
 {
     const StringTable& str = p_.str;
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     setWindowTitle(QString::fromStdString(str(225)));
     SetCaption("lblLmanual", str(226));
     SetCaption("lblHmanual", str(227));
@@ -179,7 +179,7 @@ void FrmDimensioni::FuocoAlleInclinazioni()
     // on, in the sheet's window; on a page that hides it the focus stays
     // where it is.
     Form* foglio = p_.windows.findByName(NomeFinestra::frmthsm);
-    Control* gradi = foglio ? AsControl(foglio->Controllo("cmbgradi")) : nullptr;
+    Control* gradi = foglio ? AsControl(foglio->control("cmbgradi")) : nullptr;
     if (!gradi || !foglio->focus().canTakeFocus(gradi))
         return;
     gradi->SetFocus();
@@ -199,7 +199,7 @@ void FrmDimensioni::mnuchiudi_Click()
 
 void RegistraDimensioni(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmdimensioni, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmdimensioni, [&p]() -> Form& {
         return p.windows.get<FrmDimensioni>([&p] { return new FrmDimensioni(p); });
     });
 }

@@ -37,7 +37,7 @@ void FrmFaseCompl::Form_Load()
     SetCaption("frafrequenza", str(247));
     SetCaption("lblfrequanza", str(248));
     SetCaption("mnuchiudi", str(452));
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     optrelativa->SetValue(true);
 }
 
@@ -71,7 +71,7 @@ void FrmFaseCompl::mnuchiudi_Click()
 
 void RegistraFaseCompl(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmfasecompl, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmfasecompl, [&p]() -> Form& {
         return p.windows.get<FrmFaseCompl>([&p] { return new FrmFaseCompl(p); });
     });
 }

@@ -84,7 +84,7 @@ void FrmFaseSh::Form_Load()
     SetCaption("cmdcancella", str(255));
     SetCaption("cmdchiudi", str(256));
     CaricaDidascalieMenu();
-    DisegnaGrigliaSfasamento(pctgrafFase->immagine());
+    DisegnaGrigliaSfasamento(pctgrafFase->image());
 
     mnusalvarosso->setEnabled(false);
     mnusalvablu->setEnabled(false);
@@ -117,7 +117,7 @@ void FrmFaseSh::AggiornaPulsanti()
 void FrmFaseSh::CancellaTutto()
 {
     DesignState& s = p_.stato;
-    pctgrafFase->immagine().Cls();
+    pctgrafFase->image().Cls();
     SvuotaSequenze(s);
     for (Curva* c : {&s.FaseRossoX, &s.FaseRossoY, &s.FaseBluX, &s.FaseBluY, &s.FaseSpostata})
         c->clear();
@@ -125,7 +125,7 @@ void FrmFaseSh::CancellaTutto()
     s.FaseRossoPresente = s.FaseBluPresente = false;
     s.MostraFaseRosso = s.MostraFaseBlu = false;
     AggiornaPulsanti();
-    DisegnaGrigliaSfasamento(pctgrafFase->immagine());
+    DisegnaGrigliaSfasamento(pctgrafFase->image());
     for (CheckBox* c : {chkonoff1, chkonoff2}) {
         c->SetValue(0);
         c->setVisible(false);
@@ -182,7 +182,7 @@ void FrmFaseSh::mnucalcolatrice_Click()
 
 void FrmFaseSh::mnuguida_Click()
 {
-    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+    p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
 }
 
 void FrmFaseSh::mnuinformazioni_Click()
@@ -192,7 +192,7 @@ void FrmFaseSh::mnuinformazioni_Click()
 
 void RegistraFaseSh(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmFaseSh, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmFaseSh, [&p]() -> Form& {
         return p.windows.get<FrmFaseSh>([&p] { return new FrmFaseSh(p); });
     });
 }

@@ -22,8 +22,8 @@ void FrmFaseSh::cmdimporta_Click()
     const StringTable& str = p_.str;
     // The clipboard is read once, and never more of it than a sequence may
     // have: a longer text is refused at once by the reader.
-    const unsigned long versione = p_.appunti->Versione();
-    const std::string testo = p_.appunti->Testo(MassimoByteMisura);
+    const unsigned long versione = p_.appunti->version();
+    const std::string testo = p_.appunti->text(MassimoByteMisura);
     if (testo.empty()) {
         p_.msg.show(str(138), str(139), Icon::Information, Buttons::OK);
         return;
@@ -39,8 +39,8 @@ void FrmFaseSh::cmdimporta_Click()
         return;
     // The same sequence is not pasted twice by accident; anything the user
     // copied meanwhile stays.
-    if (p_.appunti->Versione() == versione)
-        p_.appunti->Svuota();
+    if (p_.appunti->version() == versione)
+        p_.appunti->clear();
     DisegnaSequenza(n);
     AggiornaPulsanti();
 }
@@ -78,9 +78,9 @@ void FrmFaseSh::DisegnaSequenza(int n)
     const DesignState& s = p_.stato;
     // Over what the graph shows.
     if (n == 1)
-        bw::DisegnaSequenza(s.SeqX1, s.SeqFase1, 180, pctgrafFase->immagine(), ColoreSequenza1);
+        bw::DisegnaSequenza(s.SeqX1, s.SeqFase1, 180, pctgrafFase->image(), ColoreSequenza1);
     else
-        bw::DisegnaSequenza(s.SeqX2, s.SeqFase2, 180, pctgrafFase->immagine(), ColoreSequenza2);
+        bw::DisegnaSequenza(s.SeqX2, s.SeqFase2, 180, pctgrafFase->image(), ColoreSequenza2);
 }
 
 }  // namespace bw

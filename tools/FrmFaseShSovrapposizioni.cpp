@@ -50,7 +50,7 @@ void FrmFaseSh::Memorizza(Sovrapposizione c)
     casella->setVisible(true);
     if (giaMostrata || casella->Value() == 1) {
         // The copy replaces the one drawn.
-        RidisegnaSfasamento(p_.stato, p_.stato, pctgrafFase->immagine());
+        RidisegnaSfasamento(p_.stato, p_.stato, pctgrafFase->image());
         (c == Sovrapposizione::Rossa ? mnusalvarosso : mnusalvablu)->setEnabled(true);
         SeguiGraficoFase();
     } else {
@@ -68,12 +68,12 @@ void FrmFaseSh::Spunta(Sovrapposizione c)
     if (!(s.*SovrapposizioniFase().di(c).presente))
         return;
     if (tick == 1) {
-        DisegnaSovrapposizioneSfasamento(s, c, pctgrafFase->immagine());
+        DisegnaSovrapposizioneSfasamento(s, c, pctgrafFase->image());
         mostra = true;
         salva->setEnabled(true);
     } else {
         mostra = false;
-        RidisegnaSfasamento(s, s, pctgrafFase->immagine());
+        RidisegnaSfasamento(s, s, pctgrafFase->image());
         salva->setEnabled(false);
     }
     SeguiGraficoFase();

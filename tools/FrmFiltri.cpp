@@ -50,7 +50,7 @@ void FrmFiltri::CollegaCampi()
 void FrmFiltri::Form_Load()
 {
     const StringTable& str = p_.str;
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     setWindowTitle(QString::fromStdString(str(257)));
     const std::pair<const char*, int> didascalie[] = {
         {"lblallineamento", 258}, {"lbltipo", 259},      {"lblQ", 260},           {"lblpendenza", 261},
@@ -201,7 +201,7 @@ void FrmFiltri::mnucalcolatrice_Click()
 
 void FrmFiltri::mnuguida_Click()
 {
-    p_.help.showHelpFile(PercorsoNelProgramma(p_.programFolder, "\\guida.hlp"));
+    p_.help.showHelpFile(PathInProgram(p_.programFolder, "\\guida.hlp"));
 }
 
 void FrmFiltri::mnuinformazioni_Click()

@@ -139,10 +139,10 @@ void RegistraFiltri(Program& p)
     auto filtri = [&p]() -> FrmFiltri& {
         return p.windows.get<FrmFiltri>([&p] { return new FrmFiltri(p); });
     };
-    p.finestre.registra(NomeFinestra::frmfiltri, [filtri]() -> Form& { return filtri(); });
-    p.collegamenti.MostraFiltri.fornisci([filtri] { filtri().Show(); });
-    p.collegamenti.FiltriDopoSomma.fornisci([filtri] { filtri().Show(); });
-    p.collegamenti.FiltriDopoCancella.fornisci([filtri] { filtri().DopoCancellaGrafico(); });
+    p.finestre.add(NomeFinestra::frmfiltri, [filtri]() -> Form& { return filtri(); });
+    p.collegamenti.MostraFiltri.provide([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoSomma.provide([filtri] { filtri().Show(); });
+    p.collegamenti.FiltriDopoCancella.provide([filtri] { filtri().DopoCancellaGrafico(); });
 }
 
 }  // namespace bw

@@ -156,7 +156,7 @@ void FrmSommaDelay::mnuchiudi_Click()
 
 void RegistraSommaDelay(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmsommadelay, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmsommadelay, [&p]() -> Form& {
         return p.windows.get<FrmSommaDelay>([&p] { return new FrmSommaDelay(p); });
     });
 }

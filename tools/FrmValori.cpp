@@ -48,7 +48,7 @@ void FrmValori::Form_Load()
     SetCaption("cmdavanti", str(325));
     SetCaption("mnuchiudi", str(440));
     // Placed once every caption stands, so that its own size is the final one.
-    CenterOnFrame(*this, p_.windows, Centring::SulFrame);
+    CenterOnFrame(*this, p_.windows, Centring::OnFrame);
     txtf1->SetFocus();
 }
 
@@ -141,10 +141,10 @@ FrmValori::Esito FrmValc::Calcola()
 
 void RegistraValori(Program& p)
 {
-    p.finestre.registra(NomeFinestra::frmvalf, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmvalf, [&p]() -> Form& {
         return p.windows.get<FrmValf>([&] { return new FrmValf(p); });
     });
-    p.finestre.registra(NomeFinestra::frmvalc, [&p]() -> Form& {
+    p.finestre.add(NomeFinestra::frmvalc, [&p]() -> Form& {
         return p.windows.get<FrmValc>([&] { return new FrmValc(p); });
     });
 }

@@ -72,7 +72,7 @@ std::function<void(QWidget*)> Rispondi(QMessageBox::StandardButton risposta)
 
 QAction* Comando(Form& f, const char* nome)
 {
-    return qobject_cast<QAction*>(f.Controllo(nome));
+    return qobject_cast<QAction*>(f.control(nome));
 }
 
 // No window open in the frame, nothing modified: where the program starts.
@@ -169,7 +169,7 @@ std::string ProgettoReflexAperto(ProgrammaReale& prog, const std::string& proget
 
 Combo* ComboQL(Program& p)
 {
-    return dynamic_cast<Combo*>(AsControl(Foglio(p).Controllo("cmbql")));
+    return dynamic_cast<Combo*>(AsControl(Foglio(p).control("cmbql")));
 }
 
 // The vented page shown and the focus in its losses combo, as the builder's
@@ -392,7 +392,7 @@ std::vector<Azione> AzioniDellaTabella(ProgrammaReale& prog, const FileTimeline&
     stampa.preparazione = {chiudi, woofer, cassa, [&prog, pdf = f.pdf] {
                                std::error_code ec;
                                fs::remove(pdf, ec);
-                               prog.stampa.StampaSuFile(QString::fromStdString(pdf), 1);
+                               prog.stampa.printToFile(QString::fromStdString(pdf), 1);
                                QAction* stampa = Comando(Foglio(prog.program), "mnustampa");
                                return stampa && stampa->isEnabled() ? "" : "Print Project is not there or not enabled";
                            }};

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <unordered_set>
 
+#include "model/files/Descrittore.h"
 #include "model/files/FileTesto.h"
 #include "model/files/ScritturaSulPosto.h"
 
@@ -67,16 +68,14 @@ bool SalvataggioInCorso(const std::string& progetto)
     struct stat st {};
     if (::lstat(progetto.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    const int fd = ::open(progetto.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const Descrittore f(::open(progetto.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (f.fd < 0)
         return false;
     int esito = 0;
     do
-        esito = ::flock(fd, LOCK_SH | LOCK_NB);
+        esito = ::flock(f.fd, LOCK_SH | LOCK_NB);
     while (esito != 0 && errno == EINTR);
-    const bool bloccato = esito != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return bloccato;
+    return esito != 0 && errno == EWOULDBLOCK;
 }
 
 }  // namespace

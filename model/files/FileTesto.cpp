@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "model/files/Descrittore.h"
 #include "model/files/ScritturaSulPosto.h"
 
 namespace bw {
@@ -47,16 +48,6 @@ Motivo MotivoNonRegolare(mode_t m)
                   : S_ISSOCK(m) ? 707
                                 : 708);
 }
-
-// Closes a descriptor when it goes out of scope.
-struct Descrittore {
-    int fd = -1;
-    ~Descrittore()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 }  // namespace
 
@@ -269,26 +260,6 @@ mode_t PermessiNuovoFile()
     return 0666 & ~maschera;
 }
 
-// Writes all of `contenuto`, through short writes and interruptions.
-bool ScriviTutto(int fd, const std::string& contenuto)
-{
-    std::size_t fatto = 0;
-    while (fatto < contenuto.size()) {
-        const ssize_t n = ::write(fd, contenuto.data() + fatto, contenuto.size() - fatto);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        fatto += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
@@ -344,8 +315,7 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
         return false;
     }
     auto fallisci = [&](int c) {
-        ::close(t.fd);
-        t.fd = -1;
+        ::close(t.Rilascia());
         ::unlink(temporaneo.c_str());
         return rifiuta(c);
     };
@@ -355,15 +325,13 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
         return fallisci(errno);
     if (esiste && (vecchio.st_uid != ::geteuid() || vecchio.st_gid != ::getegid()))
         (void)::fchown(t.fd, vecchio.st_uid, vecchio.st_gid);
-    if (!ScriviTutto(t.fd, contenuto))
+    if (!ScriviTuttoA(t.fd, contenuto.data(), contenuto.size(), 0))
         return fallisci(errno);
     // On the disk before the name changes: a power cut then leaves the old
     // file or the new one, never an empty one.
     if (::fsync(t.fd) != 0)
         return fallisci(errno);
-    const int fd = t.fd;
-    t.fd = -1;
-    if (::close(fd) != 0) {
+    if (::close(t.Rilascia()) != 0) {
         const int c = errno;
         ::unlink(temporaneo.c_str());
         return rifiuta(c);

@@ -11,21 +11,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/files/Descrittore.h"
 #include "model/files/FileTesto.h"
 
 namespace bw {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct Descrittore {
-    int fd = -1;
-    ~Descrittore()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 std::string Variabile(const char* nome)
 {
@@ -37,27 +28,6 @@ std::string NomeDelFile(const std::string& percorso)
 {
     const std::size_t k = percorso.find_last_of('/');
     return k == std::string::npos ? percorso : percorso.substr(k + 1);
-}
-
-// Writes all of `byte` at `posizione`, through short writes and
-// interruptions. False with errno set.
-bool ScriviTuttoA(int fd, const char* byte, std::size_t n, off_t posizione)
-{
-    std::size_t fatto = 0;
-    while (fatto < n) {
-        const ssize_t k = ::pwrite(fd, byte + fatto, n - fatto, posizione + static_cast<off_t>(fatto));
-        if (k < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (k == 0) {
-            errno = EIO;
-            return false;
-        }
-        fatto += static_cast<std::size_t>(k);
-    }
-    return true;
 }
 
 // Copies `n` bytes from the start of `da` to the start of `a`, cuts `a` to
@@ -254,9 +224,7 @@ bool ScriviSulPosto(const std::string& file, const struct stat& vecchio, const s
         return ok;
     };
     if (scritti() && ::ftruncate(f.fd, static_cast<off_t>(contenuto.size())) == 0 && ::fsync(f.fd) == 0) {
-        const int fd = f.fd;
-        f.fd = -1;
-        if (::close(fd) == 0) {
+        if (::close(f.Rilascia()) == 0) {
             // The label first: a copy without it is never named.
             ::unlink(etichetta.c_str());
             ::unlink(copia.c_str());

@@ -31,7 +31,7 @@ struct Avviato : ::testing::Test {
 TEST_F(Avviato, EverythingOneWindowAsksOfAnotherIsProvided)
 {
     const struct {
-        Azione Links::*azione;
+        Link Links::*azione;
         const char* nome;
     } tutte[] = {
         {&Links::MostraCassa, "MostraCassa"},
@@ -43,9 +43,9 @@ TEST_F(Avviato, EverythingOneWindowAsksOfAnotherIsProvided)
         {&Links::FiltriDopoSomma, "FiltriDopoSomma"},
         {&Links::FiltriDopoCancella, "FiltriDopoCancella"},
     };
-    static_assert(sizeof(Links) == std::size(tutte) * sizeof(Azione), "a new one: add it to the table");
+    static_assert(sizeof(Links) == std::size(tutte) * sizeof(Link), "a new one: add it to the table");
     for (const auto& a : tutte)
-        EXPECT_TRUE((p.collegamenti.*a.azione).fornita()) << a.nome;
+        EXPECT_TRUE((p.collegamenti.*a.azione).provided()) << a.nome;
 }
 
 // Insert Filters on the box graph shows the filter tool itself; after a
@@ -77,7 +77,7 @@ TEST_F(Avviato, EveryWindowNameIsRegisteredAndNamesItsWindow)
           N::frmdimensioni, N::frmalfa, N::frmfiltri, N::frmvalf, N::frmvalc, N::frmFaseSh, N::frmfasecompl,
           N::frmsommadelay}) {
         SCOPED_TRACE(nome);
-        ASSERT_TRUE(p.finestre.registrata(nome));
+        ASSERT_TRUE(p.finestre.registered(nome));
         auto& f = dynamic_cast<Form&>(p.finestre.Finestra(nome));
         EXPECT_EQ(f.formName(), nome);
         EXPECT_EQ(p.windows.findByName(nome), &f);

@@ -162,7 +162,7 @@ struct Cablaggio {
     {
         ProgettaConCalcola(a, WooferReflex(), "ref");
         // The builder chose 3 drivers; the design still has 1.
-        auto& combo = dynamic_cast<Combo&>(*a.foglio().Controllo("cmbnumdriver"));
+        auto& combo = dynamic_cast<Combo&>(*a.foglio().control("cmbnumdriver"));
         combo.Click = [this] { clickCombo = true; };
         a.foglio().SetText("cmbnumdriver", "3");
     }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
@@ -78,12 +80,14 @@ std::map<std::string, std::string> FotografiaGrafico(FrmGrafCassa& g)
     return f;
 }
 
-// A program with its frame shown, with or without the sheet built ahead.
+// A program with its frame shown, with or without the sheet built ahead,
+// and the project named on its command line, if any, opened by the frame's
+// Load as at the start.
 struct Programma {
     Fixture fx;
     ApritoriGrafici& apritori = RegistraFinestreGrafici(fx.p());
     Mdithsm frame{fx.p()};
-    explicit Programma(bool inAnticipo)
+    explicit Programma(bool inAnticipo, std::string rigaDiComando = {}) : fx(Lingua::Inglese, std::move(rigaDiComando))
     {
         EXPECT_TRUE(frame.MDIForm_Load());
         frame.show();
@@ -210,6 +214,49 @@ TEST(FoglioPreparato, TheSheetTakenIsTheOneBuiltAheadAndANewOneFollowsIt)
     EXPECT_FALSE(primo) << "the sheet of the project before stayed";
     EXPECT_EQ(p.aperto(), secondo.data());
     EXPECT_EQ(p.fx.p().stato.PercorsoProgetto, Progetto);
+}
+
+// The design sheets and box-response graphs the program holds, shown or
+// built ahead.
+std::pair<int, int> FogliEGrafici()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int fogli = 0, grafici = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        fogli += dynamic_cast<Frmthsm*>(w) != nullptr;
+        grafici += dynamic_cast<FrmGrafCassa*>(w) != nullptr;
+    }
+    return {fogli, grafici};
+}
+
+// A project named on the command line opens with the frame, on a sheet and
+// a graph built on the spot: what the program then makes ready while it
+// waits builds no second one behind them. Once they are closed, the next
+// ones are built ahead, and the next Open takes them.
+TEST(FoglioPreparato, AProjectOnTheCommandLineHasNoSecondSheetBuiltBehindIt)
+{
+    Programma p(false, Progetto);
+    ASSERT_NE(p.aperto(), nullptr);
+    ASSERT_EQ(p.fx.p().stato.PercorsoProgetto, Progetto);
+    ASSERT_NE(p.grafico(), nullptr);
+    EXPECT_EQ(FogliEGrafici(), std::make_pair(1, 1));
+
+    PreparaFoglio(p.fx.p());
+    PreparaGraficoCassa(p.fx.p(), p.apritori);
+    EXPECT_FALSE(Attendi([] { return FogliEGrafici() != std::make_pair(1, 1); }, 1000))
+        << FogliEGrafici().first << " sheets and " << FogliEGrafici().second << " graphs after the start";
+    EXPECT_EQ(p.preparato(), nullptr);
+    EXPECT_EQ(p.graficoPreparato(), nullptr);
+
+    p.chiudi();
+    EXPECT_EQ(p.grafico(), nullptr) << "the graph stayed with its sheet closed";
+    ASSERT_TRUE(Attendi([&p] { return p.preparato() != nullptr && p.graficoPreparato() != nullptr; }));
+    EXPECT_EQ(FogliEGrafici(), std::make_pair(1, 1));
+    QPointer<Frmthsm> pronto(p.preparato());
+    QPointer<FrmGrafCassa> graficoPronto(p.graficoPreparato());
+    p.frame.ApriProgetto(Progetto);
+    EXPECT_EQ(p.aperto(), pronto.data());
+    EXPECT_EQ(p.grafico(), graficoPronto.data());
 }
 
 // Whatever stands built ahead never keeps the program alive and goes with it.

@@ -297,7 +297,7 @@ TEST(MainFrame, EscapeFromAMenuGivesTheKeysBackToTheField)
     frame.mnuinsmanuale_Click();
     Frmthsm& foglio = Foglio(fx.p());
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), foglio.Controllo("txtproduttore"));
+    ASSERT_EQ(QApplication::focusWidget(), foglio.control("txtproduttore"));
 
     for (int menu = 0; menu < 2; ++menu) {
         QMenuBar* bar = frame.menuBar();
@@ -309,7 +309,7 @@ TEST(MainFrame, EscapeFromAMenuGivesTheKeysBackToTheField)
         QTest::keyClick(aperto, Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(QApplication::activePopupWidget());
-        EXPECT_EQ(QApplication::focusWidget(), foglio.Controllo("txtproduttore")) << menu;
+        EXPECT_EQ(QApplication::focusWidget(), foglio.control("txtproduttore")) << menu;
         QTest::keyClick(frame.windowHandle(), Qt::Key_A);
         EXPECT_EQ(foglio.Text("txtproduttore"), menu == 0 ? "a" : "aa");
     }

@@ -134,7 +134,7 @@ bool HaIlNome(Form& f, const Uso& u)
     case Uso::Immagine: return f.findChild<PictureBox*>(nome) != nullptr;
     case Uso::Etichette:
         for (PictureBox* p : f.findChildren<PictureBox*>())
-            if (p->etichette() && p->nomeEtichette() == nome)
+            if (p->labels() && p->labelsName() == nome)
                 return true;
         return false;
     }
@@ -152,7 +152,7 @@ TEST(NomiDelModello, EveryControlNameExistsOnTheWindowThatOwnsIt)
                                     "frmescursione", "frmairspeed",  "frmgrafico", "frmdimensioni", "frmfiltri"};
     std::map<std::string, Form*> caricate;
     for (const char* n : finestre) {
-        if (!p.finestre.registrata(n)) {
+        if (!p.finestre.registered(n)) {
             EXPECT_TRUE(DaCostruire.count(n)) << n << " is not registered";
             continue;
         }

@@ -176,7 +176,7 @@ TEST_P(TastiDopoUnaScatola, GoBackToTheFieldOfItsWindow)
     fx.msg.onShow = nullptr;
     fx.msg.verify();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << "another window kept the keys";
-    Control* campo = AsControl(w->Controllo(r.campo));
+    Control* campo = AsControl(w->control(r.campo));
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), &campo->keyWidget());
     // A key typed goes into the field (over its selected text, if any).

@@ -137,7 +137,7 @@ struct Progetto : Grafici {
     // The graph picture of a window (loading it).
     Immagine& picture(const char* finestra)
     {
-        return dynamic_cast<FinestraGrafico&>(tocca(finestra)).grafico().immagine();
+        return dynamic_cast<FinestraGrafico&>(tocca(finestra)).grafico().image();
     }
 };
 

@@ -53,7 +53,7 @@ inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 // the picture's size (the scale fills it inside its one-pixel border).
 inline QPoint PixelDi(const PictureBox& pic, double x, double y)
 {
-    const Scala& sc = pic.immagine().scala();
+    const Scala& sc = pic.image().scala();
     return QPoint(int(std::lround(1 + (x - sc.left) / sc.width * (pic.width() - 2))),
                   int(std::lround(1 + (y - sc.top) / sc.height * (pic.height() - 2))));
 }
@@ -69,7 +69,7 @@ struct Dipinto {
     // one-pixel border.
     static Dipinto DiFinestra(PictureBox& pic)
     {
-        return {pic.grab().toImage(), pic.immagine().scala(), QRectF(1, 1, pic.width() - 2, pic.height() - 2)};
+        return {pic.grab().toImage(), pic.image().scala(), QRectF(1, 1, pic.width() - 2, pic.height() - 2)};
     }
     QPoint Pixel(double x, double y) const
     {
@@ -82,7 +82,7 @@ struct Dipinto {
     // half the colour (a grey grid line is no black curve).
     bool Colore(double x, double y, std::uint32_t colore, int raggio = 2) const
     {
-        const QColor c = ColoreVb(colore);
+        const QColor c = ColourOf(colore);
         const double cc[] = {255.0 - c.red(), 255.0 - c.green(), 255.0 - c.blue()};
         const QPoint centro = Pixel(x, y);
         for (int dy = -raggio; dy <= raggio; ++dy)
@@ -129,16 +129,16 @@ struct Grafici : ::testing::Test {
     {
         frame.resize(1400, 900);
         frame.show();
-        p.finestre.registra("frmthsm", [this]() -> Form& {
+        p.finestre.add("frmthsm", [this]() -> Form& {
             return p.windows.get<Scheda>([this] { return new Scheda(p.windows); });
         });
-        p.finestre.registra("frmfiltri", [this]() -> Form& {
+        p.finestre.add("frmfiltri", [this]() -> Form& {
             return p.windows.get<Filtri>([this] { return new Filtri(p.windows); });
         });
-        p.finestre.registra("frmcalcolatrice", [this]() -> Form& {
+        p.finestre.add("frmcalcolatrice", [this]() -> Form& {
             return p.windows.get<Calcolatrice>([this] { return new Calcolatrice(p.windows); });
         });
-        p.finestre.registra("frmAbout", [this]() -> Form& {
+        p.finestre.add("frmAbout", [this]() -> Form& {
             return p.windows.get<About>([this] { return new About(p.windows); });
         });
         RispostaChiusa(s.CassaX, s.CassaY, 45, 0.707);

@@ -108,9 +108,9 @@ struct Cassa : Grafici, CartellaFile {
         p.finestre.RidisegnaGraficoCassa();
         w = &finestra<FrmGrafCassa>("frmgrafcassa");
     }
-    Immagine& pic() { return w->grafico().immagine(); }
+    Immagine& pic() { return w->grafico().image(); }
     void menu(const char* nome) { azione(*w, nome)->trigger(); }
-    void clic(const char* nome) { dynamic_cast<QAbstractButton&>(*w->Controllo(nome)).click(); }
+    void clic(const char* nome) { dynamic_cast<QAbstractButton&>(*w->control(nome)).click(); }
     // Imports a file through File > Import Frequency Response.
     void importa(std::optional<std::string> percorso)
     {
@@ -133,13 +133,13 @@ struct Cassa : Grafici, CartellaFile {
     // Real keys on the calibration box, then what they queued.
     void digita(const char* testo)
     {
-        QTest::keyClicks(&dynamic_cast<Control&>(*w->Controllo("txtdbcal")).keyWidget(),
+        QTest::keyClicks(&dynamic_cast<Control&>(*w->control("txtdbcal")).keyWidget(),
                          QString::fromUtf8(testo));
         p.windows.runtime().flush();
     }
     void premi(Qt::Key tasto)
     {
-        QTest::keyClick(&dynamic_cast<Control&>(*w->Controllo("txtdbcal")).keyWidget(), tasto);
+        QTest::keyClick(&dynamic_cast<Control&>(*w->control("txtdbcal")).keyWidget(), tasto);
         p.windows.runtime().flush();
     }
 };

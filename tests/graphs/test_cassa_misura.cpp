@@ -207,7 +207,7 @@ TEST_F(Cassa, TheCalibrationBoxHoldsTheTotalShiftSinceTheImport)
 TEST_F(Cassa, TheCalibrationBoxTakesSignedNumbersAndEnterGoesToApply)
 {
     importa(Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5))));
-    auto& box = dynamic_cast<TextBox&>(*w->Controllo("txtdbcal"));
+    auto& box = dynamic_cast<TextBox&>(*w->control("txtdbcal"));
     ASSERT_TRUE(box.SetFocus());
     struct Caso {
         const char* prima;

@@ -200,7 +200,7 @@ TEST_F(Cassa, AMeasuredResponseAndItsSumOverTheBoxGraphInTheirColours)
     const QRectF area(60, 10, 1130, 760);
     PaintPicture(painter, pic(), area);
     painter.setPen(Qt::black);
-    PaintLabels(painter, *w->striscia().etichette(), QRectF(0, 10, 56, 760));
+    PaintLabels(painter, *w->striscia().labels(), QRectF(0, 10, 56, 760));
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-measured.png")));
 

@@ -236,7 +236,7 @@ TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     int stampe = 0;
-    p.collegamenti.StampaGraficoCassa.fornisci([&] { ++stampe; });
+    p.collegamenti.StampaGraficoCassa.provide([&] { ++stampe; });
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
     EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());
@@ -357,7 +357,7 @@ TEST_F(Grafici, ResizingCarriesThePictureAndTheFrequencyLabels)
     w.container()->resize(900, 600);
     QCoreApplication::processEvents();
     const QRect prima = w.grafico().geometry();
-    const double unoK = w.asse().xDi(1000) - w.asse().xDi(10);
+    const double unoK = w.asse().xOf(1000) - w.asse().xOf(10);
     w.container()->resize(1300, 850);
     QCoreApplication::processEvents();
     const QRect dopo = w.grafico().geometry();
@@ -365,7 +365,7 @@ TEST_F(Grafici, ResizingCarriesThePictureAndTheFrequencyLabels)
     EXPECT_GT(dopo.height(), prima.height());
     // 10 Hz to 1 kHz is 40 / 53.96 of the picture's width at either size.
     EXPECT_NEAR(unoK, (prima.width() - 2) * 40 / 53.96, 0.01);
-    EXPECT_NEAR(w.asse().xDi(1000) - w.asse().xDi(10), (dopo.width() - 2) * 40 / 53.96, 0.01);
+    EXPECT_NEAR(w.asse().xOf(1000) - w.asse().xOf(10), (dopo.width() - 2) * 40 / 53.96, 0.01);
     // The value strip stands level with the graph.
     EXPECT_EQ(w.striscia().geometry().top(), dopo.top());
     EXPECT_EQ(w.striscia().geometry().height(), dopo.height());
@@ -435,9 +435,9 @@ TEST_F(Grafici, TheBoxGraphShowsEachDesignInItsColourWhereItsResponseLies)
     img.fill(Qt::white);
     QPainter painter(&img);
     const QRectF areaGrafico(60, 10, 1130, 760), areaEtichette(0, 10, 56, 760);
-    PaintPicture(painter, w.grafico().immagine(), areaGrafico);
+    PaintPicture(painter, w.grafico().image(), areaGrafico);
     painter.setPen(Qt::black);
-    PaintLabels(painter, *w.striscia().etichette(), areaEtichette);
+    PaintLabels(painter, *w.striscia().labels(), areaEtichette);
     painter.end();
     EXPECT_TRUE(img.save(QStringLiteral(BW_BUILD_DIR "/box-graph.png")));
 
@@ -450,7 +450,7 @@ TEST_F(Grafici, TheBoxGraphShowsEachDesignInItsColourWhereItsResponseLies)
     } progetti[] = {{ColoreNero, 45, 0.707, false}, {ColoreRosso, 35, 1.0, true}, {ColoreBlu, 60, 0.5, true}};
     auto y = [&](double f, double fc, double qtc) { return H - (test::LivelloChiusa(f, fc, qtc) + 40); };
     for (const test::Dipinto& d : {test::Dipinto::DiFinestra(w.grafico()),
-                                   test::Dipinto{img, w.grafico().immagine().scala(), areaGrafico}}) {
+                                   test::Dipinto{img, w.grafico().image().scala(), areaGrafico}}) {
         SCOPED_TRACE(d.area.width());
         for (const double f : {22.0, 28.0, 33.0, 42.0}) {
             const double x = 20 * std::log10(f);
@@ -468,8 +468,8 @@ TEST_F(Grafici, TheBoxGraphShowsEachDesignInItsColourWhereItsResponseLies)
         }
     }
     // Every level label shown is painted beside its level.
-    const Etichette& lbl = *w.striscia().etichette();
-    const test::Dipinto strip{img, w.striscia().immagine().scala(), areaEtichette};
+    const Etichette& lbl = *w.striscia().labels();
+    const test::Dipinto strip{img, w.striscia().image().scala(), areaEtichette};
     int mostrate = 0;
     for (int i = 0; i < 64; ++i) {
         if (!lbl.Visible(i) || lbl.Caption(i).empty())

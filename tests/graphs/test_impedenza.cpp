@@ -136,7 +136,7 @@ TEST_F(Impedenza, ItsReadOutReadsTheResonancePeak)
     Misura(s, Woofer);
     FrmGrafico& w = mostra();
     PictureBox& pic = w.grafico();
-    const Scala& sc = pic.immagine().scala();
+    const Scala& sc = pic.image().scala();
     const double x = 20 * std::log10(Woofer.Fs);
     const QPoint punto = test::PixelDi(pic, x, sc.height - Woofer.Zmax());
     const QPoint nelFrame = pic.mapTo(&frame, punto);
@@ -215,7 +215,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
-    p.collegamenti.StampaGraficoImpedenza.fornisci([&] { ++stampe; });
+    p.collegamenti.StampaGraficoImpedenza.provide([&] { ++stampe; });
     azione(w, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
 
@@ -257,7 +257,7 @@ TEST_F(Impedenza, TheWindowPaintsTheImpedanceWhereTheDriverPutsItAndReadsItsPeak
     EXPECT_TRUE(w.grab().save(QStringLiteral(BW_BUILD_DIR "/impedance-window.png")));
 
     PictureBox& pic = w.grafico();
-    const double H = pic.immagine().ScaleHeight();
+    const double H = pic.image().ScaleHeight();
     const test::Dipinto d = test::Dipinto::DiFinestra(pic);
     for (const double f : {15.0, 25.0, 32.0, 40.0, 60.0, 150.0, 1000.0})
         EXPECT_TRUE(d.Colore(20 * std::log10(f), H - Woofer.Z(f), ColoreNero)) << f;
@@ -275,7 +275,7 @@ TEST_F(Impedenza, TheWindowPaintsTheImpedanceWhereTheDriverPutsItAndReadsItsPeak
     ASSERT_TRUE(box.isVisible());
     const QRect posto(box.mapTo(&w, QPoint(0, 0)), box.size());
     EXPECT_FALSE(posto.contains(pic.mapTo(&w, punto)));
-    const QColor sfondo = ColoreVb(w.BackColor("txtpos")), testo = ColoreVb(w.ForeColor("txtpos"));
+    const QColor sfondo = ColourOf(w.BackColor("txtpos")), testo = ColourOf(w.ForeColor("txtpos"));
     int diSfondo = 0, diTesto = 0;
     for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)
         for (int px = posto.left() + 2; px <= posto.right() - 2; ++px) {

@@ -96,8 +96,8 @@ TEST_F(Lettura, EachGraphReadsTheFrequencyAndItsValueUnderThePointer)
         FinestraGrafico& f = apri(c.finestra);
         PictureBox& pic = f.grafico();
         if (c.altezza)
-            pic.immagine().SetScaleHeight(c.altezza);
-        const Scala& sc = pic.immagine().scala();
+            pic.image().SetScaleHeight(c.altezza);
+        const Scala& sc = pic.image().scala();
         QLineEdit& box = f.lettura();
         EXPECT_EQ(box.objectName().toStdString(), c.box);
         EXPECT_FALSE(box.isVisible());
@@ -127,8 +127,8 @@ TEST_F(Lettura, TheBoxStandsBesideThePointerAwayFromTheGraphsMiddle)
     auto& f = dynamic_cast<FrmGrafCassa&>(apri("frmgrafcassa"));
     PictureBox& pic = f.grafico();
     QLineEdit& box = f.lettura();
-    const double H = pic.immagine().ScaleHeight();
-    const double pxUnita = (pic.width() - 2) / pic.immagine().ScaleWidth();
+    const double H = pic.image().ScaleHeight();
+    const double pxUnita = (pic.width() - 2) / pic.image().ScaleWidth();
     const double twips = double(TwipsPerPixel);
 
     // Left half of the picture (x <= 34, about 50 Hz), upper half: right
@@ -255,7 +255,7 @@ TEST_F(Lettura, TheReadOutOnTheBoxGraphIsPaintedBesideTheCurveItReads)
     f.container()->resize(1000, 620);
     QCoreApplication::processEvents();
     PictureBox& pic = f.grafico();
-    const double H = pic.immagine().ScaleHeight();
+    const double H = pic.image().ScaleHeight();
     const double x = 20 * std::log10(45.0), y = H - (test::LivelloChiusa(45, 45, 0.707) + 40);
     const QPoint punto = test::PixelDi(pic, x, y);
     premi(pic, punto);
@@ -264,7 +264,7 @@ TEST_F(Lettura, TheReadOutOnTheBoxGraphIsPaintedBesideTheCurveItReads)
     EXPECT_TRUE(finestra.save(QStringLiteral(BW_BUILD_DIR "/readout-box.png")));
 
     // The curve under the pointer, as painted.
-    const test::Dipinto grafico{finestra, pic.immagine().scala(),
+    const test::Dipinto grafico{finestra, pic.image().scala(),
                                 QRectF(QPointF(pic.mapTo(&f, QPoint(1, 1))), QSizeF(pic.width() - 2, pic.height() - 2))};
     EXPECT_TRUE(grafico.Colore(x, y, ColoreNero));
 
@@ -275,7 +275,7 @@ TEST_F(Lettura, TheReadOutOnTheBoxGraphIsPaintedBesideTheCurveItReads)
     const QRect posto(box.mapTo(&f, QPoint(0, 0)), box.size());
     EXPECT_FALSE(posto.contains(pic.mapTo(&f, punto)));
     EXPECT_LT((posto.center() - pic.mapTo(&f, punto)).manhattanLength(), box.width());
-    const QColor sfondo = ColoreVb(f.BackColor("txtpos")), testo = ColoreVb(f.ForeColor("txtpos"));
+    const QColor sfondo = ColourOf(f.BackColor("txtpos")), testo = ColourOf(f.ForeColor("txtpos"));
     ASSERT_NE(sfondo, testo);
     int diSfondo = 0, diTesto = 0;
     for (int py = posto.top() + 2; py <= posto.bottom() - 2; ++py)

@@ -21,7 +21,7 @@ struct Potenza : Progetto {
         p.windows.runtime().flush();
         QCoreApplication::processEvents();
     }
-    Control& txtpot(const char* nome) { return dynamic_cast<Control&>(*w(nome).Controllo("txtpot")); }
+    Control& txtpot(const char* nome) { return dynamic_cast<Control&>(*w(nome).control("txtpot")); }
     std::string focus(const char* nome)
     {
         Control* c = w(nome).focus().current();

@@ -16,7 +16,7 @@ struct Spl : Progetto, CartellaFile {
     FrmSpl& w() { return finestra<FrmSpl>("frmspl"); }
     Immagine& pic() { return picture("frmspl"); }
     void apri() { azione(tocca("frmgrafcassa"), "mnuspl")->trigger(); }
-    void clic(const char* nome) { dynamic_cast<QAbstractButton&>(*w().Controllo(nome)).click(); }
+    void clic(const char* nome) { dynamic_cast<QAbstractButton&>(*w().control(nome)).click(); }
     void importa(const std::string& percorso)
     {
         fx.dialoghi.expectOpen(percorso);

@@ -110,7 +110,7 @@ TEST(IniRegistry, AFileTooLargeOrOfJunkIsSetAsideAndStartedAfresh)
         const char* motivo;
     };
     std::string righe;
-    for (int n = 0; righe.size() < 2 * IniRegistry::DimensioneMassimaRegistro; ++n)
+    for (int n = 0; righe.size() < 2 * IniRegistry::MaxFileSize; ++n)
         righe += "junk line " + std::to_string(n) + " of a file that is no INI file\n";
     const Caso casi[] = {
         {"20 MB of zeros", 20u << 20, "", "larger than"},

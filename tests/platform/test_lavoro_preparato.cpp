@@ -53,8 +53,8 @@ Corsa UnLavoro()
     Corsa c;
     BackgroundWork lavoro;
     auto somma = std::make_shared<long long>(0);
-    EXPECT_TRUE(lavoro.Avvia(
-        [somma](std::stop_token, const BackgroundWork::Avanza& avanza) {
+    EXPECT_TRUE(lavoro.start(
+        [somma](std::stop_token, const BackgroundWork::Progress& avanza) {
             std::vector<long long> numeri(200000);
             std::iota(numeri.begin(), numeri.end(), 1);
             avanza(50);

@@ -57,8 +57,8 @@ TEST(PictureBox, TellsTheMouseInItsUserScale)
     EXPECT_NEAR(eventi[2].y, 0, 1e-4);
 
     // And back: the user scale's corners in the picture's pixels.
-    EXPECT_EQ(pic->inPixel({10, 0}), QPointF(1, 1));
-    EXPECT_EQ(pic->inPixel({86, 60}), QPointF(761, 601));
+    EXPECT_EQ(pic->toPixel({10, 0}), QPointF(1, 1));
+    EXPECT_EQ(pic->toPixel({86, 60}), QPointF(761, 601));
 }
 
 }  // namespace

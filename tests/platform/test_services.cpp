@@ -16,49 +16,49 @@ namespace {
 
 TEST(Colours, BlueIsTheHighestByte)
 {
-    EXPECT_EQ(ColoreVb(0x0000FF), QColor(255, 0, 0));      // red overlay
-    EXPECT_EQ(ColoreVb(0xFF0000), QColor(0, 0, 255));      // blue overlay
-    EXPECT_EQ(ColoreVb(0x0080FF), QColor(255, 128, 0));    // filter orange
-    EXPECT_EQ(ColoreVb(0xC0FFFF), QColor(255, 255, 192));  // light yellow fields
+    EXPECT_EQ(ColourOf(0x0000FF), QColor(255, 0, 0));      // red overlay
+    EXPECT_EQ(ColourOf(0xFF0000), QColor(0, 0, 255));      // blue overlay
+    EXPECT_EQ(ColourOf(0x0080FF), QColor(255, 128, 0));    // filter orange
+    EXPECT_EQ(ColourOf(0xC0FFFF), QColor(255, 255, 192));  // light yellow fields
     EXPECT_EQ(Twips(15360), 1024);
 }
 
 // What one window asks of another runs what its provider gave, the last one
 // given; asked before anyone provides it, it fails the test that asked (the
 // test runner turns the warning into a failure) and runs nothing.
-Azione* azioneMancante = nullptr;
+Link* azioneMancante = nullptr;
 
 TEST(Links, RunWhatWasProvidedAndAMissingOneFailsTheTest)
 {
     Links c;
     std::vector<int> eseguiti;
-    EXPECT_FALSE(c.StampaProgetto.fornita());
+    EXPECT_FALSE(c.StampaProgetto.provided());
     azioneMancante = &c.StampaProgetto;
     EXPECT_NONFATAL_FAILURE((*azioneMancante)(), "nothing provides the project sheet printout");
     azioneMancante = nullptr;
-    c.StampaProgetto.fornisci([&] { eseguiti.push_back(1); });
-    c.StampaGraficoCassa.fornisci([&] { eseguiti.push_back(2); });
+    c.StampaProgetto.provide([&] { eseguiti.push_back(1); });
+    c.StampaGraficoCassa.provide([&] { eseguiti.push_back(2); });
     c.StampaGraficoCassa();
     c.StampaProgetto();
     // Provided again, the new one runs; one may provide another as it runs.
-    c.StampaProgetto.fornisci([&] {
+    c.StampaProgetto.provide([&] {
         eseguiti.push_back(3);
-        c.StampaProgetto.fornisci([&] { eseguiti.push_back(4); });
+        c.StampaProgetto.provide([&] { eseguiti.push_back(4); });
     });
     c.StampaProgetto();
     c.StampaProgetto();
     EXPECT_EQ(eseguiti, (std::vector<int>{2, 1, 3, 4}));
-    EXPECT_TRUE(c.StampaProgetto.fornita());
+    EXPECT_TRUE(c.StampaProgetto.provided());
 }
 
 // The system colours are the palette's, not the low bytes of their values.
 TEST(Colours, SystemColoursAreThePalettes)
 {
     const QPalette pal = QGuiApplication::palette();
-    EXPECT_EQ(ColoreVb(ColoreSfondoFinestra), pal.color(QPalette::Base));
-    EXPECT_EQ(ColoreVb(ColoreTestoFinestra), pal.color(QPalette::Text));
-    EXPECT_EQ(ColoreVb(ColoreMenu), pal.color(QPalette::Window));
-    EXPECT_EQ(ColoreVb(ColoreFacciaPulsante), pal.color(QPalette::Button));
+    EXPECT_EQ(ColourOf(ColoreSfondoFinestra), pal.color(QPalette::Base));
+    EXPECT_EQ(ColourOf(ColoreTestoFinestra), pal.color(QPalette::Text));
+    EXPECT_EQ(ColourOf(ColoreMenu), pal.color(QPalette::Window));
+    EXPECT_EQ(ColourOf(ColoreFacciaPulsante), pal.color(QPalette::Button));
 }
 
 TEST(IniRegistry, WritesDefaultValuesUnderTheirKeys)
@@ -114,13 +114,13 @@ TEST(IniRegistry, AnUnwritableFileIsIgnored)
     reg.setDefaultValue("HKEY_CLASSES_ROOT\\.pro", "BasswrightTrial");  // must not throw or end
 }
 
-TEST(FiltriDialogo, PairsOfDescriptionAndPatternBecomeNameFilters)
+TEST(DialogFilters, PairsOfDescriptionAndPatternBecomeNameFilters)
 {
-    EXPECT_EQ(FiltriDialogo("Basswright Project (*.pro)|*.pro"), QStringList{"Basswright Project (*.pro)"});
-    EXPECT_EQ(FiltriDialogo("Impedance Measurement (*.ovl)|*.ovl|File di testo (*.txt)|*.txt"),
+    EXPECT_EQ(DialogFilters("Basswright Project (*.pro)|*.pro"), QStringList{"Basswright Project (*.pro)"});
+    EXPECT_EQ(DialogFilters("Impedance Measurement (*.ovl)|*.ovl|File di testo (*.txt)|*.txt"),
               (QStringList{"Impedance Measurement (*.ovl)", "File di testo (*.txt)"}));
-    EXPECT_EQ(FiltriDialogo("Transducer|*.wdr"), QStringList{"Transducer (*.wdr)"});
-    EXPECT_EQ(FiltriDialogo(""), QStringList{});
+    EXPECT_EQ(DialogFilters("Transducer|*.wdr"), QStringList{"Transducer (*.wdr)"});
+    EXPECT_EQ(DialogFilters(""), QStringList{});
 }
 
 // The help viewer on a program folder holding these files: what it opens,
@@ -129,20 +129,20 @@ TEST(FiltriDialogo, PairsOfDescriptionAndPatternBecomeNameFilters)
 struct CasoGuida {
     std::vector<const char*> presenti;
     bool apreRiesce;
-    HelpService::Esito::Tipo tipo;
+    HelpService::Outcome::Kind tipo;
     std::vector<const char*> file;  // under the folder
     std::vector<const char*> aperti;
 };
 
 TEST(DesktopHelpService, ShowsTheFirstHelpFileTheDesktopCanShowOrTellsWhatItLookedFor)
 {
-    using E = HelpService::Esito;
+    using E = HelpService::Outcome;
     const CasoGuida casi[] = {
-        {{}, true, E::Mancante, {"guida.html", "guida.pdf"}, {}},
-        {{"guida.hlp"}, true, E::Mancante, {"guida.html", "guida.pdf"}, {}},
-        {{"guida.hlp", "guida.pdf"}, true, E::Mostrata, {"guida.pdf"}, {"guida.pdf"}},
-        {{"guida.pdf", "guida.html"}, true, E::Mostrata, {"guida.html"}, {"guida.html"}},
-        {{"guida.html"}, false, E::NonAperta, {"guida.html"}, {"guida.html"}},
+        {{}, true, E::Missing, {"guida.html", "guida.pdf"}, {}},
+        {{"guida.hlp"}, true, E::Missing, {"guida.html", "guida.pdf"}, {}},
+        {{"guida.hlp", "guida.pdf"}, true, E::Shown, {"guida.pdf"}, {"guida.pdf"}},
+        {{"guida.pdf", "guida.html"}, true, E::Shown, {"guida.html"}, {"guida.html"}},
+        {{"guida.html"}, false, E::NotOpened, {"guida.html"}, {"guida.html"}},
     };
     for (const CasoGuida& c : casi) {
         QTemporaryDir cartella;
@@ -158,24 +158,24 @@ TEST(DesktopHelpService, ShowsTheFirstHelpFileTheDesktopCanShowOrTellsWhatItLook
             aperti.push_back(file);
             return c.apreRiesce;
         });
-        const HelpService::Esito e = guida.showHelpFile(PercorsoNelProgramma(dir, "\\guida.hlp"));
+        const HelpService::Outcome e = guida.showHelpFile(PathInProgram(dir, "\\guida.hlp"));
         std::vector<std::string> file, attesi;
         for (const char* n : c.file)
             file.push_back(dir + "/" + n);
         for (const char* n : c.aperti)
             attesi.push_back(dir + "/" + n);
         const std::string caso = c.presenti.empty() ? "none" : c.presenti.front();
-        EXPECT_EQ(e.tipo, c.tipo) << caso;
+        EXPECT_EQ(e.kind, c.tipo) << caso;
         EXPECT_EQ(e.file, file) << caso;
         EXPECT_EQ(aperti, attesi) << caso;
     }
 }
 
-TEST(PercorsoNelProgramma, TurnsBackslashTailsIntoPaths)
+TEST(PathInProgram, TurnsBackslashTailsIntoPaths)
 {
-    EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "\\guida.hlp"), "/opt/bw/guida.hlp");
-    EXPECT_EQ(PercorsoNelProgramma("/opt/bw/", "\\Project"), "/opt/bw/Project");
-    EXPECT_EQ(PercorsoNelProgramma("/opt/bw", "Sequenza1.ovl"), "/opt/bw/Sequenza1.ovl");
+    EXPECT_EQ(PathInProgram("/opt/bw", "\\guida.hlp"), "/opt/bw/guida.hlp");
+    EXPECT_EQ(PathInProgram("/opt/bw/", "\\Project"), "/opt/bw/Project");
+    EXPECT_EQ(PathInProgram("/opt/bw", "Sequenza1.ovl"), "/opt/bw/Sequenza1.ovl");
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ public:
         auto* area = new QWidget(this);
         striscia = new PictureBox(QStringLiteral("pctvalori"), Scala{0, 0, 660, 65}, QSize(44, 400),
                                   area);
-        striscia->aggiungiEtichette(QStringLiteral("lbl1"));
+        striscia->addLabels(QStringLiteral("lbl1"));
     }
     PictureBox* striscia = nullptr;
 };
@@ -435,7 +435,7 @@ TEST(RegistryWindows, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
 {
     WindowRegistry reg;
     RegistryWindows finestre(reg);
-    finestre.registra("frmconstriscia", [&]() -> Form& {
+    finestre.add("frmconstriscia", [&]() -> Form& {
         return reg.get<ConStriscia>([&] { return new ConStriscia(reg); });
     });
     auto& f = dynamic_cast<ConStriscia&>(finestre.Finestra("frmconstriscia"));
@@ -444,8 +444,8 @@ TEST(RegistryWindows, PicturesAndLabelArraysAreFoundAmongTheOtherControls)
     EXPECT_EQ(f.findChildren<PictureBox*>(), QList<PictureBox*>{f.striscia});
     QLabel etichetta;
     EXPECT_EQ(qobject_cast<PictureBox*>(&etichetta), nullptr);
-    EXPECT_EQ(&finestre.Labels("frmconstriscia", "lbl1"), f.striscia->etichette());
-    EXPECT_EQ(&finestre.Picture("frmconstriscia", "pctvalori"), &f.striscia->immagine());
+    EXPECT_EQ(&finestre.Labels("frmconstriscia", "lbl1"), f.striscia->labels());
+    EXPECT_EQ(&finestre.Picture("frmconstriscia", "pctvalori"), &f.striscia->image());
 }
 
 // A control or window asked for by a wrong name fails the test that asked

@@ -61,8 +61,8 @@ TEST_F(Foglio, VentedRoundPrismaticPage)
     b.Progetta("ref");
     const DocumentoRegistrato& d = stampaFoglio();
     EXPECT_TRUE(d.finito);
-    EXPECT_TRUE(d.formato.verticale);
-    EXPECT_EQ(std::tie(d.formato.larghezza, d.formato.altezza), std::make_tuple(11300, 13104));
+    EXPECT_TRUE(d.formato.portrait);
+    EXPECT_EQ(std::tie(d.formato.width, d.formato.height), std::make_tuple(11300, 13104));
 
     // Header, title, graph block.
     EXPECT_EQ(d.disegni[0].testo, "Loudspeaker Project Type: Vented Box.- Name: Garage sub.- Date Added: " +
@@ -460,14 +460,14 @@ void NessunaSovrapposizione(Lingua lingua)
 {
     QTemporaryDir dir;
     QtPrint qt(lingua);
-    qt.StampaSuFile(dir.filePath("misura.pdf"), 1);
-    ASSERT_TRUE(qt.Dialogo());
-    std::unique_ptr<PrintDocument> vero = qt.Inizia({11300, 13104, true});
-    ASSERT_NEAR(vero->LarghezzaColonna(), LarghezzaColonnaStampa, 0.5);
+    qt.printToFile(dir.filePath("misura.pdf"), 1);
+    ASSERT_TRUE(qt.dialog());
+    std::unique_ptr<PrintDocument> vero = qt.begin({11300, 13104, true});
+    ASSERT_NEAR(vero->columnWidth(), PrintColumnWidth, 0.5);
 
     test::Banco b(lingua);
-    b.fx.stampa.larghezzaCarattere = vero->LarghezzaColonna();
-    b.fx.stampa.misura = [&](const std::string& t) { return vero->LarghezzaTesto(t); };
+    b.fx.stampa.larghezzaCarattere = vero->columnWidth();
+    b.fx.stampa.misura = [&](const std::string& t) { return vero->textWidth(t); };
     b.Progetta("ref");
     b.Rettangolo("10.2", "4.75");
     b.Trapezio("24.5", "15");
@@ -475,7 +475,7 @@ void NessunaSovrapposizione(Lingua lingua)
     b.fx.stampa.expectDialog(1);
     b.StampaDalFoglio();
     const DocumentoRegistrato& d = b.fx.stampa.documenti.at(0);
-    const double spazio = vero->LarghezzaTesto(" ");
+    const double spazio = vero->textWidth(" ");
 
     // The right end of each table's rules, by where a row's label starts.
     auto limite = [](int x) {
@@ -499,7 +499,7 @@ void NessunaSovrapposizione(Lingua lingua)
         for (std::size_t i = 0; i < riga.size(); ++i) {
             if (etichette.count(riga[i].x))
                 etichetta = riga[i].x;
-            const double fine = riga[i].x + vero->LarghezzaTesto(riga[i].testo);
+            const double fine = riga[i].x + vero->textWidth(riga[i].testo);
             if (i + 1 < riga.size()) {
                 EXPECT_LE(fine + spazio, riga[i + 1].x + 1)
                     << "y " << y << ": \"" << riga[i].testo << "\" runs into \"" << riga[i + 1].testo << "\"";

@@ -41,7 +41,7 @@ TEST_F(Grafici, BoxResponsePageInDrawingOrder)
     s.OffsetGrafico = 66;
     const DocumentoRegistrato& d = stampaCassa();
     EXPECT_TRUE(d.finito);
-    EXPECT_FALSE(d.formato.verticale);
+    EXPECT_FALSE(d.formato.portrait);
 
     std::vector<Disegno> atteso;
     auto testo = [&](int x, int y, const std::string& t) {

@@ -27,10 +27,10 @@ struct Lavoro : ::testing::Test {
         l.formato = {8400, 5800, false};
         l.pagina = [this](PrintPage& pg, const std::vector<EtichettaValore>& etichette) {
             ++pagine;
-            pg.Testo(2000, 580, "page " + std::to_string(pagine));
+            pg.text(2000, 580, "page " + std::to_string(pagine));
             for (const EtichettaValore& e : etichette)
-                pg.Testo(e.x, e.y, e.testo);
-            pg.Riquadro(900, 800, 8272, 5336);
+                pg.text(e.x, e.y, e.testo);
+            pg.rectangle(900, 800, 8272, 5336);
         };
         return l;
     }
@@ -69,7 +69,7 @@ TEST_F(Lavoro, EachCopyIsADocumentOfItsOwnDrawnAnew)
             const test::DocumentoRegistrato& d = stampa.documenti[i];
             EXPECT_TRUE(d.finito);
             EXPECT_FALSE(d.abbandonato);
-            EXPECT_EQ(d.formato.larghezza, 8400);
+            EXPECT_EQ(d.formato.width, 8400);
             // Its own page: the header of that drawing, the 15 labels of H 150.
             ASSERT_NE(d.testo("page " + std::to_string(i + 1)), nullptr);
             EXPECT_EQ(d.testi().size(), 16u);

@@ -91,7 +91,7 @@ TEST_F(Pdf, ProjectSheet)
 {
     b.Progetta("ref");
     const QString pdf = file("sheet.pdf");
-    stampa.StampaSuFile(pdf, 1);
+    stampa.printToFile(pdf, 1);
     b.fx.msg.expectInput("Enter a project name", "Project Name", std::string("Garage sub"));
     b.StampaDalFoglio();
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -126,7 +126,7 @@ TEST_F(Pdf, ProjectSheetClosedTrapezoidalInItalian)
     it.Progetta("chi");
     it.Trapezio("24.5", "15");
     const QString pdf = cartella.filePath(QStringLiteral("progetto.pdf"));
-    qt.StampaSuFile(pdf, 1);
+    qt.printToFile(pdf, 1);
     it.fx.msg.expectInput("Inserire se si desidera, il nome del nuovo progetto", "Nome Progetto", std::nullopt);
     it.StampaDalFoglio();
     const std::string t = TestoPdf(pdf);
@@ -142,7 +142,7 @@ TEST_F(Pdf, BoxResponseGraph)
     b.Progetta("ref");
     b.s.TitoloProgetto = "Garage sub.pro";
     const QString pdf = file("box.pdf");
-    stampa.StampaSuFile(pdf, 1);
+    stampa.printToFile(pdf, 1);
     b.StampaDalGrafico("frmgrafcassa");
     const std::string t = TestoPdf(pdf);
     EXPECT_TRUE(Contiene(t, "Funzione di trasferimento. Diffusore: Garage sub  " +
@@ -161,7 +161,7 @@ TEST_F(Pdf, ImpedanceGraph)
     MostraGraficoImpedenza(m);
     b.s.TitoloFileImpedenza = "W300 free air.ovl";
     const QString pdf = file("impedance.pdf");
-    stampa.StampaSuFile(pdf, 1);
+    stampa.printToFile(pdf, 1);
     b.StampaDalGrafico("frmgrafico");
     const std::string t = TestoPdf(pdf);
     EXPECT_TRUE(Contiene(t, "Grafico impedenza. Trasduttore: W300 free air  ")) << t;
@@ -174,7 +174,7 @@ TEST_F(Pdf, ImpedanceGraph)
 TEST_F(Pdf, EachCopyAFileOfItsOwn)
 {
     b.Progetta("ref");
-    stampa.StampaSuFile(file("box.pdf"), 3);
+    stampa.printToFile(file("box.pdf"), 3);
     b.StampaDalGrafico("frmgrafcassa");
     for (const char* nome : {"box.pdf", "box-2.pdf", "box-3.pdf"}) {
         ASSERT_TRUE(QFileInfo::exists(file(nome))) << nome;
@@ -231,11 +231,11 @@ TEST_F(Pdf, ThroughThePrinterDialog)
 TEST_F(Pdf, APictureThatCannotBeReadAbandonsTheCopyNoFileIsWritten)
 {
     b.Progetta("ref");
-    auto* box = dynamic_cast<Image*>(b.foglio().Controllo("imgbox(0)"));
+    auto* box = dynamic_cast<Image*>(b.foglio().control("imgbox(0)"));
     ASSERT_NE(box, nullptr);
     box->SetPicture(QStringLiteral(":/pictures/nessuna.svg"));
     const QString pdf = file("sheet.pdf");
-    stampa.StampaSuFile(pdf, 2);
+    stampa.printToFile(pdf, 2);
     b.fx.msg.expectInput("Enter a project name", "Project Name", std::string("x"));
     b.fx.msg.expect("An error occurred while printing. The picture :/pictures/nessuna.svg could not be read.",
                     "Error", Icon::Exclamation);
@@ -248,7 +248,7 @@ TEST_F(Pdf, AFileThatCannotBeWritten)
 {
     b.Progetta("ref");
     const QString pdf = file("no such folder/box.pdf");
-    stampa.StampaSuFile(pdf, 2);
+    stampa.printToFile(pdf, 2);
     b.fx.msg.expect("An error occurred while printing. The file " + pdf.toStdString() + " could not be written.",
                     "Error", Icon::Exclamation);
     b.StampaDalGrafico("frmgrafcassa");

@@ -38,10 +38,10 @@ struct Ambiente {
     Mdithsm frame;
     explicit Ambiente(Lingua lingua = Lingua::Inglese) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
     {
-        p.finestre.registra("frmgrafcassa", [this]() -> Form& {
+        p.finestre.add("frmgrafcassa", [this]() -> Form& {
             return p.windows.get<GraficoFinto>([this] { return new GraficoFinto(p.windows); });
         });
-        p.finestre.registra("frmalfa", [this]() -> Form& {
+        p.finestre.add("frmalfa", [this]() -> Form& {
             return p.windows.get<CartaFinta>([this] { return new CartaFinta(p.windows); });
         });
         frame.resize(1300, 900);
@@ -59,7 +59,7 @@ struct Ambiente {
     // A control of the sheet by name; the test fails on a wrong name.
     Control& c(const std::string& nome)
     {
-        Control* ctl = AsControl(foglio().Controllo(nome));
+        Control* ctl = AsControl(foglio().control(nome));
         if (!ctl)
             ADD_FAILURE() << "no control " << nome;
         return *ctl;

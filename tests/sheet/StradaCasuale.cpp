@@ -402,7 +402,7 @@ bool StradaCasuale::FormaCondotto()
         return false;
     a_.vai("ref", "txtingombro");
     for (const char* img : {"imgforma(0)", "imgforma(1)"}) {
-        auto* w = dynamic_cast<QWidget*>(f().Controllo(img));
+        auto* w = dynamic_cast<QWidget*>(f().control(img));
         if (w && w->isVisible()) {
             annota(std::string("click ") + img);
             QTest::mouseClick(w, Qt::LeftButton);

@@ -275,7 +275,7 @@ TEST(Calcola, AfterAnImportTheMeasuredPeakDerivesTheDriver)
     a.vai("par", "txtrvc");
     a.digita("txtrvc", "6.2");
     a.fx.dialoghi.expectOpen(BW_SOURCE_DIR "/tests/fixtures/impedenza/woofer_28hz_tre_colonne.txt");
-    dynamic_cast<QAction&>(*a.foglio().Controllo("mnuimporta")).trigger();
+    dynamic_cast<QAction&>(*a.foglio().control("mnuimporta")).trigger();
     a.fx.dialoghi.verify();
     Frmthsm& f = a.foglio();
     ASSERT_GT(a.s.FsImpedenza, 0);

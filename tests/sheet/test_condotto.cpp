@@ -88,7 +88,7 @@ struct Porte : ::testing::Test {
     }
     void clicca(const char* immagine)
     {
-        QWidget* w = dynamic_cast<QWidget*>(f().Controllo(immagine));
+        QWidget* w = dynamic_cast<QWidget*>(f().control(immagine));
         ASSERT_NE(w, nullptr) << immagine;
         QTest::mouseClick(w, Qt::LeftButton);
         a.consegna();

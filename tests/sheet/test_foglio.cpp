@@ -126,9 +126,9 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         // The transducer drawing and the equivalent circuit in the user's
         // language.
         const bool it = c.lingua == Lingua::Italiano;
-        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("pcttrasd")).Picture(),
+        EXPECT_EQ(dynamic_cast<Image&>(*f.control("pcttrasd")).Picture(),
                   it ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
-        EXPECT_EQ(dynamic_cast<Image&>(*f.Controllo("Image1")).Picture(),
+        EXPECT_EQ(dynamic_cast<Image&>(*f.control("Image1")).Picture(),
                   it ? ":/pictures/circuito_equivalente_it.svg" : ":/pictures/circuito_equivalente_en.svg");
         EXPECT_EQ(f.container()->pos(), QPoint(0, 0));
         struct Pagina {
@@ -197,21 +197,21 @@ TEST_F(Foglio_, CombosToolTipsAndPointersAsDesigned)
         {"cmbgradi", {"7.5", "10", "15", "20"}, "15"},
     };
     for (const Caso& c : casi) {
-        auto& cmb = dynamic_cast<Combo&>(*foglio().Controllo(c.nome));
+        auto& cmb = dynamic_cast<Combo&>(*foglio().control(c.nome));
         std::vector<std::string> voci;
         for (int i = 0; i < cmb.ListCount(); ++i)
             voci.push_back(cmb.List(i));
         EXPECT_EQ(voci, c.voci) << c.nome;
         EXPECT_EQ(cmb.Text(), c.testo) << c.nome;
     }
-    auto& volnetto = dynamic_cast<Control&>(*foglio().Controllo("txtvolnetto"));
+    auto& volnetto = dynamic_cast<Control&>(*foglio().control("txtvolnetto"));
     EXPECT_EQ(volnetto.ToolTip(), "Funzione associata al tasto destro del mouse");
     for (const char* n : {"txtl", "txth", "txtp"})
-        EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo(n)).ToolTip(), "Doppio click per modificare") << n;
+        EXPECT_EQ(dynamic_cast<Control&>(*foglio().control(n)).ToolTip(), "Doppio click per modificare") << n;
     for (const char* n : {"txtvolnetto", "txtl", "txth", "txtp", "imgforma(0)", "imgforma(1)"})
-        EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo(n)).widget().cursor().shape(), Qt::PointingHandCursor)
+        EXPECT_EQ(dynamic_cast<Control&>(*foglio().control(n)).widget().cursor().shape(), Qt::PointingHandCursor)
             << n;
-    EXPECT_EQ(dynamic_cast<Control&>(*foglio().Controllo("txtvas")).widget().cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(dynamic_cast<Control&>(*foglio().control("txtvas")).widget().cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(foglio().Caption("mnugrafico"), "S&how Impedance ");  // the trailing blank kept
 }
 
@@ -231,7 +231,7 @@ TEST_F(Foglio_, EveryNameReachesWhatTheSearchFinds)
     ASSERT_GT(nomi.size(), 150u);
     for (const QString& nome : nomi) {
         SCOPED_TRACE(nome.toStdString());
-        EXPECT_EQ(f.Controllo(nome.toStdString()), f.findChild<QObject*>(nome));
+        EXPECT_EQ(f.control(nome.toStdString()), f.findChild<QObject*>(nome));
     }
 }
 

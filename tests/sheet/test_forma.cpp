@@ -352,7 +352,7 @@ TEST(FormaInVista, AVentedTrapezoidWithASlotPort)
     AmbienteCassa a;
     ProgettaConCalcola(a, WooferReflex(), "ref");
     Frmthsm& f = a.foglio();
-    QTest::mouseClick(dynamic_cast<QWidget*>(f.Controllo("imgforma(0)")), Qt::LeftButton);
+    QTest::mouseClick(dynamic_cast<QWidget*>(f.control("imgforma(0)")), Qt::LeftButton);
     a.vai("ref", "txtb");
     f.SetText("txtb", "3");
     a.premi("txtb", Qt::Key_Tab);

@@ -116,12 +116,12 @@ struct Banco {
     Frmthsm& foglio() { return a.foglio(); }
     QAction& menu(const char* nome)
     {
-        auto* x = dynamic_cast<QAction*>(foglio().Controllo(nome));
+        auto* x = dynamic_cast<QAction*>(foglio().control(nome));
         if (!x)
             ADD_FAILURE() << "no menu command " << nome;
         return *x;
     }
-    QProgressBar& barra() { return *dynamic_cast<QProgressBar*>(foglio().Controllo("prgbar")); }
+    QProgressBar& barra() { return *dynamic_cast<QProgressBar*>(foglio().control("prgbar")); }
     // A new project from an impedance measurement, Re typed with the keys.
     void progetto(const char* re = "6.2")
     {

@@ -104,7 +104,7 @@ struct BancoLungo {
     {
         RegistraFinestreGrafici(p);
         a.consegna();
-        lavoro().PausaPerProve = [this](std::stop_token fermo) {
+        lavoro().pauseForTests = [this](std::stop_token fermo) {
             while (!libera && !fermo.stop_requested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
@@ -156,7 +156,7 @@ TEST_F(Lunga, IsReadAwayFromTheWindowWithItsBarMovingAndWritesOnlyAtTheEnd)
     const std::string percorso = file("woofer_lungo.txt", Sweep());
     ASSERT_GT(Sweep().size(), ByteImportazioneInSfondo);
     Pitture pitture;
-    auto* barra = dynamic_cast<QProgressBar*>(foglio().Controllo("prgbar"));
+    auto* barra = dynamic_cast<QProgressBar*>(foglio().control("prgbar"));
     barra->installEventFilter(&pitture);
     libera = false;
     importa(percorso);
@@ -274,7 +274,7 @@ TEST(ImportaImpedenzaLunga, AnExceptionOfTheReadingIsARefusalWithItsReason)
         const std::string percorso = t.file("woofer_lungo.txt", Sweep());
         // The reading throws at its first progress, on its own thread.
         std::atomic<bool> lancia{true};
-        t.lavoro().PausaPerProve = [&](std::stop_token) {
+        t.lavoro().pauseForTests = [&](std::stop_token) {
             if (lancia.exchange(false))
                 c.lancia();
         };

@@ -78,7 +78,7 @@ TEST(MotiviItaliano, AnImpedanceSweepIsRefusedInItalianWords)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.file);
-        auto* importa = dynamic_cast<QAction*>(a.foglio().Controllo("mnuimporta"));
+        auto* importa = dynamic_cast<QAction*>(a.foglio().control("mnuimporta"));
         ASSERT_TRUE(importa);
         a.fx.msg.expect(c.testo, "Errore", Icon::Critical);
         a.fx.dialoghi.expectOpen(c.file);

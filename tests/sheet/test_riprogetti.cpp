@@ -330,7 +330,7 @@ TEST(Riprogetti, SideBEmptiedAndTypedAgainIsApplied)
 {
     Banco b;
     b.progetta(Otto(), "ref");
-    QTest::mouseClick(dynamic_cast<QWidget*>(b.f().Controllo("imgforma(0)")), Qt::LeftButton);
+    QTest::mouseClick(dynamic_cast<QWidget*>(b.f().control("imgforma(0)")), Qt::LeftButton);
     b.a.consegna();
     ASSERT_TRUE(b.f().Visible("imgforma(1)"));
     const std::string lato = b.f().Text("cmbDoa");

@@ -130,7 +130,7 @@ void ControllaCurva(AmbienteCassa& a, H livello)
     auto* pic = a.finestra("frmgrafcassa").findChild<PictureBox*>("pctgraf");
     ASSERT_NE(pic, nullptr);
     int neri = 0;
-    for (const Segmento& seg : pic->immagine().segmenti()) {
+    for (const Segmento& seg : pic->image().segmenti()) {
         if (seg.colore != 0)
             continue;
         ++neri;

@@ -167,8 +167,8 @@ public:
 class GuidaFinta : public HelpService {
 public:
     std::vector<std::string> shown;
-    Esito esito;
-    Esito showHelpFile(const std::string& path) override
+    Outcome esito;
+    Outcome showHelpFile(const std::string& path) override
     {
         shown.push_back(path);
         return esito;
@@ -198,14 +198,14 @@ public:
     std::string testo;
     int svuotature = 0;
     int letture = 0;
-    std::string Testo(std::size_t massimo) override
+    std::string text(std::size_t massimo) override
     {
         ++letture;
         return testo.substr(0, massimo + 1);
     }
     // Changes with the text, as the desktop's does with its contents.
-    unsigned long Versione() override { return static_cast<unsigned long>(std::hash<std::string>{}(testo)); }
-    void Svuota() override
+    unsigned long version() override { return static_cast<unsigned long>(std::hash<std::string>{}(testo)); }
+    void clear() override
     {
         testo.clear();
         ++svuotature;

@@ -19,7 +19,7 @@ class DocumentoFinto : public PrintDocument {
 public:
     DocumentoFinto(StampaFinta& s, std::size_t indice) : s_(s), i_(indice) {}
 
-    void Testo(int x, int y, const std::string& testo) override
+    void text(int x, int y, const std::string& testo) override
     {
         Disegno d;
         d.x = x;
@@ -27,15 +27,15 @@ public:
         d.testo = testo;
         registra(d);
     }
-    double LarghezzaTesto(const std::string& testo) override
+    double textWidth(const std::string& testo) override
     {
         return s_.misura ? s_.misura(testo) : Caratteri(testo) * s_.larghezzaCarattere;
     }
-    double LarghezzaColonna() override { return s_.larghezzaCarattere; }
-    void Linea(int x1, int y1, int x2, int y2) override { angoli(Disegno::Linea, x1, y1, x2, y2); }
-    void Riquadro(int x1, int y1, int x2, int y2) override { angoli(Disegno::Riquadro, x1, y1, x2, y2); }
-    void RiquadroPieno(int x1, int y1, int x2, int y2) override { angoli(Disegno::Pieno, x1, y1, x2, y2); }
-    void Grafico(const Immagine& img, int x, int y, int w, int h) override
+    double columnWidth() override { return s_.larghezzaCarattere; }
+    void line(int x1, int y1, int x2, int y2) override { angoli(Disegno::Linea, x1, y1, x2, y2); }
+    void rectangle(int x1, int y1, int x2, int y2) override { angoli(Disegno::Riquadro, x1, y1, x2, y2); }
+    void filledRectangle(int x1, int y1, int x2, int y2) override { angoli(Disegno::Pieno, x1, y1, x2, y2); }
+    void graph(const Immagine& img, int x, int y, int w, int h) override
     {
         Disegno d;
         d.tipo = Disegno::Grafico;
@@ -46,7 +46,7 @@ public:
         d.immagine = &img;
         registra(d);
     }
-    void Figura(const QString& svg, int x, int y, int w, int h) override
+    void picture(const QString& svg, int x, int y, int w, int h) override
     {
         Disegno d;
         d.tipo = Disegno::Figura;
@@ -57,8 +57,8 @@ public:
         d.testo = svg.toStdString();
         registra(d);
     }
-    std::string Errore() const override { return doc().errore; }
-    bool Fine() override
+    std::string error() const override { return doc().errore; }
+    bool finish() override
     {
         EXPECT_FALSE(doc().finito || doc().abbandonato) << "document ended twice";
         if (!doc().errore.empty())
@@ -71,7 +71,7 @@ public:
         doc().finito = true;
         return true;
     }
-    void Abbandona() override
+    void abandon() override
     {
         EXPECT_FALSE(doc().finito) << "an ended document abandoned";
         doc().abbandonato = true;
@@ -148,7 +148,7 @@ void StampaFinta::fallisciFine(int documento, std::string errore)
     guasti.push_back({documento, 0, std::move(errore)});
 }
 
-std::optional<int> StampaFinta::Dialogo()
+std::optional<int> StampaFinta::dialog()
 {
     ++dialoghi;
     if (onDialog)
@@ -162,7 +162,7 @@ std::optional<int> StampaFinta::Dialogo()
     return r;
 }
 
-std::unique_ptr<PrintDocument> StampaFinta::Inizia(const PageFormat& formato)
+std::unique_ptr<PrintDocument> StampaFinta::begin(const PageFormat& formato)
 {
     DocumentoRegistrato d;
     d.formato = formato;

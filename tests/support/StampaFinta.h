@@ -51,8 +51,8 @@ public:
     // Ending document `documento` fails.
     void fallisciFine(int documento, std::string errore);
 
-    std::optional<int> Dialogo() override;
-    std::unique_ptr<PrintDocument> Inizia(const PageFormat& formato) override;
+    std::optional<int> dialog() override;
+    std::unique_ptr<PrintDocument> begin(const PageFormat& formato) override;
 
     // Fails the test for every expected dialog that never came, then forgets them.
     void verify();

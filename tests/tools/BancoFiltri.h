@@ -46,7 +46,7 @@ struct BancoFiltri : ::testing::Test {
     template <class C = Control>
     C& ctl(const char* nome)
     {
-        auto* c = dynamic_cast<C*>(aperto()->Controllo(nome));
+        auto* c = dynamic_cast<C*>(aperto()->control(nome));
         if (!c)
             throw std::runtime_error(std::string("no control ") + nome + " on the filter tool");
         return *c;
@@ -85,7 +85,7 @@ struct BancoFiltri : ::testing::Test {
         a->trigger();
         b.consegna();
     }
-    Immagine& pic() { return grafico->grafico().immagine(); }
+    Immagine& pic() { return grafico->grafico().image(); }
     std::vector<const Segmento*> diColore(std::uint32_t colore) { return DiColore(pic(), colore); }
 };
 

@@ -81,7 +81,7 @@ struct BancoSfasamento : BancoStrumenti {
         return *w;
     }
     FrmFaseSh& strumento() { return *p.windows.find<FrmFaseSh>(); }
-    Immagine& grafico() { return strumento().pctgrafFase->immagine(); }
+    Immagine& grafico() { return strumento().pctgrafFase->image(); }
 
     // The user copies `testo` in the measurement program and presses Paste.
     void incolla(const std::string& testo)

@@ -36,7 +36,7 @@ struct Carta : ::testing::Test {
     void SetUp() override
     {
         b.progettaReflex();
-        p.collegamenti.CalcFbVbAlfa.fornisci([this] {
+        p.collegamenti.CalcFbVbAlfa.provide([this] {
             chiamate.push_back({b.testo("txtfb"), b.testo("txtvolnetto"), grafico("txtF3dB"), s.Fb, s.VbReflex,
                                 s.F3Reflex, b.foglio().TabStrip1->SelectedKey()});
         });
@@ -47,7 +47,7 @@ struct Carta : ::testing::Test {
     // The right button on the sheet's net volume.
     FrmAlfa& apri()
     {
-        b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+        b.clicca(dynamic_cast<Control&>(*b.foglio().control("txtvolnetto")), Qt::RightButton);
         FrmAlfa* c = aperta();
         if (!c)
             throw std::runtime_error("the net volume's right button opened no chart");
@@ -362,7 +362,7 @@ TEST(CartaSulFoglio, OkHasTheSheetDesignTheBoxOfTheRow)
     DesignState& s = b.s;
     b.progettaReflex();
     b.p.finestre.Show("frmspl");
-    b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+    b.clicca(dynamic_cast<Control&>(*b.foglio().control("txtvolnetto")), Qt::RightButton);
     auto* c = dynamic_cast<FrmAlfa*>(b.p.windows.findByName("frmalfa"));
     ASSERT_NE(c, nullptr);
     b.clicca(*c->opzioni[4]);
@@ -396,7 +396,7 @@ TEST(CartaSulFoglio, OkAfterTheGeneralTabWasClickedDesignsTheBoxOfTheRow)
     BancoStrumenti b;
     DesignState& s = b.s;
     b.progettaReflex();
-    b.clicca(dynamic_cast<Control&>(*b.foglio().Controllo("txtvolnetto")), Qt::RightButton);
+    b.clicca(dynamic_cast<Control&>(*b.foglio().control("txtvolnetto")), Qt::RightButton);
     auto* c = dynamic_cast<FrmAlfa*>(b.p.windows.findByName("frmalfa"));
     ASSERT_NE(c, nullptr);
     b.foglio().TabStrip1->Select(std::string("gen"));

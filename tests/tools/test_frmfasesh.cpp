@@ -164,14 +164,14 @@ TEST(FrmFaseSh, PasteEmptiesOnlyTheTextItPasted)
         std::string testo;
         int letture = 0, svuotature = 0;
         unsigned long versione = 1;
-        std::string Testo(std::size_t) override
+        std::string text(std::size_t) override
         {
             ++letture;
             ++versione;  // the user copies something else right after
             return testo;
         }
-        unsigned long Versione() override { return versione; }
-        void Svuota() override { ++svuotature; }
+        unsigned long version() override { return versione; }
+        void clear() override { ++svuotature; }
     } cambiati;
     BancoSfasamento b;
     b.apri();

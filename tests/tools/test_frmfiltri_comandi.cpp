@@ -53,7 +53,7 @@ struct Comandi : BancoFiltri {
     void visualizza() { clicca("cmdvisualizza"); }
     void bottoneGrafico(const char* nome)
     {
-        dynamic_cast<QAbstractButton&>(*grafico->Controllo(nome)).click();
+        dynamic_cast<QAbstractButton&>(*grafico->control(nome)).click();
         b.consegna();
     }
     int altezzaCassa()
@@ -274,7 +274,7 @@ TEST_F(Comandi, ClosingWithAFilterShownTakesTheFilterAndItsSumOnly)
         b.consegna();
         Form* finestraFase = p.windows.findByName("frmFase");
         ASSERT_NE(finestraFase, nullptr);
-        dynamic_cast<QAbstractButton&>(*finestraFase->Controllo("cmdset1")).click();
+        dynamic_cast<QAbstractButton&>(*finestraFase->control("cmdset1")).click();
         b.consegna();
         ASSERT_TRUE(s.FaseRossoPresente && s.MostraFaseRosso);
         Immagine& pf = p.finestre.Picture("frmFase", "pctgrafFase");
@@ -338,7 +338,7 @@ TEST_F(Comandi, AReDesignDrawsTheShownFilterOverTheNewResponse)
     scrivi("cmbgain", "6");
     visualizza();
     Frmthsm& f = b.foglio();
-    Combo& allineamento = dynamic_cast<Combo&>(*f.Controllo("cmballi"));
+    Combo& allineamento = dynamic_cast<Combo&>(*f.control("cmballi"));
     // A Qtc chosen from the sheet's list.
     auto qtc = [&](const char* voce) {
         ASSERT_TRUE(allineamento.SetFocus());

@@ -62,7 +62,7 @@ struct FiltroEGrafico : BancoFiltri {
     double Filtro(double f) { return Db(Picco(6, 2, f, 50)); }
     void bottoneGrafico(const char* nome)
     {
-        auto* b = dynamic_cast<QAbstractButton*>(grafico->Controllo(nome));
+        auto* b = dynamic_cast<QAbstractButton*>(grafico->control(nome));
         if (!b)
             throw std::runtime_error(std::string("no button ") + nome + " on the box graph");
         b->click();

@@ -87,7 +87,7 @@ TEST_F(Ritardo, TheDelayedSequenceLinesUp)
     EXPECT_FALSE(d.cmdsfasadelay->isEnabled());
     EXPECT_TRUE(d.cmdannulla->isEnabled());
     EXPECT_EQ(b.s.FaseSpostata, (Curva{1, 2, 3}));
-    const auto magenta = DiColore(w->pctgrafFase->immagine(), ColoreSequenza2);
+    const auto magenta = DiColore(w->pctgrafFase->image(), ColoreSequenza2);
     ASSERT_EQ(magenta.size(), Frequenze.size() - 2);
     for (std::size_t i = 0; i < magenta.size(); ++i) {
         const double f = Frequenze[i];
@@ -102,7 +102,7 @@ TEST_F(Ritardo, TheDelayedSequenceLinesUp)
         EXPECT_GE(fase, -180);
         EXPECT_LT(fase, 180);
     }
-    EXPECT_TRUE(DiColore(w->pctgrafFase->immagine(), ColoreRosso).empty());
+    EXPECT_TRUE(DiColore(w->pctgrafFase->image(), ColoreRosso).empty());
     b.consegna();
     b.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/phase-offset-delay-added.png"));
     b.clicca(*d.cmdchiudi);
@@ -126,7 +126,7 @@ TEST_F(Ritardo, CancelAndTheCloses)
         b.clicca(*d.cmdannulla);
         EXPECT_TRUE(d.cmdsfasadelay->isEnabled());
         EXPECT_FALSE(d.cmdannulla->isEnabled());
-        const auto magenta = DiColore(w->pctgrafFase->immagine(), ColoreSequenza2);
+        const auto magenta = DiColore(w->pctgrafFase->image(), ColoreSequenza2);
         ASSERT_EQ(magenta.size(), Frequenze.size() - 2);
         for (std::size_t i = 0; i < magenta.size(); ++i)
             EXPECT_NEAR(magenta[i].y1, 180 - tweeter[i].second, 1e-12);
@@ -160,7 +160,7 @@ TEST_F(Ritardo, CancelActsOnTheSequenceAdded)
     EXPECT_EQ(b.s.CurvaSpostata, "Nero");
     b.clicca(*d.opt2);
     b.clicca(*d.cmdannulla);
-    const auto nero = DiColore(w->pctgrafFase->immagine(), ColoreSequenza1);
+    const auto nero = DiColore(w->pctgrafFase->image(), ColoreSequenza1);
     ASSERT_EQ(nero.size(), Frequenze.size() - 2);
     for (std::size_t i = 0; i < nero.size(); ++i)
         EXPECT_NEAR(nero[i].y1, 180 - woofer[i].second, 1e-12);
@@ -183,7 +183,7 @@ TEST_F(Ritardo, TypedDelay)
     b.digita(*d.txtfase2, "1.25");
     b.clicca(*d.cmdsfasadelay);
     EXPECT_EQ(b.s.RitardoMs, 1.25);
-    const auto magenta = DiColore(w->pctgrafFase->immagine(), ColoreSequenza2);
+    const auto magenta = DiColore(w->pctgrafFase->image(), ColoreSequenza2);
     ASSERT_FALSE(magenta.empty());
     const double atteso = test::Avvolta(tweeter[0].second - 360 * Frequenze[0] * 1.25e-3);
     EXPECT_NEAR(180 - magenta[0].y1, atteso, 1e-9);
