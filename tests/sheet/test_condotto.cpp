@@ -3,6 +3,7 @@
 // each result checked against the port worked out by hand.
 #include <QTemporaryDir>
 #include <QTest>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
@@ -489,6 +490,55 @@ TEST_F(PorteSuFile, ATypedPortReopensAsTyped)
             };
             EXPECT_EQ(riga(dopo), riga(prima)) << chiave;
         }
+    }
+}
+
+// Port dimensions the fields take but no box can be computed with: a side
+// or a diameter so long that the section is beyond a double, a diameter so
+// short that it squares to 0, a length whose acoustic mass is beyond a
+// double. Each is refused where it is typed, with the port's message: the
+// field shows the port the box has again, and so the project saved opens
+// again without a word, with that port.
+TEST_F(PorteSuFile, APortNoBoxCanBeComputedWithIsRefusedWhereItIsTyped)
+{
+    char massimo[400];
+    std::snprintf(massimo, sizeof massimo, "%.0f", std::nextafter(DBL_MAX, 0.0));  // 309 digits
+    const std::string minimo = "0." + std::string(306, '0') + "1";
+    struct Caso {
+        const char* nome;
+        bool rettangolo;
+        const char* campo;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"side b, the section beyond a double", true, "txtb", massimo},
+        {"side a, the section beyond a double", true, "cmbDoa", massimo},
+        {"diameter, the section beyond a double", false, "cmbDoa", massimo},
+        {"diameter that squares to 0", false, "cmbDoa", minimo},
+        {"length, its acoustic mass beyond a double", false, "txtlungmis", massimo},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.rettangolo != f().Visible("imgforma(1)"))
+            clicca(c.rettangolo ? "imgforma(0)" : "imgforma(1)");
+        const double S = s.SezioneCondotto, Fb = s.Fb;
+        const std::string prima = f().Text(c.campo), lunghezza = f().Text("txtlungmis");
+        a.fx.msg.expect("The port cannot be computed from these values. Check the number of ports, the diameter "
+                        "or the sides and the length.",
+                        "Error", Icon::Critical);
+        scrivi(c.campo, c.testo.c_str());
+        a.fx.msg.verify();
+        EXPECT_EQ(f().Text(c.campo), prima);
+        EXPECT_EQ(f().Text("txtlungmis"), lunghezza);
+        EXPECT_EQ(s.SezioneCondotto, S);
+        EXPECT_EQ(s.Fb, Fb);
+        const std::string file = percorso("porta.pro");
+        salva(file);
+        riapri(file);  // no box may come
+        mostra(c.rettangolo);
+        EXPECT_EQ(f().Text(c.campo), prima);
+        EXPECT_NEAR(s.SezioneCondotto, S, 1e-6 * S);
+        EXPECT_NEAR(s.Fb, Fb, 1e-5 * Fb);
     }
 }
 
