@@ -542,5 +542,40 @@ TEST_F(PorteSuFile, APortNoBoxCanBeComputedWithIsRefusedWhereItIsTyped)
     }
 }
 
+// A vented box of a millilitre or so, its net volume and its port typed:
+// its apparent volume shows three significant digits ("0.00112" litres),
+// while the file holds the net volume as typed and the filling in full.
+// The reopened box is tuned as it was designed: by its typed length,
+// diameter and net volume, the apparent volume Vnet 1.400823478 / k.
+TEST_F(PorteSuFile, ABoxOfAMillilitreReopensAtItsTuning)
+{
+    auto& k = dynamic_cast<Combo&>(a.c("cmbk"));
+    a.vai("ref", "cmbk");
+    k.SetListIndex(k.findText("1.12(25%)"));
+    a.consegna();
+    ASSERT_EQ(s.CoeffK, 1.120658782);
+    if (f().Visible("imgforma(1)"))
+        clicca("imgforma(1)");
+    scrivi("txtvolnetto", "0.0009");
+    scrivi("cmbDoa", "5");
+    scrivi("txtlungmis", "20");
+    ASSERT_EQ(f().Text("txtvolappa"), "0.00112");
+    // By hand: the compliance of the apparent volume, the acoustic mass of
+    // a 5 cm duct of 20 cm with its two end corrections.
+    const double V = 0.0009e-3 * GammaAria / 1.120658782;
+    const double S = Pi * 0.025 * 0.025, La = 0.20 + 2 * 0.025 * 8 / (3 * Pi);
+    const double Fb = 1 / (2 * Pi * std::sqrt(V / (s.PressioneAtm * GammaAria) * s.DensitaAria * La / S));
+    ASSERT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+    const std::string fb = f().Text("txtfb"), freriso = f().Text("txtfreriso"), minsv = f().Text("txtminsv");
+    const std::string file = percorso("millilitro.pro");
+    salva(file);
+    riapri(file);
+    EXPECT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+    EXPECT_EQ(f().Text("txtfb"), fb);
+    EXPECT_EQ(f().Text("txtfreriso"), freriso);
+    EXPECT_EQ(f().Text("txtminsv"), minsv);
+    EXPECT_EQ(f().Text("txtvolappa"), "0.00112");
+}
+
 }  // namespace
 }  // namespace bw::test
