@@ -59,7 +59,8 @@ double StradaCasuale::ricalcolo(const std::string& campo, const DatiProgetto& d)
     // before the save and after Open alike; a round one by the section
     // that reads back as both its text and the diameter shown, within the
     // closer of the two.
-    const double pS = d.LatoB ? 0 : std::min(precisione("txtareasez", d.txtareasez), 2 * precisione("cmbDoa", d.cmbDoa));
+    const double pS =
+        d.LatoB ? 0 : std::min(precisione("txtareasez", d.txtareasez), 2 * precisione("cmbDoa", d.cmbDoa));
     const bool lunghezza = UnitaUltimaCifra(d.txtlungmis) > 0;
     // The apparent length is the effective length and the two end
     // corrections, which follow the texts shown both times.

@@ -542,14 +542,14 @@ TEST_F(PorteSuFile, APortNoBoxCanBeComputedWithIsRefusedWhereItIsTyped)
     }
 }
 
-// A port of 15.56 cm typed nearly as long as a double holds (1.6e308 cm), then the
-// filling taken out: the box's air spring stiffens and the ports, sized
-// again for the same tuning, would be 1.2 times longer, beyond what a
+// A port of 15.56 cm typed nearly as long as a double holds (1.6e308 cm),
+// then the filling taken out: the box's air spring stiffens and the ports,
+// sized again for the same tuning, would be 1.2 times longer, beyond what a
 // double holds. The filling is refused with the port's message, the design
 // as it was, and the project saved opens at the tuning it was saved with.
 TEST_F(PorteSuFile, PortsLongerThanADoubleHoldsAreRefused)
 {
-    const std::string massimo = "16" + std::string(307, '0');
+    const std::string lungo = "16" + std::string(307, '0');
     auto& k = dynamic_cast<Combo&>(a.c("cmbk"));
     a.vai("ref", "cmbk");
     k.SetListIndex(k.findText("1.17(20%)"));
@@ -557,8 +557,8 @@ TEST_F(PorteSuFile, PortsLongerThanADoubleHoldsAreRefused)
     if (f().Visible("imgforma(1)"))
         clicca("imgforma(1)");
     scrivi("cmbDoa", "15.56");  // a section whose air mass over that length a double holds
-    scrivi("txtlungmis", massimo.c_str());
-    ASSERT_EQ(f().Text("txtlungmis"), massimo);
+    scrivi("txtlungmis", lungo.c_str());
+    ASSERT_EQ(f().Text("txtlungmis"), lungo);
     const double Fb = s.Fb, V = s.VolApparenteReflex;
     a.fx.msg.expect("The port cannot be computed from these values. Check the number of ports, the diameter "
                     "or the sides and the length.",
@@ -568,7 +568,7 @@ TEST_F(PorteSuFile, PortsLongerThanADoubleHoldsAreRefused)
     a.consegna();
     a.fx.msg.verify();
     EXPECT_EQ(f().Text("cmbk"), "1.17(20%)");
-    EXPECT_EQ(f().Text("txtlungmis"), massimo);
+    EXPECT_EQ(f().Text("txtlungmis"), lungo);
     EXPECT_EQ(s.VolApparenteReflex, V);
     EXPECT_EQ(s.Fb, Fb);
     const std::string file = percorso("lungo.pro");
