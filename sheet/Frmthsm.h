@@ -433,8 +433,10 @@ private:
     bool RifiutaZeroCampo(const char* campo, bool soloZero);
     // Re-sizes the ports of shape `forma` for the diameter or side a
     // `diametro` and side b in txtb, the tuning kept; marks the project
-    // modified when the ports change.
-    void RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro);
+    // modified when the ports change. False when the port cannot be
+    // computed with these dimensions (message 285, or the port design's
+    // own): nothing changed, and the caller puts the field's text back.
+    bool RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro);
     // The trapezoid for a tilt on the box's section A (cm2): the depth and
     // rear width written and stored; when it cannot be built, the message
     // and the tilt back to AngoloPrecedente. False then.

@@ -75,24 +75,43 @@ void Frmthsm::cmbDoa_GotFocus()
     TestoInEntrata("cmbDoa");
 }
 
-void Frmthsm::RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro)
+bool Frmthsm::RidimensionaDaiCampi(FormaCondotto forma, const std::string& diametro)
 {
     // The section the fields give, the tuning kept; a port re-sized is a
     // change of the project.
     Modello m = p_.modello();
-    if (const auto sezione = SezioneDaiCampi(forma, diametro, Text("txtb")))
-        if (RidimensionaCondotto(m, *sezione))
-            SegnaModificato(m);
+    const std::string latoB = Text("txtb");
+    const auto sezione = SezioneDaiCampi(forma, diametro, latoB);
+    if (!sezione) {
+        // A dimension still missing sizes nothing. Dimensions that are all
+        // there and give no section are refused as the port design refuses
+        // a port it cannot compute: the box keeps the port it has, which is
+        // the port Save writes and Open builds again.
+        if (!DimensioniCondottoPresenti(forma, diametro, latoB))
+            return true;
+        p_.msg.show(p_.str(285), p_.str(108), Icon::Critical, Buttons::OK);
+        return false;
+    }
+    if (!RidimensionaCondotto(m, *sezione))
+        return false;
+    SegnaModificato(m);
+    return true;
 }
 
 void Frmthsm::cmbDoa_Click()
 {
     DesignState& s = p_.stato;
     const std::string testo = Text("cmbDoa");
-    if (testo == s.TestoPrecedente)
+    const std::string prima = s.TestoPrecedente;
+    if (testo == prima)
         return;
     s.TestoPrecedente = testo;
-    RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo);
+    if (!RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo)) {
+        // Refused: the combo shows the port the box has.
+        s.TestoPrecedente = prima;
+        RipristinaCombo("cmbDoa", prima);
+        return;
+    }
     Modello m = p_.modello();
     ScaricaGrafici(m);
 }
@@ -109,8 +128,13 @@ void Frmthsm::cmbDoa_LostFocus()
     if (!cambiato)
         return;
     // A typed diameter re-designs the ports as a chosen one does, and so it
-    // is a change of the project as well.
-    RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo);
+    // is a change of the project as well. Refused, the combo shows the port
+    // the box has.
+    if (!RidimensionaDaiCampi(FormaCondottoMostrata(*this), testo)) {
+        RipristinaCombo("cmbDoa", s.TestoPrecedente);
+        SegnaCambiato(s, false);
+        return;
+    }
     Modello m = p_.modello();
     ScaricaGrafici(m);
 }
@@ -131,8 +155,12 @@ void Frmthsm::txtb_LostFocus()
     SegnaCambiato(s, cambiato);
     if (!cambiato || Text("txtb").empty() || Text("cmbDoa").empty())
         return;
-    // Side b only re-sizes the ports: the graph windows stay.
-    RidimensionaDaiCampi(FormaCondotto::Rettangolare, Text("cmbDoa"));
+    // Side b only re-sizes the ports: the graph windows stay. Refused, the
+    // field shows the side the port has.
+    if (!RidimensionaDaiCampi(FormaCondotto::Rettangolare, Text("cmbDoa"))) {
+        SetText("txtb", s.TestoPrecedente);
+        SegnaCambiato(s, false);
+    }
 }
 
 // --- Effective length ----------------------------------------------------------------
@@ -155,8 +183,13 @@ void Frmthsm::txtlungmis_LostFocus()
     if (!cambiato)
         return;
     Modello m = p_.modello();
-    if (!AggiornaCondotto(m))
+    if (!AggiornaCondotto(m)) {
+        // No tuning from this length (its message said why): the field
+        // shows the length the ports have.
+        SetText("txtlungmis", s.TestoPrecedente);
+        SegnaCambiato(s, false);
         return;
+    }
     // A new tuning: the box graph's sum no longer holds.
     EventoGraficoCassa(m, EventoCassa::Riprogetto);
     SegnaModificato(m);

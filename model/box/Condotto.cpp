@@ -188,7 +188,9 @@ Esito PianificaCondotto(Modello& m, FormaCondotto forma, double Fb, double volAp
         break;
     }
     p.Le = p.La - 2 * correzione;
-    if (!Positivi(p.La) || !std::isfinite(p.Le))
+    // The lengths are shown in centimetres: a port longer than a double
+    // holds there is none the sheet could show, save, or build again.
+    if (!Positivi(p.La, 100 * p.La) || !std::isfinite(100 * p.Le))
         return Esito::Condotto;
     p.troppoCorto = p.Le < s.SpessoreLegno / 1000.0;
     p.sezioneMinima = SezioneMinima(s, f.Text("txtxmax"), f.Text("txtsd"), Fb);
@@ -255,6 +257,8 @@ Esito PianificaAggiornaCondotto(Modello& m, FormaCondotto forma, PianoAggiornaCo
                 return Esito::Cassa;
             const double C = s.VolApparenteReflex / (s.PressioneAtm * Gamma);
             p.La = g.lunghezza + 2 * g.correzione;
+            if (!Positivi(100 * p.La))  // shown in centimetres
+                return Esito::Condotto;
             if (const Esito e = AccordoDaCondotto(s, C, p.La, p.sezione, p.Fb); e != Esito::Ok)
                 return e;
         }

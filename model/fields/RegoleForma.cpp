@@ -41,6 +41,18 @@ std::optional<double> SezioneDaiCampi(FormaCondotto forma, std::string_view diam
     return sezione;
 }
 
+bool DimensioniCondottoPresenti(FormaCondotto forma, std::string_view diametro,
+                                std::string_view latoB)
+{
+    switch (forma) {
+    case FormaCondotto::Tondo:
+        return !diametro.empty();
+    case FormaCondotto::Rettangolare:
+        return !diametro.empty() && !latoB.empty();
+    }
+    return false;
+}
+
 std::string LatoConStessaSezione(FormaCondotto verso, double sezione)
 {
     switch (verso) {

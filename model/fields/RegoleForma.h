@@ -22,6 +22,13 @@ namespace bw {
 std::optional<double> SezioneDaiCampi(FormaCondotto forma, std::string_view diametro,
                                       std::string_view latoB);
 
+// Whether the port fields hold every dimension of the shape shown (a
+// diameter; side a and side b), whatever they read: such fields that give
+// no section hold a port no box can be computed with (a side so long that
+// its section is beyond a double, or so short that it squares to 0).
+bool DimensioniCondottoPresenti(FormaCondotto forma, std::string_view diametro,
+                                std::string_view latoB);
+
 // The shape picture clicked: the port takes the other shape and keeps its
 // section (m2), `verso` being the new shape. Round to rectangular gives the side of the square,
 // 100 sqrt(S) cm; rectangular to round the diameter of the circle,

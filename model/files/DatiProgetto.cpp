@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/box/Aria.h"
+#include "model/box/CalcoliCassa.h"
 #include "model/box/CalcoloParametri.h"
 #include "model/fields/RegoleForma.h"
 #include "model/state/DesignState.h"
@@ -285,6 +286,7 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
         s.Vas = Val(d.txtvas);
     }
     s.CassaProgettata = d.blocco;
+    s.CoeffK = d.CoeffK;
     switch (d.blocco) {
     case TipoBlocco::Chiusa:
         s.TipoCassa = "ClosedBox";
@@ -309,7 +311,20 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
                                                                   d.cmbDoa, d.txtb)
                                                        .value_or(sezioneTesto));
         s.VbReflex = Val(d.txtvolnetto) / 1000;
-        s.VolApparenteReflex = Val(d.txtvolappa) / 1000;
+        // The apparent volume's text is cut to seven characters (three
+        // significant digits for a box of a millilitre or so, the largest
+        // double for a volume beyond it), while the net volume it comes from
+        // keeps more (a typed volume as typed) and the filling factor is in
+        // full: an apparent volume that is the net volume's, filled, to the
+        // last character of its text is that volume in full, as the box was
+        // designed with it, so that the ports tune the box as they did. A
+        // text that is not (a file edited by hand) is taken as it stands.
+        {
+            const double apparente = VolumeApparenteReflex(s, s, s.VbReflex);
+            s.VolApparenteReflex = std::isfinite(apparente) && FormattaNumero(apparente * 1000) == d.txtvolappa
+                                       ? apparente
+                                       : Val(d.txtvolappa) / 1000;
+        }
         // The tuning and the losses the box was designed with (a save
         // writes no other losses than the design's): a port without a
         // length to tune by keeps the saved tuning.
@@ -322,7 +337,6 @@ void ApplicaStatoProgetto(const DatiProgetto& d, DesignState& s)
     case TipoBlocco::Nessuno:
         break;
     }
-    s.CoeffK = d.CoeffK;
     s.EBP = d.EBP;
     s.F3Reflex = d.F3Reflex;
     s.LarghezzaCassa = d.LarghezzaCassa;

@@ -172,7 +172,9 @@ bool ParametriDelProgetto(const DatiProgetto& d, const CondizioniAria& aria, dou
 // (ParametriDelProgetto, in that air; the parsed Qts and Vas texts when it
 // cannot); the design's box type, the block's (none without one); with a
 // box block its name ("ClosedBox"/"VentedBox"), the number of drivers, the
-// net and apparent volume in m3 and, for a vented box, the number of ports
+// net and apparent volume in m3 (a vented box's apparent volume worked out
+// from its net volume and k when its text is theirs, to its last
+// character) and, for a vented box, the number of ports
 // and their section (the larger of the section's text and the section the
 // diameter, or side a and side b, gives: the one that reads back as both,
 // so that a port sized again on Open shows the diameter typed), the tuning

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace bw::test {
 
@@ -40,22 +42,6 @@ Numeri NumeriDi(const DesignState& s, const std::string& chiave)
     o.precision(17);
     o << nome << " was " << prima << " before the save, " << dopo << " after Open";
     return ::testing::AssertionFailure() << o.str();
-}
-
-// The value of a unit in the last digit of a number's text ("36.5369",
-// "615.709E-06"); 0 when the text is no number.
-double UnitaUltimaCifra(const std::string& t)
-{
-    if (t.empty() || !std::isfinite(Val(t)))
-        return 0;
-    const std::size_t e = t.find_first_of("Ee");
-    const std::string mantissa = t.substr(0, e);
-    if (mantissa.find_first_not_of("0123456789.-") != std::string::npos)
-        return 0;
-    const std::size_t punto = mantissa.find('.');
-    const int decimali = punto == std::string::npos ? 0 : static_cast<int>(mantissa.size() - punto - 1);
-    const int esponente = e == std::string::npos ? 0 : std::atoi(t.c_str() + e + 1);
-    return std::pow(10.0, esponente - decimali);
 }
 
 // Two texts of a number that differ by no more than a unit in the last
@@ -576,6 +562,9 @@ void StradaCasuale::SalvaEApri()
     DatiProgetto d;
     ErroreFile errore;
     ASSERT_TRUE(LeggiProgetto(byte, a_.p.str, d, errore)) << errore.Testo(a_.p.str);
+    // The texts that came back moved by what the file's texts allow, as
+    // (saved, after Open): saved again, the file holds them so.
+    std::set<std::pair<std::string, std::string>> giudicati;
     for (const CampoProgetto& c : CampiDelFoglio()) {
         if (!CampoNelFile(d, c))
             continue;
@@ -588,8 +577,32 @@ void StradaCasuale::SalvaEApri()
         // text the builder typed or chose comes back as it was.
         const auto tenuto = digitati_.find(c.controllo);
         const bool digitato = tenuto != digitati_.end() && tenuto->second == prima_;
-        if (!digitato && (UnaCifra(prima_, dopo) || (UnitaUltimaCifra(prima_) > 0 && UnitaUltimaCifra(dopo) > 0 &&
-                                                    Vicini("", Val(prima_), Val(dopo), 1e-4)))) {
+        // A number of the vented box that Open works out again may move by
+        // what the file's texts it comes from allow, each text cut to its
+        // last digit before the save and after Open. The section of all the
+        // ports is the one-port section shown times the ports: it is judged
+        // by the one-port section, and must be that product to its last digit.
+        const double relativa = ricalcolo(c.controllo, d);
+        const double a = Val(prima_), b = Val(dopo), ua = UnitaUltimaCifra(prima_), ub = UnitaUltimaCifra(dopo);
+        const bool numeri = ua > 0 && ub > 0;
+        const bool ricalcolato =
+            numeri && relativa >= 0 &&
+            std::fabs(a - b) <= relativa * std::max(std::fabs(a), std::fabs(b)) + 1.001 * (ua + ub);
+        // A port too short for its walls is sized again on Open for the
+        // tuning of the Fb text: its length may come out beyond the wall
+        // by no more than the apparent length's allowance.
+        const std::string campo = c.controllo;
+        const bool attraversa =
+            d.blocco == TipoBlocco::Reflex && prima_ == "Troppo corto" && ub > 0 &&
+            (campo == "txtlungmis" || campo == "txtlungappa") &&
+            Val(lf.Text("txtlungmis")) - d.SpessoreLegno / 10.0 <=
+                ricalcolo("txtlungappa", d) * Val(lf.Text("txtlungappa")) +
+                    1.001 * (UnitaUltimaCifra(lf.Text("txtlungmis")) + UnitaUltimaCifra(lf.Text("txtlungappa")));
+        const bool prodotto = numeri && std::string(c.controllo) == "txtseztot" &&
+                              d.blocco == TipoBlocco::Reflex &&
+                              std::fabs(b - Val(lf.Text("txtareasez")) * d.NumCondotti) <= 1.001 * ub;
+        if (!digitato && (UnaCifra(prima_, dopo) || ricalcolato || prodotto || attraversa)) {
+            giudicati.emplace(prima_, dopo);
             if (scarti_.size() < 6 && scarti_.find(c.controllo) == std::string::npos)
                 scarti_ += std::string(scarti_.empty() ? "" : ", ") + c.controllo + " " + prima_ + " -> " + dopo;
             continue;
@@ -604,18 +617,21 @@ void StradaCasuale::SalvaEApri()
     EXPECT_EQ(n1.chiave, n0.chiave) << "the box tab after Open";
     if (n0.chiave == n1.chiave && !n0.chiave.empty()) {
         EXPECT_EQ(n1.NumDriver, n0.NumDriver);
-        EXPECT_TRUE(Vicini("the net volume", n0.Vb, n1.Vb, 2e-3));
-        EXPECT_TRUE(Vicini(n0.chiave == "chi" ? "Fc" : "Fb", n0.F, n1.F, 2e-3));
+        // The net volume is read from its text, the resonance or tuning
+        // worked out again from it (and from the port's texts): each within
+        // what those texts' digits allow, or 2e-3.
+        EXPECT_TRUE(Vicini("the net volume", n0.Vb, n1.Vb, std::max(2e-3, ricalcolo("Vb", d))));
+        EXPECT_TRUE(Vicini(n0.chiave == "chi" ? "Fc" : "Fb", n0.F, n1.F, std::max(2e-3, ricalcolo("F", d))));
         EXPECT_TRUE(Vicini("the filling factor", n0.CoeffK, n1.CoeffK, 1e-9));
         EXPECT_TRUE(Vicini("Rs", n0.Rs, n1.Rs, 0));
         EXPECT_TRUE(Vicini("the air's density", n0.Densita, n1.Densita, 1e-6));
         EXPECT_TRUE(Vicini("the speed of sound", n0.Suono, n1.Suono, 1e-6));
         if (n0.chiave == "chi") {
-            EXPECT_TRUE(Vicini("Qtc", n0.Qtc, n1.Qtc, 2e-3));
+            EXPECT_TRUE(Vicini("Qtc", n0.Qtc, n1.Qtc, std::max(2e-3, ricalcolo("Qtc", d))));
         } else {
             EXPECT_EQ(n1.NumCondotti, n0.NumCondotti);
             EXPECT_TRUE(Vicini("QL", n0.QL, n1.QL, 0));
-            EXPECT_TRUE(Vicini("the port's section", n0.Sezione, n1.Sezione, 2e-3));
+            EXPECT_TRUE(Vicini("the port's section", n0.Sezione, n1.Sezione, std::max(2e-3, ricalcolo("S", d))));
         }
     }
 
@@ -636,6 +652,8 @@ void StradaCasuale::SalvaEApri()
                 continue;
             const std::size_t u1 = r1[i].find('='), u2 = r2[i].find('=');
             const std::string v1 = r1[i].substr(u1 + 1), v2 = r2[i].substr(u2 + 1);
+            if (r1[i].substr(0, u1) == r2[i].substr(0, u2) && giudicati.count({v1, v2}))
+                continue;  // a text of the sheet judged above
             const double x1 = Val(v1), x2 = Val(v2);
             const bool numeri = u1 != std::string::npos && r1[i].substr(0, u1) == r2[i].substr(0, u2) &&
                                 UnitaUltimaCifra(v1) > 0 && UnitaUltimaCifra(v2) > 0;

@@ -7,7 +7,8 @@
 // every change, accepted or refused, the project is saved (Save Project as)
 // and opened again (the frame's Open): neither may show a box, the reopened
 // sheet shows every text the file holds as the sheet showed it (a number
-// the program works out again from the file's texts, to its last digit),
+// the program works out again from the file's texts, within what those
+// texts' own digits allow: a last digit, or more where a text keeps few),
 // its box is the box that was saved, and saved again it gives the same
 // lines. The walk goes on from the reopened project, or, half the time, a
 // second program opens the file while the walk goes on from the sheet as
@@ -191,9 +192,22 @@ private:
 
     // --- Save, Open, and what must hold ---------------------------------------
     void SalvaEApri();
+    // The relative precision of a text of the file: none for a text the
+    // builder typed (it is the value), otherwise a unit in its last digit
+    // over its value (a text cut to its characters lies within that of the
+    // value it shows).
+    double precisione(const char* campo, const std::string& testo) const;
+    // How far (relative) a text of a vented box that Open works out again
+    // from the file's texts may move, by what those texts' own digits
+    // allow; a negative value for a text Open does not work out again.
+    double ricalcolo(const std::string& campo, const DatiProgetto& d) const;
     std::string FileDelPasso(const char* lettera);
     static std::string Byte(const std::string& file);
 };
+
+// The value of a unit in the last digit of a number's text ("36.5369",
+// "615.709E-06"); 0 when the text is no number.
+double UnitaUltimaCifra(const std::string& t);
 
 // The seed and the number of steps of a road: the profile's, or those the
 // environment gives (BW_STRADA_SEME, BW_STRADA_PASSI).

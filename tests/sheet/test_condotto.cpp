@@ -3,6 +3,7 @@
 // each result checked against the port worked out by hand.
 #include <QTemporaryDir>
 #include <QTest>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
@@ -492,6 +493,125 @@ TEST_F(PorteSuFile, ATypedPortReopensAsTyped)
             EXPECT_EQ(riga(dopo), riga(prima)) << chiave;
         }
     }
+}
+
+// Port dimensions the fields take but no box can be computed with: a side
+// or a diameter so long that the section is beyond a double, a diameter so
+// short that it squares to 0, a length whose acoustic mass is beyond a
+// double. Each is refused where it is typed, with the port's message: the
+// field shows the port the box has again, and so the project saved opens
+// again without a word, with that port.
+TEST_F(PorteSuFile, APortNoBoxCanBeComputedWithIsRefusedWhereItIsTyped)
+{
+    char massimo[400];
+    std::snprintf(massimo, sizeof massimo, "%.0f", std::nextafter(DBL_MAX, 0.0));  // 309 digits
+    const std::string minimo = "0." + std::string(306, '0') + "1";
+    struct Caso {
+        const char* nome;
+        bool rettangolo;
+        const char* campo;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"side b, the section beyond a double", true, "txtb", massimo},
+        {"side a, the section beyond a double", true, "cmbDoa", massimo},
+        {"diameter, the section beyond a double", false, "cmbDoa", massimo},
+        {"diameter that squares to 0", false, "cmbDoa", minimo},
+        {"length, its acoustic mass beyond a double", false, "txtlungmis", massimo},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.rettangolo != f().Visible("imgforma(1)"))
+            clicca(c.rettangolo ? "imgforma(0)" : "imgforma(1)");
+        const double S = s.SezioneCondotto, Fb = s.Fb;
+        const std::string prima = f().Text(c.campo), lunghezza = f().Text("txtlungmis");
+        a.fx.msg.expect("The port cannot be computed from these values. Check the number of ports, the diameter "
+                        "or the sides and the length.",
+                        "Error", Icon::Critical);
+        scrivi(c.campo, c.testo.c_str());
+        a.fx.msg.verify();
+        EXPECT_EQ(f().Text(c.campo), prima);
+        EXPECT_EQ(f().Text("txtlungmis"), lunghezza);
+        EXPECT_EQ(s.SezioneCondotto, S);
+        EXPECT_EQ(s.Fb, Fb);
+        const std::string file = percorso("porta.pro");
+        salva(file);
+        riapri(file);  // no box may come
+        mostra(c.rettangolo);
+        EXPECT_EQ(f().Text(c.campo), prima);
+        EXPECT_NEAR(s.SezioneCondotto, S, 1e-6 * S);
+        EXPECT_NEAR(s.Fb, Fb, 1e-5 * Fb);
+    }
+}
+
+// A port of 15.56 cm typed nearly as long as a double holds (1.6e308 cm),
+// then the filling taken out: the box's air spring stiffens and the ports,
+// sized again for the same tuning, would be 1.2 times longer, beyond what a
+// double holds. The filling is refused with the port's message, the design
+// as it was, and the project saved opens at the tuning it was saved with.
+TEST_F(PorteSuFile, PortsLongerThanADoubleHoldsAreRefused)
+{
+    const std::string lungo = "16" + std::string(307, '0');
+    auto& k = dynamic_cast<Combo&>(a.c("cmbk"));
+    a.vai("ref", "cmbk");
+    k.SetListIndex(k.findText("1.17(20%)"));
+    a.consegna();
+    if (f().Visible("imgforma(1)"))
+        clicca("imgforma(1)");
+    scrivi("cmbDoa", "15.56");  // a section whose air mass over that length a double holds
+    scrivi("txtlungmis", lungo.c_str());
+    ASSERT_EQ(f().Text("txtlungmis"), lungo);
+    const double Fb = s.Fb, V = s.VolApparenteReflex;
+    a.fx.msg.expect("The port cannot be computed from these values. Check the number of ports, the diameter "
+                    "or the sides and the length.",
+                    "Error", Icon::Critical);
+    a.vai("ref", "cmbk");
+    k.SetListIndex(k.findText("1.40(0%)"));
+    a.consegna();
+    a.fx.msg.verify();
+    EXPECT_EQ(f().Text("cmbk"), "1.17(20%)");
+    EXPECT_EQ(f().Text("txtlungmis"), lungo);
+    EXPECT_EQ(s.VolApparenteReflex, V);
+    EXPECT_EQ(s.Fb, Fb);
+    const std::string file = percorso("lungo.pro");
+    salva(file);
+    riapri(file);
+    EXPECT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+}
+
+// A vented box of a millilitre or so, its net volume and its port typed:
+// its apparent volume shows three significant digits ("0.00112" litres),
+// while the file holds the net volume as typed and the filling in full.
+// The reopened box is tuned as it was designed: by its typed length,
+// diameter and net volume, the apparent volume Vnet 1.400823478 / k.
+TEST_F(PorteSuFile, ABoxOfAMillilitreReopensAtItsTuning)
+{
+    auto& k = dynamic_cast<Combo&>(a.c("cmbk"));
+    a.vai("ref", "cmbk");
+    k.SetListIndex(k.findText("1.12(25%)"));
+    a.consegna();
+    ASSERT_EQ(s.CoeffK, 1.120658782);
+    if (f().Visible("imgforma(1)"))
+        clicca("imgforma(1)");
+    scrivi("txtvolnetto", "0.0009");
+    scrivi("cmbDoa", "5");
+    scrivi("txtlungmis", "20");
+    ASSERT_EQ(f().Text("txtvolappa"), "0.00112");
+    // By hand: the compliance of the apparent volume, the acoustic mass of
+    // a 5 cm duct of 20 cm with its two end corrections.
+    const double V = 0.0009e-3 * GammaAria / 1.120658782;
+    const double S = Pi * 0.025 * 0.025, La = 0.20 + 2 * 0.025 * 8 / (3 * Pi);
+    const double Fb = 1 / (2 * Pi * std::sqrt(V / (s.PressioneAtm * GammaAria) * s.DensitaAria * La / S));
+    ASSERT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+    const std::string fb = f().Text("txtfb"), freriso = f().Text("txtfreriso"), minsv = f().Text("txtminsv");
+    const std::string file = percorso("millilitro.pro");
+    salva(file);
+    riapri(file);
+    EXPECT_NEAR(s.Fb, Fb, 1e-9 * Fb);
+    EXPECT_EQ(f().Text("txtfb"), fb);
+    EXPECT_EQ(f().Text("txtfreriso"), freriso);
+    EXPECT_EQ(f().Text("txtminsv"), minsv);
+    EXPECT_EQ(f().Text("txtvolappa"), "0.00112");
 }
 
 }  // namespace
