@@ -134,7 +134,7 @@ int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const Sostitu
     DesktopHelpService help;
     SystemClock clock;
     DesktopProcessStarter processi;
-    const Lingua lingua = LinguaDiSistema();
+    const Language lingua = SystemLanguage();
     QtPrint stampa(lingua);
     MessageService& messages = sostituti.messaggi ? *sostituti.messaggi : messagesDesktop;
     DialoghiFile& dialogs = sostituti.dialoghi ? *sostituti.dialoghi : dialogsDesktop;

@@ -104,7 +104,7 @@ void FrmAbout::StartSysInfo()
     };
     const std::optional<std::string> programma = ProgrammaInfoSistema(leggi, esiste);
     // A program that cannot be started is as good as none: no second try.
-    if (!programma || !p_.processi.startDetached(*programma))
+    if (!programma || !p_.processes.startDetached(*programma))
         NessunaInformazione();
 }
 

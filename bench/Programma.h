@@ -32,8 +32,8 @@ struct Programma {
     test::GuidaFinta help;
     test::OrologioFinto clock;
     test::ProcessiFinti processi;
-    QtPrint stampa{Lingua::Inglese};
-    Program p{msg, dialoghi, Lingua::Inglese, screen, registry, help, clock, processi, stampa, "/opt/basswright", ""};
+    QtPrint stampa{Language::English};
+    Program p{msg, dialoghi, Language::English, screen, registry, help, clock, processi, stampa, "/opt/basswright", ""};
     Mdithsm* frame = nullptr;
 
     Programma()

@@ -33,7 +33,7 @@ void PianoCalcola(benchmark::State& state, const std::map<std::string, std::stri
     bw::DesignState s;
     bw::AriaIniziale(s);
     bw::OpzioniProgettoIniziali(s);
-    const bw::StringTable str = bw::CaricaTabella(bw::Lingua::Inglese);
+    const bw::StringTable str = bw::LoadTable(bw::Language::English);
     bw::IngressiCalcolo in;
     in.daImpedenza = daImpedenza;
     in.Rs = s.Rs;

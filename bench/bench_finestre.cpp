@@ -137,7 +137,7 @@ BENCHMARK(BM_NuovoSulFoglioPreparato)->Unit(benchmark::kMillisecond);
 // Reading and checking the project file alone.
 void BM_LeggiFileProgetto(benchmark::State& state)
 {
-    const bw::StringTable str = bw::CaricaTabella(bw::Lingua::Inglese);
+    const bw::StringTable str = bw::LoadTable(bw::Language::English);
     for (auto _ : state) {
         bw::DatiProgetto dati;
         bw::ErroreFile errore;

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 // A refusal's reason in English, for a benchmark that cannot run.
 std::string Parole(const bw::ErroreFile& e)
 {
-    static const bw::StringTable inglese = bw::CaricaTabella(bw::Lingua::Inglese);
+    static const bw::StringTable inglese = bw::LoadTable(bw::Language::English);
     return e.Testo(inglese);
 }
 

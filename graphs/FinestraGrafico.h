@@ -30,7 +30,7 @@ struct Program;
 // graph window's Show menu; the registration of the graph windows fills
 // them in. A command whose procedure is missing does nothing more than its
 // own part. (The printouts and the filter tool are reached through
-// `Program::collegamenti`.)
+// `Program::links`.)
 struct ApritoriGrafici {
     std::function<void()> MostraGraficoFase;
     std::function<void()> MostraGraficoSpl;

@@ -193,7 +193,7 @@ void FrmGrafCassa::Form_Activate()
 
 void FrmGrafCassa::mnugrafstampa_Click()
 {
-    p_.collegamenti.StampaGraficoCassa();
+    p_.links.StampaGraficoCassa();
 }
 
 const MisuraCassa& FrmGrafCassa::misura() const

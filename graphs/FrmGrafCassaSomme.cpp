@@ -62,7 +62,7 @@ void FrmGrafCassa::cmdsomma_Click()
     s.SommeCassa.push_back(scelta);
     ApplicaAbilitazioni(*this, EventoCassa::Somma);
     if (filtriAperti)
-        p_.collegamenti.FiltriDopoSomma();
+        p_.links.FiltriDopoSomma();
     if (Form* fase = p_.windows.findByName(NomeFinestra::frmFase); fase && !fase->container()->isHidden())
         fase->Unload();
 }
@@ -96,12 +96,12 @@ void FrmGrafCassa::cmdcancella_Click()
     SetText("txtdbcal", "0");
     p_.finestre.Unload(NomeFinestra::frmFase);
     if (p_.finestre.Caricata(NomeFinestra::frmfiltri))
-        p_.collegamenti.FiltriDopoCancella();
+        p_.links.FiltriDopoCancella();
 }
 
 void FrmGrafCassa::mnufiltri_Click()
 {
-    p_.collegamenti.MostraFiltri();
+    p_.links.MostraFiltri();
 }
 
 }  // namespace bw

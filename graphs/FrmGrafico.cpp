@@ -69,7 +69,7 @@ void FrmGrafico::Form_Load()
 void FrmGrafico::mnugrafstampa_Click()
 {
     // The printing of the graph belongs to the printing code.
-    p_.collegamenti.StampaGraficoImpedenza();
+    p_.links.StampaGraficoImpedenza();
 }
 
 }  // namespace bw

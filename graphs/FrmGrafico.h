@@ -10,7 +10,7 @@
 // curve. It shows the curve of whoever showed it last
 // (DesignState::GraficoImpedenza): a project's imported impedance or the
 // inductance and capacitance tools' own. Its File > Print runs
-// Program::collegamenti.StampaGraficoImpedenza (provided by the printing code).
+// Program::links.StampaGraficoImpedenza (provided by the printing code).
 
 #include "graphs/FinestraGrafico.h"
 

@@ -37,8 +37,8 @@ std::string LocalName(const QString& percorso)
 // The reasons as the log says them: in English, whatever the program speaks.
 const StringTable& LogTable()
 {
-    static const StringTable inglese = CaricaTabella(Lingua::Inglese);
-    return inglese;
+    static const StringTable english = LoadTable(Language::English);
+    return english;
 }
 
 // The file a save of `percorso` writes: the path itself, or the file its

@@ -23,9 +23,9 @@ constexpr double LinePenWidth = 8;
 // The curves and grid of a pasted graph.
 constexpr double GraphPenWidth = 10;
 
-QString Translated(Lingua lingua, const char* inglese, const char* italiano)
+QString Translated(Language language, const char* english, const char* italian)
 {
-    return QString::fromUtf8(lingua == Lingua::Italiano ? italiano : inglese);
+    return QString::fromUtf8(language == Language::Italian ? italian : english);
 }
 
 // A document composed in full before the printer sees any of it: every
@@ -33,8 +33,8 @@ QString Translated(Lingua lingua, const char* inglese, const char* italiano)
 // plays the page onto it. A document abandoned part way has sent nothing.
 class QtDocument : public PrintDocument {
 public:
-    QtDocument(QPrinter& printer, const PageFormat& formato, Lingua lingua)
-        : printer_(printer), language_(lingua)
+    QtDocument(QPrinter& printer, const PageFormat& formato, Language language)
+        : printer_(printer), language_(language)
     {
         setUp(formato);
     }
@@ -239,7 +239,7 @@ private:
     }
 
     QPrinter& printer_;
-    Lingua language_;
+    Language language_;
     double scala_ = 1;  // printer pixels per twip
     QFont font_;
     double ascesa_ = 0;  // the font's ascent, printer pixels
@@ -249,7 +249,7 @@ private:
 
 }  // namespace
 
-QtPrint::QtPrint(Lingua lingua, QWidget* parent) : parent_(parent), language_(lingua) {}
+QtPrint::QtPrint(Language language, QWidget* parent) : parent_(parent), language_(language) {}
 
 QtPrint::~QtPrint() = default;
 

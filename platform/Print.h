@@ -96,9 +96,9 @@ public:
 // ("sheet.pdf", "sheet-2.pdf", "sheet-3.pdf").
 class QtPrint : public PrintService {
 public:
-    // `parent` carries the dialog (the main frame); `lingua` the language of
+    // `parent` carries the dialog (the main frame); `language` the language of
     // the errors reported.
-    QtPrint(Lingua lingua, QWidget* parent = nullptr);
+    QtPrint(Language language, QWidget* parent = nullptr);
     ~QtPrint() override;
 
     // Prints to this PDF file with this many copies, without a dialog
@@ -116,7 +116,7 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
     QWidget* parent_;
-    Lingua language_;
+    Language language_;
     QString file_;        // output file chosen by printToFile, else empty
     int fileCopies_ = 1;
     QString output_;      // output file of the last dialog (empty: a printer)

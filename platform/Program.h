@@ -20,12 +20,12 @@
 namespace bw {
 
 struct Program {
-    Program(MessageService& msg, DialoghiFile& dialoghi, Lingua lingua, ScreenService& screen,
-            RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processi,
-            PrintService& stampa, std::string programFolder, std::string commandLine)
+    Program(MessageService& msg, DialoghiFile& dialoghi, Language language, ScreenService& screen,
+            RegistryService& registry, HelpService& help, Clock& clock, ProcessStarter& processes,
+            PrintService& printer, std::string programFolder, std::string commandLine)
         : boxes_(msg, windows), trackedDialogs_(dialoghi, windows), help_(help, boxes_, str), msg(boxes_),
-          dialoghi(trackedDialogs_), lingua(lingua), str(CaricaTabella(lingua)), traduzioniQt(lingua),
-          screen(screen), registry(registry), help(help_), clock(clock), processi(processi), stampa(stampa),
+          dialoghi(trackedDialogs_), language(language), str(LoadTable(language)), qtTranslations(language),
+          screen(screen), registry(registry), help(help_), clock(clock), processes(processes), printer(printer),
           programFolder(std::move(programFolder)), commandLine(std::move(commandLine)), finestre(windows)
     {
         finestre.setDialogs(&this->dialoghi);
@@ -54,23 +54,23 @@ public:
     DialoghiFile& dialoghi;
     // The language of the user interface: its string table and the pictures
     // whose labels are in that language.
-    Lingua lingua;
+    Language language;
     StringTable str;
-    TraduzioniQt traduzioniQt;  // Qt's own texts in the same language
+    QtTranslations qtTranslations;  // Qt's own texts in the same language
     ScreenService& screen;
     RegistryService& registry;
     // Every window's Help: the viewer given, and a message when it could
     // not show the help file.
     HelpService& help;
     Clock& clock;
-    ProcessStarter& processi;   // starts other programs (the system information tool)
-    PrintService& stampa;     // the printer dialog and the printed documents
+    ProcessStarter& processes;  // starts other programs (the system information tool)
+    PrintService& printer;    // the printer dialog and the printed documents
     std::string programFolder;  // the executable's folder, unless a test points elsewhere
     std::string commandLine;    // the whole command line: a project path, or empty
     RegistryWindows finestre;  // the windows by name, for the model
-    Links collegamenti;  // what one window folder asks of another
+    Links links;  // what one window folder asks of another
     // The clipboard: the desktop's, unless a test puts its own in place.
-    Clipboard* appunti = &desktopClipboard_;
+    Clipboard* clipboard = &desktopClipboard_;
 
     WindowRegistry windows;     // declared last: its windows go first
 };

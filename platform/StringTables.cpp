@@ -8,15 +8,15 @@
 
 namespace bw {
 
-Lingua LinguaDiSistema()
+Language SystemLanguage()
 {
-    return QLocale::system().language() == QLocale::Italian ? Lingua::Italiano
-                                                            : Lingua::Inglese;
+    return QLocale::system().language() == QLocale::Italian ? Language::Italian
+                                                            : Language::English;
 }
 
-StringTable CaricaTabella(Lingua lingua)
+StringTable LoadTable(Language language)
 {
-    QFile file(lingua == Lingua::Italiano ? QStringLiteral(":/strings/it.txt")
+    QFile file(language == Language::Italian ? QStringLiteral(":/strings/it.txt")
                                           : QStringLiteral(":/strings/en.txt"));
     StringTable table;
     if (file.open(QIODevice::ReadOnly))
@@ -24,9 +24,9 @@ StringTable CaricaTabella(Lingua lingua)
     return table;
 }
 
-TraduzioniQt::TraduzioniQt(Lingua lingua)
+QtTranslations::QtTranslations(Language language)
 {
-    if (lingua != Lingua::Italiano || !QCoreApplication::instance())
+    if (language != Language::Italian || !QCoreApplication::instance())
         return;
     auto traduttore = std::make_unique<QTranslator>();
     if (traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
@@ -34,7 +34,7 @@ TraduzioniQt::TraduzioniQt(Lingua lingua)
         translator_ = std::move(traduttore);
 }
 
-TraduzioniQt::~TraduzioniQt()
+QtTranslations::~QtTranslations()
 {
     if (translator_ && QCoreApplication::instance())
         QCoreApplication::removeTranslator(translator_.get());

@@ -13,24 +13,24 @@ class QTranslator;
 
 namespace bw {
 
-enum class Lingua { Inglese, Italiano };
+enum class Language { English, Italian };
 
-Lingua LinguaDiSistema();
-StringTable CaricaTabella(Lingua lingua);
+Language SystemLanguage();
+StringTable LoadTable(Language language);
 
 // Qt's own texts in the program's language, for as long as this object
 // lives: Italian installs Qt's Italian translation (qtbase_it, from Qt's
 // translations folder); English needs none, Qt speaks it already. Where the
 // translation is missing Qt's texts stay English and nothing else changes.
-class TraduzioniQt {
+class QtTranslations {
 public:
-    explicit TraduzioniQt(Lingua lingua);
-    ~TraduzioniQt();
-    TraduzioniQt(const TraduzioniQt&) = delete;
-    TraduzioniQt& operator=(const TraduzioniQt&) = delete;
+    explicit QtTranslations(Language language);
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
 
     // Whether a translation of Qt's texts is in force.
-    bool Installata() const { return translator_ != nullptr; }
+    bool installed() const { return translator_ != nullptr; }
 
 private:
     std::unique_ptr<QTranslator> translator_;

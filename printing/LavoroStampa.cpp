@@ -31,7 +31,7 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
     std::optional<int> copie;
     {
         Runtime::BoxScope aperto(p.windows.runtime());
-        copie = p.stampa.dialog();
+        copie = p.printer.dialog();
     }
     if (!copie)
         return;
@@ -45,7 +45,7 @@ void EseguiStampa(Program& p, const LavoroStampa& lavoro)
 
     // One document per copy.
     for (int copia = 1; copia <= *copie; ++copia) {
-        std::unique_ptr<PrintDocument> doc = p.stampa.begin(lavoro.formato);
+        std::unique_ptr<PrintDocument> doc = p.printer.begin(lavoro.formato);
         lavoro.pagina(*doc, etichette.etichette);
         if (const std::string errore = doc->error(); !errore.empty()) {
             doc->abandon();

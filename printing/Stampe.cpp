@@ -8,9 +8,9 @@ namespace bw {
 
 void RegistraStampe(Program& p)
 {
-    p.collegamenti.StampaProgetto.provide([&p] { StampaProgetto(p); });
-    p.collegamenti.StampaGraficoCassa.provide([&p] { StampaGraficoCassa(p); });
-    p.collegamenti.StampaGraficoImpedenza.provide([&p] { StampaGraficoImpedenza(p); });
+    p.links.StampaProgetto.provide([&p] { StampaProgetto(p); });
+    p.links.StampaGraficoCassa.provide([&p] { StampaGraficoCassa(p); });
+    p.links.StampaGraficoImpedenza.provide([&p] { StampaGraficoImpedenza(p); });
 }
 
 }  // namespace bw

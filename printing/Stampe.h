@@ -1,6 +1,6 @@
 #pragma once
 // Provides the printouts to the windows whose menus run them
-// (`Program::collegamenti`): StampaProgetto (the design sheet's Print
+// (`Program::links`): StampaProgetto (the design sheet's Print
 // Project), StampaGraficoCassa and StampaGraficoImpedenza (File > Print of
 // the box-response and impedance graphs).
 

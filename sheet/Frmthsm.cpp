@@ -60,7 +60,7 @@ Frmthsm::Frmthsm(Program& p) : Form(p.windows, NomeFinestra::frmthsm, FormKind::
     CollegaChiusura();
     // File > Print Project: the project sheet printout.
     connect(qobject_cast<QAction*>(control("mnustampa")), &QAction::triggered, this,
-            [this] { p_.collegamenti.StampaProgetto(); });
+            [this] { p_.links.StampaProgetto(); });
 }
 
 Frmthsm::~Frmthsm() = default;
@@ -176,8 +176,8 @@ void RegistraFoglio(Program& p)
 {
     p.finestre.add(NomeFinestra::frmthsm, [&p]() -> Form& { return Foglio(p); });
     // The alignment chart's OK asks for the box page, then the re-design.
-    p.collegamenti.MostraCassa.provide([&p] { Foglio(p).MostraSchedaCassa(); });
-    p.collegamenti.CalcFbVbAlfa.provide([&p] { Foglio(p).CalcFbVbAlfa(); });
+    p.links.MostraCassa.provide([&p] { Foglio(p).MostraSchedaCassa(); });
+    p.links.CalcFbVbAlfa.provide([&p] { Foglio(p).CalcFbVbAlfa(); });
 }
 
 }  // namespace bw

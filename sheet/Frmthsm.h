@@ -202,7 +202,7 @@ public:
     void SelNumDriver();
     // The vented box of the alignment just chosen on the alignment chart
     // (its net volume in txtvolnetto, its Fb in the state); the chart asks
-    // for it through `Program::collegamenti`.
+    // for it through `Program::links`.
     void CalcFbVbAlfa();
     // The option combos: a choice from a list that differs from what the
     // design uses re-designs; leaving shows the design's value again in
@@ -505,7 +505,7 @@ private:
 
 // Registers the sheet under "frmthsm" so that the model and the other
 // windows reach it by name (touching it creates and loads it), and provides
-// the re-design the alignment chart asks for (`Program::collegamenti`).
+// the re-design the alignment chart asks for (`Program::links`).
 void RegistraFoglio(Program& p);
 // The sheet built ahead while the program waits for the user, and again
 // after each one taken: New Project and Open then only load it.

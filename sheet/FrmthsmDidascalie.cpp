@@ -71,7 +71,7 @@ void Frmthsm::CaricaDidascalie()
     };
     for (const Didascalia& d : cassa)
         SetCaption(d.nome, d.testo);
-    const bool italiano = p_.lingua == Lingua::Italiano;
+    const bool italiano = p_.language == Language::Italian;
     if (Image* circuito = controllo<Image>("Image1"))
         circuito->SetPicture(italiano ? FiguraCircuitoIt : FiguraCircuitoEn);
     if (Image* trasd = controllo<Image>("pcttrasd"))

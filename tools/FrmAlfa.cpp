@@ -62,12 +62,12 @@ void FrmAlfa::cmdok_Click()
     if (piano.applica) {
         // The box page in view first (the builder may have turned the sheet
         // to another page meanwhile), then the row on the sheet.
-        p_.collegamenti.MostraCassa();
+        p_.links.MostraCassa();
         ApplicaAllineamento(p_.stato, piano);
         foglio.SetText("txtfb", piano.txtfb);
         p_.finestre.Finestra(NomeFinestra::frmgrafcassa).SetText("txtF3dB", piano.txtF3dB);
         foglio.SetText("txtvolnetto", piano.txtvolnetto);
-        p_.collegamenti.CalcFbVbAlfa();
+        p_.links.CalcFbVbAlfa();
     }
     Unload();
 }

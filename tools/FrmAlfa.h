@@ -4,7 +4,7 @@
 // Fb/Fs, and ticks the row the design lies on; OK applies the ticked row:
 // the net volume, tuning and -3 dB frequency of the row go into the design
 // and into the sheet's and the box graph's fields, and the sheet re-designs
-// the box from them (`Program::collegamenti.CalcFbVbAlfa`), its box page
+// the box from them (`Program::links.CalcFbVbAlfa`), its box page
 // brought into view first. The box is the design's vented box, whichever
 // page the sheet shows when OK comes; a row that cannot apply is said why.
 //

@@ -22,8 +22,8 @@ void FrmFaseSh::cmdimporta_Click()
     const StringTable& str = p_.str;
     // The clipboard is read once, and never more of it than a sequence may
     // have: a longer text is refused at once by the reader.
-    const unsigned long versione = p_.appunti->version();
-    const std::string testo = p_.appunti->text(MassimoByteMisura);
+    const unsigned long versione = p_.clipboard->version();
+    const std::string testo = p_.clipboard->text(MassimoByteMisura);
     if (testo.empty()) {
         p_.msg.show(str(138), str(139), Icon::Information, Buttons::OK);
         return;
@@ -39,8 +39,8 @@ void FrmFaseSh::cmdimporta_Click()
         return;
     // The same sequence is not pasted twice by accident; anything the user
     // copied meanwhile stays.
-    if (p_.appunti->version() == versione)
-        p_.appunti->clear();
+    if (p_.clipboard->version() == versione)
+        p_.clipboard->clear();
     DisegnaSequenza(n);
     AggiornaPulsanti();
 }

@@ -120,7 +120,7 @@ private:
 };
 
 // Registers the tool under "frmfiltri" and provides what the box graph asks
-// of it (`Program::collegamenti`: MostraFiltri, FiltriDopoSomma,
+// of it (`Program::links`: MostraFiltri, FiltriDopoSomma,
 // FiltriDopoCancella).
 void RegistraFiltri(Program& p);
 

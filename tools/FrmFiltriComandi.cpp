@@ -140,9 +140,9 @@ void RegistraFiltri(Program& p)
         return p.windows.get<FrmFiltri>([&p] { return new FrmFiltri(p); });
     };
     p.finestre.add(NomeFinestra::frmfiltri, [filtri]() -> Form& { return filtri(); });
-    p.collegamenti.MostraFiltri.provide([filtri] { filtri().Show(); });
-    p.collegamenti.FiltriDopoSomma.provide([filtri] { filtri().Show(); });
-    p.collegamenti.FiltriDopoCancella.provide([filtri] { filtri().DopoCancellaGrafico(); });
+    p.links.MostraFiltri.provide([filtri] { filtri().Show(); });
+    p.links.FiltriDopoSomma.provide([filtri] { filtri().Show(); });
+    p.links.FiltriDopoCancella.provide([filtri] { filtri().DopoCancellaGrafico(); });
 }
 
 }  // namespace bw

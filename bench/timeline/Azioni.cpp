@@ -233,7 +233,7 @@ bool FileDellaTimeline(const std::string& cartella, const std::string& progetto,
         Motivo motivo;
         if (ScriviFileSicuro(p.string(), testo, motivo))
             return true;
-        errore = motivo.Testo(CaricaTabella(Lingua::Inglese));
+        errore = motivo.Testo(LoadTable(Language::English));
         return false;
     };
     f.impedenza100k = (dir / "impedenza-100000.txt").string();

@@ -316,7 +316,7 @@ bool MisuraQui(const Opzioni& o, const std::string& piattaforma, const std::stri
     bw::Esegui(
         [&](bw::Program& p, bw::Mdithsm& frame) {
             avviato = true;
-            prog.reset(new ProgrammaReale{p, &frame, dynamic_cast<bw::QtPrint&>(p.stampa), messaggi, dialoghi});
+            prog.reset(new ProgrammaReale{p, &frame, dynamic_cast<bw::QtPrint&>(p.printer), messaggi, dialoghi});
             std::vector<Azione> azioni;
             for (Azione& a : AzioniDellaTabella(*prog, file))
                 if (Scelta(o, a.chiave))

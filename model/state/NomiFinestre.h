@@ -5,7 +5,7 @@
 // pictures, the menus that show a window, the windows a project closes, the
 // placement and the life of the windows). Code writes these constants, so a
 // mistyped name does not compile; what one window asks another to do goes
-// through `Program::collegamenti`, not through a name.
+// through `Program::links`, not through a name.
 
 namespace bw::NomeFinestra {
 

@@ -45,23 +45,23 @@ TEST_F(Avviato, EverythingOneWindowAsksOfAnotherIsProvided)
     };
     static_assert(sizeof(Links) == std::size(tutte) * sizeof(Link), "a new one: add it to the table");
     for (const auto& a : tutte)
-        EXPECT_TRUE((p.collegamenti.*a.azione).provided()) << a.nome;
+        EXPECT_TRUE((p.links.*a.azione).provided()) << a.nome;
 }
 
 // Insert Filters on the box graph shows the filter tool itself; after a
 // Delete the tool is back to editing.
 TEST_F(Avviato, TheBoxGraphReachesTheFilterTool)
 {
-    p.collegamenti.MostraFiltri();
+    p.links.MostraFiltri();
     auto* filtri = dynamic_cast<FrmFiltri*>(p.windows.findByName("frmfiltri"));
     ASSERT_NE(filtri, nullptr);
     EXPECT_TRUE(filtri->isVisible());
     filtri->Hide();
-    p.collegamenti.FiltriDopoSomma();
+    p.links.FiltriDopoSomma();
     EXPECT_TRUE(filtri->isVisible());
     filtri->SetEnabled("cmdcanc", true);
     filtri->SetEnabled("cmdvisualizza", false);
-    p.collegamenti.FiltriDopoCancella();
+    p.links.FiltriDopoCancella();
     EXPECT_FALSE(filtri->Enabled("cmdcanc"));
     EXPECT_TRUE(filtri->Enabled("cmdvisualizza"));
 }

@@ -104,7 +104,7 @@ TEST(CopieAllAvvio, TheStartNamesACopyKeptByASaveThatWasKilled)
     ASSERT_TRUE(finito) << "still running after 30 s\n" << detto;
     EXPECT_EQ(programma.exitCode(), 0) << detto;
 
-    const StringTable str = CaricaTabella(LinguaDiSistema());
+    const StringTable str = LoadTable(SystemLanguage());
     const std::string reale = fs::canonical(file).string();
     EXPECT_EQ(detto, "box: " + str(650) + "\n" + str(651) + "\n" + reale + "\n" + str(652) + "\n" + copia +
                          "\n\n" + str(653) + "\n");

@@ -73,7 +73,7 @@ TEST(FrmBox, ShowsTheEbpAndPreselectsTheBoxItSuits)
         flush();
     }
     // Italian captions, the same list.
-    AmbienteCassa a(Lingua::Italiano);
+    AmbienteCassa a(Language::Italian);
     a.frame.mnuinsmanuale_Click();
     a.foglio().ChiediTipoCassa();
     auto& d = dynamic_cast<Frmbox&>(a.finestra("frmbox"));

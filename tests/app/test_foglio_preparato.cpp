@@ -87,7 +87,7 @@ struct Programma {
     Fixture fx;
     ApritoriGrafici& apritori = RegistraFinestreGrafici(fx.p());
     Mdithsm frame{fx.p()};
-    explicit Programma(bool inAnticipo, std::string rigaDiComando = {}) : fx(Lingua::Inglese, std::move(rigaDiComando))
+    explicit Programma(bool inAnticipo, std::string rigaDiComando = {}) : fx(Language::English, std::move(rigaDiComando))
     {
         EXPECT_TRUE(frame.MDIForm_Load());
         frame.show();

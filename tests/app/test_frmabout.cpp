@@ -39,7 +39,7 @@ void chiudiSeparate(Program& p)
 TEST(About, CaptionsInBothLanguages)
 {
     struct Caso {
-        Lingua lingua;
+        Language lingua;
         const char* titolo;
         const char* versione;
         const char* descrizione;  // its start
@@ -47,9 +47,9 @@ TEST(About, CaptionsInBothLanguages)
         const char* figura;
     };
     const Caso casi[] = {
-        {Lingua::Inglese, "Information About Basswright", "Version 1.0.153",
+        {Language::English, "Information About Basswright", "Version 1.0.153",
          "This Software is dedicated to designing loudspeakers", "&Close", "/about.png"},
-        {Lingua::Italiano, "Informazioni su Basswright", "Versione 1.0.153",
+        {Language::Italian, "Informazioni su Basswright", "Versione 1.0.153",
          "Questo Software è dedicato alla progettazione di diffusori", "&Chiudi", "/about-it.png"},
     };
     for (const Caso& c : casi) {
@@ -119,7 +119,7 @@ struct SysInfo : ::testing::Test {
     QString ini = dir.filePath(QStringLiteral("registry.ini"));
     Fixture fx;
     IniRegistry registro{ini};
-    Program p{fx.msg, fx.dialoghi, Lingua::Inglese, fx.screen, registro, fx.help, fx.clock,
+    Program p{fx.msg, fx.dialoghi, Language::English, fx.screen, registro, fx.help, fx.clock,
               fx.processi, fx.stampa, "/opt/basswright", ""};
 
     SysInfo() { RegistraAbout(p); }
@@ -225,7 +225,7 @@ TEST_F(SysInfo, GetKeyValueReadsStringsOfTheRegistry)
 
 TEST(About, ItalianMessageWhenNothingIsRegistered)
 {
-    Fixture fx(Lingua::Italiano);
+    Fixture fx(Language::Italian);
     Program& p = fx.p();
     RegistraAbout(p);
     p.finestre.Show("frmAbout");

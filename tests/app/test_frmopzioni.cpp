@@ -84,12 +84,12 @@ struct Opzioni_ : ::testing::Test {
 TEST(Opzioni, CaptionsInBothLanguages)
 {
     struct Caso {
-        Lingua lingua;
+        Language lingua;
         std::vector<std::pair<const char*, const char*>> didascalie;
         const char* figura;
     };
     const Caso casi[] = {
-        {Lingua::Inglese,
+        {Language::English,
          {{"", "Project Options"},
           {"fracollegamento", "Project with more woofer in the same volume"},
           {"lblcollegamento", "Connecting the amplifier to the woofers"},
@@ -101,7 +101,7 @@ TEST(Opzioni, CaptionsInBothLanguages)
           {"lblspessore", "Thickness"},
           {"mnuchiudi", "&Close Project Options"}},
          "/options.png"},
-        {Lingua::Italiano,
+        {Language::Italian,
          {{"", "Opzioni Progetto"},
           {"fracollegamento", "Progetto con più woofer nello stesso volume"},
           {"lblcollegamento", "Collegamento dell'amplificatore ai woofer"},

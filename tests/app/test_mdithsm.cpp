@@ -50,16 +50,16 @@ const std::vector<std::pair<std::string, std::string>> kRegistration = {
 TEST(MainFrame, StartsWithItsMenusInEitherLanguage)
 {
     struct Case {
-        Lingua lingua;
+        Language lingua;
         QStringList bar, project, utility;
     };
     const Case cases[] = {
-        {Lingua::Inglese,
+        {Language::English,
          {"&File", "&Project", "&Settings", "&Utility", "&?"},
          {"&Open", "New Project with Imported &Impedance", "New Project with Entered &Parameters"},
          {"&Phase Offset", "&Inductance and Resistance Calculator", "&Capacitance Calculator",
           "&Calculator"}},
-        {Lingua::Italiano,
+        {Language::Italian,
          {"&File", "&Progetto", "&Impostazioni", "&Utility", "&?"},
          {"&Apri", "Nuovo Progetto con &Impedenza importata", "Nuovo Progetto con &Parametri immessi"},
          {"&Sfasamento", "Calcola &Induttanza e Resistenza", "Calcola &Capacità", "&Calcolatrice"}},
@@ -78,7 +78,7 @@ TEST(MainFrame, StartsWithItsMenusInEitherLanguage)
 
 TEST(MainFrame, LoadPreparesTheStateClearsGraphFlagsBeforeTheCommandLineOpenAndRegisters)
 {
-    Fixture fx(Lingua::Inglese, "/home/builder/Progetti/sub 12.pro");
+    Fixture fx(Language::English, "/home/builder/Progetti/sub 12.pro");
     DesignState& s = fx.p().stato;
     s.ProgettoAperto = s.AriaCambiata = true;
     s.GraficoCassaAperto = s.FaseAperto = s.SplAperto = s.SplMaxAperto = s.EscursioneAperto =
@@ -121,7 +121,7 @@ TEST(MainFrame, ScreenCheckAtTheThreshold)
         Mdithsm frame(fx.p());
         EXPECT_TRUE(frame.MDIForm_Load());
     }
-    Fixture fx(Lingua::Inglese, "/tmp/p.pro");
+    Fixture fx(Language::English, "/tmp/p.pro");
     fx.screen.width = 15359;
     fx.msg.expect("La risoluzione dello schermo deve essere impostata ad almeno 1024 x 768 Pixel",
                   "Impostazione Schermo", Icon::Critical, Buttons::OK);
@@ -252,7 +252,7 @@ TEST(MainFrame, HelpShowsTheProgramsHelpFileWithoutAMessage)
 // that nothing opens is named too. Never silence.
 TEST(MainFrame, HelpWithoutAFileToShowSaysWhatItLookedForAndWhere)
 {
-    for (const Lingua lingua : {Lingua::Inglese, Lingua::Italiano}) {
+    for (const Language lingua : {Language::English, Language::Italian}) {
         test::Fixture fx(lingua);
         QTemporaryDir cartella;
         ASSERT_TRUE(cartella.isValid());
@@ -279,7 +279,7 @@ TEST(MainFrame, HelpWithoutAFileToShowSaysWhatItLookedForAndWhere)
         frame.mnuguida_Click();
         EXPECT_EQ(fx.msg.shown(), 2u);
     }
-    EXPECT_EQ(CaricaTabella(Lingua::Italiano)(603), "Guida");
+    EXPECT_EQ(LoadTable(Language::Italian)(603), "Guida");
 }
 
 // A menu opened with the mouse and closed with Escape gives the keys back

@@ -27,7 +27,7 @@ namespace {
 using test::Fixture;
 
 struct StrumentiImpedenza : ::testing::Test {
-    explicit StrumentiImpedenza(Lingua lingua = Lingua::Inglese) : fx(lingua) {}
+    explicit StrumentiImpedenza(Language lingua = Language::English) : fx(lingua) {}
 
     Fixture fx;
     Program& p = fx.p();
@@ -79,7 +79,7 @@ struct StrumentiImpedenza : ::testing::Test {
 };
 
 struct StrumentiImpedenzaItaliani : StrumentiImpedenza {
-    StrumentiImpedenzaItaliani() : StrumentiImpedenza(Lingua::Italiano) {}
+    StrumentiImpedenzaItaliani() : StrumentiImpedenza(Language::Italian) {}
 };
 
 // Every property of the dialog is given at every use: nothing is left

@@ -142,7 +142,7 @@ TEST_F(Somme, BoxFilterAndResponseThenBoxAndFilterAlone)
 TEST_F(Somme, DeleteLeavesTheGridAndTheBoxResponseAlone)
 {
     int dopoCancella = 0;
-    p.collegamenti.FiltriDopoCancella.provide([&] { ++dopoCancella; });
+    p.links.FiltriDopoCancella.provide([&] { ++dopoCancella; });
     clic("cmdset1");
     clic("cmdset2");
     importa(Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5))));
@@ -205,7 +205,7 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
     TogliFiltroDalGrafico(m);  // the filter tool's Delete: as before the filter
     EXPECT_EQ(stato(), (Stato{false, true, false, false}));
     EXPECT_TRUE(w->misura().Presente());
-    p.collegamenti.FiltriDopoCancella.provide([] {});
+    p.links.FiltriDopoCancella.provide([] {});
     clic("cmdcancella");
     EXPECT_EQ(stato(), (Stato{false, false, false, true}));
     importa(sweep);
@@ -236,7 +236,7 @@ TEST_F(Somme, TheWindowsCommandsFollowEachEvent)
 TEST_F(Somme, SumClosesAVisiblePhaseGraphAndCallsOnTheFilterToolOnlyWhenOpen)
 {
     int dopoSomma = 0;
-    p.collegamenti.FiltriDopoSomma.provide([&] { ++dopoSomma; });
+    p.links.FiltriDopoSomma.provide([&] { ++dopoSomma; });
     const std::string sweep = Scrivi("sweep.txt", TestoSweep(Sweep(50, 0.9, 0, 1.5)));
     tocca("frmFase");
     finestra("frmFase").Hide();
@@ -260,7 +260,7 @@ TEST_F(Somme, InsertFiltersShowsTheFilterTool)
     EXPECT_TRUE(finestra("frmfiltri").isVisible());
     finestra("frmfiltri").Unload();
     int mostrato = 0;
-    p.collegamenti.MostraFiltri.provide([&] { ++mostrato; });
+    p.links.MostraFiltri.provide([&] { ++mostrato; });
     menu("mnufiltri");
     EXPECT_EQ(mostrato, 1);
     EXPECT_FALSE(p.windows.isLoaded("frmfiltri"));

@@ -40,7 +40,7 @@ TEST_F(Fase, LoadCaptionsTheWindowInBothLanguagesAndLeavesTheOverlaysAlone)
     EXPECT_EQ(f.ForeColor("Label2"), ColoreFiltro);
     EXPECT_EQ(f.ForeColor("Label3"), ColoreSomma);
 
-    Fixture it(Lingua::Italiano);
+    Fixture it(Language::Italian);
     Mdithsm cornice(it.p());
     RegistraFinestreGrafici(it.p());
     Form& fase = dynamic_cast<Form&>(it.p().finestre.Finestra("frmFase"));

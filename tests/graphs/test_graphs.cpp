@@ -189,7 +189,7 @@ TEST_F(Grafici, MenusOfTheSevenWindowsInEitherLanguage)
     }
 
     // Italian: everything but "&File", "&?" and the two SPL titles.
-    Fixture it(Lingua::Italiano);
+    Fixture it(Language::Italian);
     Mdithsm cornice(it.p());
     RegistraFinestreGrafici(it.p());
     Form& cassa = dynamic_cast<Form&>(it.p().finestre.Finestra("frmgrafcassa"));
@@ -236,7 +236,7 @@ TEST_F(Grafici, TheBoxWindowsPrintRunsThePrintout)
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     int stampe = 0;
-    p.collegamenti.StampaGraficoCassa.provide([&] { ++stampe; });
+    p.links.StampaGraficoCassa.provide([&] { ++stampe; });
     azione(cassa, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
     EXPECT_TRUE(azione(cassa, "mnugrafstampa")->isEnabled());

@@ -215,7 +215,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
     EXPECT_EQ(fx.stampa.dialoghi, 1);
     EXPECT_TRUE(fx.stampa.documenti.empty());
     int stampe = 0;
-    p.collegamenti.StampaGraficoImpedenza.provide([&] { ++stampe; });
+    p.links.StampaGraficoImpedenza.provide([&] { ++stampe; });
     azione(w, "mnugrafstampa")->trigger();
     EXPECT_EQ(stampe, 1);
 
@@ -229,7 +229,7 @@ TEST_F(Impedenza, PrintGoesToThePrintingCodeAndCloseKeepsTheCurve)
 
 TEST_F(Impedenza, ItalianCaptions)
 {
-    test::Fixture it(Lingua::Italiano);
+    test::Fixture it(Language::Italian);
     Mdithsm cornice(it.p());
     RegistraFinestreGrafici(it.p());
     Misura(it.p().stato, Woofer);

@@ -101,7 +101,7 @@ TEST_F(Potenza, LoadShowsTheAmplifierPowerInTheBoxAndTheTitle)
     EXPECT_EQ(foglio().Text("txtpotenza"), "100");
 
     // Italian: the same strings from the Italian table.
-    Fixture it(Lingua::Italiano);
+    Fixture it(Language::Italian);
     Mdithsm cornice(it.p());
     RegistraFinestreGrafici(it.p());
     Form& e = dynamic_cast<Form&>(it.p().finestre.Finestra("frmescursione"));

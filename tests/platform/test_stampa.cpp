@@ -24,7 +24,7 @@ std::string TestoPdf(const QString& pdf)
 
 struct Stampa : ::testing::Test {
     QTemporaryDir dir;
-    QtPrint stampa{Lingua::Inglese};
+    QtPrint stampa{Language::English};
     QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
     Stampa()
     {
@@ -103,7 +103,7 @@ TEST_F(Stampa, AnErrorPartWaySendsNothingAndStopsTheDrawing)
 
 TEST(StampaItaliano, ErrorsInTheUsersLanguage)
 {
-    QtPrint stampa{Lingua::Italiano};
+    QtPrint stampa{Language::Italian};
     stampa.printToFile(QStringLiteral("/nessuna cartella/x.pdf"), 1);
     ASSERT_EQ(stampa.dialog(), 1);
     auto doc = stampa.begin({8400, 5800, false});

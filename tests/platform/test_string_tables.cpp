@@ -40,8 +40,8 @@ TEST(StringTable, ParsesIdsTextsAndEscapes)
 
 TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
 {
-    const StringTable en = CaricaTabella(Lingua::Inglese);
-    const StringTable it = CaricaTabella(Lingua::Italiano);
+    const StringTable en = LoadTable(Language::English);
+    const StringTable it = LoadTable(Language::Italian);
     ASSERT_GT(en.all().size(), 300u);
     EXPECT_EQ(ids(en), ids(it));
     // 101 to 510 the program's texts; from 601 those of the desktop layer
@@ -61,8 +61,8 @@ TEST(StringTable, BothLanguagesHoldTheSameIdsInRange)
 // printout and the sheet show them.
 TEST(StringTable, ItalianTextsOfTheDimensionsPageAndPrintCommand)
 {
-    const StringTable en = CaricaTabella(Lingua::Inglese);
-    const StringTable it = CaricaTabella(Lingua::Italiano);
+    const StringTable en = LoadTable(Language::English);
+    const StringTable it = LoadTable(Language::Italian);
     struct Caso {
         int id;
         const char *inglese, *italiano;
@@ -84,8 +84,8 @@ TEST(StringTable, ItalianTextsOfTheDimensionsPageAndPrintCommand)
 // Motivo(N ...) for a reason) exists in both tables.
 TEST(StringTable, EveryIdTheProgramUsesExists)
 {
-    const StringTable en = CaricaTabella(Lingua::Inglese);
-    const StringTable it = CaricaTabella(Lingua::Italiano);
+    const StringTable en = LoadTable(Language::English);
+    const StringTable it = LoadTable(Language::Italian);
     const QRegularExpression lookup(
         QStringLiteral("\\bstr\\(\\s*(\\d+)\\s*\\)|\\bMotivo(?:::Voce)?\\(\\s*(\\d+)\\b"));
     int found = 0;
@@ -113,21 +113,21 @@ TEST(StringTable, EveryIdTheProgramUsesExists)
 // buttons of a real message box (read while it is up, then No pressed), the
 // file dialog's labels, the print dialog's title. An English program after
 // an Italian one finds Qt in English again.
-TEST(TraduzioniQt, QtsOwnTextsFollowTheProgramsLanguage)
+TEST(QtTranslations, QtsOwnTextsFollowTheProgramsLanguage)
 {
     struct Caso {
-        Lingua lingua;
+        Language lingua;
         const char *si, *no, *annulla, *cercaIn, *stampa;
     };
     const Caso casi[] = {
-        {Lingua::Italiano, "Sì", "No", "Annulla", "Cerca in:", "Stampa"},
-        {Lingua::Inglese, "Yes", "No", "Cancel", "Look in:", "Print"},
+        {Language::Italian, "Sì", "No", "Annulla", "Cerca in:", "Stampa"},
+        {Language::English, "Yes", "No", "Cancel", "Look in:", "Print"},
     };
     auto senzaAcceleratore = [](QString t) { return t.remove(QLatin1Char('&')).toStdString(); };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.stampa);
         test::Fixture fx(c.lingua);
-        EXPECT_EQ(fx.p().traduzioniQt.Installata(), c.lingua == Lingua::Italiano);
+        EXPECT_EQ(fx.p().qtTranslations.installed(), c.lingua == Language::Italian);
 
         std::map<QMessageBox::StandardButton, std::string> pulsanti;
         QTimer::singleShot(0, [&] {

@@ -79,7 +79,7 @@ struct Banco {
     Mdithsm frame;
     ApritoriGrafici& apritori;
 
-    explicit Banco(Lingua lingua = Lingua::Inglese, PrintService* stampa = nullptr)
+    explicit Banco(Language lingua = Language::English, PrintService* stampa = nullptr)
         : fx(lingua),
           altro(stampa ? std::make_unique<Program>(fx.msg, fx.dialoghi, lingua, fx.screen, fx.registry,
                                                    fx.help, fx.clock, fx.processi, *stampa,

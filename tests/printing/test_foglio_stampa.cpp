@@ -423,7 +423,7 @@ TEST_F(Foglio, NothingIsWrittenBack)
 
 TEST(FoglioItaliano, ItalianLabelsAndLiteralsThePortsByTheDesignsBox)
 {
-    test::Banco b(Lingua::Italiano);
+    test::Banco b(Language::Italian);
     b.Progetta("ref");
     EXPECT_EQ(b.s.TipoCassa, "Box Reflex");
     b.fx.msg.expectInput("Inserire se si desidera, il nome del nuovo progetto", "Nome Progetto", std::nullopt);
@@ -456,7 +456,7 @@ TEST(FoglioItaliano, ItalianLabelsAndLiteralsThePortsByTheDesignsBox)
 // With the real printer font every item of a row stays clear of the item
 // before it and inside its table's rules, in both languages: no value runs
 // into its label, its unit or the next table.
-void NessunaSovrapposizione(Lingua lingua)
+void NessunaSovrapposizione(Language lingua)
 {
     QTemporaryDir dir;
     QtPrint qt(lingua);
@@ -510,8 +510,8 @@ void NessunaSovrapposizione(Lingua lingua)
     EXPECT_GT(righe, 30);
 }
 
-TEST(FoglioCaratteri, RealFontEnglish) { NessunaSovrapposizione(Lingua::Inglese); }
-TEST(FoglioCaratteri, RealFontItalian) { NessunaSovrapposizione(Lingua::Italiano); }
+TEST(FoglioCaratteri, RealFontEnglish) { NessunaSovrapposizione(Language::English); }
+TEST(FoglioCaratteri, RealFontItalian) { NessunaSovrapposizione(Language::Italian); }
 
 }  // namespace
 }  // namespace bw

@@ -240,7 +240,7 @@ TEST_F(Grafici, CancelLeavesTheWindowAsItWas)
 
 TEST(GraficiItaliano, TheHeaderAndAxisNameAreItalianInEveryLanguageTheMessageIsNot)
 {
-    test::Banco b(Lingua::Italiano);
+    test::Banco b(Language::Italian);
     b.Progetta("ref");
     b.fx.stampa.expectDialog(1);
     b.StampaDalGrafico("frmgrafcassa");

@@ -176,7 +176,7 @@ TEST_F(Lavoro, ACopyThePrinterRefusesAtItsEndStopsTheJob)
 
 TEST_F(Lavoro, ItalianMessage)
 {
-    test::Fixture it(Lingua::Italiano);
+    test::Fixture it(Language::Italian);
     it.stampa.expectDialog(1);
     it.msg.expect("La stampa non è andata a buon fine. Divisione per zero", "Errore",
                   Icon::Exclamation);

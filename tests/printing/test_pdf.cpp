@@ -82,8 +82,8 @@ bool Contiene(const std::string& testo, const std::string& parte)
 
 struct Pdf : ::testing::Test {
     QTemporaryDir dir;
-    QtPrint stampa{Lingua::Inglese};
-    test::Banco b{Lingua::Inglese, &stampa};
+    QtPrint stampa{Language::English};
+    test::Banco b{Language::English, &stampa};
     QString file(const char* nome) const { return dir.filePath(QLatin1String(nome)); }
 };
 
@@ -121,8 +121,8 @@ TEST_F(Pdf, ProjectSheet)
 TEST_F(Pdf, ProjectSheetClosedTrapezoidalInItalian)
 {
     QTemporaryDir cartella;
-    QtPrint qt{Lingua::Italiano};
-    test::Banco it{Lingua::Italiano, &qt};
+    QtPrint qt{Language::Italian};
+    test::Banco it{Language::Italian, &qt};
     it.Progetta("chi");
     it.Trapezio("24.5", "15");
     const QString pdf = cartella.filePath(QStringLiteral("progetto.pdf"));

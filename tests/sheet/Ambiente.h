@@ -36,7 +36,7 @@ struct Ambiente {
     Program& p;
     DesignState& s;
     Mdithsm frame;
-    explicit Ambiente(Lingua lingua = Lingua::Inglese) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
+    explicit Ambiente(Language lingua = Language::English) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
     {
         p.finestre.add("frmgrafcassa", [this]() -> Form& {
             return p.windows.get<GraficoFinto>([this] { return new GraficoFinto(p.windows); });

@@ -86,7 +86,7 @@ inline Woofer WooferImpedenza()
 // the stand-ins, so that a design draws its box response.
 struct AmbienteCassa : Ambiente {
     ApritoriGrafici& apritori;
-    explicit AmbienteCassa(Lingua lingua = Lingua::Inglese)
+    explicit AmbienteCassa(Language lingua = Language::English)
         : Ambiente(lingua), apritori(RegistraFinestreGrafici(p))
     {
     }

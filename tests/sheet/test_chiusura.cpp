@@ -257,7 +257,7 @@ TEST(Reset, AnImpedanceProjectBecomesOneOfEnteredParameters)
 
 TEST(Modello, LeavingTheModelFieldTitlesTheProjectAndThePages)
 {
-    for (const Lingua l : {Lingua::Inglese, Lingua::Italiano}) {
+    for (const Language l : {Language::English, Language::Italian}) {
         Ambiente a(l);
         a.frame.mnuinsmanuale->trigger();
         const std::string prefisso = a.p.str(198);

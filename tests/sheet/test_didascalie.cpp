@@ -72,8 +72,8 @@ void ControllaPagina(Frmthsm& f, const char* frame)
 
 TEST(Didascalie, EveryCaptionAndPictureShowsWholeOnEveryPage)
 {
-    for (Lingua lingua : {Lingua::Inglese, Lingua::Italiano}) {
-        SCOPED_TRACE(lingua == Lingua::Italiano ? "Italian" : "English");
+    for (Language lingua : {Language::English, Language::Italian}) {
+        SCOPED_TRACE(lingua == Language::Italian ? "Italian" : "English");
         Ambiente a(lingua);
         a.frame.mnuinsmanuale_Click();
         Frmthsm& f = a.foglio();

@@ -520,7 +520,7 @@ struct Avvio {
     ApritoriGrafici& apritori;
     Mdithsm frame;
     explicit Avvio(const std::string& riga)
-        : fx(Lingua::Inglese, riga), apritori(RegistraFinestreGrafici(fx.p())), frame(fx.p())
+        : fx(Language::English, riga), apritori(RegistraFinestreGrafici(fx.p())), frame(fx.p())
     {
         frame.resize(1300, 900);
         frame.show();

@@ -15,15 +15,15 @@ namespace {
 TEST(FoglioNuovo, AfterLoadInEitherLanguage)
 {
     struct Caso {
-        Lingua lingua;
+        Language lingua;
         std::vector<std::string> schede;
         std::string titolo, calcola, avanti, temperatura, forma, menuFile0;
     };
     const Caso casi[] = {
-        {Lingua::Inglese, {"General", "Parameters", "Dimensions", "Settings"},
+        {Language::English, {"General", "Parameters", "Dimensions", "Settings"},
          "Loudspeaker  design project", "&Compute", "&Next", "Air Temperature", "Prismatic",
          "Import &Data Transducer"},
-        {Lingua::Italiano, {"Generale", "Parametri", "Dimensioni", "Impostazioni"},
+        {Language::Italian, {"Generale", "Parametri", "Dimensioni", "Impostazioni"},
          "Progetto diffusore acustico", "&Calcola", "&Avanti", "Temperatura aria", "Prismatico",
          "Importa &Dati Trasduttore"},
     };
@@ -71,7 +71,7 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
                 const QString t = x->text();
                 const qsizetype i = t.indexOf(QLatin1Char('&'));
                 ASSERT_TRUE(i >= 0 && i + 1 < t.size()) << t.toStdString();
-                if (c.lingua == Lingua::Italiano && x->objectName() == QStringLiteral("mnustampa"))
+                if (c.lingua == Language::Italian && x->objectName() == QStringLiteral("mnustampa"))
                     continue;
                 EXPECT_TRUE(lettere.insert(t[i + 1].toLower()).second) << menu << ": " << t.toStdString();
             }
@@ -125,7 +125,7 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
         EXPECT_FALSE(f.container()->windowFlags() & Qt::WindowMaximizeButtonHint);
         // The transducer drawing and the equivalent circuit in the user's
         // language.
-        const bool it = c.lingua == Lingua::Italiano;
+        const bool it = c.lingua == Language::Italian;
         EXPECT_EQ(dynamic_cast<Image&>(*f.control("pcttrasd")).Picture(),
                   it ? ":/pictures/trasduttore_it.svg" : ":/pictures/trasduttore_en.svg");
         EXPECT_EQ(dynamic_cast<Image&>(*f.control("Image1")).Picture(),
@@ -148,7 +148,7 @@ TEST(FoglioNuovo, AfterLoadInEitherLanguage)
 // chosen.
 TEST(FoglioNuovo, ItalianSaveAndPrintShareTheirAccessKeyWithoutRunningEither)
 {
-    Ambiente a(Lingua::Italiano);
+    Ambiente a(Language::Italian);
     Frmthsm& f = a.foglio();
     EXPECT_EQ(f.Caption("mnusalvadir"), "&Salva Progetto");
     EXPECT_EQ(f.Caption("mnustampa"), "&Stampa Progetto");

@@ -16,9 +16,9 @@ namespace {
 
 TEST(FoglioPerGliOcchi, PicturesOfEachPage)
 {
-    for (Lingua lingua : {Lingua::Inglese, Lingua::Italiano}) {
+    for (Language lingua : {Language::English, Language::Italian}) {
         Ambiente a(lingua);
-        const QString prefisso = lingua == Lingua::Inglese ? QStringLiteral("sheet-") : QStringLiteral("sheet-it-");
+        const QString prefisso = lingua == Language::English ? QStringLiteral("sheet-") : QStringLiteral("sheet-it-");
         a.frame.mnuinsmanuale_Click();
         Frmthsm& f = a.foglio();
         for (const char* chiave : {"gen", "par", "dim", "imp"}) {
@@ -35,7 +35,7 @@ TEST(FoglioPerGliOcchi, PicturesOfEachPage)
             EXPECT_TRUE(f.grab().save(QStringLiteral(BW_BUILD_DIR "/%1%2.png").arg(prefisso, chiave)));
             f.RimuoviSchedaCassa();
         }
-        if (lingua == Lingua::Inglese) {
+        if (lingua == Language::English) {
             f.TabStrip1->Select(1);
             QCoreApplication::processEvents();
             EXPECT_TRUE(a.frame.grab().save(QStringLiteral(BW_BUILD_DIR "/sheet-in-frame.png")));

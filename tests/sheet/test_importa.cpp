@@ -289,7 +289,7 @@ TEST_F(Importa_, UndoRemovesTheBoxTab)
 
 TEST(ImportaItaliano, TheDialogAndTheFramesSpeakItalian)
 {
-    Ambiente a(Lingua::Italiano);
+    Ambiente a(Language::Italian);
     a.frame.mnuthisma_Click();
     a.s.ZmaxImpedenza = 30;
     a.fx.msg.expect("È necessario importare i Dati del trasduttore di cui è già stata importata l'Impedenza",
@@ -320,10 +320,10 @@ TEST(ImportaItaliano, TheDialogAndTheFramesSpeakItalian)
 TEST(ImportaCartelle, BothImportsStartInTheProgramsFoldersInTheDocumentsFolder)
 {
     struct Caso {
-        Lingua lingua;
+        Language lingua;
         const char* impedenze;
     };
-    for (const Caso& c : {Caso{Lingua::Inglese, "/Impedances"}, Caso{Lingua::Italiano, "/Impedenze"}}) {
+    for (const Caso& c : {Caso{Language::English, "/Impedances"}, Caso{Language::Italian, "/Impedenze"}}) {
         SCOPED_TRACE(c.impedenze);
         QTemporaryDir tmp;
         ASSERT_TRUE(tmp.isValid());

@@ -18,7 +18,7 @@ namespace {
 // system's reason.
 TEST(MotiviItaliano, ADamagedProjectIsRefusedInItalianWords)
 {
-    Ambiente a(Lingua::Italiano);
+    Ambiente a(Language::Italian);
     const std::string cartella = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/";
     struct Caso {
         std::string file;
@@ -62,7 +62,7 @@ TEST(MotiviItaliano, AnImpedanceSweepIsRefusedInItalianWords)
     ASSERT_TRUE(dir.isValid());
     const std::string tweeter = dir.filePath(QStringLiteral("tweeter.txt")).toStdString();
     std::ofstream(tweeter, std::ios::binary) << "Freq Z\n1000 5.1\n2000 6.8\n4000 4.9\n";
-    Ambiente a(Lingua::Italiano);
+    Ambiente a(Language::Italian);
     a.frame.mnuthisma->trigger();
     a.vai("par", "txtrvc");
     a.digita("txtrvc", "6.2");

@@ -608,7 +608,7 @@ TEST_F(Opzioni, TheAlignmentChartsCallReDesignsTheVentedBox)
     s.F3Reflex = 31.5;
     f().SetText("txtfb", FormattaNumero(Fb));
     a.finestra("frmgrafcassa").SetText("txtF3dB", "31.5");
-    a.p.collegamenti.CalcFbVbAlfa();
+    a.p.links.CalcFbVbAlfa();
     const double Vb = Val(netto) / 1000;
     const double Vab = Vb * Gamma / s.CoeffK;
     const double La = LunghezzaApparente(s, Fb, Vab);

@@ -213,11 +213,11 @@ void DialoghiCopione::verify()
     expected_.clear();
 }
 
-Fixture::Fixture(Lingua lingua, std::string commandLine)
+Fixture::Fixture(Language lingua, std::string commandLine)
     : program(std::make_unique<Program>(msg, dialoghi, lingua, screen, registry, help, clock,
                                         processi, stampa, "/opt/basswright", std::move(commandLine)))
 {
-    program->appunti = &appunti;
+    program->clipboard = &appunti;
 }
 
 }  // namespace bw::test

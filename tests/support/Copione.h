@@ -214,7 +214,7 @@ public:
 
 // A fresh program for one test: its own design, string table and doubles.
 struct Fixture {
-    explicit Fixture(Lingua lingua = Lingua::Inglese, std::string commandLine = {});
+    explicit Fixture(Language lingua = Language::English, std::string commandLine = {});
     MessaggiCopione msg;
     DialoghiCopione dialoghi;
     SchermoFinto screen;

@@ -27,7 +27,7 @@ struct BancoStrumenti {
     DesignState& s;
     Mdithsm frame;
 
-    explicit BancoStrumenti(Lingua lingua = Lingua::Inglese) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
+    explicit BancoStrumenti(Language lingua = Language::English) : fx(lingua), p(fx.p()), s(p.stato), frame(p)
     {
         RegistraFinestreGrafici(p);
         EXPECT_TRUE(frame.MDIForm_Load());

@@ -27,7 +27,7 @@ struct Chiamata {
 };
 
 struct Carta : ::testing::Test {
-    explicit Carta(Lingua lingua = Lingua::Inglese) : b(lingua) {}
+    explicit Carta(Language lingua = Language::English) : b(lingua) {}
     BancoStrumenti b;
     Program& p = b.p;
     DesignState& s = b.s;
@@ -36,7 +36,7 @@ struct Carta : ::testing::Test {
     void SetUp() override
     {
         b.progettaReflex();
-        p.collegamenti.CalcFbVbAlfa.provide([this] {
+        p.links.CalcFbVbAlfa.provide([this] {
             chiamate.push_back({b.testo("txtfb"), b.testo("txtvolnetto"), grafico("txtF3dB"), s.Fb, s.VbReflex,
                                 s.F3Reflex, b.foglio().TabStrip1->SelectedKey()});
         });
@@ -75,7 +75,7 @@ struct Carta : ::testing::Test {
 };
 
 struct CartaItaliana : Carta {
-    CartaItaliana() : Carta(Lingua::Italiano) {}
+    CartaItaliana() : Carta(Language::Italian) {}
 };
 
 // The twelve rows top to bottom, each its family label on the left of its

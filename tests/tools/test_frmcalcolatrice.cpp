@@ -24,7 +24,7 @@ using test::Fixture;
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 struct Calcolatrice : ::testing::Test {
-    explicit Calcolatrice(Lingua lingua = Lingua::Inglese) : fx(lingua) {}
+    explicit Calcolatrice(Language lingua = Language::English) : fx(lingua) {}
 
     Fixture fx;
     Program& p = fx.p();
@@ -87,7 +87,7 @@ struct Calcolatrice : ::testing::Test {
 };
 
 struct CalcolatriceItaliana : Calcolatrice {
-    CalcolatriceItaliana() : Calcolatrice(Lingua::Italiano) {}
+    CalcolatriceItaliana() : Calcolatrice(Language::Italian) {}
 };
 
 TEST_F(Calcolatrice, KeySequencesByClicks)

@@ -25,7 +25,7 @@ using test::flush;
 constexpr double Pi = 3.14159265358979323846;
 
 struct Editor : ::testing::Test {
-    explicit Editor(Lingua lingua = Lingua::Inglese) : b(lingua) {}
+    explicit Editor(Language lingua = Language::English) : b(lingua) {}
     BancoStrumenti b;
     Program& p = b.p;
     DesignState& s = b.s;
@@ -96,7 +96,7 @@ struct Editor : ::testing::Test {
 };
 
 struct EditorItaliano : Editor {
-    EditorItaliano() : Editor(Lingua::Italiano) {}
+    EditorItaliano() : Editor(Language::Italian) {}
 };
 
 // Opening copies the sheet's three dimensions, and copying is no edit: the

@@ -176,12 +176,12 @@ TEST(FrmFaseSh, PasteEmptiesOnlyTheTextItPasted)
     BancoSfasamento b;
     b.apri();
     cambiati.testo = TestoSequenza(Woofer);
-    b.p.appunti = &cambiati;
+    b.p.clipboard = &cambiati;
     b.clicca(*b.strumento().cmdimporta);
     EXPECT_EQ(b.s.NumSequenze, 1);
     EXPECT_EQ(cambiati.svuotature, 0);
     EXPECT_EQ(cambiati.letture, 1);
-    b.p.appunti = &b.appunti;
+    b.p.clipboard = &b.appunti;
 }
 
 // A paste reads the clipboard once, and no more of it than a sequence may

@@ -70,7 +70,7 @@ TEST_F(Filtri, InsertFiltersOpensTheToolCaptionedWithItsDesignerTextsAndLowerCut
 
 TEST_F(Filtri, ItalianCaptions)
 {
-    test::BancoStrumenti it(Lingua::Italiano);
+    test::BancoStrumenti it(Language::Italian);
     it.p.finestre.Show("frmfiltri");
     Form& f = *it.p.windows.findByName("frmfiltri");
     EXPECT_EQ(f.windowTitle().toStdString(), "Filtro");

@@ -45,7 +45,7 @@ std::string TestoCondensatore()
 }
 
 struct Valori : ::testing::Test {
-    explicit Valori(Lingua lingua = Lingua::Inglese) : fx(lingua) {}
+    explicit Valori(Language lingua = Language::English) : fx(lingua) {}
 
     Fixture fx;
     Program& p = fx.p();
@@ -124,7 +124,7 @@ struct Valori : ::testing::Test {
 };
 
 struct ValoriItaliani : Valori {
-    ValoriItaliani() : Valori(Lingua::Italiano) {}
+    ValoriItaliani() : Valori(Language::Italian) {}
 };
 
 // The number after `prima` in a message, up to the blank before its unit.
