@@ -238,6 +238,29 @@ bool DecimaleSemplice(std::string_view s, std::size_t i, std::size_t& fine, doub
     return true;
 }
 
+// Nearly every data line: two plain numbers, each ended by a separator or
+// the line's end ("2.00028 85.0667 -45.000"), the first at `inizio`. Read at
+// once into `n`, they are the first two fields and numbers LeggiRiga's
+// general rules find on such a line; false for any other line (`n` then
+// holds nothing to go by).
+bool DueNumeriSemplici(std::string_view riga, std::size_t inizio, NumeriRiga& n)
+{
+    std::size_t p1 = 0;
+    if (!DecimaleSemplice(riga, inizio, p1, n.numero[0]) || p1 == riga.size() || !Separatore(riga[p1]))
+        return false;
+    std::size_t q = p1;
+    while (q < riga.size() && Separatore(riga[q]))
+        ++q;
+    std::size_t p2 = 0;
+    if (q == riga.size() || !DecimaleSemplice(riga, q, p2, n.numero[1]) ||
+        (p2 != riga.size() && !Separatore(riga[p2])))
+        return false;
+    n.quanti = 2;
+    n.primo = riga.substr(inizio, p1 - inizio);
+    n.secondo = riga.substr(q, p2 - q);
+    return true;
+}
+
 }  // namespace
 
 TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
@@ -248,25 +271,9 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, std::string& motivo)
         ++inizio;
     if (!IniziaNumero(riga, inizio))
         return TipoRiga::Commento;
-    // Nearly every data line: two plain numbers, each ended by a separator
-    // or the line's end ("2.00028 85.0667 -45.000"). Read at once, they are
-    // the first two fields and numbers the rules below find on such a line.
-    double primo = 0, secondo = 0;
-    if (std::size_t p1 = 0; DecimaleSemplice(riga, inizio, p1, primo) && p1 < riga.size() && Separatore(riga[p1])) {
-        std::size_t q = p1;
-        while (q < riga.size() && Separatore(riga[q]))
-            ++q;
-        std::size_t p2 = 0;
-        if (q < riga.size() && DecimaleSemplice(riga, q, p2, secondo) &&
-            (p2 == riga.size() || Separatore(riga[p2]))) {
-            n.quanti = 2;
-            n.numero[0] = primo;
-            n.numero[1] = secondo;
-            n.primo = riga.substr(inizio, p1 - inizio);
-            n.secondo = riga.substr(q, p2 - q);
-            return TipoRiga::Dati;
-        }
-    }
+    if (DueNumeriSemplici(riga, inizio, n))
+        return TipoRiga::Dati;
+    n = NumeriRiga{};
     std::size_t fine = riga.size();
     while (fine > inizio && Spazio(riga[fine - 1]))
         --fine;
@@ -514,7 +521,17 @@ bool LettoreMisura::Prossimo(RecordMisura& r)
     int numero = 0;
     if (!ProssimaRigaDati(testo, numero))
         return false;
+    // The usual line straight away, the others by every rule of LeggiRiga.
     NumeriRiga n;
+    std::size_t inizio = 0;
+    while (inizio < testo.size() && Spazio(testo[inizio]))
+        ++inizio;
+    if (DueNumeriSemplici(testo, inizio, n)) {
+        r.f = n.numero[0];
+        r.valore = n.numero[1];
+        r.riga = numero;
+        return true;
+    }
     std::string motivo;
     if (LeggiRiga(testo, n, motivo) != TipoRiga::Dati)
         return Rifiuta(numero, std::move(motivo));
