@@ -515,7 +515,9 @@ bool LettoreMisura::ProssimaRigaDati(std::string_view& testo, int& numero)
     return false;
 }
 
-bool LettoreMisura::Prossimo(RecordMisura& r)
+// Every call within taken inline: the record of a usual line goes from
+// the bytes to `r` without passing through memory between the steps.
+[[gnu::flatten]] bool LettoreMisura::Prossimo(RecordMisura& r)
 {
     std::string_view testo;
     int numero = 0;
