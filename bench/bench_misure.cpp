@@ -5,6 +5,7 @@
 // response and a filter.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "bench/FileMisure.h"
+#include "bench/Programma.h"
 #include "model/box/CalcoliCassa.h"
 #include "model/curves/DisegnoGrafici.h"
 #include "model/files/FileMisura.h"
@@ -238,6 +240,68 @@ void BM_ImportaRispostaCassa65536(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportaRispostaCassa65536)->Unit(benchmark::kMillisecond);
+
+// The reading of that response alone, from memory: the line reader and the
+// response's rules, the points in the box graph's units.
+void BM_LeggiRisposta65536(benchmark::State& state)
+{
+    const std::string t = bw::bench::Risposta65536();
+    for (auto _ : state) {
+        bw::RispostaMisurata r;
+        bw::ErroreFile e;
+        if (!bw::LeggiRispostaCassa(t, r, e)) {
+            state.SkipWithError(e.Testo(bw::LoadTable(bw::Language::English)).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(r.X.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 65536);
+}
+BENCHMARK(BM_LeggiRisposta65536)->Unit(benchmark::kMillisecond);
+
+// Import Frequency Response as the program runs it: the box graph's menu
+// command on the real window (the vented project opened with its box
+// graph, outside the timing), the file chosen, read and drawn, then the
+// graph window repainted. Each Import lands on a graph opened afresh, as a
+// builder's first Import does.
+void BM_ImportaRispostaFinestra(benchmark::State& state)
+{
+    std::string errore;
+    const std::string percorso = Cartella().File("risposta-65536.txt", bw::bench::Risposta65536, errore);
+    if (percorso.empty()) {
+        state.SkipWithError(errore.c_str());
+        return;
+    }
+    const std::string progetto = std::string(BW_SOURCE_DIR) + "/tests/fixtures/progetto/reflex_trapezio.pro";
+    bw::bench::Programma prog;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prog.ChiudiFoglio();
+        prog.frame->ApriProgetto(progetto);
+        bw::Form* grafico = prog.p.windows.findByName("frmgrafcassa");
+        auto* importa = grafico ? qobject_cast<QAction*>(grafico->control("mnuimportaOverlay")) : nullptr;
+        if (!importa || !importa->isEnabled()) {
+            state.SkipWithError("the project opened with no box graph to import into");
+            break;
+        }
+        QWidget* finestra = grafico->container();
+        finestra->repaint();
+        const bool vuoto = !prog.p.stato.MisuraGraficoCassa.Presente();
+        prog.dialoghi.prossimo = percorso;
+        state.ResumeTiming();
+        importa->trigger();
+        finestra->repaint();
+        state.PauseTiming();
+        const bool importata = vuoto && prog.p.stato.MisuraGraficoCassa.Presente();
+        state.ResumeTiming();
+        if (!importata) {
+            state.SkipWithError("the response was not imported onto an empty graph");
+            break;
+        }
+    }
+    prog.ChiudiFoglio();
+}
+BENCHMARK(BM_ImportaRispostaFinestra)->Unit(benchmark::kMillisecond);
 // The phase-offset tool's Paste of the largest sequence a clipboard may
 // bring (16 MB, about 900 000 points): read whole, then drawn thinned on
 // the tool's picture. The clipboard of hundreds of megabytes never gets

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -199,6 +200,67 @@ Conversione ConvertiElemento(std::string_view t, bool virgola, double& v)
     return Converti(punto, v);
 }
 
+// A plain decimal number starting at s[i], an optional sign and digits with
+// an optional point (no exponent), read as Converti reads it: its value and
+// where it ends. Only where one division gives the value exactly as
+// written rounded to a double: at most 19 digits, their whole number no
+// larger than 2^53, so that both it and the power of ten are exact and the
+// quotient is the correctly rounded value, as from_chars gives it. False
+// elsewhere (then the general reading takes the line).
+bool DecimaleSemplice(std::string_view s, std::size_t i, std::size_t& fine, double& v)
+{
+    static constexpr double Potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char* p = s.data() + i;
+    const char* const e = s.data() + s.size();
+    bool negativo = false;
+    if (p < e && (*p == '+' || *p == '-'))
+        negativo = *p++ == '-';
+    // The digits as one whole number; past 19 of them it may wrap, and the
+    // number is left to the general reading.
+    std::uint64_t cifre = 0;
+    const char* const intere = p;
+    while (p < e && static_cast<unsigned char>(*p - '0') < 10)
+        cifre = cifre * 10 + static_cast<unsigned char>(*p++ - '0');
+    std::ptrdiff_t quante = p - intere, decimali = 0;
+    if (p < e && *p == '.') {
+        const char* const dopo = ++p;
+        while (p < e && static_cast<unsigned char>(*p - '0') < 10)
+            cifre = cifre * 10 + static_cast<unsigned char>(*p++ - '0');
+        decimali = p - dopo;
+        quante += decimali;
+    }
+    if (quante == 0 || quante > 19 || cifre > (std::uint64_t{1} << 53))
+        return false;
+    const double x = static_cast<double>(cifre) / Potenze[decimali];
+    fine = static_cast<std::size_t>(p - s.data());
+    v = negativo ? -x : x;
+    return true;
+}
+
+// Nearly every data line: two plain numbers, each ended by a separator or
+// the line's end ("2.00028 85.0667 -45.000"), the first at `inizio`. Read at
+// once into `n`, they are the first two fields and numbers LeggiRiga's
+// general rules find on such a line; false for any other line (`n` then
+// holds nothing to go by).
+bool DueNumeriSemplici(std::string_view riga, std::size_t inizio, NumeriRiga& n)
+{
+    std::size_t p1 = 0;
+    if (!DecimaleSemplice(riga, inizio, p1, n.numero[0]) || p1 == riga.size() || !Separatore(riga[p1]))
+        return false;
+    std::size_t q = p1;
+    while (q < riga.size() && Separatore(riga[q]))
+        ++q;
+    std::size_t p2 = 0;
+    if (q == riga.size() || !DecimaleSemplice(riga, q, p2, n.numero[1]) ||
+        (p2 != riga.size() && !Separatore(riga[p2])))
+        return false;
+    n.quanti = 2;
+    n.primo = riga.substr(inizio, p1 - inizio);
+    n.secondo = riga.substr(q, p2 - q);
+    return true;
+}
+
 }  // namespace
 
 TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, Motivo& motivo)
@@ -209,6 +271,9 @@ TipoRiga LeggiRiga(std::string_view riga, NumeriRiga& n, Motivo& motivo)
         ++inizio;
     if (!IniziaNumero(riga, inizio))
         return TipoRiga::Commento;
+    if (DueNumeriSemplici(riga, inizio, n))
+        return TipoRiga::Dati;
+    n = NumeriRiga{};
     std::size_t fine = riga.size();
     while (fine > inizio && Spazio(riga[fine - 1]))
         --fine;
@@ -460,13 +525,25 @@ bool LettoreMisura::ProssimaRigaDati(std::string_view& testo, int& numero)
     return false;
 }
 
-bool LettoreMisura::Prossimo(RecordMisura& r)
+// Every call within taken inline: the record of a usual line goes from
+// the bytes to `r` without passing through memory between the steps.
+[[gnu::flatten]] bool LettoreMisura::Prossimo(RecordMisura& r)
 {
     std::string_view testo;
     int numero = 0;
     if (!ProssimaRigaDati(testo, numero))
         return false;
+    // The usual line straight away, the others by every rule of LeggiRiga.
     NumeriRiga n;
+    std::size_t inizio = 0;
+    while (inizio < testo.size() && Spazio(testo[inizio]))
+        ++inizio;
+    if (DueNumeriSemplici(testo, inizio, n)) {
+        r.f = n.numero[0];
+        r.valore = n.numero[1];
+        r.riga = numero;
+        return true;
+    }
     Motivo motivo;
     if (LeggiRiga(testo, n, motivo) != TipoRiga::Dati)
         return Rifiuta(numero, std::move(motivo));

@@ -515,31 +515,6 @@ Motivo MotivoTestoNonLetto(std::string_view byte)
     return {};
 }
 
-bool ScorriRighe::Prossima(std::string_view& riga)
-{
-    const std::size_t n = testo_.size();
-    const std::size_t inizio = posizione_;
-    if (inizio >= n)
-        return false;
-    const char* base = testo_.data();
-    // The first LF, then the first CR before it: memchr both, each byte
-    // looked at about once over the whole text.
-    if (!lfCercato_ || lf_ < inizio) {
-        const auto* lf = static_cast<const char*>(std::memchr(base + inizio, '\n', n - inizio));
-        lf_ = lf ? static_cast<std::size_t>(lf - base) : n;
-        lfCercato_ = true;
-    }
-    std::size_t fine = lf_, prossima = lf_ < n ? lf_ + 1 : n;
-    if (const auto* cr = static_cast<const char*>(std::memchr(base + inizio, '\r', lf_ - inizio))) {
-        // CR LF, or a lone CR.
-        fine = static_cast<std::size_t>(cr - base);
-        prossima = fine + 1 < n && base[fine + 1] == '\n' ? fine + 2 : fine + 1;
-    }
-    riga = testo_.substr(inizio, fine - inizio);
-    posizione_ = prossima;
-    return true;
-}
-
 std::vector<std::string_view> RigheDelTesto(std::string_view testo)
 {
     std::vector<std::string_view> righe;

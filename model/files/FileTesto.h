@@ -10,6 +10,7 @@
 // UTF-8, so that no character a user typed is ever lost.
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,7 +107,8 @@ std::size_t ContaRighe(std::string_view testo);
 class ScorriRighe {
 public:
     explicit ScorriRighe(std::string_view testo) : testo_(testo) {}
-    // The next line, its end removed; false at the end of the text.
+    // The next line, its end removed; false at the end of the text. Defined
+    // below, inline: a reader walks a long file by it line by line.
     bool Prossima(std::string_view& riga);
     // Where the next line starts.
     std::size_t Posizione() const { return posizione_; }
@@ -120,5 +122,30 @@ private:
     std::size_t lf_ = 0;
     bool lfCercato_ = false;
 };
+
+inline bool ScorriRighe::Prossima(std::string_view& riga)
+{
+    const std::size_t n = testo_.size();
+    const std::size_t inizio = posizione_;
+    if (inizio >= n)
+        return false;
+    const char* base = testo_.data();
+    // The first LF, then the first CR before it: memchr both, each byte
+    // looked at about once over the whole text.
+    if (!lfCercato_ || lf_ < inizio) {
+        const auto* lf = static_cast<const char*>(std::memchr(base + inizio, '\n', n - inizio));
+        lf_ = lf ? static_cast<std::size_t>(lf - base) : n;
+        lfCercato_ = true;
+    }
+    std::size_t fine = lf_, prossima = lf_ < n ? lf_ + 1 : n;
+    if (const auto* cr = static_cast<const char*>(std::memchr(base + inizio, '\r', lf_ - inizio))) {
+        // CR LF, or a lone CR.
+        fine = static_cast<std::size_t>(cr - base);
+        prossima = fine + 1 < n && base[fine + 1] == '\n' ? fine + 2 : fine + 1;
+    }
+    riga = testo_.substr(inizio, fine - inizio);
+    posizione_ = prossima;
+    return true;
+}
 
 }  // namespace bw

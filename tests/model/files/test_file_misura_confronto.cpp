@@ -115,6 +115,29 @@ TEST(LettoreMisuraInLoco, ReadsLinesBuiltFromTheMakingsOfNumbersAsTheIndexingRea
     }
 }
 
+// A data line of two plain numbers is read at once, by one division for
+// each number, wherever that is exact; elsewhere as any other line. At the
+// edges of that (2^53 as a whole number of digits, 19 digits, a run of
+// digits that would wrap a 64-bit count), with every separator and what may
+// follow the second number, the values must be those the older reader took
+// from the standard conversion, to the last bit.
+TEST(LettoreMisuraInLoco, ReadsTwoPlainNumbersAtTheEdgesOfExactnessAsTheIndexingReaderDid)
+{
+    const std::vector<std::string> numeri = {
+        "0", "-0", "+7", "1.", ".5", "-.5", "0.1", "2.00028", "85.0667", "-45.000", "0.30000000000000004",
+        "9007199254740991", "9007199254740992", "9007199254740993", "900719925474099.3", "9.007199254740993",
+        "1234567890123456789", "12345678901234567890", "0.0000000000000000000001", "0.00000000000000000000001",
+        "4.675896323521670427", "2762154568246985.8", "18446744073709551617", "0.00000000077927951155044",
+        "0000000000000000000000000001", "3.14159265358979323846", "6826", "6825.999999999999", "1e3", "20,5"};
+    const std::vector<std::string> separatori = {" ", "\t", ";", " ; ", "\t \t", ","};
+    const std::vector<std::string> code = {"", " ", " -45.000", ";x", "e5", ",5", ".5.5", "x"};
+    for (const std::string& a : numeri)
+        for (const std::string& b : numeri)
+            for (const std::string& s : separatori)
+                for (const std::string& c : code)
+                    Confronta("Freq SPL\n" + a + s + b + c + "\n");
+}
+
 TEST(LettoreMisuraInLoco, TheUtf8CheckSkipsAsciiRunsWithoutMissingAByte)
 {
     // A byte above ASCII at each place of a long ASCII run, alone (never
