@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -19,6 +18,7 @@
 #include "model/files/FileTesto.h"
 #include "model/files/ScritturaSulPosto.h"
 #include "platform/StringTables.h"
+#include "tests/app/AvviaCopione.h"
 #include "tests/support/Figlio.h"
 #include "tests/model/MotiviProva.h"
 
@@ -82,27 +82,12 @@ TEST(CopieAllAvvio, TheStartNamesACopyKeptByASaveThatWasKilled)
     }
     ASSERT_EQ(::mkfifo((cache / "tubo.pro.~Tt1Tt1.bak.path").c_str(), 0600), 0);
 
-    const QString schermo = casa.filePath(QStringLiteral("schermo.json"));
-    QFile json(schermo);
-    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-    json.write(R"({"screens": [{"width": 1280, "height": 1024}]})");
-    json.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schermo);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path());
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(cache.string()));
-    QProcess programma;
-    programma.setProcessEnvironment(env);
-    programma.start(QStringLiteral(BW_COPIONE_VITA), {QStringLiteral("copie")});
-    ASSERT_TRUE(programma.waitForStarted());
-    const bool finito = programma.waitForFinished(30000);
-    if (!finito) {
-        programma.kill();
-        programma.waitForFinished();
-    }
-    const std::string detto = programma.readAllStandardOutput().toStdString();
-    ASSERT_TRUE(finito) << "still running after 30 s\n" << detto;
-    EXPECT_EQ(programma.exitCode(), 0) << detto;
+    const test::FineCopione fine =
+        test::AvviaCopione(QStringLiteral(BW_COPIONE_VITA), QStringLiteral("copie"), casa.path(),
+                           QString::fromStdString(cache.string()));
+    const std::string& detto = fine.detto;
+    ASSERT_TRUE(fine.finito) << "still running after 30 s\n" << detto;
+    EXPECT_EQ(fine.codice, 0) << detto;
 
     const StringTable str = LoadTable(SystemLanguage());
     const std::string reale = fs::canonical(file).string();

@@ -18,6 +18,7 @@
 #include "app/Mdithsm.h"
 #include "graphs/FinestreGrafici.h"
 #include "platform/Controls.h"
+#include "tests/app/AvviaCopione.h"
 #include "tests/support/Copione.h"
 
 namespace bw {
@@ -41,31 +42,13 @@ TEST_P(ProgrammaFinisce, WhenItsLastWindowHasGone)
     const Percorso percorso = GetParam();
     QTemporaryDir casa;  // its configuration folder: the file-type registration goes there
     ASSERT_TRUE(casa.isValid());
-    // A 1280 x 1024 screen: the offscreen platform's own is too narrow.
-    const QString schermo = casa.filePath(QStringLiteral("schermo.json"));
-    QFile json(schermo);
-    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-    json.write(R"({"screens": [{"width": 1280, "height": 1024}]})");
-    json.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schermo);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path());
     // Its cache folder too: copies a save kept elsewhere are not this test's.
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), casa.filePath(QStringLiteral("cache")));
-    QProcess programma;
-    programma.setProcessEnvironment(env);
-    programma.start(QStringLiteral(BW_COPIONE_VITA), {QString::fromLatin1(percorso.nome)});
-    ASSERT_TRUE(programma.waitForStarted());
-    const bool finito = programma.waitForFinished(30000);
-    if (!finito) {
-        programma.kill();
-        programma.waitForFinished();
-    }
-    const std::string detto = programma.readAllStandardOutput().toStdString();
-    EXPECT_TRUE(finito) << "still running 30 s after its last window went\n"
-                        << programma.readAllStandardError().toStdString();
-    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(programma.exitCode(), 0) << detto;
+    const test::FineCopione fine = test::AvviaCopione(QStringLiteral(BW_COPIONE_VITA), QString::fromLatin1(percorso.nome),
+                                                      casa.path(), casa.filePath(QStringLiteral("cache")));
+    const std::string& detto = fine.detto;
+    EXPECT_TRUE(fine.finito) << "still running 30 s after its last window went\n" << fine.errori;
+    EXPECT_EQ(fine.stato, QProcess::NormalExit);
+    EXPECT_EQ(fine.codice, 0) << detto;
     if (percorso.resta) {
         EXPECT_NE(detto.find(std::string("still running: ") + percorso.resta), std::string::npos)
             << "the frame's closing took " << percorso.resta << " with it: " << detto;

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "model/state/Numeri.h"
-#include "tests/sheet/Progetta.h"
+#include "tests/sheet/BancoFile.h"
 #include "tests/support/RisposteCassa.h"
 #include "tools/FrmAlfa.h"
 
@@ -49,13 +49,8 @@ Woofer Woofer525()
     return w;
 }
 
-struct Banco {
-    QTemporaryDir dir;
-    AmbienteCassa a;
-    DesignState& s = a.s;
+struct Banco : BancoFile {
     Banco() { RegistraAllineamenti(a.p); }
-    Frmthsm& f() { return a.foglio(); }
-    std::string t(const char* campo) { return f().Text(campo); }
     // A look at the Settings page, then back to the box tab.
     void guardaImpostazioni()
     {
@@ -75,23 +70,6 @@ struct Banco {
         c.SetListIndex(i);
         a.consegna();
     }
-    std::string salva(const char* nome)
-    {
-        const std::string file = dir.filePath(QString::fromUtf8(nome)).toStdString();
-        a.fx.dialoghi.expectSave(file);
-        EXPECT_EQ(f().mnusalva_Click(), EsitoSalva::Riuscito);
-        f().findChild<QAction*>("mnuesci")->trigger();
-        flush();
-        return file;
-    }
-    void apri(const std::string& file)
-    {
-        a.fx.dialoghi.expectOpen(file);
-        a.frame.mnuapriprogetto->trigger();
-        a.fx.dialoghi.verify();
-        flush();
-        a.fx.msg.verify();
-    }
     // The numbers of a vented design, on the sheet and in the state.
     std::string numeriReflex()
     {
@@ -105,18 +83,6 @@ struct Banco {
         return o.str();
     }
 };
-
-std::string RigaDelFile(const std::string& file, const std::string& chiave)
-{
-    QFile q(QString::fromStdString(file));
-    EXPECT_TRUE(q.open(QIODevice::ReadOnly));
-    for (const QByteArray& riga : q.readAll().split('\n')) {
-        const std::string r = riga.trimmed().toStdString();
-        if (r.rfind(chiave, 0) == 0)
-            return r;
-    }
-    return {};
-}
 
 // The typed Vas after a look at the Settings page: the field, the design,
 // the alignment chart's row, the saved line and the reopened box are all
@@ -154,7 +120,7 @@ TEST(AriaProgetto, ATypedVasStaysTheVasAfterALookAtSettings)
     // Saved and opened again: the file keeps the typed Vas, and the box
     // reopened is the chart's box of that Vas, tuned from its ports.
     const std::string file = b.salva("vas.pro");
-    EXPECT_EQ(RigaDelFile(file, "Vas="), "Vas=0.0096");
+    EXPECT_EQ(Banco::Riga(file, "Vas="), "Vas=0.0096");
     b.apri(file);
     ASSERT_EQ(b.f().TabStrip1->SelectedKey(), "ref");
     EXPECT_EQ(b.t("txtvas"), "0.0096");
@@ -225,7 +191,7 @@ TEST(AriaProgetto, ADerivedVasFollowsARealChangeOfTheAir)
         }
         // The project keeps what the sheet shows.
         const std::string vas = b.t("txtvas");
-        EXPECT_EQ(RigaDelFile(b.salva("derivato.pro"), "Vas="), "Vas=" + vas);
+        EXPECT_EQ(Banco::Riga(b.salva("derivato.pro"), "Vas="), "Vas=" + vas);
     }
 }
 

@@ -17,7 +17,7 @@
 
 #include "app/FrmOpzioni.h"
 #include "model/state/Numeri.h"
-#include "tests/sheet/Progetta.h"
+#include "tests/sheet/BancoFile.h"
 
 namespace bw::test {
 namespace {
@@ -48,50 +48,7 @@ Woofer Woofer65()
     return w;
 }
 
-struct Banco {
-    QTemporaryDir dir;
-    AmbienteCassa a;
-    DesignState& s = a.s;
-    Frmthsm& f() { return a.foglio(); }
-    std::string t(const char* campo) { return f().Text(campo); }
-    // A text typed over a field's text on its page, then Tab.
-    void digitaEsci(const char* pagina, const char* campo, const std::string& testo)
-    {
-        a.vai(pagina, campo);
-        dynamic_cast<TextBox&>(a.c(campo)).selectAll();
-        a.digita(campo, testo.c_str());
-        a.premi(campo, Qt::Key_Tab);
-    }
-    std::string salva(const char* nome)
-    {
-        const std::string file = dir.filePath(QString::fromUtf8(nome)).toStdString();
-        a.fx.dialoghi.expectSave(file);
-        EXPECT_EQ(f().mnusalva_Click(), EsitoSalva::Riuscito);
-        f().findChild<QAction*>("mnuesci")->trigger();
-        flush();
-        return file;
-    }
-    void apri(const std::string& file)
-    {
-        a.fx.dialoghi.expectOpen(file);
-        a.frame.mnuapriprogetto->trigger();
-        a.fx.dialoghi.verify();
-        flush();
-        a.fx.msg.verify();
-    }
-    // The line of the saved file beginning with `chiave`.
-    static std::string Riga(const std::string& file, const std::string& chiave)
-    {
-        QFile q(QString::fromStdString(file));
-        EXPECT_TRUE(q.open(QIODevice::ReadOnly));
-        for (const QByteArray& riga : q.readAll().split('\n')) {
-            const std::string r = riga.trimmed().toStdString();
-            if (r.rfind(chiave, 0) == 0)
-                return r;
-        }
-        return {};
-    }
-};
+using Banco = BancoFile;
 
 // A closed box at 6.6 times the Vas Compute derived, then a pressure of
 // 90000 Pa: the Vas would follow to 0.888 of itself, and the box would be

@@ -24,6 +24,7 @@
 #include "model/files/FileTesto.h"
 #include "model/files/Impedenza.h"
 #include "model/state/Messaggi.h"
+#include "tests/model/CartellaProva.h"
 #include "tests/support/Guardia.h"
 #include "tests/model/MotiviProva.h"
 
@@ -31,28 +32,12 @@ namespace bw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Contenuto;
+using test::Leggi;
+using test::Scrivi;
 
-std::string Leggi(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
-void Scrivi(const fs::path& p, const std::string& byte)
-{
-    std::ofstream(p, std::ios::binary) << byte;
-}
 
-std::vector<std::string> Contenuto(const fs::path& cartella)
-{
-    std::vector<std::string> nomi;
-    for (const auto& e : fs::directory_iterator(cartella))
-        nomi.push_back(e.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-}
 
 struct Cartella {
     fs::path p;

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "model/files/Tracciato.h"
+#include "tests/model/CartellaProva.h"
 #include "tests/model/BancoCassa.h"
 
 namespace bw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Contenuto;
+using test::Leggi;
+using test::Scrivi;
 
 // Window doubles whose Save dialog answers what the test sets.
 struct FinestreDialogo : test::FakeFinestre {
@@ -34,23 +38,7 @@ struct FinestreDialogo : test::FakeFinestre {
     }
 };
 
-std::string Leggi(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
-// Every file and folder in `cartella`, by name.
-std::vector<std::string> Contenuto(const fs::path& cartella)
-{
-    std::vector<std::string> nomi;
-    for (const auto& e : fs::directory_iterator(cartella))
-        nomi.push_back(e.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-}
 
 struct Tracciato : ::testing::Test {
     DesignState s;
