@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QEvent>
+#include <csignal>
 #include <functional>
 #include <future>
 #include <optional>
@@ -111,6 +112,11 @@ void PreparaInAttesa(Program& program, ApritoriGrafici& apritori)
 int Esegui(const std::function<void(Program&, Mdithsm&)>& avviato, const SostitutiAvvio& sostituti)
 {
     QApplication::setApplicationName(QStringLiteral("Basswright"));
+    // A save that meets the user's file-size limit (ulimit -f) fails with
+    // its reason ("File too large") and the old file put back, as a full
+    // disk does; by default the system would end the program in the middle
+    // of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Memory the program frees stays with it (main set the rule before any
     // thread), and a first store is taken after the frame's first paint
     // (below), so that a large import or response does not wait on the

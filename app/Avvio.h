@@ -28,7 +28,8 @@ struct SostitutiAvvio {
 };
 
 // Runs the program in the application object the caller made with the
-// command line, and answers its exit code. Once the frame stands on the
+// command line, and answers its exit code. A write beyond the file-size limit
+// fails with its reason instead of ending the program. Once the frame stands on the
 // screen, the copies of projects kept by saves cut short are named
 // (Mdithsm::NominaCopieConservate). `avviato` runs once the frame stands on the screen,
 // before the first event (a test scripts a builder's path there); the

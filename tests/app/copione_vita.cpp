@@ -6,12 +6,16 @@
 // On stdout it says "still running" when the frame has gone and the window
 // left open still stands. The path "copie" only closes the frame; its
 // message boxes are written on stdout ("box: <title>", then the text) and
-// answered OK, for the test of what the start names.
+// answered OK, for the test of what the start names. The path "limite"
+// saves a file beyond a file-size limit of 4 KB once the frame stands, says
+// on stdout what the save answered, and closes the frame.
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +25,8 @@
 #include "app/Avvio.h"
 #include "app/FrmAbout.h"
 #include "app/Mdithsm.h"
+#include "model/files/FileTesto.h"
+#include "platform/StringTables.h"
 #include "platform/Program.h"
 #include "platform/WorkingMemory.h"
 #include "tests/support/MisureSintetiche.h"
@@ -125,6 +131,21 @@ void Percorso(const std::string& nome, Program& p, Mdithsm& frame)
         });
     else if (nome == "frame" || nome == "copie")
         Passi({[&frame] { frame.close(); }});
+    else if (nome == "limite")
+        Passi({[&frame] {
+            rlimit limite{};
+            ::getrlimit(RLIMIT_FSIZE, &limite);
+            rlimit stretto = limite;
+            stretto.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &stretto);
+            const char* casa = std::getenv("XDG_CONFIG_HOME");
+            bw::Motivo errore;
+            const bool salvato = bw::ScriviFileSicuro(std::string(casa ? casa : "/tmp") + "/limite.pro",
+                                                      std::string(65536, 'x'), errore);
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            std::printf("%s\n", salvato ? "saved" : errore.Testo(bw::LoadTable(bw::Language::English)).c_str());
+            frame.close();
+        }});
     else
         Passi({[&nome] {
             std::printf("no path named %s\n", nome.c_str());

@@ -99,5 +99,29 @@ TEST(CopieAllAvvio, TheStartNamesACopyKeptByASaveThatWasKilled)
     EXPECT_EQ(fs::file_size(cache / "grande.pro.~Gg2Gg2.bak.path"), (3u << 20) + 2);
 }
 
+// A save that meets the user's file-size limit in the program as main()
+// runs it: refused with its reason, the old file as it was, and the program
+// goes on to its normal end (by default the system ends a process that
+// writes past its limit).
+TEST(CopieAllAvvio, ASaveBeyondTheFileSizeLimitIsRefusedAndTheProgramGoesOn)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const std::string file = casa.filePath(QStringLiteral("limite.pro")).toStdString();
+    {
+        std::ofstream(file, std::ios::binary) << "the old design\r\n";
+    }
+    const test::FineCopione fine = test::AvviaCopione(QStringLiteral(BW_COPIONE_VITA), QStringLiteral("limite"),
+                                                      casa.path(), casa.filePath(QStringLiteral("cache")));
+    ASSERT_TRUE(fine.finito) << fine.detto << fine.errori;
+    EXPECT_EQ(fine.stato, QProcess::NormalExit) << fine.errori;
+    EXPECT_EQ(fine.codice, 0);
+    EXPECT_EQ(fine.detto, "File too large\n");
+    EXPECT_EQ(Leggi(file), "the old design\r\n");
+    // No temporary file left beside it.
+    EXPECT_EQ(QDir(casa.path()).entryList({QStringLiteral("limite*")}, QDir::Files),
+              QStringList{QStringLiteral("limite.pro")});
+}
+
 }  // namespace
 }  // namespace bw
