@@ -2,8 +2,9 @@
 // What the file writers of this folder share at the level of the system's
 // descriptors: one closer for a descriptor that goes out of scope, and one
 // loop that writes a whole text through short writes and interruptions.
-// Internal to model/files (the safe write, the write in place, the copies a
-// save cut short keeps); nothing outside this folder includes it.
+// The safe write, the write in place, the copies a save cut short keeps and
+// the file a reader holds open between its two steps (FileAperto) all close
+// through it; nothing outside this folder uses it by itself.
 
 #include <cerrno>
 #include <cstddef>
@@ -23,11 +24,16 @@ struct Descrittore {
     explicit Descrittore(int d) : fd(d) {}
     Descrittore(const Descrittore&) = delete;
     Descrittore& operator=(const Descrittore&) = delete;
-    ~Descrittore()
+    Descrittore(Descrittore&& altro) noexcept : fd(altro.Rilascia()) {}
+    Descrittore& operator=(Descrittore&& altro) noexcept
     {
-        if (fd >= 0)
-            ::close(fd);
+        if (this != &altro) {
+            Chiudi();
+            fd = altro.Rilascia();
+        }
+        return *this;
     }
+    ~Descrittore() { Chiudi(); }
 
     // The descriptor, no longer closed here.
     int Rilascia()
@@ -35,6 +41,14 @@ struct Descrittore {
         const int d = fd;
         fd = -1;
         return d;
+    }
+
+private:
+    void Chiudi()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
     }
 };
 

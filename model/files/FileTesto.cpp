@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include "model/files/Descrittore.h"
 #include "model/files/ScritturaSulPosto.h"
@@ -48,33 +49,6 @@ Motivo MotivoNonRegolare(mode_t m)
                   : S_ISSOCK(m) ? 707
                                 : 708);
 }
-
-}  // namespace
-
-FileAperto::FileAperto(FileAperto&& altro) noexcept : fd_(altro.fd_), dimensione_(altro.dimensione_)
-{
-    altro.fd_ = -1;
-}
-
-FileAperto& FileAperto::operator=(FileAperto&& altro) noexcept
-{
-    if (this != &altro) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = altro.fd_;
-        dimensione_ = altro.dimensione_;
-        altro.fd_ = -1;
-    }
-    return *this;
-}
-
-FileAperto::~FileAperto()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-namespace {
 
 Motivo TroppoGrande(std::size_t massimo)
 {
@@ -125,8 +99,7 @@ bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto
     if (!FileDaLeggere(st, massimo, errore))
         return false;
     FileAperto aperto;
-    aperto.fd_ = f.fd;
-    f.fd = -1;
+    aperto.fd_ = std::move(f);
     aperto.dimensione_ = static_cast<std::size_t>(st.st_size);
     file = std::move(aperto);
     return true;
@@ -134,9 +107,7 @@ bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto
 
 bool LeggiFileAperto(FileAperto& file, std::size_t massimo, std::string& byte, Motivo& errore)
 {
-    Descrittore f;
-    f.fd = file.fd_;
-    file.fd_ = -1;
+    Descrittore f = std::move(file.fd_);
     if (f.fd < 0) {
         errore = MotivoDiSistema(EBADF);
         return false;

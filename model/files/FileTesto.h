@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/files/Descrittore.h"
 #include "model/files/Motivo.h"
 
 namespace bw {
@@ -39,21 +40,14 @@ bool LeggiFileIntero(const std::string& percorso, std::size_t massimo, std::stri
 // it goes; it may be moved, not copied.
 class FileAperto {
 public:
-    FileAperto() = default;
-    FileAperto(FileAperto&& altro) noexcept;
-    FileAperto& operator=(FileAperto&& altro) noexcept;
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
-    ~FileAperto();
-
-    bool Aperto() const { return fd_ >= 0; }
+    bool Aperto() const { return fd_.fd >= 0; }
     // Its size in bytes when it was opened.
     std::size_t Dimensione() const { return dimensione_; }
 
 private:
     friend bool ApriFileIntero(const std::string&, std::size_t, FileAperto&, Motivo&);
     friend bool LeggiFileAperto(FileAperto&, std::size_t, std::string&, Motivo&);
-    int fd_ = -1;
+    Descrittore fd_;  // closed when the file goes, unless read to its end
     std::size_t dimensione_ = 0;
 };
 bool ApriFileIntero(const std::string& percorso, std::size_t massimo, FileAperto& file, Motivo& errore);
