@@ -15,9 +15,10 @@
 // - A write that fails puts the old bytes back and removes the copy and its
 //   label; a write that ends well removes them too. Nothing else ever
 //   deletes them: a program stopped in the middle of the write (killed, or
-//   by the file-size limit) leaves the copy and its label, which the next
-//   start and the next Open of that file name (CopieConservate.h); a copy
-//   that could not be put back is named in the save's reason.
+//   by the file-size limit where its signal is not ignored; the program
+//   ignores it, and its write fails) leaves the copy and its label, which
+//   the next start and the next Open of that file name (CopieConservate.h);
+//   a copy that could not be put back is named in the save's reason.
 // - Two programs saving one file in place take turns: each holds the file's
 //   advisory lock (flock) from before its copy is taken until its bytes are
 //   written and the file cut to them, so the file is one save or the other,
