@@ -203,7 +203,10 @@ TEST(ImportaPreparato, ALongSweepGivesTheSameWithEverythingMadeReadyAsWithout)
 // ahead among them; the memory's store is taken and given back by itself.
 TEST(ImportaPreparato, WhatIsMadeReadyShowsNothingAndGoesWithTheProgram)
 {
-    const QList<QWindow*> prima = QGuiApplication::allWindows();
+    // As vectors: Qt's own comparison of two empty lists hands memcmp null
+    // pointers, which the undefined-behaviour check stops at.
+    const QList<QWindow*> finestre = QGuiApplication::allWindows();
+    const std::vector<QWindow*> prima(finestre.begin(), finestre.end());
     QPointer<Frmthsm> anticipo;
     QPointer<FrmGrafCassa> grafico;
     {
@@ -246,7 +249,8 @@ TEST(ImportaPreparato, WhatIsMadeReadyShowsNothingAndGoesWithTheProgram)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(anticipo);
     EXPECT_FALSE(grafico);
-    EXPECT_EQ(QGuiApplication::allWindows(), prima);
+    const QList<QWindow*> dopo = QGuiApplication::allWindows();
+    EXPECT_EQ(std::vector<QWindow*>(dopo.begin(), dopo.end()), prima);
 }
 
 }  // namespace
