@@ -209,6 +209,9 @@ private:
 // "615.709E-06"); 0 when the text is no number.
 double UnitaUltimaCifra(const std::string& t);
 
+// The box tab's key of a sheet ("chi" or "ref"), or "" where it has none.
+std::string ChiaveCassa(Frmthsm& f);
+
 // The seed and the number of steps of a road: the profile's, or those the
 // environment gives (BW_STRADA_SEME, BW_STRADA_PASSI).
 ProfiloStrada ProfiloDallAmbiente(ProfiloStrada p);
